@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+struct sqlite3;
+
+// Text comparison of the school data: letter case ignored, trailing blanks
+// ignored, accents only break ties (Ávila next to Avila), ñ after n.
+namespace Collation {
+
+inline constexpr const char* Name = "ES";
+
+int compare(QStringView a, QStringView b);
+void registerOn(sqlite3* handle);
+
+}

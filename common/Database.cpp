@@ -1,0 +1,227 @@
+#include "common/Database.h"
+
+#include "common/Collation.h"
+
+#include <sqlite3.h>
+
+#include <QDate>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QTime>
+
+namespace {
+
+constexpr int BusyTimeoutMs = 10000;
+
+int nextConnectionNumber()
+{
+    static int counter = 0;
+    return ++counter;
+}
+
+}
+
+Database::~Database()
+{
+    close();
+}
+
+bool Database::open(const QString& path)
+{
+    close();
+    if (!QFileInfo(path).isFile()) {
+        lastError_ = QStringLiteral("No se encuentra el archivo %1").arg(path);
+        return false;
+    }
+    if (!openConnection(path))
+        return false;
+    // A file that is not a database opens fine and fails on first read.
+    QSqlQuery probe(connection());
+    if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        lastError_ = probe.lastError().text();
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool Database::create(const QString& path)
+{
+    close();
+    if (QFileInfo::exists(path)) {
+        lastError_ = QStringLiteral("El archivo %1 ya existe").arg(path);
+        return false;
+    }
+    return openConnection(path);
+}
+
+bool Database::openConnection(const QString& path)
+{
+    const QString name = QStringLiteral("kolmo-%1").arg(nextConnectionNumber());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open()) {
+            lastError_ = db.lastError().text();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            return false;
+        }
+    }
+    connectionName_ = name;
+    path_ = path;
+    lastError_.clear();
+    sqlite3* h = handle();
+    sqlite3_extended_result_codes(h, 1);
+    Collation::registerOn(h);
+    return true;
+}
+
+void Database::close()
+{
+    if (connectionName_.isEmpty())
+        return;
+    statements_.clear();
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName_, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName_);
+    connectionName_.clear();
+    path_.clear();
+    transactionDepth_ = 0;
+}
+
+QSqlDatabase Database::connection() const
+{
+    return QSqlDatabase::database(connectionName_, false);
+}
+
+sqlite3* Database::handle() const
+{
+    const QVariant v = connection().driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+QSqlQuery& Database::prepared(const QString& sql)
+{
+    auto it = statements_.find(sql);
+    if (it == statements_.end()) {
+        auto q = std::make_shared<QSqlQuery>(connection());
+        q->setForwardOnly(true);
+        if (!q->prepare(sql))
+            throw errorFrom(q->lastError());
+        it = statements_.insert(sql, q);
+    }
+    return *it.value();
+}
+
+void Database::exec(const QString& sql, const QVariantList& params)
+{
+    if (!isOpen())
+        throw DbError(0, QStringLiteral("La base de datos no está abierta"));
+    QSqlQuery q(connection());
+    if (!q.prepare(sql))
+        throw errorFrom(q.lastError());
+    for (const QVariant& p : params)
+        q.addBindValue(toStorage(p));
+    if (!q.exec())
+        throw errorFrom(q.lastError());
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    QSqlQuery q(connection());
+    q.prepare(QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"));
+    q.addBindValue(table);
+    return q.exec() && q.next();
+}
+
+QStringList Database::columns(const QString& table) const
+{
+    QStringList names;
+    QSqlQuery q(connection());
+    q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+    q.addBindValue(table);
+    if (q.exec()) {
+        while (q.next())
+            names << q.value(0).toString();
+    }
+    return names;
+}
+
+DbError Database::errorFrom(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    const bool duplicate = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
+    return DbError(duplicate ? DbError::DuplicateKey : code, error.text());
+}
+
+QVariant Database::toStorage(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return value;
+    }
+}
+
+QString Database::quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+Transaction::Transaction(Database& db)
+    : db_(db), level_(db.transactionDepth_)
+{
+    if (level_ == 0)
+        db_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    else
+        db_.exec(QStringLiteral("SAVEPOINT kolmo_%1").arg(level_));
+    ++db_.transactionDepth_;
+}
+
+Transaction::~Transaction()
+{
+    if (done_ || !db_.isOpen())
+        return;
+    --db_.transactionDepth_;
+    try {
+        if (level_ == 0) {
+            db_.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            db_.exec(QStringLiteral("ROLLBACK TO kolmo_%1").arg(level_));
+            db_.exec(QStringLiteral("RELEASE kolmo_%1").arg(level_));
+        }
+    } catch (const DbError&) {
+        // The engine already rolled back on its own.
+    }
+}
+
+void Transaction::commit()
+{
+    if (done_)
+        return;
+    if (level_ == 0)
+        db_.exec(QStringLiteral("COMMIT"));
+    else
+        db_.exec(QStringLiteral("RELEASE kolmo_%1").arg(level_));
+    done_ = true;
+    --db_.transactionDepth_;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/DbError.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <memory>
+
+struct sqlite3;
+
+// One SQLite file opened shared and read-write. Every text column compares
+// through the school collation, and a second workstation waits on a lock
+// instead of failing.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing database file; false (with lastError()) when the file
+    // is missing or is not a database.
+    bool open(const QString& path);
+    // Creates a new, empty database file and opens it.
+    bool create(const QString& path);
+    void close();
+
+    bool isOpen() const { return !connectionName_.isEmpty(); }
+    QString path() const { return path_; }
+    QString lastError() const { return lastError_; }
+    QSqlDatabase connection() const;
+    sqlite3* handle() const;
+
+    // Runs one statement with bound values; throws DbError.
+    void exec(const QString& sql, const QVariantList& params = {});
+    // A prepared statement kept for the life of the connection.
+    QSqlQuery& prepared(const QString& sql);
+
+    bool hasTable(const QString& table) const;
+    QStringList columns(const QString& table) const;
+
+    static DbError errorFrom(const QSqlError& error);
+    static QVariant toStorage(const QVariant& value);
+    static QString quoted(const QString& identifier);
+
+private:
+    friend class Transaction;
+    bool openConnection(const QString& path);
+
+    QString connectionName_;
+    QString path_;
+    QString lastError_;
+    QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
+    int transactionDepth_ = 0;
+};
+
+// Scoped transaction for routines that write more than one row: commits on
+// commit(), rolls back when the scope is left otherwise. Nested scopes become
+// savepoints.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit();
+
+private:
+    Database& db_;
+    int level_;
+    bool done_ = false;
+};

@@ -1,0 +1,36 @@
+#include "common/Fechas.h"
+
+#include <QStringList>
+#include <QTime>
+
+QString NombreMes(int mes)
+{
+    static const char* const meses[] = {"Enero", "Febrero", "Marzo", "Abril", "Mayo", "Junio", "Julio",
+                                        "Agosto", "Septiembre", "Octubre", "Noviembre", "Diciembre"};
+    return mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
+}
+
+QString FechaEscrita(const QDate& fecha)
+{
+    static const char* const dias[] = {"Domingo, ", "Lunes, ", "Martes, ", "Miercoles, ",
+                                       "Jueves, ", "Viernes, ", "Sabado, "};
+    return QString::fromLatin1(dias[fecha.dayOfWeek() % 7]) + QString::number(fecha.day())
+        + QStringLiteral(" de ") + NombreMes(fecha.month()) + QStringLiteral(" de ")
+        + QString::number(fecha.year());
+}
+
+QString HoraFormateada(const QString& hora)
+{
+    const QStringList partes = hora.trimmed().split(QLatin1Char(':'));
+    if (partes.size() < 2 || partes.size() > 3)
+        return QString();
+    int valores[3] = {0, 0, 0};
+    for (int i = 0; i < partes.size(); ++i) {
+        bool ok = false;
+        valores[i] = partes[i].trimmed().toInt(&ok);
+        if (!ok)
+            return QString();
+    }
+    const QTime t(valores[0], valores[1], valores[2]);
+    return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
+}

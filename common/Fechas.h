@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// Spanish month and day names of the school documents; never the system locale.
+QString NombreMes(int mes);
+// "Lunes, 5 de Marzo de 2012" as the main menu writes it (Miercoles and Sabado
+// without accents).
+QString FechaEscrita(const QDate& fecha);
+// A stored "H:M" time of day as "hh:mm:ss"; an empty text when it is no time.
+QString HoraFormateada(const QString& hora);

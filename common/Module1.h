@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/Database.h"
+
+#include <QString>
+
+// Program-wide state shared by every screen.
+namespace Module1 {
+
+inline Database BaseDatos;
+inline Database BaseImpresion;
+
+inline int NumOrdenMat = 0;
+inline int ModoAusentes = 0;
+inline QString AbrevBoletinMat[17];
+inline QString AbrevCalificadorMat[17];
+inline QString IdMateriaMat[17];
+inline QString TipoReporte;
+inline QString PantallaActiva;
+inline int IndiceAlarma = 0;
+inline int AnioActivoSistema = 0;
+inline int ModoBuscaAlum = 0;
+inline bool ModoEdicionAlarma = false;
+inline QString CarpetaTrabajo;
+inline bool ModoBuscaDocente = false;
+inline QString UsuarioActivo;
+
+// The institution address read at start-up from the application folder's
+// record; the teacher documentation screen shows it.
+inline QString DomicilioInstitucion;
+
+// Back to the start-of-run values (closes both databases).
+void reiniciar();
+
+}

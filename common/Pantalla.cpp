@@ -1,0 +1,113 @@
+#include "common/Pantalla.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+namespace {
+
+QList<QPointer<Pantalla>>& registro()
+{
+    static QList<QPointer<Pantalla>> pantallas;
+    return pantallas;
+}
+
+bool& sinEspera()
+{
+    static bool valor = false;
+    return valor;
+}
+
+}
+
+Pantalla::Pantalla(const QString& nombre, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_DeleteOnClose);
+    registro().append(this);
+}
+
+Pantalla::~Pantalla()
+{
+    registro().removeAll(this);
+}
+
+void Pantalla::done(int result)
+{
+    cerrada_ = true;
+    QDialog::done(result);
+}
+
+void Pantalla::closeEvent(QCloseEvent* event)
+{
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        cerrada_ = true;
+}
+
+QWidget* Pantallas::abierta(const QString& nombre)
+{
+    for (const QPointer<Pantalla>& p : registro()) {
+        if (p && !p->cerrada() && p->objectName() == nombre)
+            return p;
+    }
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Pantalla*>(w))
+            continue;
+        if (w->objectName() == nombre)
+            return w;
+        if (QWidget* hijo = w->findChild<QWidget*>(nombre); hijo && !qobject_cast<Pantalla*>(hijo))
+            return hijo;
+    }
+    return nullptr;
+}
+
+int Pantallas::mostrarModal(QDialog* pantalla)
+{
+    if (sinEspera()) {
+        pantalla->setModal(true);
+        pantalla->show();
+        return -1;
+    }
+    return pantalla->exec();
+}
+
+void Pantallas::fijarSinEspera(bool valor)
+{
+    sinEspera() = valor;
+}
+
+RelojArena::RelojArena()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+RelojArena::~RelojArena()
+{
+    terminar();
+}
+
+void RelojArena::terminar()
+{
+    if (activo_) {
+        QGuiApplication::restoreOverrideCursor();
+        activo_ = false;
+    }
+}
+
+void CentrarFormulario(QWidget* ventana)
+{
+    if (ventana->isMaximized() || ventana->isMinimized())
+        return;
+    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect area = pantalla->availableGeometry();
+    const QSize tam = ventana->frameGeometry().size();
+    // Integer halves truncate toward zero, so a window wider than the area
+    // overhangs its left edge by half the excess.
+    ventana->move(area.left() + (area.width() - tam.width()) / 2,
+                  area.top() + (area.height() - tam.height()) / 2);
+}

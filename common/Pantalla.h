@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QString>
+
+class QCloseEvent;
+
+// Base of every screen: named as the screen, destroyed when closed.
+class Pantalla : public QDialog {
+    Q_OBJECT
+public:
+    explicit Pantalla(const QString& nombre, QWidget* parent = nullptr);
+    ~Pantalla() override;
+
+    bool cerrada() const { return cerrada_; }
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool cerrada_ = false;
+};
+
+namespace Pantallas {
+
+// The open screen of that name, or null; a closed screen is never created for this.
+QWidget* abierta(const QString& nombre);
+
+template <typename T>
+T* abiertaComo(const QString& nombre)
+{
+    return qobject_cast<T*>(abierta(nombre));
+}
+
+// Opens a screen modally and waits until it closes. Tests may switch to
+// showing it without waiting so they can drive it.
+int mostrarModal(QDialog* pantalla);
+void fijarSinEspera(bool sinEspera);
+
+}
+
+// The hourglass while a routine works; restored when the scope ends or on terminar().
+class RelojArena {
+public:
+    RelojArena();
+    ~RelojArena();
+    RelojArena(const RelojArena&) = delete;
+    RelojArena& operator=(const RelojArena&) = delete;
+    void terminar();
+
+private:
+    bool activo_ = true;
+};
+
+// Centres a window in the desktop work area, unless it is maximised or minimised.
+void CentrarFormulario(QWidget* ventana);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "common/report/ModeloPagina.h"
+
+#include <QByteArray>
+#include <QLineF>
+#include <QMarginsF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A document template (.rpt): plain XML that a school can adjust in a text
+// editor. Reading it checks everything that does not depend on the data and
+// names the file and line of the first fault.
+namespace Informe {
+
+// A piece of an item's text: literal text or a field between braces.
+struct Pieza {
+    enum class Tipo { Literal, Campo, Pagina, Paginas, Fecha };
+    Tipo tipo = Tipo::Literal;
+    QString texto;  // the literal, or the field's column
+    QString tabla;  // the field's table, empty for the detail row
+};
+
+struct Elemento {
+    enum class Tipo { Texto, Linea, Caja, Imagen, Marca };
+    Tipo tipo = Tipo::Texto;
+    int linea = 0;
+    QRectF rect;
+    QLineF segmento;
+    QVector<Pieza> piezas;  // text, or the flag of a check mark
+    QString archivo;        // image file inside Reportes/
+    Fuente fuente;
+    Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignTop;
+    bool ajustar = false;
+    bool reducir = false;
+    bool crecer = false;
+    Qt::Edges bordes;
+    double grosor = 0.3;
+    int relleno = 0;
+    bool discontinua = false;
+    bool caja = true;
+};
+
+struct Banda {
+    bool definida = false;
+    int linea = 0;
+    double alto = 0;
+    QVector<Elemento> elementos;
+};
+
+struct Grupo {
+    int linea = 0;
+    QString columna;
+    bool nuevaPagina = false;
+    bool mantenerJunto = false;
+    Banda encabezado;
+    Banda pie;
+};
+
+struct Plantilla {
+    QString archivo;
+    QPageSize tamano{QPageSize::A4};
+    QPageLayout::Orientation orientacion = QPageLayout::Portrait;
+    QMarginsF margenes{10, 10, 10, 10};
+    int lineaDatos = 0;
+    QString tablaDetalle;
+    QStringList orden;
+    Banda encabezadoInforme;
+    Banda pieInforme;
+    Banda encabezadoPagina;
+    Banda piePagina;
+    QVector<Grupo> grupos;
+    Banda detalle;
+    Banda sinDatos;
+
+    // The one-row tables its fields name, outside the detail table.
+    QStringList tablasDeUnaFila() const;
+};
+
+struct ErrorPlantilla {
+    QString archivo;
+    int linea = 0;
+    QString detalle;
+
+    QString mensaje() const;
+};
+
+// Both throw ErrorPlantilla.
+Plantilla leerPlantilla(const QString& ruta);
+Plantilla leerPlantillaDeTexto(const QByteArray& xml, const QString& archivo);
+
+}

@@ -1,0 +1,14 @@
+#include "common/Esquema.h"
+
+QList<Tabla> Tablas::mantenimiento()
+{
+    Tabla horaAlarm{QStringLiteral("HoraAlarm"),
+                    {{QStringLiteral("id"), Tipo::Largo},
+                     {QStringLiteral("hora"), Tipo::Texto},
+                     {QStringLiteral("mensaje"), Tipo::Texto},
+                     {QStringLiteral("usuario"), Tipo::Texto},
+                     {QStringLiteral("activo"), Tipo::SiNo},
+                     {QStringLiteral("general"), Tipo::SiNo}},
+                    {{QStringLiteral("id")}}};
+    return {horaAlarm};
+}

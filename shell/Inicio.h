@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+// Start-up of the program: prepares the application folder's files and opens
+// the main and print databases.
+namespace Inicio {
+
+struct Resultado {
+    bool seguir = true;     // false: the program must end (damaged database)
+    bool modoLocal = false;
+};
+
+QString rutaBaseAplicacion();
+QString rutaBaseImpresion();
+
+// Creates the application folder's database and print database when missing,
+// and gives existing ones the tables they lack. False after telling the user
+// when a file is damaged.
+bool prepararCarpetaAplicacion();
+// Creates a new main database with its institution row and ten bells.
+void crearBasePrincipal(const QString& ruta);
+
+// The address line: street, number, postal code in parentheses, town.
+QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
+                       const QString& localidad);
+
+// The whole start-up sequence; afterwards both databases are open (or the
+// print database is unset) and the program-wide state is filled.
+Resultado arrancar();
+
+}

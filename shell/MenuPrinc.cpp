@@ -1,0 +1,235 @@
+#include "shell/MenuPrinc.h"
+
+#include "common/Fechas.h"
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Pantalla.h"
+#include "common/Programa.h"
+#include "common/Recordset.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int AnchoTwips = 10200;
+constexpr int AltoTwips = 6250;
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& estilo = QString())
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    if (!estilo.isEmpty())
+        l->setStyleSheet(estilo);
+    return l;
+}
+
+QString horaActual()
+{
+    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+}
+
+}
+
+MenuPrinc::MenuPrinc(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("MenuPrinc"));
+    setWindowTitle(QStringLiteral("Menú de Secretaría"));
+    construir();
+    cargar();
+    Timer1->start();
+}
+
+void MenuPrinc::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+
+    Info = etiqueta(this, QStringLiteral("Info"), QStringLiteral("font-weight: bold;"));
+    HoraKOLMO = etiqueta(this, QStringLiteral("HoraKOLMO"), QStringLiteral("font-weight: bold;"));
+    auto* cabecera = new QHBoxLayout;
+    cabecera->addWidget(Info);
+    cabecera->addStretch();
+    cabecera->addWidget(HoraKOLMO);
+    raiz->addLayout(cabecera);
+
+    // Label3 is the red shadow laid slightly offset over Label1.
+    auto* nombres = new QWidget(this);
+    Label1 = etiqueta(nombres, QStringLiteral("Label1"), QStringLiteral("font-size: 16pt; font-weight: bold;"));
+    Label3 = etiqueta(nombres, QStringLiteral("Label3"),
+                      QStringLiteral("font-size: 16pt; font-weight: bold; color: red; background: transparent;"));
+    auto* capas = new QGridLayout(nombres);
+    capas->addWidget(Label1, 0, 0, Qt::AlignCenter);
+    capas->addWidget(Label3, 0, 0, Qt::AlignCenter);
+    Label3->setContentsMargins(2, 2, 0, 0);
+    raiz->addWidget(nombres);
+
+    Titulo = etiqueta(this, QStringLiteral("Titulo"), QStringLiteral("font-style: italic;"));
+    Titulo->setText(QStringLiteral("Zodorid ev Idurirurud"));
+    Titulo->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(Titulo);
+
+    auto* botones = new QGridLayout;
+    const struct {
+        const char* nombre;
+        const char* leyenda;
+    } menu[] = {{"btonConst", "Constancias"},        {"btonlist", "Listados"},
+                {"btonActas", "Libro de Firmas"},    {"btonAsist", "Asistencia de Alumnos"},
+                {"btonOtrosF", "Otros Formularios"}, {"btonLegajos", "Legajos"},
+                {"btonNotas", "Notas"},              {"btonAnalit", "Sector Docente"},
+                {"btonNuevoC", "Nuevo Ciclo"},       {"btonConfig", "Configuración"},
+                {"btonSalida", "Salir del Sistema"}};
+    for (int i = 0; i < 11; ++i)
+        agregarBoton(botones, QString::fromLatin1(menu[i].nombre), QString::fromUtf8(menu[i].leyenda), i / 6 * 2, i % 6);
+    raiz->addLayout(botones);
+
+    LbelAnioActivo = etiqueta(this, QStringLiteral("LbelAnioActivo"), QStringLiteral("color: blue; font-weight: bold;"));
+    MensajePrincipal = etiqueta(this, QStringLiteral("MensajePrincipal"), QStringLiteral("color: red; font-weight: bold;"));
+    MensajePrincipal->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(LbelAnioActivo);
+    raiz->addWidget(MensajePrincipal);
+
+    for (int i = 0; i < 10; ++i) {
+        Hor[i] = new QLineEdit(QStringLiteral("Text1"), this);
+        Hor[i]->setObjectName(QStringLiteral("Hor(%1)").arg(i));
+        Hor[i]->hide();
+    }
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    panelCarpeta = etiqueta(StatusBar1, QStringLiteral("Panel1"));
+    panelCarpeta->installEventFilter(this);
+    StatusBar1->addWidget(panelCarpeta, 1);
+    StatusBar1->addPermanentWidget(etiqueta(StatusBar1, QStringLiteral("Panel2")));
+    StatusBar1->findChild<QLabel*>(QStringLiteral("Panel2"))->setText(QStringLiteral("Secretaría"));
+    raiz->addWidget(StatusBar1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &MenuPrinc::alTimer1);
+}
+
+void MenuPrinc::agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda, int fila,
+                             int columna)
+{
+    auto* boton = new QToolButton(this);
+    boton->setObjectName(nombre);
+    boton->setIconSize(QSize(40, 40));
+    boton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    boton->setToolTip(leyenda);
+    auto* texto = etiqueta(this, nombre + QStringLiteral("Leyenda"));
+    texto->setText(leyenda);
+    rejilla->addWidget(boton, fila, columna, Qt::AlignCenter);
+    rejilla->addWidget(texto, fila + 1, columna, Qt::AlignHCenter | Qt::AlignTop);
+    connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
+}
+
+void MenuPrinc::cargar()
+{
+    using namespace Module1;
+    Info->setText(FechaEscrita(QDate::currentDate()));
+    panelCarpeta->setText(CarpetaTrabajo);
+    PantallaActiva = QStringLiteral("Menu");
+    HoraKOLMO->setText(horaActual());
+    cargarHoras();
+    ModoEdicionAlarma = true;
+    try {
+        Recordset licencia(BaseDatos);
+        licencia.openTable(QStringLiteral("Licencia"));
+        if (!licencia.eof()) {
+            if (!licencia.field(18).isNull())
+                AnioActivoSistema = licencia.field(18).toInt();
+            Label1->setText(licencia.field(0).toText());
+            Label3->setText(licencia.field(0).toText());
+        }
+    } catch (const DbError&) {
+        // The record is optional here: the labels keep their text.
+    }
+    LbelAnioActivo->setText(QStringLiteral("Año Activo: ") + QString::number(AnioActivoSistema));
+}
+
+void MenuPrinc::cargarHoras()
+{
+    try {
+        Recordset alarmas(Module1::BaseDatos);
+        alarmas.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
+        for (IndHora = 0; IndHora < 10 && !alarmas.eof(); ++IndHora) {
+            const QString hora = HoraFormateada(alarmas.field(1).toText());
+            if (!hora.isEmpty())
+                Hor[IndHora]->setText(hora);
+            alarmas.moveNext();
+        }
+    } catch (const DbError&) {
+        // Without the bell table the boxes keep a text that never matches the clock.
+    }
+}
+
+void MenuPrinc::mostrarModoLocal()
+{
+    MensajePrincipal->setText(QStringLiteral("CONECTADO MODO LOCAL"));
+}
+
+void MenuPrinc::activar(QWidget* ventana)
+{
+    CentrarFormulario(ventana);
+    const double twipsPorPixel = 1440.0 / logicalDpiX();
+    ventana->resize(qRound(AnchoTwips / twipsPorPixel), qRound(AltoTwips * logicalDpiY() / 1440.0));
+}
+
+void MenuPrinc::alTimer1()
+{
+    HoraKOLMO->setText(horaActual());
+    emit tick();
+}
+
+bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == panelCarpeta && evento->type() == QEvent::MouseButtonRelease) {
+        MsgBox(QStringLiteral("Carpeta de Trabajo del Sistema: ") + Module1::CarpetaTrabajo,
+               QMessageBox::Information);
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void MenuPrinc::abrirPantalla(const QString& boton)
+{
+    if (boton == QLatin1String("btonSalida"))
+        salirDelSistema();
+    else if (boton == QLatin1String("btonNuevoC"))
+        nuevoCiclo();
+}
+
+void MenuPrinc::nuevoCiclo()
+{
+    MsgBox(QStringLiteral("Antes de Hacer Cambios para el Nuevo Cliclo realizar 2 Back Up"),
+           QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Kolmo"));
+}
+
+void MenuPrinc::salirDelSistema()
+{
+    Module1::BaseDatos.close();
+    TerminarPrograma();
+}
+
+void MenuPrinc::closeEvent(QCloseEvent* event)
+{
+    static const char* const abiertas[] = {"Notas", "Listados", "Alumnos", "SeleccMat", "Institucion",
+                                           "Asistencia", "Cursos", "Configuracion", "Autoridades", "Alarma"};
+    for (const char* nombre : abiertas) {
+        if (QWidget* w = Pantallas::abierta(QString::fromLatin1(nombre)))
+            w->close();
+    }
+    event->accept();
+    TerminarPrograma();
+}

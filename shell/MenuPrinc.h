@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+class QTimer;
+
+// The main menu: date, clock, institution, active year, and the buttons that
+// open the working screens.
+class MenuPrinc : public QWidget {
+    Q_OBJECT
+public:
+    explicit MenuPrinc(QWidget* parent = nullptr);
+
+    void mostrarModoLocal();
+    // Refills the ten hidden bell times from the bell table.
+    void cargarHoras();
+    // Centres the menu and gives it its fixed size, each time it becomes active.
+    void activar(QWidget* ventana);
+
+    QLineEdit* Hor[10] = {};
+    int IndHora = 0;
+
+signals:
+    void tick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void construir();
+    void agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda, int fila, int columna);
+    void cargar();
+    void alTimer1();
+    void abrirPantalla(const QString& nombre);
+    void salirDelSistema();
+    void nuevoCiclo();
+
+    QLabel* Info = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Titulo = nullptr;
+    QLabel* HoraKOLMO = nullptr;
+    QLabel* LbelAnioActivo = nullptr;
+    QLabel* MensajePrincipal = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QLabel* panelCarpeta = nullptr;
+    QTimer* Timer1 = nullptr;
+};

@@ -1,0 +1,65 @@
+#include "common/Esquema.h"
+
+namespace {
+
+Tabla licencia()
+{
+    Tabla t{QStringLiteral("Licencia"), {}};
+    t.columnas << Columna{QStringLiteral("nombreinstitucion"), Tipo::Texto}
+               << Columna{QStringLiteral("calle"), Tipo::Texto}
+               << Columna{QStringLiteral("numero"), Tipo::Texto}
+               << Columna{QStringLiteral("localidad"), Tipo::Texto}
+               << Columna{QStringLiteral("cp"), Tipo::Texto};
+    for (int i = 5; i <= 15; ++i)
+        t.columnas << Columna{QStringLiteral("reservado%1").arg(i), Tipo::Texto};
+    t.columnas << Columna{QStringLiteral("rutabase"), Tipo::Texto}
+               << Columna{QStringLiteral("reservado17"), Tipo::Texto}
+               << Columna{QStringLiteral("anioactivo"), Tipo::Entero};
+    return t;
+}
+
+Tabla reptit()
+{
+    Tabla t{QStringLiteral("reptit"), {}};
+    for (int i = 0; i <= 10; ++i)
+        t.columnas << Columna{QStringLiteral("Dato%1").arg(i), Tipo::Texto};
+    t.filaUnica = true;
+    return t;
+}
+
+Tabla imprparte()
+{
+    Tabla t{QStringLiteral("imprparte"), {}};
+    t.columnas << Columna{QStringLiteral("id"), Tipo::Contador};
+    for (int i = 1; i <= 106; ++i)
+        t.columnas << Columna{QStringLiteral("Campo%1").arg(i), Tipo::Texto};
+    t.filaUnica = true;
+    return t;
+}
+
+Tabla impFirmasDatos()
+{
+    Tabla t{QStringLiteral("ImpFirmasDatos"), {}};
+    const char* partes[] = {"LicDocente", "LicCSDe", "LicCSA", "LicSSDe", "LicSSA", "LicMotivo"};
+    for (int linea = 1; linea <= 8; ++linea) {
+        for (const char* parte : partes)
+            t.columnas << Columna{QStringLiteral("%1%2").arg(QLatin1String(parte)).arg(linea), Tipo::Texto};
+    }
+    for (int i = 48; i <= 50; ++i)
+        t.columnas << Columna{QStringLiteral("Reservado%1").arg(i), Tipo::Texto};
+    t.columnas << Columna{QStringLiteral("Pag"), Tipo::Texto};
+    t.filaUnica = true;
+    return t;
+}
+
+}
+
+QList<Tabla> Tablas::shell()
+{
+    return {licencia()};
+}
+
+QList<Tabla> Tablas::impresionShell()
+{
+    return {reptit(), imprparte(), impFirmasDatos()};
+}

@@ -1,0 +1,130 @@
+#include "Fixture.h"
+
+#include "common/Archivos.h"
+#include "common/Module1.h"
+#include "common/Pantalla.h"
+#include "common/Programa.h"
+#include "shell/Inicio.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+AppTemporal::AppTemporal(bool abrir)
+{
+    Module1::reiniciar();
+    FijarDirectorioAplicacion(dir_.path());
+    Mensajes::instalarContestador([this](const Mensajes::Mensaje& m) {
+        mensajes << m;
+        if (!respuestas.isEmpty())
+            return respuestas.takeFirst();
+        for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
+                                              QMessageBox::Cancel}) {
+            if (m.botones.testFlag(b))
+                return b;
+        }
+        return QMessageBox::Ok;
+    });
+    FijarTerminador([this] { ++terminaciones; });
+    if (abrir) {
+        Inicio::prepararCarpetaAplicacion();
+        Module1::BaseDatos.open(Inicio::rutaBaseAplicacion());
+        Module1::BaseImpresion.open(Inicio::rutaBaseImpresion());
+        Module1::CarpetaTrabajo = dir_.path();
+    }
+}
+
+AppTemporal::~AppTemporal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            delete w;
+    }
+    Module1::reiniciar();
+    Mensajes::instalarContestador({});
+    FijarTerminador({});
+    FijarDirectorioAplicacion(QString());
+    Pantallas::fijarSinEspera(false);
+}
+
+QString AppTemporal::ruta(const QString& relativa) const
+{
+    return dir_.filePath(relativa);
+}
+
+QStringList AppTemporal::textosMensajes() const
+{
+    QStringList textos;
+    for (const Mensajes::Mensaje& m : mensajes)
+        textos << m.texto;
+    return textos;
+}
+
+QWidget* control(QWidget* raiz, const QString& nombre)
+{
+    QWidget* w = raiz ? raiz->findChild<QWidget*>(nombre) : nullptr;
+    if (!w)
+        qFatal("No se encuentra el control %s", qPrintable(nombre));
+    return w;
+}
+
+void clic(QWidget* raiz, const QString& nombre)
+{
+    auto* boton = control<QAbstractButton>(raiz, nombre);
+    if (!boton)
+        qFatal("%s no es un botón", qPrintable(nombre));
+    boton->click();
+}
+
+void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
+{
+    QWidget* w = control(raiz, nombre);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setFocus();
+        e->selectAll();
+        e->del();
+        QTest::keyClicks(e, texto);
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable())
+            c->setEditText(texto);
+        else
+            c->setCurrentIndex(c->findText(texto));
+    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+        t->setPlainText(texto);
+    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+        p->setPlainText(texto);
+    } else {
+        qFatal("%s no acepta texto", qPrintable(nombre));
+    }
+}
+
+void alAbrirseModal(std::function<void(QWidget*)> accion)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, accion] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        accion(modal);
+    });
+    timer->start();
+}
+
+QWidget* pantalla(const QString& nombre)
+{
+    return Pantallas::abierta(nombre);
+}
+
+int ejecutarPruebas(int argc, char** argv, QObject* pruebas)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    PrepararAplicacion(app);
+    return QTest::qExec(pruebas, argc, argv);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "common/MsgBox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <functional>
+
+// A temporary application folder with fresh main and print databases, both
+// open as the program-wide connections; message boxes are answered and recorded.
+class AppTemporal {
+public:
+    // With abrir false the folder is left empty, for start-up tests.
+    explicit AppTemporal(bool abrir = true);
+    ~AppTemporal();
+
+    QString carpeta() const { return dir_.path(); }
+    QString ruta(const QString& relativa) const;
+
+    // Recorded messages, in order, and the answers the next ones get (Ok, or
+    // the first button offered, when the queue is empty).
+    QList<Mensajes::Mensaje> mensajes;
+    QList<QMessageBox::StandardButton> respuestas;
+    int terminaciones = 0;
+
+    QStringList textosMensajes() const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Finds a control by its name under a window; fails the test when missing.
+QWidget* control(QWidget* raiz, const QString& nombre);
+template <typename T>
+T* control(QWidget* raiz, const QString& nombre)
+{
+    return qobject_cast<T*>(control(raiz, nombre));
+}
+
+void clic(QWidget* raiz, const QString& nombre);
+void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
+
+// Runs accion on the next modal window that opens (from a timer), so a test
+// can answer a dialog that the code under test opens and waits on.
+void alAbrirseModal(std::function<void(QWidget*)> accion);
+
+// The open top-level screen of that name, or null.
+QWidget* pantalla(const QString& nombre);
+
+int ejecutarPruebas(int argc, char** argv, QObject* pruebas);
+
+#define KOLMO_TEST_MAIN(Clase)                    \
+    int main(int argc, char** argv)               \
+    {                                             \
+        Clase pruebas;                            \
+        return ejecutarPruebas(argc, argv, &pruebas); \
+    }

@@ -1,0 +1,255 @@
+#include "support/Fixture.h"
+
+#include "common/Collation.h"
+#include "common/Esquema.h"
+#include "common/Module1.h"
+#include "common/Recordset.h"
+
+#include <QTest>
+
+class PruebasDatos : public QObject {
+    Q_OBJECT
+
+    Database& db() { return Module1::BaseDatos; }
+
+    void crearPersonas()
+    {
+        Esquema::asegurar(db(), {Tabla{QStringLiteral("personas"),
+                                       {{QStringLiteral("id"), Tipo::Contador},
+                                        {QStringLiteral("apellido"), Tipo::Texto},
+                                        {QStringLiteral("curso"), Tipo::Texto},
+                                        {QStringLiteral("activo"), Tipo::SiNo},
+                                        {QStringLiteral("alta"), Tipo::Fecha}},
+                                       {{QStringLiteral("apellido")}}}});
+    }
+
+    void agregar(Recordset& rs, const QString& apellido, const QVariant& curso = {})
+    {
+        rs.addNew();
+        rs.setField(QStringLiteral("APELLIDO"), apellido);
+        rs.setField(2, curso);
+        rs.update();
+    }
+
+private slots:
+    void colacion_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("orden");
+        QTest::newRow("acento solo desempata") << "Núñez" << "Nuñez" << 1;
+        QTest::newRow("ñ antes de z") << "Nuñez" << "Nuzzo" << -1;
+        QTest::newRow("ñ despues de n") << "Nuno" << "Nuño" << -1;
+        QTest::newRow("ñ antes de o") << "Nuño" << "Nuoz" << -1;
+        QTest::newRow("Á junto a A") << "Ávila" << "Avila" << 1;
+        QTest::newRow("Á antes de B") << "Ávila" << "Bravo" << -1;
+        QTest::newRow("mayusculas iguales") << "PEREZ" << "perez" << 0;
+        QTest::newRow("blancos finales") << "3A " << "3A" << 0;
+        QTest::newRow("blancos iniciales cuentan") << " 3A" << "3A" << -1;
+        QTest::newRow("prefijo primero") << "Ana" << "Anabel" << -1;
+    }
+
+    void colacion()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, orden);
+        QCOMPARE(Collation::compare(a, b), orden);
+        QCOMPARE(Collation::compare(b, a), -orden);
+
+        // The engine compares the same way in conditions.
+        AppTemporal app;
+        QSqlQuery q(Module1::BaseDatos.connection());
+        QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (x TEXT COLLATE ES)")));
+        q.prepare(QStringLiteral("SELECT (? = ? COLLATE ES), (? < ? COLLATE ES)"));
+        q.addBindValue(a);
+        q.addBindValue(b);
+        q.addBindValue(a);
+        q.addBindValue(b);
+        QVERIFY(q.exec() && q.next());
+        QCOMPARE(q.value(0).toBool(), orden == 0);
+        QCOMPARE(q.value(1).toBool(), orden < 0);
+    }
+
+    void ordenarPorApellido()
+    {
+        AppTemporal app;
+        crearPersonas();
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        for (const char* a : {"Nuzzo", "Ávila", "ñandú", "Nuñez", "avila", "Núñez", "Oliva"})
+            agregar(rs, QString::fromUtf8(a));
+        QStringList orden;
+        rs.openQuery(QStringLiteral("select apellido from personas order by apellido"));
+        for (; !rs.eof(); rs.moveNext())
+            orden << rs.field(0).toText();
+        QCOMPARE(orden, QStringList({"avila", "Ávila", "Nuñez", "Núñez", "Nuzzo", "ñandú", "Oliva"}));
+    }
+
+    void claveDuplicada()
+    {
+        AppTemporal app;
+        crearPersonas();
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        agregar(rs, QStringLiteral("Perez"));
+        // Case and trailing blanks do not make a new key.
+        for (const QString& otro : {QStringLiteral("Perez"), QStringLiteral("PEREZ  ")}) {
+            try {
+                agregar(rs, otro);
+                QFAIL("se esperaba clave duplicada");
+            } catch (const DbError& e) {
+                QVERIFY(e.isDuplicateKey());
+                QCOMPARE(e.number(), 3022);
+            }
+            rs.cancelUpdate();
+        }
+        rs.openTable(QStringLiteral("personas"));
+        QCOMPARE(rs.recordCount(), 1);
+    }
+
+    void transaccionDeshecha()
+    {
+        AppTemporal app;
+        crearPersonas();
+        try {
+            Transaction t(db());
+            Recordset rs(db());
+            rs.openTable(QStringLiteral("personas"));
+            agregar(rs, QStringLiteral("Uno"));
+            agregar(rs, QStringLiteral("Uno"));
+            t.commit();
+            QFAIL("se esperaba clave duplicada");
+        } catch (const DbError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        QCOMPARE(rs.recordCount(), 0);
+
+        // An inner scope rolls back alone; the outer one still commits.
+        {
+            Transaction exterior(db());
+            agregar(rs, QStringLiteral("Dos"));
+            try {
+                Transaction interior(db());
+                agregar(rs, QStringLiteral("Tres"));
+                agregar(rs, QStringLiteral("Dos"));
+                interior.commit();
+            } catch (const DbError&) {
+                rs.cancelUpdate();
+            }
+            exterior.commit();
+        }
+        rs.openTable(QStringLiteral("personas"));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.field(1).toText(), QStringLiteral("Dos"));
+    }
+
+    void verbosDelRecordset()
+    {
+        AppTemporal app;
+        crearPersonas();
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        QVERIFY(rs.eof());
+        agregar(rs, QStringLiteral("Zeta"), QStringLiteral("1A"));
+        agregar(rs, QStringLiteral("Alfa"));
+        agregar(rs, QStringLiteral("Beta"), QStringLiteral("2B"));
+
+        // Table order is the order of insertion, not of the key.
+        rs.openTable(QStringLiteral("personas"));
+        QCOMPARE(rs.recordCount(), 3);
+        QCOMPARE(rs.field(1).toText(), QStringLiteral("Zeta"));
+        QCOMPARE(rs.field(QStringLiteral("ID")).toInt(), 1);
+        rs.moveNext();
+        QVERIFY(rs.field(QStringLiteral("curso")).isNull());
+        QCOMPARE(rs.field(QStringLiteral("curso")).toText(), QString());
+        QCOMPARE(rs.field(QStringLiteral("activo")).toBool(), false);
+        rs.moveLast();
+        QCOMPARE(rs.field(1).toText(), QStringLiteral("Beta"));
+        rs.moveNext();
+        QVERIFY(rs.eof());
+
+        // Edit and delete reach the right row even through a filtered query.
+        rs.openQuery(QStringLiteral("select * from personas where curso = ? order by apellido"),
+                     {QStringLiteral("2B")});
+        QCOMPARE(rs.recordCount(), 1);
+        rs.edit();
+        rs.setField(QStringLiteral("activo"), true);
+        rs.setField(QStringLiteral("alta"), QDate(2012, 3, 5));
+        rs.update();
+        QCOMPARE(rs.field(QStringLiteral("alta")).toDate(), QDate(2012, 3, 5));
+        rs.openQuery(QStringLiteral("select * from personas where apellido = ?"), {QStringLiteral("zeta ")});
+        QCOMPARE(rs.recordCount(), 1);
+        rs.remove();
+        QCOMPARE(rs.recordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.field(0));
+        rs.moveNext();
+        QVERIFY(rs.eof());
+
+        rs.openTable(QStringLiteral("personas"));
+        QStringList quedan;
+        for (; !rs.eof(); rs.moveNext())
+            quedan << rs.field(1).toText() + QLatin1Char('/') + QString::number(rs.field(3).toBool());
+        QCOMPARE(quedan, QStringList({"Alfa/0", "Beta/1"}));
+
+        // A stored non-zero flag reads as true.
+        db().exec(QStringLiteral("UPDATE personas SET activo = -1"));
+        rs.openTable(QStringLiteral("personas"));
+        QVERIFY(rs.field(3).toBool());
+    }
+
+    void consultaDeSoloLectura()
+    {
+        AppTemporal app;
+        crearPersonas();
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        agregar(rs, QStringLiteral("Alfa"));
+        rs.openQuery(QStringLiteral("select count(*) as n from personas group by curso"));
+        QCOMPARE(rs.field(QStringLiteral("N")).toInt(), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.edit());
+    }
+
+    void valoresTipeadosNoCambianLaConsulta()
+    {
+        AppTemporal app;
+        crearPersonas();
+        Recordset rs(db());
+        rs.openTable(QStringLiteral("personas"));
+        const QString raro = QStringLiteral("O'Brien'); DROP TABLE personas; --");
+        agregar(rs, raro);
+        rs.openQuery(QStringLiteral("select * from personas where apellido = ?"), {raro});
+        QCOMPARE(rs.recordCount(), 1);
+        QVERIFY(db().hasTable(QStringLiteral("PERSONAS")));
+    }
+
+    void esquemaAgregaLoQueFalta()
+    {
+        AppTemporal app;
+        // Both databases of a fresh folder hold every table, columns in order.
+        QCOMPARE(db().columns(QStringLiteral("Licencia")).size(), 19);
+        QCOMPARE(db().columns(QStringLiteral("licencia")).at(16), QStringLiteral("rutabase"));
+        QCOMPARE(db().columns(QStringLiteral("HoraAlarm")),
+                 QStringList({"id", "hora", "mensaje", "usuario", "activo", "general"}));
+        QCOMPARE(Module1::BaseImpresion.columns(QStringLiteral("imprparte")).size(), 107);
+        QCOMPARE(Module1::BaseImpresion.columns(QStringLiteral("ImpFirmasDatos")).size(), 52);
+        QCOMPARE(Module1::BaseImpresion.columns(QStringLiteral("ImpFirmasDatos")).at(11),
+                 QStringLiteral("LicMotivo2"));
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("reptit"));
+        QCOMPARE(rs.recordCount(), 1);
+
+        // A missing table is created again; an existing one keeps its rows.
+        db().exec(QStringLiteral("DROP TABLE HoraAlarm"));
+        Esquema::asegurar(db(), Esquema::tablasPrincipal());
+        QVERIFY(db().hasTable(QStringLiteral("HoraAlarm")));
+        Recordset licencia(db());
+        licencia.openTable(QStringLiteral("Licencia"));
+        QCOMPARE(licencia.recordCount(), 1);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasDatos)
+#include "tst_datos.moc"
