@@ -1,0 +1,6 @@
+#include "institucion/Autoridades.h"
+
+Autoridades::Autoridades(QWidget* parent)
+    : Pantalla(QStringLiteral("Autoridades"), parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "institucion/Institucion.h"
+
+Institucion::Institucion(QWidget* parent)
+    : Pantalla(QStringLiteral("Institucion"), parent)
+{
+}
