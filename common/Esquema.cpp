@@ -57,11 +57,16 @@ static void crear(Database& db, const Tabla& tabla)
 
 void asegurar(Database& db, const QList<Tabla>& tablas)
 {
-    Transaction t(db);
+    QList<Tabla> faltan;
     for (const Tabla& tabla : tablas) {
         if (!db.hasTable(tabla.nombre))
-            crear(db, tabla);
+            faltan << tabla;
     }
+    if (faltan.isEmpty())
+        return;
+    Transaction t(db);
+    for (const Tabla& tabla : faltan)
+        crear(db, tabla);
     t.commit();
 }
 

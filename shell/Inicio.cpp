@@ -25,30 +25,34 @@ void avisarDanada(const QString& ruta, const QString& error)
 }
 
 // Opens an existing file or makes a new one, then adds what its schema lacks.
-bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*crear)(const QString&))
+// A damaged file is left untouched.
+bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*crear)(const QString&), bool avisar)
 {
+    QString error;
     if (!QFileInfo::exists(ruta)) {
         try {
             crear(ruta);
+            return true;
         } catch (const DbError& e) {
             QFile::remove(ruta);
-            avisarDanada(ruta, e.text());
-            return false;
+            error = e.text();
         }
-        return true;
+    } else {
+        Database db;
+        if (!db.open(ruta)) {
+            error = db.lastError();
+        } else {
+            try {
+                Esquema::asegurar(db, tablas);
+                return true;
+            } catch (const DbError& e) {
+                error = e.text();
+            }
+        }
     }
-    Database db;
-    if (!db.open(ruta)) {
-        avisarDanada(ruta, db.lastError());
-        return false;
-    }
-    try {
-        Esquema::asegurar(db, tablas);
-    } catch (const DbError& e) {
-        avisarDanada(ruta, e.text());
-        return false;
-    }
-    return true;
+    if (avisar)
+        avisarDanada(ruta, error);
+    return false;
 }
 
 void crearBaseImpresion(const QString& ruta)
@@ -109,8 +113,11 @@ void crearBasePrincipal(const QString& ruta)
 
 bool prepararCarpetaAplicacion()
 {
-    return prepararBase(rutaBaseAplicacion(), Esquema::tablasPrincipal(), crearBasePrincipal)
-        && prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), crearBaseImpresion);
+    if (!prepararBase(rutaBaseAplicacion(), Esquema::tablasPrincipal(), crearBasePrincipal, true))
+        return false;
+    // A print database that cannot be prepared only shows up when a screen prints.
+    prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), crearBaseImpresion, false);
+    return true;
 }
 
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,

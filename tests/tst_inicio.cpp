@@ -1,0 +1,210 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/Recordset.h"
+#include "shell/Inicio.h"
+#include "shell/Kolmo.h"
+#include "shell/MenuPrinc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTest>
+
+namespace {
+
+// Writes the data folder and the address parts into a database's institution record.
+void escribirLicencia(const QString& ruta, const QVariantMap& valores)
+{
+    Database db;
+    QVERIFY(db.open(ruta));
+    Recordset rs(db);
+    rs.openTable(QStringLiteral("Licencia"));
+    rs.edit();
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        rs.setField(it.key(), it.value());
+    rs.update();
+}
+
+QString textoDe(QWidget* raiz, const QString& nombre)
+{
+    return control<QLabel>(raiz, nombre)->text();
+}
+
+}
+
+class PruebasInicio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void primerArranqueCreaLaBase()
+    {
+        AppTemporal app(false);
+        const Inicio::Resultado r = Inicio::arrancar();
+        QVERIFY(r.seguir);
+        QVERIFY(!r.modoLocal);
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(Module1::CarpetaTrabajo, app.carpeta());
+        QCOMPARE(Module1::BaseDatos.path(), app.ruta("Db.mdb"));
+        QVERIFY(Module1::BaseImpresion.isOpen());
+        QVERIFY(QFile::exists(app.ruta("Reportes/DbPrint.mdb")));
+
+        Recordset rs(Module1::BaseDatos);
+        rs.openTable(QStringLiteral("Licencia"));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.field(QStringLiteral("anioactivo")).toInt(), QDate::currentDate().year());
+        rs.openTable(QStringLiteral("HoraAlarm"));
+        QCOMPARE(rs.recordCount(), 10);
+        rs.moveLast();
+        QCOMPARE(rs.field(0).toInt(), 10);
+        QCOMPARE(rs.field(1).toText(), QStringLiteral("00:00"));
+    }
+
+    void carpetaDeDatos_data()
+    {
+        QTest::addColumn<QString>("subcarpeta");
+        QTest::addColumn<bool>("conBase");
+        QTest::addColumn<bool>("barraFinal");
+        QTest::newRow("encontrada") << "datos" << true << false;
+        QTest::newRow("con comilla, blanco y acento") << "Datos d'Él 2" << true << false;
+        QTest::newRow("con barra final") << "datos" << true << true;
+        QTest::newRow("sin Db.mdb") << "vacia" << false << false;
+        QTest::newRow("inexistente") << "no/existe" << false << false;
+    }
+
+    void carpetaDeDatos()
+    {
+        QFETCH(QString, subcarpeta);
+        QFETCH(bool, conBase);
+        QFETCH(bool, barraFinal);
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        const QString datos = app.ruta(subcarpeta);
+        if (conBase) {
+            QVERIFY(QDir().mkpath(datos));
+            Inicio::crearBasePrincipal(QDir(datos).filePath(QStringLiteral("Db.mdb")));
+            escribirLicencia(QDir(datos).filePath(QStringLiteral("Db.mdb")),
+                             {{"nombreinstitucion", "Escuela de Datos"}, {"anioactivo", 2031}});
+        } else if (!subcarpeta.contains(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(datos));
+        }
+        escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", barraFinal ? datos + QLatin1Char('/') : datos}});
+
+        Kolmo frame;
+        QVERIFY(frame.cargar());
+        QWidget* menu = frame.menu();
+        if (conBase) {
+            QVERIFY(app.mensajes.isEmpty());
+            QCOMPARE(Module1::CarpetaTrabajo, datos);
+            QCOMPARE(textoDe(menu, "Label1"), QStringLiteral("Escuela de Datos"));
+            QCOMPARE(textoDe(menu, "LbelAnioActivo"), QStringLiteral("Año Activo: 2031"));
+            QCOMPARE(textoDe(menu, "MensajePrincipal"), QString());
+        } else {
+            QCOMPARE(app.mensajes.size(), 1);
+            const Mensajes::Mensaje m = app.mensajes.first();
+            QCOMPARE(m.titulo, QStringLiteral("Atención"));
+            QCOMPARE(m.icono, QMessageBox::Critical);
+            QCOMPARE(m.texto.split(QLatin1Char('\n')),
+                     QStringList({"No se ha podido encontrar la base de datos en ruta especificada, se ha "
+                                  "conectado en MODO LOCAL. ",
+                                  "Ingrese a Herramientas --> Conexión a Base de Datos para establecer la "
+                                  "conexión correcta.",
+                                  "Puede ocurrir que la Base de Datos no esté disponible en el sevidor. "
+                                  "Consulte a su administrador de red"}));
+            QCOMPARE(Module1::CarpetaTrabajo, app.carpeta());
+            QCOMPARE(Module1::BaseDatos.path(), app.ruta("Db.mdb"));
+            QCOMPARE(textoDe(menu, "MensajePrincipal"), QStringLiteral("CONECTADO MODO LOCAL"));
+        }
+        QCOMPARE(textoDe(menu, "Panel1"), Module1::CarpetaTrabajo);
+    }
+
+    void carpetaDeDatosIgualALaDeAplicacion()
+    {
+        AppTemporal app(false);
+        Kolmo frame;
+        QVERIFY(frame.cargar());
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(textoDe(frame.menu(), "MensajePrincipal"), QString());
+        QCOMPARE(textoDe(frame.menu(), "LbelAnioActivo"),
+                 QStringLiteral("Año Activo: %1").arg(QDate::currentDate().year()));
+    }
+
+    void baseDeDatosDanada()
+    {
+        // Another folder's damaged file means local mode; the application
+        // folder's own damaged file ends the program untouched.
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        QVERIFY(QDir().mkpath(app.ruta("datos")));
+        QFile basura(app.ruta("datos/Db.mdb"));
+        QVERIFY(basura.open(QIODevice::WriteOnly));
+        basura.write(QByteArray(4096, 'x'));
+        basura.close();
+        escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
+        QVERIFY(Inicio::arrancar().modoLocal);
+        Module1::reiniciar();
+
+        QFile::remove(app.ruta("Db.mdb"));
+        QVERIFY(QFile::copy(app.ruta("datos/Db.mdb"), app.ruta("Db.mdb")));
+        app.mensajes.clear();
+        QVERIFY(!Inicio::arrancar().seguir);
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes.first().icono, QMessageBox::Critical);
+        QVERIFY(app.mensajes.first().texto.contains(QDir::toNativeSeparators(app.ruta("Db.mdb"))));
+        QFile f(app.ruta("Db.mdb"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+    }
+
+    void baseDeImpresionFaltanteODanada()
+    {
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        QFile::remove(app.ruta("Reportes/DbPrint.mdb"));
+        QVERIFY(Inicio::arrancar().seguir);
+        QVERIFY(Module1::BaseImpresion.isOpen());
+        Module1::reiniciar();
+
+        QFile::remove(app.ruta("Reportes/DbPrint.mdb"));
+        QFile basura(app.ruta("Reportes/DbPrint.mdb"));
+        QVERIFY(basura.open(QIODevice::WriteOnly));
+        basura.write(QByteArray(2048, 'y'));
+        basura.close();
+        QVERIFY(Inicio::arrancar().seguir);
+        QVERIFY(!Module1::BaseImpresion.isOpen());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    void lineaDomicilio_data()
+    {
+        QTest::addColumn<QString>("calle");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("cp");
+        QTest::addColumn<QString>("localidad");
+        QTest::addColumn<QString>("linea");
+        QTest::newRow("completa") << "San Martín" << "450" << "5000" << "Córdoba" << "San Martín 450 (5000) Córdoba";
+        QTest::newRow("vacia") << "" << "" << "" << "" << "  () ";
+        QTest::newRow("sin numero") << "Mitre" << "" << "3300" << "Posadas" << "Mitre  (3300) Posadas";
+    }
+
+    void lineaDomicilio()
+    {
+        QFETCH(QString, calle);
+        QFETCH(QString, numero);
+        QFETCH(QString, cp);
+        QFETCH(QString, localidad);
+        QFETCH(QString, linea);
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        // Null columns count as empty parts.
+        auto valor = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+        escribirLicencia(app.ruta("Db.mdb"), {{"calle", valor(calle)}, {"numero", valor(numero)},
+                                              {"cp", valor(cp)}, {"localidad", valor(localidad)}});
+        Inicio::arrancar();
+        QCOMPARE(Module1::DomicilioInstitucion, linea);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasInicio)
+#include "tst_inicio.moc"

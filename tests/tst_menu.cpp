@@ -1,0 +1,196 @@
+#include "support/Fixture.h"
+
+#include "common/Fechas.h"
+#include "common/Module1.h"
+#include "common/Pantalla.h"
+#include "common/Recordset.h"
+#include "shell/Kolmo.h"
+#include "shell/MenuPrinc.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void fijarHoras(const QList<QVariant>& horas)
+{
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
+    for (const QVariant& hora : horas) {
+        rs.edit();
+        rs.setField(1, hora);
+        rs.update();
+        rs.moveNext();
+    }
+}
+
+QString texto(QWidget* raiz, const QString& nombre)
+{
+    return control<QLabel>(raiz, nombre)->text();
+}
+
+}
+
+class PruebasMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fechaEscrita_data()
+    {
+        QTest::addColumn<QDate>("fecha");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("miercoles sin acento") << QDate(2008, 3, 19) << "Miercoles, 19 de Marzo de 2008";
+        QTest::newRow("dia de un digito") << QDate(2012, 3, 5) << "Lunes, 5 de Marzo de 2012";
+        QTest::newRow("sabado sin acento") << QDate(2026, 12, 12) << "Sabado, 12 de Diciembre de 2026";
+        QTest::newRow("domingo") << QDate(2026, 1, 4) << "Domingo, 4 de Enero de 2026";
+        QTest::newRow("septiembre") << QDate(2025, 9, 30) << "Martes, 30 de Septiembre de 2025";
+    }
+
+    void fechaEscrita()
+    {
+        QFETCH(QDate, fecha);
+        QFETCH(QString, texto);
+        QCOMPARE(FechaEscrita(fecha), texto);
+    }
+
+    void horasDeTimbre_data()
+    {
+        QTest::addColumn<QString>("guardada");
+        QTest::addColumn<QString>("mostrada");
+        QTest::newRow("sin ceros") << "8:5" << "08:05:00";
+        QTest::newRow("limpia") << "00:00" << "00:00:00";
+        QTest::newRow("con ceros") << "13:07" << "13:07:00";
+        QTest::newRow("hora invalida") << "25:00" << "";
+        QTest::newRow("texto") << "abc" << "";
+        QTest::newRow("vacia") << "" << "";
+    }
+
+    void horasDeTimbre()
+    {
+        QFETCH(QString, guardada);
+        QFETCH(QString, mostrada);
+        QCOMPARE(HoraFormateada(guardada), mostrada);
+    }
+
+    void cargaDelMenu()
+    {
+        AppTemporal app;
+        // Rows that cannot be read keep the box's text, which matches no time.
+        fijarHoras({"8:5", "00:00", "xx", QVariant(), "23:59"});
+        Module1::BaseDatos.exec(QStringLiteral("DELETE FROM HoraAlarm WHERE id >= 9"));
+        Module1::BaseDatos.exec(QStringLiteral("UPDATE Licencia SET nombreinstitucion = ?, anioactivo = ?"),
+                                {QStringLiteral("Instituto Belgrano"), 2027});
+        Module1::CarpetaTrabajo = QStringLiteral("/srv/escuela");
+
+        MenuPrinc menu;
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Menú de Secretaría"));
+        QCOMPARE(texto(&menu, "Info"), FechaEscrita(QDate::currentDate()));
+        QCOMPARE(texto(&menu, "Label1"), QStringLiteral("Instituto Belgrano"));
+        QCOMPARE(texto(&menu, "Label3"), QStringLiteral("Instituto Belgrano"));
+        QCOMPARE(texto(&menu, "Titulo"), QStringLiteral("Zodorid ev Idurirurud"));
+        QCOMPARE(texto(&menu, "LbelAnioActivo"), QStringLiteral("Año Activo: 2027"));
+        QCOMPARE(Module1::AnioActivoSistema, 2027);
+        QCOMPARE(texto(&menu, "Panel1"), QStringLiteral("/srv/escuela"));
+        QCOMPARE(Module1::PantallaActiva, QStringLiteral("Menu"));
+        QVERIFY(Module1::ModoEdicionAlarma);
+        QStringList horas;
+        for (int i = 0; i < 10; ++i)
+            horas << control<QLineEdit>(&menu, QStringLiteral("Hor(%1)").arg(i))->text();
+        QCOMPARE(horas, QStringList({"08:05:00", "00:00:00", "Text1", "Text1", "23:59:00", "00:00:00",
+                                     "00:00:00", "00:00:00", "Text1", "Text1"}));
+        QVERIFY(QTime::fromString(texto(&menu, "HoraKOLMO"), QStringLiteral("HH:mm:ss")).isValid());
+        auto* timer = menu.findChild<QTimer*>(QStringLiteral("Timer1"));
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 1000);
+    }
+
+    void anioNuloLeeCero()
+    {
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("UPDATE Licencia SET anioactivo = NULL"));
+        MenuPrinc menu;
+        QCOMPARE(texto(&menu, "LbelAnioActivo"), QStringLiteral("Año Activo: 0"));
+    }
+
+    void barraDeEstado()
+    {
+        AppTemporal app;
+        Module1::CarpetaTrabajo = QStringLiteral("/srv/escuela");
+        MenuPrinc menu;
+        QTest::mouseClick(control(&menu, "Panel2"), Qt::LeftButton);
+        QVERIFY(app.mensajes.isEmpty());
+        QTest::mouseClick(control(&menu, "Panel1"), Qt::LeftButton);
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes[0].texto, QStringLiteral("Carpeta de Trabajo del Sistema: /srv/escuela"));
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Kolmo"));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Information);
+    }
+
+    void avisoNuevoCiclo()
+    {
+        AppTemporal app;
+        MenuPrinc menu;
+        clic(&menu, "btonNuevoC");
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes[0].texto, QStringLiteral("Antes de Hacer Cambios para el Nuevo Cliclo realizar 2 Back Up"));
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Kolmo"));
+        QCOMPARE(app.mensajes[0].botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void salirDelSistema()
+    {
+        AppTemporal app;
+        MenuPrinc menu;
+        clic(&menu, "btonSalida");
+        QVERIFY(!Module1::BaseDatos.isOpen());
+        QCOMPARE(app.terminaciones, 1);
+    }
+
+    void cerrarElMarcoCierraLasPantallasAbiertas()
+    {
+        AppTemporal app;
+        Kolmo frame;
+        QVERIFY(frame.cargar());
+        frame.show();
+        auto* notas = new Pantalla(QStringLiteral("Notas"));
+        auto* alarma = new Pantalla(QStringLiteral("Alarma"));
+        auto* otra = new Pantalla(QStringLiteral("Constancias"));
+        notas->show();
+        alarma->show();
+        otra->show();
+        QPointer<Pantalla> vigilada(otra);
+        frame.close();
+        QCOMPARE(app.terminaciones, 1);
+        QVERIFY(!Pantallas::abierta(QStringLiteral("Notas")));
+        QVERIFY(!Pantallas::abierta(QStringLiteral("Alarma")));
+        QVERIFY(Pantallas::abierta(QStringLiteral("Constancias")));
+        // No listed screen that was closed is created for the unload.
+        QVERIFY(!Pantallas::abierta(QStringLiteral("Cursos")));
+        QVERIFY(Module1::BaseDatos.isOpen());
+        delete vigilada;
+    }
+
+    void centrarFormulario()
+    {
+        QWidget ventana;
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        ventana.resize(area.width() + 101, 100);
+        ventana.show();
+        CentrarFormulario(&ventana);
+        const int exceso = ventana.frameGeometry().width() - area.width();
+        QCOMPARE(ventana.frameGeometry().left(), area.left() - exceso / 2);
+
+        ventana.move(7, 9);
+        ventana.showMaximized();
+        const QPoint antes = ventana.pos();
+        CentrarFormulario(&ventana);
+        QCOMPARE(ventana.pos(), antes);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasMenu)
+#include "tst_menu.moc"
