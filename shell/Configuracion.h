@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Pantalla.h"
+
+// The configuration menu: every button opens one set-up screen. Where a button
+// closes the menu before opening its screen decides where the user lands.
+class Configuracion : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Configuracion(QWidget* parent = nullptr);
+
+private:
+    void construir();
+};
+
+// Opens a new configuration menu modally (the sections screen comes back here
+// when it closes).
+void AbrirConfiguracion();
