@@ -132,8 +132,14 @@ void Recordset::close()
     rows_.clear();
     position_ = 0;
     liveCount_ = 0;
+    clearPending();
+}
+
+void Recordset::clearPending()
+{
     mode_ = Mode::None;
-    pending_.clear();
+    pendingColumns_.clear();
+    pendingValues_.clear();
 }
 
 bool Recordset::eof() const
@@ -211,6 +217,7 @@ void Recordset::refresh(Row& row)
     q.bindValue(0, row.rowid);
     if (!q.exec())
         throw Database::errorFrom(q.lastError());
+    row.values.resize(names_.size());
     if (q.next()) {
         for (int i = 0; i < row.values.size(); ++i)
             row.values[i] = q.value(i);
@@ -221,8 +228,11 @@ void Recordset::refresh(Row& row)
 
 Field Recordset::field(int index)
 {
-    if (mode_ != Mode::None && pending_.contains(index))
-        return Field(pending_.value(index));
+    if (mode_ != Mode::None) {
+        const int k = int(pendingColumns_.indexOf(index));
+        if (k >= 0)
+            return Field(pendingValues_[k]);
+    }
     if (mode_ == Mode::Adding)
         return Field();
     requireCurrent();
@@ -245,7 +255,7 @@ Field Recordset::field(const QString& name)
 void Recordset::addNew()
 {
     requireUpdatable();
-    pending_.clear();
+    clearPending();
     mode_ = Mode::Adding;
 }
 
@@ -253,7 +263,7 @@ void Recordset::edit()
 {
     requireUpdatable();
     requireCurrent();
-    pending_.clear();
+    clearPending();
     mode_ = Mode::Editing;
 }
 
@@ -263,7 +273,13 @@ void Recordset::setField(int index, const QVariant& value)
         throw DbError(3020, QStringLiteral("Actualizar sin Agregar o Editar."));
     if (index < 0 || index >= names_.size())
         throw DbError(3265, QStringLiteral("No se encuentra el campo %1.").arg(index));
-    pending_.insert(index, Database::toStorage(value));
+    const int k = int(pendingColumns_.indexOf(index));
+    if (k >= 0) {
+        pendingValues_[k] = Database::toStorage(value);
+    } else {
+        pendingColumns_.push_back(index);
+        pendingValues_.push_back(Database::toStorage(value));
+    }
 }
 
 void Recordset::setField(const QString& name, const QVariant& value)
@@ -274,58 +290,60 @@ void Recordset::setField(const QString& name, const QVariant& value)
     setField(i, value);
 }
 
+const QString& Recordset::writeSql()
+{
+    if (mode_ == lastMode_ && pendingColumns_ == lastColumns_)
+        return lastSql_;
+    QStringList names;
+    for (int c : pendingColumns_)
+        names << Database::quoted(names_[c]);
+    const QString table = Database::quoted(table_);
+    if (mode_ == Mode::Editing) {
+        lastSql_ = QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?").arg(table, names.join(QStringLiteral("=?,")));
+    } else if (names.isEmpty()) {
+        lastSql_ = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+    } else {
+        QStringList marks;
+        marks.fill(QStringLiteral("?"), names.size());
+        lastSql_ = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    }
+    lastMode_ = mode_;
+    lastColumns_ = pendingColumns_;
+    return lastSql_;
+}
+
 void Recordset::update()
 {
     if (mode_ == Mode::None)
         throw DbError(3020, QStringLiteral("Actualizar sin Agregar o Editar."));
-    QList<int> columns = pending_.keys();
-    std::sort(columns.begin(), columns.end());
-    QStringList names;
-    for (int c : columns)
-        names << Database::quoted(names_[c]);
-    const QString table = Database::quoted(table_);
-
+    if (mode_ == Mode::Editing && pendingColumns_.isEmpty()) {
+        clearPending();
+        return;
+    }
+    QSqlQuery& q = db_.prepared(writeSql());
+    int pos = 0;
+    for (const QVariant& v : pendingValues_)
+        q.bindValue(pos++, v);
+    if (mode_ == Mode::Editing)
+        q.bindValue(pos, rows_[position_].rowid);
+    if (!q.exec())
+        throw Database::errorFrom(q.lastError());
     if (mode_ == Mode::Adding) {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        } else {
-            QStringList marks;
-            marks.fill(QStringLiteral("?"), names.size());
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        }
-        QSqlQuery& q = db_.prepared(sql);
-        int pos = 0;
-        for (int c : columns)
-            q.bindValue(pos++, pending_.value(c));
-        if (!q.exec())
-            throw Database::errorFrom(q.lastError());
         Row row;
         row.rowid = q.lastInsertId().toLongLong();
-        row.values.resize(names_.size());
         row.stale = true;
         rows_.push_back(std::move(row));
         ++liveCount_;
-    } else if (!names.isEmpty()) {
-        QSqlQuery& q = db_.prepared(QStringLiteral("UPDATE %1 SET %2=? WHERE rowid=?")
-                                        .arg(table, names.join(QStringLiteral("=?,"))));
-        int pos = 0;
-        for (int c : columns)
-            q.bindValue(pos++, pending_.value(c));
-        q.bindValue(pos, rows_[position_].rowid);
-        if (!q.exec())
-            throw Database::errorFrom(q.lastError());
+    } else {
         rows_[position_].stale = true;
     }
-    mode_ = Mode::None;
-    pending_.clear();
+    clearPending();
 }
 
 void Recordset::cancelUpdate()
 {
-    mode_ = Mode::None;
-    pending_.clear();
+    clearPending();
 }
 
 void Recordset::remove()

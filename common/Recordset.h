@@ -80,6 +80,8 @@ private:
     void refresh(Row& row);
     void skipDeletedForward();
     void skipDeletedBackward();
+    void clearPending();
+    const QString& writeSql();
 
     Database& db_;
     bool open_ = false;
@@ -91,5 +93,11 @@ private:
     int position_ = 0;
     int liveCount_ = 0;
     Mode mode_ = Mode::None;
-    QHash<int, QVariant> pending_;
+    // Values set since addNew/edit, in the order they were set.
+    QVector<int> pendingColumns_;
+    QVector<QVariant> pendingValues_;
+    // The last write statement, reused while the same columns are written.
+    QVector<int> lastColumns_;
+    Mode lastMode_ = Mode::None;
+    QString lastSql_;
 };

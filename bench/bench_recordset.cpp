@@ -1,0 +1,193 @@
+// The recordset layer against plain prepared statements on the same work:
+// 10,000 rows added, then edited, inside one transaction, and a table read
+// field by field.
+#include "common/Database.h"
+#include "common/Esquema.h"
+#include "common/Recordset.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int Filas = 10000;
+
+const Tabla& tablaAlumnos()
+{
+    static const Tabla t{QStringLiteral("alumnos"),
+                         {{QStringLiteral("id"), Tipo::Contador},
+                          {QStringLiteral("apellido"), Tipo::Texto},
+                          {QStringLiteral("nombres"), Tipo::Texto},
+                          {QStringLiteral("legajo"), Tipo::Largo},
+                          {QStringLiteral("curso"), Tipo::Texto},
+                          {QStringLiteral("nacimiento"), Tipo::Fecha},
+                          {QStringLiteral("activo"), Tipo::SiNo},
+                          {QStringLiteral("nota"), Tipo::Doble}}};
+    return t;
+}
+
+struct Base {
+    QTemporaryDir dir;
+    Database db;
+    Base()
+    {
+        db.create(dir.filePath(QStringLiteral("bench.mdb")));
+        Esquema::asegurar(db, {tablaAlumnos()});
+    }
+};
+
+void agregarConRecordset(Database& db)
+{
+    Transaction t(db);
+    Recordset rs(db);
+    rs.openTable(QStringLiteral("alumnos"));
+    for (int i = 0; i < Filas; ++i) {
+        rs.addNew();
+        rs.setField(1, QStringLiteral("Apellido %1").arg(i));
+        rs.setField(2, QStringLiteral("Nombre"));
+        rs.setField(3, 1000 + i);
+        rs.setField(4, QStringLiteral("3A"));
+        rs.setField(5, QDate(2010, 1, 1).addDays(i % 365));
+        rs.setField(6, true);
+        rs.setField(7, 7.5);
+        rs.update();
+    }
+    t.commit();
+}
+
+void agregarPlano(Database& db)
+{
+    Transaction t(db);
+    QSqlQuery q(db.connection());
+    q.prepare(QStringLiteral("INSERT INTO alumnos (apellido, nombres, legajo, curso, nacimiento, activo, nota) "
+                             "VALUES (?,?,?,?,?,?,?)"));
+    for (int i = 0; i < Filas; ++i) {
+        q.bindValue(0, QStringLiteral("Apellido %1").arg(i));
+        q.bindValue(1, QStringLiteral("Nombre"));
+        q.bindValue(2, 1000 + i);
+        q.bindValue(3, QStringLiteral("3A"));
+        q.bindValue(4, QDate(2010, 1, 1).addDays(i % 365).toString(Qt::ISODate));
+        q.bindValue(5, 1);
+        q.bindValue(6, 7.5);
+        q.exec();
+    }
+    t.commit();
+}
+
+void BM_Agregar_Recordset(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Base base;
+        state.ResumeTiming();
+        agregarConRecordset(base.db);
+    }
+}
+
+void BM_Agregar_Plano(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        Base base;
+        state.ResumeTiming();
+        agregarPlano(base.db);
+    }
+}
+
+void BM_Editar_Recordset(benchmark::State& state)
+{
+    Base base;
+    agregarPlano(base.db);
+    int vuelta = 0;
+    for (auto _ : state) {
+        ++vuelta;
+        Transaction t(base.db);
+        Recordset rs(base.db);
+        rs.openTable(QStringLiteral("alumnos"));
+        for (; !rs.eof(); rs.moveNext()) {
+            rs.edit();
+            rs.setField(4, QStringLiteral("4B"));
+            rs.setField(7, double(vuelta));
+            rs.update();
+        }
+        t.commit();
+    }
+}
+
+void BM_Editar_Plano(benchmark::State& state)
+{
+    Base base;
+    agregarPlano(base.db);
+    int vuelta = 0;
+    for (auto _ : state) {
+        ++vuelta;
+        Transaction t(base.db);
+        QSqlQuery filas(base.db.connection());
+        filas.setForwardOnly(true);
+        filas.exec(QStringLiteral("SELECT rowid, * FROM alumnos ORDER BY rowid"));
+        QSqlQuery q(base.db.connection());
+        q.prepare(QStringLiteral("UPDATE alumnos SET curso=?, nota=? WHERE rowid=?"));
+        while (filas.next()) {
+            q.bindValue(0, QStringLiteral("4B"));
+            q.bindValue(1, double(vuelta));
+            q.bindValue(2, filas.value(0));
+            q.exec();
+        }
+        t.commit();
+    }
+}
+
+void BM_Leer_Recordset(benchmark::State& state)
+{
+    Base base;
+    agregarPlano(base.db);
+    for (auto _ : state) {
+        Recordset rs(base.db);
+        rs.openTable(QStringLiteral("alumnos"));
+        qint64 total = 0;
+        for (; !rs.eof(); rs.moveNext()) {
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                total += rs.field(c).toText().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+void BM_Leer_Plano(benchmark::State& state)
+{
+    Base base;
+    agregarPlano(base.db);
+    for (auto _ : state) {
+        QSqlQuery q(base.db.connection());
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT * FROM alumnos ORDER BY rowid"));
+        qint64 total = 0;
+        while (q.next()) {
+            for (int c = 0; c < 8; ++c)
+                total += q.value(c).toString().size();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+
+}
+
+BENCHMARK(BM_Agregar_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Agregar_Plano)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Editar_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Editar_Plano)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leer_Recordset)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leer_Plano)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
