@@ -13,7 +13,6 @@ Kolmo::Kolmo(QWidget* parent)
     setObjectName(QStringLiteral("Kolmo"));
     setWindowTitle(QStringLiteral("Kolmo"));
     area_ = new QMdiArea(this);
-    area_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(area_);
 }
 

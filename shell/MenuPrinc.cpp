@@ -182,8 +182,7 @@ void MenuPrinc::mostrarModoLocal()
 void MenuPrinc::activar(QWidget* ventana)
 {
     CentrarFormulario(ventana);
-    const double twipsPorPixel = 1440.0 / logicalDpiX();
-    ventana->resize(qRound(AnchoTwips / twipsPorPixel), qRound(AltoTwips * logicalDpiY() / 1440.0));
+    ventana->resize(qRound(AnchoTwips * logicalDpiX() / 1440.0), qRound(AltoTwips * logicalDpiY() / 1440.0));
 }
 
 void MenuPrinc::alTimer1()

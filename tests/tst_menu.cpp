@@ -174,6 +174,16 @@ private slots:
         delete vigilada;
     }
 
+    void botonesEnCastellano()
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
+                        QMessageBox::Ok | QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QStringList textos;
+        for (auto b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            textos << box.button(b)->text().remove(QLatin1Char('&'));
+        QCOMPARE(textos, QStringList({"Aceptar", "Sí", "No", "Cancelar"}));
+    }
+
     void centrarFormulario()
     {
         QWidget ventana;
