@@ -1,0 +1,641 @@
+#include "common/report/Composicion.h"
+
+#include "common/Database.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QSet>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace Informe {
+
+namespace {
+
+// Texts are measured at a fixed resolution without hinting, so the line
+// breaks do not depend on the screen or printer the document ends on.
+constexpr double DpiMedida = 1200;
+constexpr double MmPorPx = 25.4 / DpiMedida;
+constexpr double MargenTexto = 0.5;  // mm kept free at the left and right of a text box
+constexpr double PuntosMinimos = 4;
+constexpr double Tolerancia = 0.01;
+const QChar MarcaPagina(0xE000);
+const QChar MarcaPaginas(0xE001);
+
+const QPaintDevice* dispositivoMedida()
+{
+    static const QImage imagen = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(qRound(DpiMedida / 0.0254));
+        i.setDotsPerMeterY(qRound(DpiMedida / 0.0254));
+        return i;
+    }();
+    return &imagen;
+}
+
+bool banderaPuesta(const QString& valor)
+{
+    static const QSet<QString> puestas{QStringLiteral("þ"),  QStringLiteral("1"),    QStringLiteral("-1"),
+                                       QStringLiteral("x"),  QStringLiteral("si"),   QStringLiteral("sí"),
+                                       QStringLiteral("true"), QStringLiteral("verdadero")};
+    return puestas.contains(valor.trimmed().toLower());
+}
+
+struct Valor {
+    enum class Tipo { Constante, Columna, Pagina, Paginas };
+    Tipo tipo = Tipo::Constante;
+    QString texto;
+    int columna = -1;
+};
+
+struct ItemCompilado {
+    const Elemento* e = nullptr;
+    QVector<Valor> valores;
+    bool conPaginas = false;
+    QFont fuente;
+    QImage imagen;
+};
+
+struct BandaCompilada {
+    const Banda* banda = nullptr;
+    QVector<ItemCompilado> items;
+    bool conCrecimiento = false;
+
+    bool definida() const { return banda && banda->definida; }
+};
+
+struct TextoMedido {
+    QStringList lineas;
+    double interlinea = 0;
+    double puntos = 0;
+    bool recortar = false;
+};
+
+struct ItemPreparado {
+    const ItemCompilado* item = nullptr;
+    QString texto;
+    TextoMedido medido;
+    double bajar = 0;    // pushed down by a growing text above it
+    double estirar = 0;  // reaches the band's foot, so it follows the band's growth
+};
+
+struct BandaPreparada {
+    double alto = 0;
+    QVector<ItemPreparado> items;
+};
+
+struct TextoPendiente {
+    int pagina;
+    const ItemCompilado* item;
+    QString texto;
+    QRectF rect;
+};
+
+QStringList partir(const QString& texto, const QFont& fuente, bool ajustar, double ancho, double* anchoMaximo)
+{
+    QFontMetricsF fm(fuente, dispositivoMedida());
+    const QStringList parrafos = texto.split(QLatin1Char('\n'));
+    QStringList lineas;
+    *anchoMaximo = 0;
+    for (const QString& parrafo : parrafos) {
+        if (!ajustar || parrafo.isEmpty()) {
+            lineas << parrafo;
+            *anchoMaximo = std::max(*anchoMaximo, fm.horizontalAdvance(parrafo) * MmPorPx);
+            continue;
+        }
+        QTextLayout layout(parrafo, fuente, dispositivoMedida());
+        QTextOption opcion;
+        opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opcion);
+        layout.beginLayout();
+        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+            l.setLineWidth(ancho / MmPorPx);
+            QString trozo = parrafo.mid(l.textStart(), l.textLength());
+            while (!trozo.isEmpty() && trozo.back().isSpace())
+                trozo.chop(1);
+            lineas << trozo;
+            *anchoMaximo = std::max(*anchoMaximo, l.naturalTextWidth() * MmPorPx);
+        }
+        layout.endLayout();
+    }
+    return lineas;
+}
+
+TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto)
+{
+    const Elemento& e = *item.e;
+    const double ancho = std::max(0.0, e.rect.width() - 2 * MargenTexto);
+    QFont fuente = item.fuente;
+    TextoMedido m;
+    m.puntos = e.fuente.puntos;
+    double anchoMaximo = 0;
+    auto medirCon = [&] {
+        fuente.setPointSizeF(m.puntos);
+        m.lineas = partir(texto, fuente, e.ajustar, ancho, &anchoMaximo);
+        m.interlinea = QFontMetricsF(fuente, dispositivoMedida()).lineSpacing() * MmPorPx;
+    };
+    auto sobra = [&] {
+        return m.lineas.size() * m.interlinea > alto + Tolerancia || (!e.ajustar && anchoMaximo > ancho + Tolerancia);
+    };
+    medirCon();
+    for (int intento = 0; e.reducir && intento < 25 && sobra() && m.puntos > PuntosMinimos; ++intento) {
+        double factor = std::sqrt(alto / (m.lineas.size() * m.interlinea));
+        if (!e.ajustar && anchoMaximo > 0)
+            factor = std::min({factor * factor, ancho / anchoMaximo});
+        m.puntos = std::max(PuntosMinimos, m.puntos * std::min(factor, 0.97));
+        medirCon();
+    }
+    const int caben = std::max(1, int((alto + Tolerancia) / m.interlinea));
+    if (m.lineas.size() > caben)
+        m.lineas = m.lineas.mid(0, caben);
+    m.recortar = anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
+    return m;
+}
+
+class Compositor {
+public:
+    Compositor(const Plantilla& plantilla, const Datos& datos, const Contexto& contexto)
+        : p_(plantilla), datos_(datos), contexto_(contexto)
+    {
+        doc_.tamano = plantilla.tamano;
+        doc_.orientacion = plantilla.orientacion;
+        papel_ = doc_.tamanoMm();
+        encabezadoInforme_ = compilar(p_.encabezadoInforme);
+        pieInforme_ = compilar(p_.pieInforme);
+        encabezadoPagina_ = compilar(p_.encabezadoPagina);
+        piePagina_ = compilar(p_.piePagina);
+        detalle_ = compilar(p_.detalle);
+        sinDatos_ = compilar(p_.sinDatos);
+        for (const Grupo& g : p_.grupos)
+            grupos_ << GrupoCompilado{&g, columnaDeGrupo(g), compilar(g.encabezado), compilar(g.pie)};
+    }
+
+    Documento componer()
+    {
+        const QVector<QStringList>& filas = datos_.detalle.filas;
+        const QStringList* primera = filas.isEmpty() ? nullptr : &filas.first();
+        nuevaPagina(primera);
+        colocar(encabezadoInforme_, primera);
+        if (filas.isEmpty())
+            colocar(sinDatos_, nullptr);
+        else if (detalle_.definida() || !grupos_.isEmpty())
+            componerNivel(0, 0, int(filas.size()));
+        colocar(pieInforme_, ultimaFila_);
+        cerrarPagina();
+        resolverPendientes();
+        return doc_;
+    }
+
+private:
+    struct GrupoCompilado {
+        const Grupo* grupo;
+        int columna;
+        BandaCompilada encabezado;
+        BandaCompilada pie;
+    };
+
+    void avisar(const QString& texto)
+    {
+        if (!avisados_.contains(texto)) {
+            avisados_.insert(texto);
+            doc_.problemas << texto;
+        }
+    }
+
+    void avisarColumna(const QString& campo, const QString& tabla, int linea)
+    {
+        avisar(QStringLiteral("La plantilla «%1» usa «%2» en la línea %3, pero la tabla «%4» no tiene esa columna; "
+                              "se imprime vacío.")
+                   .arg(p_.archivo, campo)
+                   .arg(linea)
+                   .arg(tabla));
+    }
+
+    int columnaDeDetalle(const QString& columna, const QString& campo, int linea)
+    {
+        if (p_.tablaDetalle.isEmpty()) {
+            avisar(QStringLiteral("La plantilla «%1» usa «%2» en la línea %3, pero no declara tabla de detalle en "
+                                  "<datos>; se imprime vacío.")
+                       .arg(p_.archivo, campo)
+                       .arg(linea));
+            return -1;
+        }
+        if (!datos_.detalle.existe)
+            return -1;
+        const int i = datos_.detalle.columna(columna);
+        if (i < 0)
+            avisarColumna(campo, datos_.detalle.nombre, linea);
+        return i;
+    }
+
+    int columnaDeGrupo(const Grupo& g)
+    {
+        return columnaDeDetalle(g.columna, g.columna, g.linea);
+    }
+
+    Valor resolver(const Pieza& pieza, int linea)
+    {
+        switch (pieza.tipo) {
+        case Pieza::Tipo::Literal:
+            return Valor{Valor::Tipo::Constante, pieza.texto};
+        case Pieza::Tipo::Pagina:
+            return Valor{Valor::Tipo::Pagina, {}};
+        case Pieza::Tipo::Paginas:
+            return Valor{Valor::Tipo::Paginas, {}};
+        case Pieza::Tipo::Fecha:
+            return Valor{Valor::Tipo::Constante, contexto_.fecha.toString(QStringLiteral("dd/MM/yyyy"))};
+        case Pieza::Tipo::Campo:
+            break;
+        }
+        const QString campo = QLatin1Char('{') + (pieza.tabla.isEmpty() ? QString() : pieza.tabla + QLatin1Char('.'))
+            + pieza.texto + QLatin1Char('}');
+        if (pieza.tabla.isEmpty() || pieza.tabla.compare(p_.tablaDetalle, Qt::CaseInsensitive) == 0)
+            return Valor{Valor::Tipo::Columna, {}, columnaDeDetalle(pieza.texto, campo, linea)};
+        const TablaDatos* tabla = datos_.tabla(pieza.tabla);
+        if (!tabla) {
+            avisar(QStringLiteral("La plantilla «%1» lee la tabla «%2», que no existe en la base de impresión.")
+                       .arg(p_.archivo, pieza.tabla));
+            return {};
+        }
+        if (!tabla->existe)
+            return {};
+        const int i = tabla->columna(pieza.texto);
+        if (i < 0) {
+            avisarColumna(campo, tabla->nombre, linea);
+            return {};
+        }
+        return Valor{Valor::Tipo::Constante, tabla->filas.isEmpty() ? QString() : tabla->filas.first().value(i)};
+    }
+
+    QImage imagen(const QString& archivo, int linea)
+    {
+        auto it = imagenes_.constFind(archivo);
+        if (it != imagenes_.cend())
+            return it.value();
+        const QString ruta = contexto_.carpetaImagenes + QLatin1Char('/') + archivo;
+        const QImage img(ruta);
+        if (img.isNull())
+            avisar(QStringLiteral("La plantilla «%1» muestra la imagen «%2» en la línea %3, pero ese archivo no se "
+                                  "encuentra o no es una imagen.")
+                       .arg(p_.archivo, ruta)
+                       .arg(linea));
+        imagenes_.insert(archivo, img);
+        return img;
+    }
+
+    BandaCompilada compilar(const Banda& banda)
+    {
+        BandaCompilada b;
+        b.banda = &banda;
+        for (const Elemento& e : banda.elementos) {
+            ItemCompilado item;
+            item.e = &e;
+            for (const Pieza& pieza : e.piezas) {
+                item.valores << resolver(pieza, e.linea);
+                item.conPaginas = item.conPaginas || item.valores.last().tipo == Valor::Tipo::Pagina
+                    || item.valores.last().tipo == Valor::Tipo::Paginas;
+            }
+            item.fuente = e.fuente.qfont();
+            if (e.tipo == Elemento::Tipo::Imagen)
+                item.imagen = imagen(e.archivo, e.linea);
+            b.conCrecimiento = b.conCrecimiento || (e.tipo == Elemento::Tipo::Texto && e.crecer);
+            b.items << item;
+        }
+        return b;
+    }
+
+    static QString evaluar(const ItemCompilado& item, const QStringList* fila)
+    {
+        QString texto;
+        for (const Valor& v : item.valores) {
+            switch (v.tipo) {
+            case Valor::Tipo::Constante:
+                texto += v.texto;
+                break;
+            case Valor::Tipo::Columna:
+                if (fila && v.columna >= 0)
+                    texto += fila->value(v.columna);
+                break;
+            case Valor::Tipo::Pagina:
+                texto += MarcaPagina;
+                break;
+            case Valor::Tipo::Paginas:
+                texto += MarcaPaginas;
+                break;
+            }
+        }
+        return texto;
+    }
+
+    static double pie(const Elemento& e)
+    {
+        return e.tipo == Elemento::Tipo::Linea ? std::max(e.segmento.y1(), e.segmento.y2()) : e.rect.bottom();
+    }
+
+    BandaPreparada preparar(const BandaCompilada& b, const QStringList* fila) const
+    {
+        BandaPreparada prep;
+        if (!b.definida())
+            return prep;
+        prep.alto = b.banda->alto;
+        prep.items.reserve(b.items.size());
+        for (const ItemCompilado& item : b.items) {
+            ItemPreparado ip;
+            ip.item = &item;
+            if (item.e->tipo == Elemento::Tipo::Texto || item.e->tipo == Elemento::Tipo::Marca)
+                ip.texto = evaluar(item, fila);
+            if (item.e->tipo == Elemento::Tipo::Texto && !item.conPaginas)
+                ip.medido = medir(item, ip.texto, item.e->crecer ? 1e9 : item.e->rect.height());
+            prep.items << ip;
+        }
+        if (b.conCrecimiento)
+            crecer(prep);
+        return prep;
+    }
+
+    // A growing text pushes down what lies wholly below it and stretches
+    // what reaches the band's foot, such as the rules of a table row.
+    static void crecer(BandaPreparada& prep)
+    {
+        const double altoDeclarado = prep.alto;
+        for (ItemPreparado& ip : prep.items) {
+            const Elemento& e = *ip.item->e;
+            if (e.tipo != Elemento::Tipo::Texto || !e.crecer)
+                continue;
+            const double extra = std::max(0.0, ip.medido.lineas.size() * ip.medido.interlinea - e.rect.height());
+            if (extra <= Tolerancia)
+                continue;
+            ip.estirar = extra;
+            for (ItemPreparado& otro : prep.items) {
+                const Elemento& o = *otro.item->e;
+                const double arriba = o.tipo == Elemento::Tipo::Linea ? std::min(o.segmento.y1(), o.segmento.y2())
+                                                                      : o.rect.top();
+                if (&otro != &ip && arriba >= e.rect.bottom() - Tolerancia)
+                    otro.bajar = std::max(otro.bajar, extra);
+            }
+        }
+        double crecimiento = 0;
+        for (const ItemPreparado& ip : prep.items)
+            crecimiento = std::max(crecimiento, ip.bajar + ip.estirar);
+        prep.alto = altoDeclarado + crecimiento;
+        for (ItemPreparado& ip : prep.items) {
+            if (std::abs(pie(*ip.item->e) - altoDeclarado) <= Tolerancia)
+                ip.estirar = crecimiento - ip.bajar;
+        }
+    }
+
+    double altoDe(const BandaCompilada& b, const QStringList* fila) const
+    {
+        if (!b.definida())
+            return 0;
+        return b.conCrecimiento ? preparar(b, fila).alto : b.banda->alto;
+    }
+
+    void agregarTexto(Pagina& pagina, const ItemCompilado& item, const TextoMedido& m, const QRectF& caja)
+    {
+        const Elemento& e = *item.e;
+        const double total = m.lineas.size() * m.interlinea;
+        double y = caja.top();
+        if (total < caja.height()) {
+            if (e.alineacion & Qt::AlignVCenter)
+                y += (caja.height() - total) / 2;
+            else if (e.alineacion & Qt::AlignBottom)
+                y += caja.height() - total;
+        }
+        Fuente fuente = e.fuente;
+        fuente.puntos = m.puntos;
+        const QRectF interior = caja.adjusted(MargenTexto, 0, -MargenTexto, 0);
+        for (const QString& linea : m.lineas) {
+            pagina.textos << TextoEnPagina{QRectF(interior.left(), y, interior.width(), m.interlinea), linea, fuente,
+                                           e.alineacion & Qt::AlignHorizontal_Mask,
+                                           m.recortar ? caja : QRectF()};
+            y += m.interlinea;
+        }
+    }
+
+    void agregarBordes(Pagina& pagina, const Elemento& e, const QRectF& r)
+    {
+        const QVector<QPair<Qt::Edge, QLineF>> lados{{Qt::TopEdge, QLineF(r.topLeft(), r.topRight())},
+                                                     {Qt::BottomEdge, QLineF(r.bottomLeft(), r.bottomRight())},
+                                                     {Qt::LeftEdge, QLineF(r.topLeft(), r.bottomLeft())},
+                                                     {Qt::RightEdge, QLineF(r.topRight(), r.bottomRight())}};
+        for (const auto& [lado, linea] : lados) {
+            if (e.bordes & lado)
+                pagina.lineas << LineaEnPagina{linea, e.grosor, false};
+        }
+    }
+
+    void volcar(const BandaPreparada& prep, double top)
+    {
+        const int indice = int(doc_.paginas.size()) - 1;
+        Pagina& pagina = doc_.paginas.last();
+        const QPointF origen(p_.margenes.left(), top);
+        for (const ItemPreparado& ip : prep.items) {
+            const Elemento& e = *ip.item->e;
+            const QPointF desde = origen + QPointF(0, ip.bajar);
+            QRectF r = e.rect.translated(desde);
+            r.setHeight(r.height() + ip.estirar);
+            switch (e.tipo) {
+            case Elemento::Tipo::Texto:
+                if (e.relleno > 0)
+                    pagina.cajas << CajaEnPagina{r, 0, e.relleno};
+                agregarBordes(pagina, e, r);
+                if (ip.item->conPaginas)
+                    pendientes_ << TextoPendiente{indice, ip.item, ip.texto, r};
+                else
+                    agregarTexto(pagina, *ip.item, ip.medido, r);
+                break;
+            case Elemento::Tipo::Linea: {
+                QLineF l = e.segmento.translated(desde);
+                const double piso = origen.y() + ip.bajar + (prep.alto - ip.estirar - ip.bajar);
+                if (ip.estirar > 0) {
+                    if (std::abs(l.y1() - piso) <= Tolerancia)
+                        l.setP1(QPointF(l.x1(), l.y1() + ip.estirar));
+                    if (std::abs(l.y2() - piso) <= Tolerancia)
+                        l.setP2(QPointF(l.x2(), l.y2() + ip.estirar));
+                }
+                pagina.lineas << LineaEnPagina{l, e.grosor, e.discontinua};
+                break;
+            }
+            case Elemento::Tipo::Caja:
+                pagina.cajas << CajaEnPagina{r, e.grosor, e.relleno};
+                break;
+            case Elemento::Tipo::Imagen:
+                if (!ip.item->imagen.isNull())
+                    pagina.imagenes << ImagenEnPagina{ajustarImagen(ip.item->imagen, r), ip.item->imagen};
+                break;
+            case Elemento::Tipo::Marca:
+                pagina.marcas << MarcaEnPagina{r, banderaPuesta(ip.texto), e.caja};
+                break;
+            }
+        }
+    }
+
+    static QRectF ajustarImagen(const QImage& img, const QRectF& caja)
+    {
+        QSizeF tam = QSizeF(img.size()).scaled(caja.size(), Qt::KeepAspectRatio);
+        return QRectF(caja.topLeft() + QPointF((caja.width() - tam.width()) / 2, (caja.height() - tam.height()) / 2),
+                      tam);
+    }
+
+    double limiteInferior() const
+    {
+        return papel_.height() - p_.margenes.bottom() - altoDe(piePagina_, ultimaFila_);
+    }
+
+    void nuevaPagina(const QStringList* fila)
+    {
+        doc_.paginas.append(Pagina());
+        y_ = p_.margenes.top();
+        conContenido_ = false;
+        const BandaPreparada prep = preparar(encabezadoPagina_, fila);
+        volcar(prep, y_);
+        y_ += prep.alto;
+    }
+
+    void cerrarPagina()
+    {
+        const BandaPreparada prep = preparar(piePagina_, ultimaFila_);
+        volcar(prep, papel_.height() - p_.margenes.bottom() - prep.alto);
+    }
+
+    void saltar(const QStringList* fila)
+    {
+        cerrarPagina();
+        nuevaPagina(fila);
+    }
+
+    void colocar(const BandaCompilada& b, const QStringList* fila)
+    {
+        if (!b.definida())
+            return;
+        const BandaPreparada prep = preparar(b, fila);
+        if (conContenido_ && y_ + prep.alto > limiteInferior() + Tolerancia)
+            saltar(fila);
+        volcar(prep, y_);
+        y_ += prep.alto;
+        conContenido_ = true;
+        if (fila)
+            ultimaFila_ = fila;
+    }
+
+    const QString& clave(int nivel, int fila) const
+    {
+        static const QString vacia;
+        const int c = grupos_.at(nivel).columna;
+        return c < 0 ? vacia : datos_.detalle.filas.at(fila).at(c);
+    }
+
+    int finDeGrupo(int nivel, int desde, int hasta) const
+    {
+        int fin = desde + 1;
+        while (fin < hasta && clave(nivel, fin) == clave(nivel, desde))
+            ++fin;
+        return fin;
+    }
+
+    double medirGrupo(int nivel, int desde, int hasta) const
+    {
+        const QVector<QStringList>& filas = datos_.detalle.filas;
+        if (nivel == grupos_.size()) {
+            double alto = 0;
+            for (int i = desde; i < hasta; ++i)
+                alto += altoDe(detalle_, &filas.at(i));
+            return alto;
+        }
+        double alto = altoDe(grupos_.at(nivel).encabezado, &filas.at(desde));
+        for (int a = desde; a < hasta;) {
+            const int b = nivel + 1 < grupos_.size() ? finDeGrupo(nivel + 1, a, hasta) : hasta;
+            alto += medirGrupo(nivel + 1, a, b);
+            a = b;
+        }
+        return alto + altoDe(grupos_.at(nivel).pie, &filas.at(hasta - 1));
+    }
+
+    void componerNivel(int nivel, int desde, int hasta)
+    {
+        const QVector<QStringList>& filas = datos_.detalle.filas;
+        if (nivel == grupos_.size()) {
+            for (int i = desde; i < hasta; ++i)
+                colocar(detalle_, &filas.at(i));
+            return;
+        }
+        const GrupoCompilado& g = grupos_.at(nivel);
+        for (int a = desde; a < hasta;) {
+            const int b = finDeGrupo(nivel, a, hasta);
+            if (conContenido_ && (g.grupo->nuevaPagina || noCabe(nivel, a, b)))
+                saltar(&filas.at(a));
+            colocar(g.encabezado, &filas.at(a));
+            componerNivel(nivel + 1, a, b);
+            colocar(g.pie, &filas.at(b - 1));
+            a = b;
+        }
+    }
+
+    // A group kept together moves whole to the next page when it does not
+    // fit in what is left of this one but fits on an empty page.
+    bool noCabe(int nivel, int desde, int hasta) const
+    {
+        if (!grupos_.at(nivel).grupo->mantenerJunto)
+            return false;
+        const double alto = medirGrupo(nivel, desde, hasta);
+        const double cuerpo = limiteInferior() - p_.margenes.top() - altoDe(encabezadoPagina_, &datos_.detalle.filas.at(desde));
+        return y_ + alto > limiteInferior() + Tolerancia && alto <= cuerpo + Tolerancia;
+    }
+
+    void resolverPendientes()
+    {
+        const QString total = QString::number(doc_.paginas.size());
+        for (const TextoPendiente& t : pendientes_) {
+            QString texto = t.texto;
+            texto.replace(MarcaPagina, QString::number(t.pagina + 1)).replace(MarcaPaginas, total);
+            agregarTexto(doc_.paginas[t.pagina], *t.item, medir(*t.item, texto, t.rect.height()), t.rect);
+        }
+    }
+
+    const Plantilla& p_;
+    const Datos& datos_;
+    const Contexto& contexto_;
+    Documento doc_;
+    QSizeF papel_;
+    QSet<QString> avisados_;
+    QHash<QString, QImage> imagenes_;
+    BandaCompilada encabezadoInforme_, pieInforme_, encabezadoPagina_, piePagina_, detalle_, sinDatos_;
+    QVector<GrupoCompilado> grupos_;
+    QVector<TextoPendiente> pendientes_;
+    double y_ = 0;
+    bool conContenido_ = false;
+    const QStringList* ultimaFila_ = nullptr;
+};
+
+}
+
+Documento componer(const Plantilla& plantilla, const Datos& datos, const Contexto& contexto)
+{
+    return Compositor(plantilla, datos, contexto).componer();
+}
+
+Documento generarInforme(const QString& ruta, Database& db, const Contexto& contexto)
+{
+    try {
+        const Plantilla plantilla = leerPlantilla(ruta);
+        QStringList problemas;
+        const Datos datos = leerDatos(db, plantilla, problemas);
+        Documento doc = componer(plantilla, datos, contexto);
+        doc.problemas = problemas + doc.problemas;
+        return doc;
+    } catch (const ErrorPlantilla& error) {
+        Documento doc;
+        doc.problemas << error.mensaje();
+        return doc;
+    } catch (const DbError& error) {
+        Documento doc;
+        doc.problemas << QStringLiteral("No se pudieron leer las tablas de la base de impresión para «%1»: %2")
+                             .arg(ruta, error.text());
+        return doc;
+    }
+}
+
+}

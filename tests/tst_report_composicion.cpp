@@ -1,0 +1,317 @@
+#include "support/Fixture.h"
+
+#include "common/report/Composicion.h"
+#include "common/report/Pintor.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Informe;
+
+namespace {
+
+TablaDatos tabla(const QString& nombre, const QStringList& columnas, const QVector<QStringList>& filas)
+{
+    return TablaDatos{nombre, true, columnas, filas};
+}
+
+TablaDatos reptit(const QStringList& datos)
+{
+    QStringList columnas;
+    QStringList fila;
+    for (int i = 0; i <= 10; ++i) {
+        columnas << QStringLiteral("Dato%1").arg(i);
+        fila << datos.value(i);
+    }
+    return tabla(QStringLiteral("reptit"), columnas, {fila});
+}
+
+Datos listado(int filas)
+{
+    QVector<QStringList> detalle;
+    for (int i = 1; i <= filas; ++i)
+        detalle << QStringList{QString::number(i), QStringLiteral("ALUMNO %1").arg(i), QStringLiteral("þ")};
+    Datos d;
+    d.detalle = tabla(QStringLiteral("listado"), {QStringLiteral("Orden"), QStringLiteral("Nombre"),
+                                                  QStringLiteral("Entrego")},
+                      detalle);
+    d.unaFila.insert(QStringLiteral("reptit"),
+                     reptit({QStringLiteral("3° A"), {}, {}, {}, QStringLiteral("PLANILLA DE CURSO")}));
+    return d;
+}
+
+Plantilla archivo(const QString& nombre)
+{
+    return leerPlantilla(QFINDTESTDATA(QStringLiteral("data/") + nombre));
+}
+
+// A template around one band of items, for the cases that need a single feature.
+Plantilla conDetalle(const QString& items, double alto = 10, const QString& extra = QString())
+{
+    const QString xml = QStringLiteral("<informe><datos detalle=\"listado\"/>%1<detalle alto=\"%2\">%3</detalle></informe>")
+                            .arg(extra)
+                            .arg(alto)
+                            .arg(items);
+    return leerPlantillaDeTexto(xml.toUtf8(), QStringLiteral("prueba.rpt"));
+}
+
+int paginaDe(const Documento& doc, const QString& texto)
+{
+    for (int i = 0; i < doc.paginas.size(); ++i) {
+        if (doc.paginas.at(i).textosPlanos().contains(texto))
+            return i;
+    }
+    return -1;
+}
+
+}
+
+class PruebasComposicion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void listadoRepiteEncabezadoYNumeraPaginas()
+    {
+        const Documento doc = componer(archivo(QStringLiteral("listado.rpt")), listado(100));
+        QVERIFY(doc.problemas.isEmpty());
+        QVERIFY(doc.paginas.size() >= 3);
+        const int total = int(doc.paginas.size());
+        const double pie = doc.tamanoMm().height() - 15 - 6;
+        for (int i = 0; i < total; ++i) {
+            const Pagina& p = doc.paginas.at(i);
+            QVERIFY(p.textosPlanos().contains(QStringLiteral("Apellido y Nombre")));
+            QVERIFY(p.textosPlanos().contains(QStringLiteral("Curso: 3° A")));
+            QVERIFY(p.textosPlanos().contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(total)));
+            QCOMPARE(p.textosPlanos().contains(QStringLiteral("PLANILLA DE CURSO")), i == 0);
+            for (const TextoEnPagina& t : p.textos) {
+                if (t.texto.startsWith(QLatin1String("ALUMNO")))
+                    QVERIFY2(t.rect.bottom() <= pie + 0.01, qPrintable(t.texto));
+            }
+        }
+        int anterior = 0;
+        for (int n = 1; n <= 100; ++n) {
+            const int pagina = paginaDe(doc, QStringLiteral("ALUMNO %1").arg(n));
+            QVERIFY2(pagina >= anterior, qPrintable(QString::number(n)));
+            anterior = pagina;
+        }
+    }
+
+    void tablaVaciaMuestraSinDatos()
+    {
+        const Documento doc = componer(archivo(QStringLiteral("listado.rpt")), listado(0));
+        QCOMPARE(doc.paginas.size(), 1);
+        const QStringList textos = doc.paginas.first().textosPlanos();
+        QVERIFY(textos.contains(QStringLiteral("Sin datos")));
+        QVERIFY(textos.contains(QStringLiteral("Apellido y Nombre")));
+        QVERIFY(textos.contains(QStringLiteral("Página 1 de 1")));
+    }
+
+    void grupoEmpiezaPaginaNueva()
+    {
+        const QStringList columnas{QStringLiteral("Alumno"), QStringLiteral("Orden"), QStringLiteral("Materia"),
+                                   QStringLiteral("Nota")};
+        Datos d;
+        d.detalle = tabla(QStringLiteral("notas"), columnas,
+                          {{"ANA", "1", "Matemática", "8"}, {"ANA", "2", "Historia", "9"},
+                           {"BRUNO", "1", "Matemática", "6"}, {"BRUNO", "2", "Historia", "7"},
+                           {"BRUNO", "3", "Geografía", "10"}, {"CARLA", "1", "Matemática", "4"}});
+        d.unaFila.insert(QStringLiteral("reptit"), reptit({{}, QStringLiteral("2012")}));
+        const Documento doc = componer(archivo(QStringLiteral("fichas.rpt")), d);
+        QCOMPARE(doc.paginas.size(), 3);
+        QCOMPARE(doc.tamanoMm().toSize(), QSize(356, 216));
+        const QStringList alumnos{QStringLiteral("ANA"), QStringLiteral("BRUNO"), QStringLiteral("CARLA")};
+        const QList<int> materias{2, 3, 1};
+        for (int i = 0; i < 3; ++i) {
+            const QStringList textos = doc.paginas.at(i).textosPlanos();
+            QCOMPARE(textos.first(), QStringLiteral("Alumno/a: ") + alumnos.at(i));
+            QVERIFY(textos.contains(QStringLiteral("Ciclo lectivo 2012")));
+            QCOMPARE(textos.count(QStringLiteral("Matemática")), 1);
+            QCOMPARE(textos.size(), 2 + 2 * materias.at(i));
+            QCOMPARE(doc.paginas.at(i).lineas.last().discontinua, true);
+        }
+    }
+
+    void grupoMantenidoJuntoPasaEntero()
+    {
+        // Page body 277 mm: 20 rows of 10 mm fill 200 mm, so the 10-row group does not fit after them.
+        const Plantilla p = leerPlantillaDeTexto(
+            "<informe><datos detalle=\"listado\"/>"
+            "<grupo columna=\"Entrego\" mantener-junto=\"si\"><encabezado alto=\"10\">"
+            "<texto x=\"0\" y=\"0\" ancho=\"100\" alto=\"10\">Grupo {Entrego}</texto></encabezado></grupo>"
+            "<detalle alto=\"10\"><texto x=\"0\" y=\"0\" ancho=\"100\" alto=\"10\">{Nombre}</texto></detalle>"
+            "</informe>",
+            QStringLiteral("junto.rpt"));
+        Datos d = listado(30);
+        for (int i = 0; i < 30; ++i)
+            d.detalle.filas[i][2] = i < 20 ? QStringLiteral("A") : QStringLiteral("B");
+        const Documento doc = componer(p, d);
+        QCOMPARE(doc.paginas.size(), 2);
+        QCOMPARE(paginaDe(doc, QStringLiteral("Grupo B")), 1);
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO 30")), 1);
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO 20")), 0);
+    }
+
+    void campos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("columna del detalle") << "{Nombre}" << "ALUMNO 1";
+        QTest::newRow("letra distinta") << "{nombre}" << "ALUMNO 1";
+        QTest::newRow("tabla de detalle") << "{listado.Nombre}" << "ALUMNO 1";
+        QTest::newRow("por posición") << "{#0}" << "1";
+        QTest::newRow("tabla de una fila") << "{reptit.Dato4}" << "PLANILLA DE CURSO";
+        QTest::newRow("mezclado") << "Curso: {reptit.Dato0} - {Nombre}" << "Curso: 3° A - ALUMNO 1";
+        QTest::newRow("llaves literales") << "{{Nombre}}" << "{Nombre}";
+        QTest::newRow("blancos del archivo") << "  N°\n      {Orden}  " << "N° 1";
+        QTest::newRow("fecha") << "Fecha: {fecha}" << "Fecha: 05/03/2012";
+    }
+
+    void campos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        Contexto contexto;
+        contexto.fecha = QDate(2012, 3, 5);
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"150\" alto=\"10\">%1</texto>").arg(texto)),
+            listado(1), contexto);
+        QVERIFY(doc.problemas.isEmpty());
+        QCOMPARE(doc.paginas.first().textosPlanos(), QStringList{esperado});
+    }
+
+    void columnaFaltanteSaleVaciaYSeAvisaUnaVez()
+    {
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\">[{Apellido}]</texto>\n"
+                                      "<texto x=\"50\" y=\"0\" ancho=\"50\" alto=\"5\">{reptit.Dato99}</texto>")),
+            listado(5));
+        QCOMPARE(doc.paginas.first().textosPlanos().count(QStringLiteral("[]")), 5);
+        QCOMPARE(doc.problemas.size(), 2);
+        QVERIFY(doc.problemas.at(0).contains(QStringLiteral("{Apellido}")));
+        QVERIFY(doc.problemas.at(0).contains(QStringLiteral("línea 1")));
+        QVERIFY(doc.problemas.at(0).contains(QStringLiteral("prueba.rpt")));
+        QVERIFY(doc.problemas.at(1).contains(QStringLiteral("{reptit.Dato99}")));
+        QVERIFY(doc.problemas.at(1).contains(QStringLiteral("línea 2")));
+    }
+
+    void textoNuncaSaleDeSuCaja()
+    {
+        const QString largo = QStringLiteral("Se hace constar que el alumno regular cursa en este establecimiento "
+                                             "el presente ciclo lectivo y para que conste se extiende la presente");
+        Datos d = listado(1);
+        d.detalle.filas[0][1] = largo;
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"40\" alto=\"12\" ajustar=\"si\">{Nombre}</texto>"
+                                      "<texto x=\"0\" y=\"20\" ancho=\"40\" alto=\"5\">{Nombre}</texto>"
+                                      "<texto x=\"0\" y=\"30\" ancho=\"120\" alto=\"5\" reducir=\"si\">{Nombre}</texto>"),
+                       40),
+            d);
+        const QVector<TextoEnPagina>& textos = doc.paginas.first().textos;
+        const QRectF ajustado(10, 10, 40, 12);
+        int lineasAjustadas = 0;
+        QString unidas;
+        for (const TextoEnPagina& t : textos) {
+            if (t.rect.top() < 20) {
+                ++lineasAjustadas;
+                unidas += t.texto + QLatin1Char(' ');
+                QVERIFY2(ajustado.contains(t.rect), qPrintable(t.texto));
+            }
+        }
+        QVERIFY(lineasAjustadas >= 2);
+        QVERIFY(largo.startsWith(unidas.simplified()));
+        QVERIFY(unidas.simplified().size() < largo.size());
+
+        const TextoEnPagina& cortado = textos.at(lineasAjustadas);
+        QCOMPARE(cortado.texto, largo);
+        QCOMPARE(cortado.recorte, QRectF(10, 30, 40, 5));
+
+        const TextoEnPagina& reducido = textos.at(lineasAjustadas + 1);
+        QCOMPARE(reducido.texto, largo);
+        QVERIFY(reducido.recorte.isNull());
+        QVERIFY(reducido.fuente.puntos < 10);
+    }
+
+    void textoQueCreceEmpujaLoDeAbajo()
+    {
+        Datos d = listado(2);
+        d.detalle.filas[0][1] = QString(40, QLatin1Char('x')).replace(QLatin1String("xxxx"), QLatin1String("xxx "));
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"15\" alto=\"5\" ajustar=\"si\" crecer=\"si\">{Nombre}</texto>"
+                                      "<texto x=\"20\" y=\"0\" ancho=\"15\" alto=\"5\">{Orden}</texto>"
+                                      "<linea x1=\"40\" y1=\"0\" x2=\"40\" y2=\"5\"/>"),
+                       5),
+            d);
+        const Pagina& p = doc.paginas.first();
+        const TextoEnPagina segunda = p.textos.at(p.textosPlanos().indexOf(QStringLiteral("2")));
+        double fondoPrimera = 0;
+        for (const TextoEnPagina& t : p.textos) {
+            if (t.texto.startsWith(QLatin1String("xxx")))
+                fondoPrimera = std::max(fondoPrimera, t.rect.bottom());
+        }
+        QVERIFY(fondoPrimera > 15 + 5);
+        QVERIFY(segunda.rect.top() >= fondoPrimera - 0.01);
+        QCOMPARE(p.lineas.first().linea.y2(), segunda.rect.top());
+    }
+
+    void marcaDesdeBandera_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("marcada");
+        QTest::newRow("entregó") << "þ" << true;
+        QTest::newRow("no entregó") << "q" << false;
+        QTest::newRow("verdadero") << "-1" << true;
+        QTest::newRow("uno") << "1" << true;
+        QTest::newRow("cero") << "0" << false;
+        QTest::newRow("vacío") << "" << false;
+    }
+
+    void marcaDesdeBandera()
+    {
+        QFETCH(QString, valor);
+        QFETCH(bool, marcada);
+        Datos d = listado(1);
+        d.detalle.filas[0][2] = valor;
+        const Documento doc = componer(conDetalle(QStringLiteral("<marca x=\"5\" y=\"1\" campo=\"Entrego\"/>")), d);
+        QCOMPARE(doc.paginas.first().marcas.size(), 1);
+        QCOMPARE(doc.paginas.first().marcas.first().marcada, marcada);
+        QCOMPARE(doc.paginas.first().marcas.first().rect, QRectF(15, 11, 4, 4));
+    }
+
+    void imagenFaltanteSeAvisaYSeOmite()
+    {
+        QTemporaryDir carpeta;
+        QImage logo(20, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(carpeta.filePath(QStringLiteral("logo.png"))));
+        Contexto contexto;
+        contexto.carpetaImagenes = carpeta.path();
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<imagen x=\"0\" y=\"0\" ancho=\"18\" alto=\"9\" archivo=\"logo.png\"/>"
+                                      "<imagen x=\"0\" y=\"0\" ancho=\"18\" alto=\"18\" archivo=\"escudo.png\"/>")),
+            listado(2), contexto);
+        QCOMPARE(doc.paginas.first().imagenes.size(), 2);
+        QCOMPARE(doc.paginas.first().imagenes.first().rect, QRectF(10 + 4.5, 10, 9, 9));
+        QCOMPARE(doc.problemas.size(), 1);
+        QVERIFY(doc.problemas.first().contains(QStringLiteral("escudo.png")));
+    }
+
+    void pdfDeDosPaginas()
+    {
+        const Documento doc = componer(archivo(QStringLiteral("listado.rpt")), listado(50));
+        QCOMPARE(doc.paginas.size(), 2);
+        QTemporaryDir carpeta;
+        const QString ruta = carpeta.filePath(QStringLiteral("listado.pdf"));
+        QVERIFY(escribirPdf(doc, ruta));
+        QFile pdf(ruta);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray contenido = pdf.readAll();
+        QVERIFY(contenido.startsWith("%PDF"));
+        static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page[^s]"));
+        QCOMPARE(QString::fromLatin1(contenido).count(pagina), 2);
+        QVERIFY(contenido.contains("LiberationSans"));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasComposicion)
+#include "tst_report_composicion.moc"
