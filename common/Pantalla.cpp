@@ -101,10 +101,17 @@ void CentrarFormulario(QWidget* ventana)
 {
     if (ventana->isMaximized() || ventana->isMinimized())
         return;
-    QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
-    if (!pantalla)
-        return;
-    const QRect area = pantalla->availableGeometry();
+    // A window inside the frame is placed in the frame's client area, the
+    // space its coordinates refer to.
+    QRect area;
+    if (ventana->parentWidget() && !ventana->isWindow()) {
+        area = ventana->parentWidget()->rect();
+    } else {
+        QScreen* pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+        if (!pantalla)
+            return;
+        area = pantalla->availableGeometry();
+    }
     const QSize tam = ventana->frameGeometry().size();
     // Integer halves truncate toward zero, so a window wider than the area
     // overhangs its left edge by half the excess.

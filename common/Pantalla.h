@@ -54,5 +54,6 @@ private:
     bool activo_ = true;
 };
 
-// Centres a window in the desktop work area, unless it is maximised or minimised.
+// Centres a window in the desktop work area (a child window in its parent's
+// area), unless it is maximised or minimised.
 void CentrarFormulario(QWidget* ventana);

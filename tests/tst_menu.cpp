@@ -194,6 +194,14 @@ private slots:
         const int exceso = ventana.frameGeometry().width() - area.width();
         QCOMPARE(ventana.frameGeometry().left(), area.left() - exceso / 2);
 
+        // Inside the frame, the frame's client area is the space to centre in.
+        QWidget cliente;
+        cliente.resize(400, 300);
+        QWidget hijo(&cliente);
+        hijo.resize(200, 101);
+        CentrarFormulario(&hijo);
+        QCOMPARE(hijo.pos(), QPoint(100, 99));
+
         ventana.move(7, 9);
         ventana.showMaximized();
         const QPoint antes = ventana.pos();
