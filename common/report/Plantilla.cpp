@@ -20,8 +20,11 @@ public:
 
     Plantilla leer()
     {
-        if (!xml_.readNextStartElement())
-            fallarXml(QStringLiteral("no contiene ninguna etiqueta; debe empezar con <informe>"));
+        if (!xml_.readNextStartElement()) {
+            if (xml_.error() == QXmlStreamReader::NotWellFormedError)
+                fallarXml();
+            fallar(QStringLiteral("el archivo está vacío; debe empezar con <informe>"));
+        }
         if (xml_.name() != QLatin1String("informe"))
             fallar(QStringLiteral("la etiqueta principal debe ser <informe>, no <%1>").arg(xml_.name()));
         leerInforme();
@@ -43,11 +46,9 @@ private:
         throw ErrorPlantilla{p_.archivo, enLinea ? enLinea : linea(), detalle};
     }
 
-    [[noreturn]] void fallarXml(const QString& sinError = QString()) const
+    [[noreturn]] void fallarXml() const
     {
         switch (xml_.error()) {
-        case QXmlStreamReader::NoError:
-            fallar(sinError);
         case QXmlStreamReader::PrematureEndOfDocumentError:
             fallar(QStringLiteral("el archivo termina antes de cerrar todas las etiquetas"));
         case QXmlStreamReader::UnexpectedElementError:
