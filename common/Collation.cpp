@@ -37,11 +37,45 @@ QStringView trimmedRight(QStringView s)
     return s.first(n);
 }
 
+bool isAscii(const char* s, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+int lowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+}
+
+// Most keys are plain ASCII (course codes, surnames without accents): compare
+// them without decoding.
+int compareAscii(const char* a, int lenA, const char* b, int lenB)
+{
+    while (lenA > 0 && a[lenA - 1] == ' ')
+        --lenA;
+    while (lenB > 0 && b[lenB - 1] == ' ')
+        --lenB;
+    const int n = qMin(lenA, lenB);
+    for (int i = 0; i < n; ++i) {
+        const int ca = lowerAscii(a[i]);
+        const int cb = lowerAscii(b[i]);
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+}
+
 int sqliteCompare(void*, int lenA, const void* a, int lenB, const void* b)
 {
-    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lenA);
-    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lenB);
-    return compare(sa, sb);
+    const char* ca = static_cast<const char*>(a);
+    const char* cb = static_cast<const char*>(b);
+    if (isAscii(ca, lenA) && isAscii(cb, lenB))
+        return compareAscii(ca, lenA, cb, lenB);
+    return compare(QString::fromUtf8(ca, lenA), QString::fromUtf8(cb, lenB));
 }
 
 }

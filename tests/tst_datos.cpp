@@ -47,6 +47,8 @@ private slots:
         QTest::newRow("blancos finales") << "3A " << "3A" << 0;
         QTest::newRow("blancos iniciales cuentan") << " 3A" << "3A" << -1;
         QTest::newRow("prefijo primero") << "Ana" << "Anabel" << -1;
+        QTest::newRow("mayuscula no ordena antes") << "Zeta" << "alfa" << 1;
+        QTest::newRow("ascii contra acentuada") << "Avila " << "ávila" << -1;
     }
 
     void colacion()
