@@ -1,5 +1,16 @@
 #include "shell/Configuracion.h"
 
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "shell/BotonMenu.h"
+#include "shell/Navegacion.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
 Configuracion::Configuracion(QWidget* parent)
     : Pantalla(QStringLiteral("Configuracion"), parent)
 {
@@ -9,6 +20,67 @@ Configuracion::Configuracion(QWidget* parent)
 
 void Configuracion::construir()
 {
+    using namespace Navegacion;
+    auto* raiz = new QVBoxLayout(this);
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+    auto boton = [&](const char* nombre, const char* leyenda, int i) {
+        return BotonConLeyenda(this, rejilla, QString::fromLatin1(nombre), QString::fromUtf8(leyenda), i / 4 * 2,
+                               i % 4);
+    };
+
+    connect(boton("btonInstitucion", "Datos Institucion", 0), &QToolButton::clicked, this,
+            [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
+    connect(boton("btonCursos", "Asignaturas y Cursos", 1), &QToolButton::clicked, this,
+            [this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); });
+    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2), &QToolButton::clicked, this,
+            [this] { abrirEncima(this, QStringLiteral("Conexion")); });
+    connect(boton("btonAut", "Autoridades", 3), &QToolButton::clicked, this,
+            [this] { abrirEncima(this, QStringLiteral("Autoridades")); });
+    connect(boton("btonHorarios", "Alarma y Avisos", 4), &QToolButton::clicked, this, &Configuracion::abrirAlarma);
+    connect(boton("btonExportar", "Exportar Datos a Excel", 5), &QToolButton::clicked, this, [] {
+        MsgBox(QStringLiteral("Función No hablitada"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral("Atención"));
+    });
+    connect(boton("btonbkup", "Copia de Seguridad", 6), &QToolButton::clicked, this,
+            [this] { abrirEncima(this, QStringLiteral("Backup")); });
+    connect(boton("BtonUsuarios", "Usuarios del Sistema", 7), &QToolButton::clicked, this,
+            [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Usuarios")); }); });
+
+    auto* texto = new QHBoxLayout;
+    raiz->addLayout(texto);
+    connect(botonTexto(texto, QStringLiteral("btonVerifica"), QStringLiteral("Verificación Tablas")),
+            &QPushButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("VerificaTabla")); });
+    connect(botonTexto(texto, QStringLiteral("BtonFeriados"), QStringLiteral("Fechas Feriados")),
+            &QPushButton::clicked, this, [] {
+                MsgBox(QStringLiteral("Función todavia no habilitada"), QMessageBox::Information, QMessageBox::Ok,
+                       QStringLiteral("Kolmo"));
+            });
+    connect(botonTexto(texto, QStringLiteral("BtonTipAsist"), QStringLiteral("Tipos Asistencia")),
+            &QPushButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("ConfigAsist")); });
+    connect(botonTexto(texto, QStringLiteral("CmdAnioActivo"), QStringLiteral("Año Activo")),
+            &QPushButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("AActivo")); });
+
+    auto* pie = new QHBoxLayout;
+    raiz->addLayout(pie);
+    pie->addStretch();
+    connect(botonTexto(pie, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar")), &QPushButton::clicked, this,
+            &QWidget::close);
+}
+
+QPushButton* Configuracion::botonTexto(QBoxLayout* fila, const QString& nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    fila->addWidget(b);
+    return b;
+}
+
+void Configuracion::abrirAlarma()
+{
+    // The bell window opens as the editor except while a bell rings.
+    Navegacion::abrirEncima(this, QStringLiteral("Alarma"), [] { Module1::ModoEdicionAlarma = true; });
 }
 
 void AbrirConfiguracion()

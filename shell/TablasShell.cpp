@@ -18,6 +18,22 @@ Tabla licencia()
     return t;
 }
 
+// Users; a name is unique whatever its letter case. contras holds the salted hash.
+Tabla pass()
+{
+    return Tabla{QStringLiteral("Pass"),
+                 {{QStringLiteral("idUsuario"), Tipo::Contador},
+                  {QStringLiteral("nombreusuario"), Tipo::Texto},
+                  {QStringLiteral("contras"), Tipo::Texto}},
+                 {{QStringLiteral("nombreusuario")}}};
+}
+
+Tabla perfis()
+{
+    return Tabla{QStringLiteral("Perfis"),
+                 {{QStringLiteral("nombreusuario"), Tipo::Texto}, {QStringLiteral("Id"), Tipo::Largo}}};
+}
+
 Tabla reptit()
 {
     Tabla t{QStringLiteral("reptit"), {}};
@@ -56,7 +72,7 @@ Tabla impFirmasDatos()
 
 QList<Tabla> Tablas::shell()
 {
-    return {licencia()};
+    return {licencia(), pass(), perfis()};
 }
 
 QList<Tabla> Tablas::impresionShell()

@@ -1,0 +1,64 @@
+#include "shell/Clave.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace Clave {
+namespace {
+
+const QString Prefijo = QStringLiteral("pbkdf2-sha256");
+constexpr int Iteraciones = 600000;
+constexpr int LargoSal = 16;
+constexpr int LargoHash = 32;
+
+QByteArray derivar(const QString& clave, const QByteArray& sal, int iteraciones)
+{
+    const QByteArray texto = clave.toUtf8();
+    QByteArray hash(LargoHash, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
+                          int(sal.size()), iteraciones, EVP_sha256(), LargoHash,
+                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+        throw std::runtime_error("PBKDF2 failed");
+    return hash;
+}
+
+bool iguales(const QByteArray& a, const QByteArray& b)
+{
+    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+}
+
+}
+
+QString cifrar(const QString& clave)
+{
+    QByteArray sal(LargoSal, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), LargoSal) != 1)
+        throw std::runtime_error("RAND_bytes failed");
+    return QStringList{Prefijo, QString::number(Iteraciones), QString::fromLatin1(sal.toBase64()),
+                       QString::fromLatin1(derivar(clave, sal, Iteraciones).toBase64())}
+        .join(QLatin1Char('$'));
+}
+
+bool esCifrada(const QString& guardada)
+{
+    const QStringList partes = guardada.split(QLatin1Char('$'));
+    return partes.size() == 4 && partes[0] == Prefijo && partes[1].toInt() > 0;
+}
+
+bool coincide(const QString& guardada, const QString& tecleada)
+{
+    if (!esCifrada(guardada))
+        return iguales(guardada.toUtf8(), tecleada.toUtf8());
+    const QStringList partes = guardada.split(QLatin1Char('$'));
+    const QByteArray sal = QByteArray::fromBase64(partes[2].toLatin1());
+    const QByteArray hash = QByteArray::fromBase64(partes[3].toLatin1());
+    return iguales(derivar(tecleada, sal, partes[1].toInt()), hash);
+}
+
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Passwords are kept as a salted PBKDF2-SHA256 hash, never as typed.
+namespace Clave {
+
+// The stored form of a new password: "pbkdf2-sha256$iterations$salt$hash".
+QString cifrar(const QString& clave);
+// True when the stored value is a hash made by cifrar().
+bool esCifrada(const QString& guardada);
+// Exact check of a typed password against the stored value; an old row that
+// still holds the password as typed is compared as it is.
+bool coincide(const QString& guardada, const QString& tecleada);
+
+}

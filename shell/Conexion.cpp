@@ -1,0 +1,180 @@
+#include "shell/Conexion.h"
+
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Programa.h"
+#include "common/Recordset.h"
+#include "shell/Inicio.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Atención");
+
+QString rutaBase(const QString& carpeta)
+{
+    return QDir::toNativeSeparators(QDir(carpeta).filePath(QStringLiteral("Db.mdb")));
+}
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString())
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}
+
+Conexion::Conexion(QWidget* parent)
+    : Pantalla(QStringLiteral("Conexion"), parent)
+{
+    setWindowTitle(QStringLiteral("Conexión"));
+    construir();
+    ConecActual->setText(rutaBase(Module1::CarpetaTrabajo));
+    // Moving the tree to the data folder reports it like a choice of the user;
+    // a data folder that no longer exists leaves the tree where it is.
+    const QModelIndex actual = modelo->index(Module1::CarpetaTrabajo);
+    if (actual.isValid()) {
+        Dir1->setCurrentIndex(actual);
+        Dir1->scrollTo(actual);
+    }
+}
+
+void Conexion::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = etiqueta(this, QStringLiteral("Titulo"), QStringLiteral("Conexión a una Base de Datos"));
+    titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    raiz->addWidget(titulo);
+
+    raiz->addWidget(etiqueta(this, QStringLiteral("LabelDir1"),
+                             QStringLiteral("Directorio donde se encuentra la base de datos.")));
+    // Local folders and mounted network shares, in one tree of folders.
+    modelo = new QFileSystemModel(this);
+    modelo->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    modelo->setRootPath(QString());
+    Dir1 = new QTreeView(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setModel(modelo);
+    for (int c = 1; c < modelo->columnCount(); ++c)
+        Dir1->hideColumn(c);
+    Dir1->header()->hide();
+    Dir1->setMinimumSize(360, 260);
+    raiz->addWidget(Dir1);
+    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Conexion::alCambiarCarpeta);
+
+    Ruta = etiqueta(this, QStringLiteral("Ruta"));
+    raiz->addWidget(Ruta);
+
+    auto* actual = new QGroupBox(QStringLiteral("Conectado Actualmente a:"), this);
+    auto* cajaActual = new QVBoxLayout(actual);
+    ConecActual = etiqueta(actual, QStringLiteral("ConecActual"));
+    ConecActual->setStyleSheet(QStringLiteral("color: blue;"));
+    cajaActual->addWidget(ConecActual);
+    raiz->addWidget(actual);
+
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    auto* conectar = boton(this, QStringLiteral("Command2"), QStringLiteral("Conectar"));
+    auto* cerrar = boton(this, QStringLiteral("Command1"), QStringLiteral("Cerrar"));
+    botones->addWidget(conectar);
+    botones->addWidget(cerrar);
+    raiz->addLayout(botones);
+    connect(conectar, &QPushButton::clicked, this, &Conexion::conectar);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Conexion::showEvent(QShowEvent* event)
+{
+    Pantalla::showEvent(event);
+    if (!centrada_) {
+        centrada_ = true;
+        CentrarFormulario(this);
+    }
+}
+
+void Conexion::alCambiarCarpeta()
+{
+    CarpetaElegida = QDir::toNativeSeparators(modelo->filePath(Dir1->currentIndex()));
+    Ruta->setText(Module1::CarpetaTrabajo);
+}
+
+void Conexion::conectar()
+{
+    if (CarpetaElegida.isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un directorio diferente para conectar la base de datos"),
+               QMessageBox::Information, QMessageBox::Ok, Titulo);
+        return;
+    }
+    // Exact comparison: a folder that differs only in letter case counts as new.
+    if (CarpetaElegida == Module1::CarpetaTrabajo) {
+        MsgBox(QStringLiteral("Ya está conectado al directorio de la base de datos"), QMessageBox::Information,
+               QMessageBox::Ok, Titulo);
+        return;
+    }
+    Database prueba;
+    if (!prueba.open(QDir(CarpetaElegida).filePath(QStringLiteral("Db.mdb")))) {
+        MsgBox(QStringLiteral("No se ha encontrado la base de datos o su ruta de acceso, el sistema conservará la "
+                              "conexión original"),
+               QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        close();
+        return;
+    }
+    prueba.close();
+    if (!guardarCarpeta())
+        return;
+    ConecActual->setText(rutaBase(CarpetaElegida));
+    MsgBox(QStringLiteral("Se ha conectado la base de datos a ") + CarpetaElegida +
+               QStringLiteral(". El sistema se cerrará debe volver a ingresar para quelos cambios tengan efecto"),
+           QMessageBox::Information, QMessageBox::Ok, Titulo);
+    Module1::BaseDatos.close();
+    TerminarPrograma();
+}
+
+bool Conexion::guardarCarpeta()
+{
+    // A connection of its own: the main database stays open until the folder
+    // is safely stored, so a failure changes nothing.
+    Database aplicacion;
+    QString error;
+    if (!aplicacion.open(Inicio::rutaBaseAplicacion())) {
+        error = aplicacion.lastError();
+    } else {
+        try {
+            Recordset licencia(aplicacion);
+            licencia.openTable(QStringLiteral("Licencia"));
+            if (licencia.eof())
+                throw DbError(0, QStringLiteral("La tabla Licencia no tiene su registro."));
+            licencia.edit();
+            licencia.setField(16, CarpetaElegida);
+            licencia.update();
+            licencia.openTable(QStringLiteral("Licencia"));
+            if (licencia.field(16).toText() != CarpetaElegida)
+                throw DbError(0, QStringLiteral("La carpeta guardada no coincide con la elegida."));
+            return true;
+        } catch (const DbError& e) {
+            error = e.text();
+        }
+    }
+    MsgBox(QStringLiteral("No se pudo guardar la nueva carpeta de la base de datos; el sistema conservará la "
+                          "conexión original.\n") + error,
+           QMessageBox::Critical, QMessageBox::Ok, Titulo);
+    return false;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/Pantalla.h"
+
+class QFileSystemModel;
+class QLabel;
+class QTreeView;
+
+// Points this workstation at the folder that holds the main database. The
+// choice is kept in the application folder's own database and takes effect at
+// the next start.
+class Conexion : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Conexion(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void construir();
+    void alCambiarCarpeta();
+    void conectar();
+    // Writes the folder into the application folder's record and reads it
+    // back; false after telling the user why.
+    bool guardarCarpeta();
+
+    QFileSystemModel* modelo = nullptr;
+    QTreeView* Dir1 = nullptr;
+    QLabel* Ruta = nullptr;
+    QLabel* ConecActual = nullptr;
+    QString CarpetaElegida;
+    bool centrada_ = false;
+};

@@ -1,0 +1,32 @@
+#include "shell/Legajos.h"
+
+#include "shell/BotonMenu.h"
+#include "shell/Navegacion.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+Legajos::Legajos(QWidget* parent)
+    : Pantalla(QStringLiteral("Legajos"), parent)
+{
+    using namespace Navegacion;
+    setWindowTitle(QStringLiteral("Seleccione Tipo de Legajo"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* rejilla = new QGridLayout;
+    raiz->addLayout(rejilla);
+
+    connect(BotonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0, 0),
+            &QToolButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
+    // The teacher file stays open beside the main menu.
+    connect(BotonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1),
+            &QToolButton::clicked, this,
+            [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
+
+    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
+    cerrar->setObjectName(QStringLiteral("btonCerrar"));
+    cerrar->setAutoDefault(false);
+    raiz->addWidget(cerrar, 0, Qt::AlignRight);
+    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+}

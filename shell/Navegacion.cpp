@@ -1,0 +1,86 @@
+#include "shell/Navegacion.h"
+
+#include "common/Pantalla.h"
+#include "institucion/Autoridades.h"
+#include "institucion/Institucion.h"
+#include "shell/Conexion.h"
+#include "shell/Usuarios.h"
+#include "shell/VerificaTabla.h"
+
+#include <QApplication>
+
+namespace Navegacion {
+namespace {
+
+Fabrica& sustituta()
+{
+    static Fabrica f;
+    return f;
+}
+
+Pantalla* crearReal(const QString& nombre)
+{
+    if (nombre == QLatin1String("Institucion"))
+        return new Institucion;
+    if (nombre == QLatin1String("Autoridades"))
+        return new Autoridades;
+    if (nombre == QLatin1String("Conexion"))
+        return new Conexion;
+    if (nombre == QLatin1String("Usuarios"))
+        return new Usuarios;
+    if (nombre == QLatin1String("VerificaTabla"))
+        return new VerificaTabla;
+    return nullptr;
+}
+
+}
+
+Pantalla* crear(const QString& nombre)
+{
+    return sustituta() ? sustituta()(nombre) : crearReal(nombre);
+}
+
+void fijarFabrica(Fabrica fabrica)
+{
+    sustituta() = std::move(fabrica);
+}
+
+void abrirEncima(Pantalla* menu, const QString& nombre, std::function<void()> alCerrarse)
+{
+    Pantalla* pantalla = crear(nombre);
+    if (!pantalla)
+        return;
+    if (alCerrarse)
+        QObject::connect(pantalla, &QObject::destroyed, menu, std::move(alCerrarse));
+    Pantallas::mostrarModal(pantalla);
+}
+
+void cerrarYDespues(Pantalla* menu, std::function<void()> accion)
+{
+    // The handler runs inside the menu's own dialog: the next screen must wait
+    // until the menu is destroyed and its modal loop has returned.
+    QObject::connect(menu, &QObject::destroyed, qApp, [accion = std::move(accion)] {
+        QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
+    });
+    menu->close();
+}
+
+void abrirModal(const QString& nombre)
+{
+    if (Pantalla* pantalla = crear(nombre))
+        Pantallas::mostrarModal(pantalla);
+}
+
+void abrirSinModalidad(const QString& nombre)
+{
+    QWidget* pantalla = Pantallas::abierta(nombre);
+    if (!pantalla)
+        pantalla = crear(nombre);
+    if (!pantalla)
+        return;
+    pantalla->show();
+    pantalla->raise();
+    pantalla->activateWindow();
+}
+
+}

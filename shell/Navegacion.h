@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Pantalla;
+
+// How the menus open the screens of their buttons, and where the user lands
+// afterwards. A closed screen is destroyed, so "after it closes" means after
+// its window object is gone.
+namespace Navegacion {
+
+using Fabrica = std::function<Pantalla*(const QString& nombre)>;
+
+// A new instance of the named screen; null for a screen the program does not
+// have yet, whose button then opens nothing.
+Pantalla* crear(const QString& nombre);
+// Tests put stand-in screens in place of the real ones; an empty function
+// restores them.
+void fijarFabrica(Fabrica fabrica);
+
+// Opens the screen modally above the menu, which stays open underneath;
+// alCerrarse runs once the screen has closed.
+void abrirEncima(Pantalla* menu, const QString& nombre, std::function<void()> alCerrarse = {});
+// Closes the menu first; accion runs once the menu's window is gone, from the
+// event loop the menu was opened from.
+void cerrarYDespues(Pantalla* menu, std::function<void()> accion);
+// Opens the screen modally.
+void abrirModal(const QString& nombre);
+// Opens the screen without modality, or brings the open one to the front.
+void abrirSinModalidad(const QString& nombre);
+
+}

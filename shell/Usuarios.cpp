@@ -1,0 +1,429 @@
+#include "shell/Usuarios.h"
+
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Recordset.h"
+#include "shell/Clave.h"
+#include "shell/Navegacion.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Atención");
+const QString Administrador = QStringLiteral("Administrador");
+
+// The key of the row of the last successful login; it belongs to
+// UsuarioActivo and counts only while that is set.
+qint64 idUsuarioActivo = 0;
+
+bool hayIngreso()
+{
+    return !Module1::UsuarioActivo.isEmpty();
+}
+
+void avisar(const QString& texto)
+{
+    MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, Titulo);
+}
+
+struct Usuario {
+    qint64 id;
+    QString nombre;
+};
+
+// Every user but "Administrador", which this screen never shows.
+QList<Usuario> usuariosListados()
+{
+    QList<Usuario> usuarios;
+    Recordset pass(Module1::BaseDatos);
+    pass.openTable(QStringLiteral("Pass"));
+    for (; !pass.eof(); pass.moveNext()) {
+        if (pass.field(1).toText() != Administrador)
+            usuarios << Usuario{pass.field(0).toLong(), pass.field(1).toText()};
+    }
+    return usuarios;
+}
+
+QLineEdit* caja(QWidget* padre, const QString& nombre, bool clave)
+{
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(nombre);
+    if (clave)
+        e->setEchoMode(QLineEdit::Password);
+    return e;
+}
+
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(nombre);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}
+
+Usuarios::Usuarios(QWidget* parent)
+    : Pantalla(QStringLiteral("Usuarios"), parent)
+{
+    setWindowTitle(QStringLiteral("Usuarios"));
+    construir();
+    bool lista = false;
+    try {
+        lista = puedeAdministrar();
+        if (lista)
+            llenarLista();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical);
+        lista = false;
+    }
+    tomar(lista ? Disposicion::Lista : Disposicion::Ingreso);
+}
+
+bool Usuarios::puedeAdministrar()
+{
+    return hayIngreso() || usuariosListados().isEmpty();
+}
+
+void Usuarios::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    SkinLabel1 = new QLabel(this);
+    SkinLabel1->setObjectName(QStringLiteral("SkinLabel1"));
+    SkinLabel1->setAlignment(Qt::AlignCenter);
+    SkinLabel1->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 12pt;"));
+    raiz->addWidget(SkinLabel1);
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    auto* panel = new QHBoxLayout(Picture1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    Toolbar1 = new QToolBar(Picture1);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    panel->addWidget(Toolbar1);
+    const struct {
+        const char* nombre;
+        const char* texto;
+        QStyle::StandardPixmap icono;
+        void (Usuarios::*accion)();
+    } botones[] = {{"Nuevo", " Nuevo", QStyle::SP_FileIcon, &Usuarios::nuevo},
+                   {"Modifica", "Modifica", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
+                   {"Elimina", "Elimina", QStyle::SP_TrashIcon, &Usuarios::elimina}};
+    for (const auto& b : botones) {
+        QAction* accion = Toolbar1->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
+        Toolbar1->widgetForAction(accion)->setObjectName(QString::fromLatin1(b.nombre));
+        connect(accion, &QAction::triggered, this, b.accion);
+    }
+    raiz->addWidget(Picture1);
+
+    ListaUser = new QTreeWidget(this);
+    ListaUser->setObjectName(QStringLiteral("ListaUser"));
+    ListaUser->setColumnCount(3);
+    ListaUser->setHeaderLabels({QString(), QStringLiteral("id"), QStringLiteral("Nombres")});
+    ListaUser->setRootIsDecorated(false);
+    ListaUser->header()->setStretchLastSection(true);
+    ListaUser->setColumnWidth(0, 24);
+    ListaUser->setColumnWidth(1, 1);
+    raiz->addWidget(ListaUser);
+
+    LabelText1 = new QLabel(QStringLiteral("Nombre de Usuario"), this);
+    Text1 = caja(this, QStringLiteral("Text1"), false);
+    LabelText2 = new QLabel(QStringLiteral("Contraseña"), this);
+    Text2 = caja(this, QStringLiteral("Text2"), true);
+    SkinLabel4 = new QLabel(QStringLiteral("Repetir Contraseña"), this);
+    SkinLabel4->setObjectName(QStringLiteral("SkinLabel4"));
+    Text3 = caja(this, QStringLiteral("Text3"), true);
+    for (QWidget* w : {static_cast<QWidget*>(LabelText1), static_cast<QWidget*>(Text1),
+                       static_cast<QWidget*>(LabelText2), static_cast<QWidget*>(Text2),
+                       static_cast<QWidget*>(SkinLabel4), static_cast<QWidget*>(Text3)})
+        raiz->addWidget(w);
+    connect(Text1, &QLineEdit::returnPressed, Text2, [this] { Text2->setFocus(); });
+    connect(Text2, &QLineEdit::returnPressed, this, &Usuarios::enterEnClave);
+    connect(Text3, &QLineEdit::returnPressed, this, [this] { Aceptar->setFocus(); });
+
+    auto* pie = new QHBoxLayout;
+    BPerfil = boton(this, QStringLiteral("BPerfil"), QStringLiteral("Permisos"));
+    Aceptar = boton(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
+    Salir = boton(this, QStringLiteral("Salir"), QStringLiteral("Cancelar"));
+    pie->addWidget(BPerfil);
+    pie->addStretch();
+    pie->addWidget(Aceptar);
+    pie->addWidget(Salir);
+    raiz->addLayout(pie);
+    connect(Aceptar, &QPushButton::clicked, this, &Usuarios::aceptar);
+    connect(Salir, &QPushButton::clicked, this, [this] {
+        Toolbar1->setEnabled(true);
+        close();
+    });
+}
+
+void Usuarios::enterEnClave()
+{
+    if (ModoEdicionUsuario)
+        Text3->setFocus();
+    else
+        Aceptar->setFocus();
+}
+
+void Usuarios::tomar(Disposicion d)
+{
+    const bool lista = d == Disposicion::Lista;
+    const bool entrada = d == Disposicion::NuevoUsuario || d == Disposicion::CambioClave;
+    ListaUser->setVisible(lista);
+    Picture1->setVisible(!(d == Disposicion::Ingreso));
+    BPerfil->setVisible(lista);
+    for (QWidget* w : {static_cast<QWidget*>(LabelText1), static_cast<QWidget*>(Text1),
+                       static_cast<QWidget*>(LabelText2), static_cast<QWidget*>(Text2)})
+        w->setVisible(!lista);
+    SkinLabel4->setVisible(entrada);
+    Text3->setVisible(entrada);
+    Aceptar->setVisible(!lista);
+
+    switch (d) {
+    case Disposicion::Ingreso:
+        SkinLabel1->setText(QStringLiteral("Usuarios"));
+        Text1->setFocus();
+        break;
+    case Disposicion::Lista:
+        SkinLabel1->setText(QStringLiteral("Usuarios"));
+        Text1->clear();
+        Text2->clear();
+        Text3->clear();
+        Salir->setFocus();
+        break;
+    case Disposicion::NuevoUsuario:
+        SkinLabel1->setText(QStringLiteral("Nuevo Usuario"));
+        Text1->clear();
+        Text2->clear();
+        Text3->clear();
+        Text1->setFocus();
+        break;
+    case Disposicion::CambioClave:
+        SkinLabel1->setText(QStringLiteral("Modifica Contraseña Usuario"));
+        Text2->clear();
+        Text3->clear();
+        Text2->setFocus();
+        break;
+    }
+}
+
+void Usuarios::llenarLista()
+{
+    ListaUser->clear();
+    const QIcon icono = style()->standardIcon(QStyle::SP_DirHomeIcon);
+    for (const Usuario& u : usuariosListados()) {
+        auto* fila = new QTreeWidgetItem(ListaUser, {QString(), QString::number(u.id), u.nombre});
+        fila->setIcon(0, icono);
+    }
+    // The first row counts as chosen until the user picks another.
+    if (ListaUser->topLevelItemCount() > 0)
+        ListaUser->setCurrentItem(ListaUser->topLevelItem(0));
+}
+
+QTreeWidgetItem* Usuarios::filaElegida() const
+{
+    return ListaUser->currentItem() ? ListaUser->currentItem() : ListaUser->topLevelItem(0);
+}
+
+void Usuarios::nuevo()
+{
+    tomar(Disposicion::NuevoUsuario);
+    ModoEdicionUsuario = true;
+}
+
+void Usuarios::modifica()
+{
+    QTreeWidgetItem* fila = filaElegida();
+    if (!fila) {
+        avisar(QStringLiteral("No existen Usuarios para Modificar Contraseña"));
+        return;
+    }
+    ModoEdicionUsuario = true;
+    ModoCambioClave = true;
+    idCambio_ = fila->text(1).toLongLong();
+    Text1->setText(fila->text(2));
+    Text1->setEnabled(false);
+    tomar(Disposicion::CambioClave);
+    Toolbar1->setEnabled(false);
+}
+
+void Usuarios::elimina()
+{
+    QTreeWidgetItem* fila = filaElegida();
+    if (!fila) {
+        avisar(QStringLiteral("No existen Usuarios para eliminar"));
+        return;
+    }
+    const qint64 id = fila->text(1).toLongLong();
+    // The active user is the row of the login, whatever letter case was typed.
+    if (hayIngreso() && id == idUsuarioActivo) {
+        avisar(QStringLiteral("No se puede eliminar el Usuario Activo"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el Usuario?\n\n") + fila->text(2), QMessageBox::Warning,
+               QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        Transaction t(Module1::BaseDatos);
+        Module1::BaseDatos.exec(QStringLiteral("DELETE FROM Pass WHERE idUsuario=?"), {id});
+        Module1::BaseDatos.exec(
+            QStringLiteral("DELETE FROM Perfis WHERE rowid IN (SELECT rowid FROM Perfis WHERE Id=? LIMIT 1)"), {id});
+        t.commit();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return;
+    }
+    delete fila;
+    avisar(QStringLiteral("El Usuario se ha eliminado"));
+    Salir->setFocus();
+}
+
+void Usuarios::aceptar()
+{
+    if (ModoEdicionUsuario)
+        guardar();
+    else
+        ingresar();
+}
+
+bool Usuarios::validar()
+{
+    const struct {
+        QLineEdit* caja;
+        const char* mensaje;
+    } vacias[] = {{Text1, "Debe Agregar un nombre de usuario"},
+                  {Text2, "Debe Agregar una contraseña de usuario"},
+                  {Text3, "Debe Repetir la contraseña de usuario"}};
+    for (const auto& v : vacias) {
+        if (v.caja == Text3 && !ModoEdicionUsuario)
+            break;
+        if (v.caja->text().isEmpty()) {
+            avisar(QString::fromUtf8(v.mensaje));
+            v.caja->setFocus();
+            return false;
+        }
+    }
+    if (ModoEdicionUsuario && Text2->text() != Text3->text()) {
+        avisar(QStringLiteral(
+            "La contraseña y su Repetición no Coincide. Debe Agregar y Repetir la misma Contraseña"));
+        Text2->clear();
+        Text3->clear();
+        Text2->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void Usuarios::ingresar()
+{
+    if (!validar())
+        return;
+    try {
+        Recordset pass(Module1::BaseDatos);
+        pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
+        const QString guardada = pass.eof() ? QString() : pass.field(2).toText();
+        if (pass.eof() || !Clave::coincide(guardada, Text2->text())) {
+            MsgBox(QStringLiteral("Usuario o contraseña no Válidos"), QMessageBox::NoIcon, QMessageBox::Ok);
+            Text1->clear();
+            Text2->clear();
+            Text1->setFocus();
+            return;
+        }
+        // A row from before passwords were hashed is rewritten at its first login.
+        if (!Clave::esCifrada(guardada)) {
+            pass.edit();
+            pass.setField(2, Clave::cifrar(Text2->text()));
+            pass.update();
+        }
+        idUsuarioActivo = pass.field(0).toLong();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return;
+    }
+    Module1::UsuarioActivo = Text1->text();
+    Navegacion::cerrarYDespues(this, [] { Navegacion::abrirModal(QStringLiteral("Usuarios")); });
+}
+
+void Usuarios::guardar()
+{
+    if (!validar())
+        return;
+    if (!(ModoCambioClave ? guardarClave() : guardarUsuarioNuevo()))
+        return;
+    try {
+        llenarLista();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+    }
+    tomar(Disposicion::Lista);
+    ModoEdicionUsuario = false;
+    if (ModoCambioClave) {
+        avisar(QStringLiteral("Contraseña modificada con éxito"));
+        ModoCambioClave = false;
+        Toolbar1->setEnabled(true);
+    } else {
+        avisar(QStringLiteral("Usuario creado con éxito"));
+    }
+    Text1->setEnabled(true);
+}
+
+bool Usuarios::guardarClave()
+{
+    try {
+        Recordset pass(Module1::BaseDatos);
+        pass.openQuery(QStringLiteral("select * from Pass where idUsuario=?"), {idCambio_});
+        if (pass.eof()) {
+            avisar(QStringLiteral("El usuario ya no existe en la base de datos"));
+            return false;
+        }
+        pass.edit();
+        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.update();
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return false;
+    }
+    return true;
+}
+
+bool Usuarios::guardarUsuarioNuevo()
+{
+    try {
+        Transaction t(Module1::BaseDatos);
+        Recordset pass(Module1::BaseDatos);
+        pass.openTable(QStringLiteral("Pass"));
+        pass.addNew();
+        pass.setField(1, Text1->text());
+        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.update();
+        pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
+        Recordset perfis(Module1::BaseDatos);
+        perfis.openTable(QStringLiteral("Perfis"));
+        perfis.addNew();
+        perfis.setField(0, pass.field(1).value());
+        perfis.setField(QStringLiteral("Id"), pass.field(0).value());
+        perfis.update();
+        t.commit();
+    } catch (const DbError& e) {
+        // Any other failure ends the save and keeps what was typed.
+        if (e.isDuplicateKey()) {
+            avisar(QStringLiteral("NOMBRE DE USUARIO DUPLICADO\nUsuario ya existente. Cargue un nuevo nombre de "
+                                  "usuario"));
+            Text1->setFocus();
+        }
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,196 @@
+#include "shell/VerificaTabla.h"
+
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Recordset.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+// The report-card data table, in the order the grade screens read it.
+const QList<Columna>& columnasDatosBoletin()
+{
+    static const QList<Columna> columnas = [] {
+        QList<Columna> c{{QStringLiteral("Legajo"), Tipo::Largo},
+                         {QStringLiteral("ApellidoYNombre"), Tipo::Texto},
+                         {QStringLiteral("Curso"), Tipo::Texto},
+                         {QStringLiteral("Activo"), Tipo::SiNo}};
+        for (const char* nombre : {"Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR", "Inas2TR", "In-Comp2TR",
+                                   "Sancio2TR", "Conduc2TR", "Inas3TR", "In-Comp3TR", "Sancio3TR", "Conduc3TR",
+                                   "InasFinal", "In-CompFinal", "SancioFinal", "ConducFinal", "Pend1", "Cur1",
+                                   "Pend2", "Cur2", "Obs", "Sexo", "Apellido", "Nombres"})
+            c << Columna{QString::fromLatin1(nombre), Tipo::Texto};
+        c << Columna{QStringLiteral("datosfegreso"), Tipo::Fecha};
+        return c;
+    }();
+    return columnas;
+}
+
+const QString DatosBoletin = QStringLiteral("DatosBoletin");
+
+void exigirTabla(const QString& tabla)
+{
+    if (!base().hasTable(tabla))
+        throw DbError(3265, QStringLiteral("No se encuentra la tabla '%1' en la base de datos.").arg(tabla));
+}
+
+// Sets one column of every row the query yields.
+void reescribir(const QString& consulta, const QVariant& parametro, int columna, const QVariant& valor)
+{
+    Recordset filas(base());
+    filas.openQuery(consulta, {parametro});
+    for (; !filas.eof(); filas.moveNext()) {
+        filas.edit();
+        filas.setField(columna, valor);
+        filas.update();
+    }
+}
+
+}
+
+VerificaTabla::VerificaTabla(QWidget* parent)
+    : PantallaProgreso(QStringLiteral("VerificaTabla"), QStringLiteral("Verificando Tablas ....."), 9.75,
+                       QStringLiteral("Verificando Tablas..."), parent)
+{
+    setWindowTitle(QStringLiteral("MOMENTO POR FAVOR....."));
+    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+    aceptar->setObjectName(QStringLiteral("Command1"));
+    aceptar->setAutoDefault(false);
+    raiz->addWidget(aceptar, 0, Qt::AlignHCenter);
+    connect(aceptar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool VerificaTabla::Comprobar_Tabla(const QString& NombreTabla)
+{
+    return base().hasTable(NombreTabla);
+}
+
+bool VerificaTabla::Comprobar_Campo(const QString& La_Tabla, const QString& El_campo)
+{
+    try {
+        exigirTabla(La_Tabla);
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical);
+        return false;
+    }
+    return base().columns(La_Tabla).contains(El_campo, Qt::CaseInsensitive);
+}
+
+void VerificaTabla::ejecutar()
+{
+    // An operation the database refuses stops the run; that tick's writes are
+    // undone, the earlier ticks' stay.
+    try {
+        if (!recorrer([this](int tick) { paso(tick); }))
+            return;
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical);
+        return;
+    }
+    MsgBox(QStringLiteral("Se ha verificado/actualizado las tablas de la base"), QMessageBox::Information,
+           QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+void VerificaTabla::paso(int tick)
+{
+    const QString asignamat = QStringLiteral("AsignaMat");
+    switch (tick) {
+    case 1:
+        agregarColumna(asignamat, {QStringLiteral("Bolet"), Tipo::SiNo});
+        break;
+    case 2:
+        agregarColumna(asignamat, {QStringLiteral("Calif"), Tipo::SiNo});
+        break;
+    case 3:
+        agregarColumna(asignamat, {QStringLiteral("Certific"), Tipo::SiNo});
+        break;
+    case 4:
+        crearDatosBoletin();
+        break;
+    case 29:
+        copiarDni();
+        break;
+    case 30:
+        agregarColumna(QStringLiteral("CalifAnual"), {QStringLiteral("AnioActivo"), Tipo::Texto});
+        break;
+    case 31:
+        escribirAnio2009();
+        break;
+    case 32:
+        escribirClavesCurso();
+        break;
+    case 33:
+        agregarColumna(DatosBoletin, columnasDatosBoletin().at(28));
+        break;
+    default:
+        if (tick >= 5 && tick <= 28)
+            agregarColumna(DatosBoletin, columnasDatosBoletin().at(tick - 1));
+        break;
+    }
+}
+
+void VerificaTabla::agregarColumna(const QString& tabla, const Columna& columna)
+{
+    if (Comprobar_Campo(tabla, columna.nombre))
+        return;
+    exigirTabla(tabla);
+    // SQLite appends the new column at the end, where the screens expect it.
+    base().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Database::quoted(tabla),
+                                                                  Esquema::columnaSql(columna)));
+}
+
+void VerificaTabla::crearDatosBoletin()
+{
+    if (Comprobar_Tabla(DatosBoletin))
+        return;
+    Esquema::asegurar(base(), {Tabla{DatosBoletin, columnasDatosBoletin().mid(0, 4)}});
+}
+
+void VerificaTabla::copiarDni()
+{
+    Transaction t(base());
+    Recordset alumnos(base());
+    alumnos.openTable(QStringLiteral("Alumnos"));
+    for (; !alumnos.eof(); alumnos.moveNext()) {
+        reescribir(QStringLiteral("select * from califanual where legajo=?"), alumnos.field(2).toLong(), 7,
+                   alumnos.field(5).value());
+    }
+    t.commit();
+}
+
+void VerificaTabla::escribirAnio2009()
+{
+    if (Module1::AnioActivoSistema != 2009)
+        return;
+    Transaction t(base());
+    Recordset notas(base());
+    notas.openQuery(QStringLiteral("select * from califanual"));
+    for (; !notas.eof(); notas.moveNext()) {
+        notas.edit();
+        notas.setField(24, QStringLiteral("2009"));
+        notas.update();
+    }
+    t.commit();
+}
+
+void VerificaTabla::escribirClavesCurso()
+{
+    Transaction t(base());
+    Recordset cursos(base());
+    cursos.openTable(QStringLiteral("Cursos"));
+    for (; !cursos.eof(); cursos.moveNext()) {
+        const QString cod = cursos.field(0).toText();
+        const QVariant id = cursos.field(8).value();
+        reescribir(QStringLiteral("select * from califanual where curso=?"), cod, 25, id);
+        reescribir(QStringLiteral("select * from asignamat where cod=?"), cod, 17, id);
+    }
+    t.commit();
+}
