@@ -1,0 +1,148 @@
+#include "shell/Impresion.h"
+
+#include "common/Database.h"
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Pantalla.h"
+#include "shell/frmReporte.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+
+#include <optional>
+
+namespace {
+
+struct Reporte {
+    const char* clave;
+    const char* plantilla;
+};
+
+// In the order they are compared. Parcial3 and Parcial4 cross over on purpose.
+constexpr Reporte Reportes[] = {
+    {"ListadosxCurso", "ListadosxCurso.rpt"}, {"ListaCalific", "ListaCaliF.rpt"},
+    {"ListaCalificArea", "ListaCaliFTr.rpt"}, {"ListaCalificPr", "ListaCaliFPr.rpt"},
+    {"ParteD", "ParteDiario.rpt"},            {"Boletin", "Boletin1.rpt"},
+    {"Boletin2", "Boletin2.rpt"},             {"Tapa1", "Tapa1.rpt"},
+    {"Tapa2", "Tapa2.rpt"},                   {"Boletin3", "Boletin3.rpt"},
+    {"Resumen", "Resumen.rpt"},               {"Resumen2", "Resumen2.rpt"},
+    {"Resumen3", "Resumen3.rpt"},             {"Resumen4", "Resumen4.rpt"},
+    {"Resumen5", "Resumen5.rpt"},             {"Calificador", "Calificador.rpt"},
+    {"Caratula", "Carat.rpt"},                {"Constancias", "Constanc.rpt"},
+    {"Amonest", "Amonest.rpt"},               {"Parcial2", "Boletin1Parc2.rpt"},
+    {"Parcial4", "Boletin1Parc3.rpt"},        {"Parcial3", "Boletin2Parc2.rpt"},
+    {"Parcial5", "Boletin2Parc3.rpt"},        {"ActasVolante", "Volante.rpt"},
+    {"LibroFirmas", "Firmas.rpt"},            {"LibroFirmas2", "FirmasH2.rpt"},
+    {"ConsProfesor", "Constanc2.rpt"},        {"Gene", "ConstGene.rpt"},
+    {"FichaExamen", "Ficha.rpt"},             {"ParteG", "ParteGeneral.rpt"},
+    {"DocAdeu", "DocumAd.rpt"},               {"ListaAsistenc", "ListaAsistenc.rpt"},
+    {"FichDocente", "Legajod.rpt"},           {"ParteD2", "ParteD2.rpt"},
+    {"Diplo", "Diploma.rpt"},                 {"InasDocen", "InasDocent.rpt"},
+    {"IncentDocen", "Incentivo.rpt"},         {"DiploFP", "DiplomaFP.rpt"},
+    {"DiploFP2", "DiplomaFP2.rpt"},
+};
+
+struct BotonDeImpresion {
+    const char* pantalla;
+    const char* boton;
+};
+
+constexpr BotonDeImpresion BotonesDeImpresion[] = {
+    {"Notas", "btonImprimir"},       {"FrmFirmas", "VistaDe"},      {"FrmFirmas", "VistaIz"},
+    {"Constancias", "btonImprimir"}, {"Notas", "PrintPlanilla"},    {"Asistencia", "btonImprimir"},
+    {"Listados", "btonImprimir"},    {"OtrosForm", "ImprimeActa"},  {"OtrosForm", "Imprimir"},
+    {"OtrosForm", "PrintFicha"},     {"Sancion", "Aplicar"},
+};
+
+// Keeps the print button disabled while the print runs and gives it back on
+// every way out, or, once the report window is open, when that window closes.
+class BotonApagado {
+public:
+    explicit BotonApagado(QAbstractButton* boton) : boton_(boton)
+    {
+        if (boton_)
+            boton_->setEnabled(false);
+    }
+    ~BotonApagado()
+    {
+        if (boton_ && !entregado_)
+            boton_->setEnabled(true);
+    }
+    BotonApagado(const BotonApagado&) = delete;
+    BotonApagado& operator=(const BotonApagado&) = delete;
+
+    void entregarA(QDialog* ventana)
+    {
+        entregado_ = true;
+        if (boton_)
+            QObject::connect(ventana, &QDialog::finished, boton_, [b = boton_] { b->setEnabled(true); });
+    }
+
+private:
+    QPointer<QAbstractButton> boton_;
+    bool entregado_ = false;
+};
+
+void avisarFallo(const QString& detalle)
+{
+    MsgBox(QStringLiteral("No se pudo preparar la impresión.\n\n%1").arg(detalle), QMessageBox::Critical,
+           QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+}
+
+QString PlantillaDeReporte(const QString& clave)
+{
+    for (const Reporte& r : Reportes) {
+        if (clave == QLatin1String(r.clave))
+            return QLatin1String(r.plantilla);
+    }
+    return QString();
+}
+
+bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& llenar,
+                    const OpcionesImpresion& opciones)
+{
+    Database& db = Module1::BaseImpresion;
+    if (!db.isOpen()) {
+        MsgBox(QStringLiteral("No se puede imprimir: la base de impresión (Reportes/DbPrint.mdb) no se pudo abrir al "
+                              "iniciar el programa. Cierre el programa y vuelva a abrirlo."),
+               QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
+        return false;
+    }
+    BotonApagado boton(opciones.deshabilitarBoton ? opciones.boton : nullptr);
+    std::optional<RelojArena> reloj;
+    if (opciones.relojArena)
+        reloj.emplace();
+    try {
+        Transaction transaccion(db);
+        if (llenar)
+            llenar(db);
+        transaccion.commit();
+    } catch (const DbError& error) {
+        reloj.reset();
+        avisarFallo(error.text());
+        return false;
+    } catch (const std::exception& error) {
+        reloj.reset();
+        avisarFallo(QString::fromLocal8Bit(error.what()));
+        return false;
+    }
+    Module1::TipoReporte = clave;
+    auto* ventana = new frmReporte();
+    boton.entregarA(ventana);
+    reloj.reset();
+    Pantallas::mostrarModal(ventana);
+    return true;
+}
+
+void HabilitarImpresion()
+{
+    for (const BotonDeImpresion& b : BotonesDeImpresion) {
+        QWidget* pantalla = Pantallas::abierta(QLatin1String(b.pantalla));
+        if (!pantalla)
+            continue;
+        if (auto* boton = pantalla->findChild<QAbstractButton*>(QLatin1String(b.boton)))
+            boton->setEnabled(true);
+    }
+}

@@ -1,0 +1,328 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/Pantalla.h"
+#include "common/Recordset.h"
+#include "common/report/Instalacion.h"
+#include "shell/Impresion.h"
+#include "shell/frmReporte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const char* const Claves[][2] = {
+    {"ListadosxCurso", "ListadosxCurso.rpt"}, {"ListaCalific", "ListaCaliF.rpt"},
+    {"ListaCalificArea", "ListaCaliFTr.rpt"}, {"ListaCalificPr", "ListaCaliFPr.rpt"},
+    {"ParteD", "ParteDiario.rpt"},            {"Boletin", "Boletin1.rpt"},
+    {"Boletin2", "Boletin2.rpt"},             {"Tapa1", "Tapa1.rpt"},
+    {"Tapa2", "Tapa2.rpt"},                   {"Boletin3", "Boletin3.rpt"},
+    {"Resumen", "Resumen.rpt"},               {"Resumen2", "Resumen2.rpt"},
+    {"Resumen3", "Resumen3.rpt"},             {"Resumen4", "Resumen4.rpt"},
+    {"Resumen5", "Resumen5.rpt"},             {"Calificador", "Calificador.rpt"},
+    {"Caratula", "Carat.rpt"},                {"Constancias", "Constanc.rpt"},
+    {"Amonest", "Amonest.rpt"},               {"Parcial2", "Boletin1Parc2.rpt"},
+    {"Parcial4", "Boletin1Parc3.rpt"},        {"Parcial3", "Boletin2Parc2.rpt"},
+    {"Parcial5", "Boletin2Parc3.rpt"},        {"ActasVolante", "Volante.rpt"},
+    {"LibroFirmas", "Firmas.rpt"},            {"LibroFirmas2", "FirmasH2.rpt"},
+    {"ConsProfesor", "Constanc2.rpt"},        {"Gene", "ConstGene.rpt"},
+    {"FichaExamen", "Ficha.rpt"},             {"ParteG", "ParteGeneral.rpt"},
+    {"DocAdeu", "DocumAd.rpt"},               {"ListaAsistenc", "ListaAsistenc.rpt"},
+    {"FichDocente", "Legajod.rpt"},           {"ParteD2", "ParteD2.rpt"},
+    {"Diplo", "Diploma.rpt"},                 {"InasDocen", "InasDocent.rpt"},
+    {"IncentDocen", "Incentivo.rpt"},         {"DiploFP", "DiplomaFP.rpt"},
+    {"DiploFP2", "DiplomaFP2.rpt"},
+};
+
+void escribirArchivo(const QString& ruta, const QByteArray& texto)
+{
+    QDir().mkpath(QFileInfo(ruta).path());
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+}
+
+void plantilla(const QString& archivo, const QByteArray& texto)
+{
+    escribirArchivo(CarpetaReportes() + QLatin1Char('/') + archivo, texto);
+}
+
+void plantillaDePrueba(const QString& archivo, const QString& origen)
+{
+    QFile f(QFINDTESTDATA(QStringLiteral("data/") + origen));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    plantilla(archivo, f.readAll());
+}
+
+// A print routine's own fill: the listing rows and the one-row title table,
+// edited in place.
+void llenarListado(Database& db, int filas, const QMap<QString, QString>& titulos)
+{
+    db.exec(QStringLiteral("DELETE FROM listado"));
+    for (int i = 1; i <= filas; ++i)
+        db.exec(QStringLiteral("INSERT INTO listado (Orden, Nombre, Entrego) VALUES (?, ?, ?)"),
+                {i, QStringLiteral("ALUMNO %1").arg(i), QStringLiteral("þ")});
+    Recordset rs(db);
+    rs.openTable(QStringLiteral("reptit"));
+    rs.edit();
+    for (auto it = titulos.cbegin(); it != titulos.cend(); ++it)
+        rs.setField(it.key(), it.value());
+    rs.update();
+}
+
+frmReporte* ventanaAbierta()
+{
+    return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+// A printing screen with its print button, as the printing screens build them.
+Pantalla* pantallaConBotones(const QString& nombre, const QStringList& botones)
+{
+    auto* p = new Pantalla(nombre);
+    for (const QString& b : botones) {
+        auto* boton = new QPushButton(b, p);
+        boton->setObjectName(b);
+        boton->setEnabled(false);
+    }
+    return p;
+}
+
+}
+
+class PruebasVentana : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppTemporal> app;
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<AppTemporal>();
+        Pantallas::fijarSinEspera(true);
+        Module1::BaseImpresion.exec(
+            QStringLiteral("CREATE TABLE listado (Orden INTEGER, Nombre TEXT, Entrego TEXT)"));
+    }
+
+    // Screens and report windows go before the fixture, which deletes what is left.
+    void cleanup()
+    {
+        QList<QPointer<QWidget>> pantallas;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<Pantalla*>(w))
+                pantallas << w;
+        }
+        qDeleteAll(pantallas);
+        app.reset();
+    }
+
+    void claveAbreSuPlantilla_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("archivo");
+        for (const auto& c : Claves)
+            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+        QTest::newRow("letra distinta") << "parted" << "";
+        QTest::newRow("blanco final") << "Boletin " << "";
+        QTest::newRow("clave vacía") << "" << "";
+        QTest::newRow("nombre de archivo") << "Boletin1" << "";
+    }
+
+    void claveAbreSuPlantilla()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, archivo);
+        for (const auto& c : Claves) {
+            plantilla(QLatin1String(c[1]),
+                      QStringLiteral("<informe><encabezado-informe alto=\"10\"><texto ancho=\"100\" alto=\"10\">%1"
+                                     "</texto></encabezado-informe></informe>")
+                          .arg(QLatin1String(c[1]))
+                          .toUtf8());
+        }
+        Module1::TipoReporte = clave;
+        frmReporte ventana;
+        QCOMPARE(ventana.windowTitle(), QStringLiteral("Impresión"));
+        QVERIFY(ventana.windowState().testFlag(Qt::WindowMaximized));
+        QVERIFY(ventana.documento().problemas.isEmpty());
+        if (archivo.isEmpty()) {
+            QVERIFY(ventana.plantilla().isEmpty());
+            QVERIFY(ventana.documento().paginas.isEmpty());
+            QCOMPARE(ventana.textoPagina(), QStringLiteral("página 0 de 0"));
+        } else {
+            QCOMPARE(ventana.plantilla(), CarpetaReportes() + QLatin1Char('/') + archivo);
+            QCOMPARE(ventana.documento().paginas.size(), 1);
+            QCOMPARE(ventana.documento().paginas.first().textosPlanos(), QStringList{archivo});
+        }
+    }
+
+    void imprimeYDevuelveElBotonAlCerrar()
+    {
+        plantillaDePrueba(QStringLiteral("ListadosxCurso.rpt"), QStringLiteral("listado.rpt"));
+        Pantalla* listados = pantallaConBotones(QStringLiteral("Listados"), {QStringLiteral("btonImprimir")});
+        auto* boton = listados->findChild<QPushButton*>(QStringLiteral("btonImprimir"));
+        boton->setEnabled(true);
+        bool relojDuranteElLlenado = false;
+        const bool mostrado = MostrarReporte(
+            QStringLiteral("ListadosxCurso"),
+            [&](Database& db) {
+                relojDuranteElLlenado = QGuiApplication::overrideCursor() != nullptr;
+                llenarListado(db, 50, {{QStringLiteral("Dato0"), QStringLiteral("3° A")}});
+            },
+            {boton, true, true});
+        QVERIFY(mostrado);
+        QVERIFY(relojDuranteElLlenado);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!boton->isEnabled());
+        frmReporte* ventana = ventanaAbierta();
+        QVERIFY(ventana);
+        QVERIFY(ventana->isModal());
+        QCOMPARE(ventana->documento().paginas.size(), 2);
+        QVERIFY(ventana->documento().paginas.at(1).textosPlanos().contains(QStringLiteral("Curso: 3° A")));
+        QCOMPARE(ventana->textoPagina(), QStringLiteral("página 1 de 2"));
+        QCOMPARE(ventana->nombrePdfPorDefecto(),
+                 QStringLiteral("ListadosxCurso_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
+        const QString pdf = app->ruta(QStringLiteral("listado.pdf"));
+        QVERIFY(ventana->guardarPdf(pdf));
+        QVERIFY(QFileInfo(pdf).size() > 0);
+
+        const int ventanasAntes = int(QApplication::topLevelWidgets().size());
+        ventana->close();
+        QTRY_VERIFY(!ventanaAbierta());
+        QVERIFY(boton->isEnabled());
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("ListadosxCurso"));
+        QVERIFY(int(QApplication::topLevelWidgets().size()) <= ventanasAntes);
+        QVERIFY(app->mensajes.isEmpty());
+    }
+
+    void habilitarSoloLasPantallasAbiertas()
+    {
+        Pantalla* notas = pantallaConBotones(QStringLiteral("Notas"),
+                                             {QStringLiteral("btonImprimir"), QStringLiteral("PrintPlanilla"),
+                                              QStringLiteral("btonCalcular")});
+        Pantalla* otros = pantallaConBotones(QStringLiteral("OtrosForm"),
+                                             {QStringLiteral("ImprimeActa"), QStringLiteral("Imprimir"),
+                                              QStringLiteral("PrintFicha"), QStringLiteral("Command7")});
+        QWidget ajena;
+        auto* botonAjeno = new QPushButton(&ajena);
+        botonAjeno->setObjectName(QStringLiteral("Aplicar"));
+        botonAjeno->setEnabled(false);
+        const int ventanasAntes = int(QApplication::topLevelWidgets().size());
+
+        HabilitarImpresion();
+
+        auto habilitado = [](QWidget* p, const char* b) {
+            return p->findChild<QPushButton*>(QLatin1String(b))->isEnabled();
+        };
+        QVERIFY(habilitado(notas, "btonImprimir"));
+        QVERIFY(habilitado(notas, "PrintPlanilla"));
+        QVERIFY(!habilitado(notas, "btonCalcular"));
+        QVERIFY(habilitado(otros, "ImprimeActa"));
+        QVERIFY(habilitado(otros, "Imprimir"));
+        QVERIFY(habilitado(otros, "PrintFicha"));
+        QVERIFY(!habilitado(otros, "Command7"));
+        QVERIFY(!botonAjeno->isEnabled());
+        QCOMPARE(int(QApplication::topLevelWidgets().size()), ventanasAntes);
+        for (const char* nombre : {"FrmFirmas", "Constancias", "Asistencia", "Listados", "Sancion"})
+            QVERIFY(!Pantallas::abierta(QLatin1String(nombre)));
+    }
+
+    void sinBaseDeImpresionAvisaYDejaElBoton()
+    {
+        Module1::BaseImpresion.close();
+        QPushButton boton;
+        bool llenado = false;
+        QVERIFY(!MostrarReporte(QStringLiteral("Amonest"), [&](Database&) { llenado = true; }, {&boton, true, true}));
+        QVERIFY(!llenado);
+        QVERIFY(boton.isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!ventanaAbierta());
+        QCOMPARE(app->mensajes.size(), 1);
+        QVERIFY(app->mensajes.first().texto.contains(QStringLiteral("base de impresión")));
+        QCOMPARE(app->mensajes.first().icono, QMessageBox::Critical);
+    }
+
+    void falloAlLlenarDevuelveBotonYReloj()
+    {
+        llenarListado(Module1::BaseImpresion, 0, {{QStringLiteral("Dato0"), QStringLiteral("antes")}});
+        Module1::TipoReporte = QStringLiteral("Boletin");
+        QPushButton boton;
+        const bool mostrado = MostrarReporte(
+            QStringLiteral("ListadosxCurso"),
+            [](Database& db) {
+                llenarListado(db, 3, {{QStringLiteral("Dato0"), QStringLiteral("después")}});
+                db.exec(QStringLiteral("INSERT INTO NoExiste VALUES (1)"));
+            },
+            {&boton, true, true});
+        QVERIFY(!mostrado);
+        QVERIFY(boton.isEnabled());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QVERIFY(!ventanaAbierta());
+        QCOMPARE(app->mensajes.size(), 1);
+        QVERIFY(app->mensajes.first().texto.contains(QStringLiteral("NoExiste")));
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("Boletin"));
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("reptit"));
+        QCOMPARE(rs.field(QStringLiteral("Dato0")).toText(), QStringLiteral("antes"));
+        rs.openTable(QStringLiteral("listado"));
+        QVERIFY(rs.eof());
+    }
+
+    void plantillaConErrorAvisaYMuestraInformeVacio_data()
+    {
+        QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("mal formada") << QByteArray("<informe>\n<detalle alto=\"6\">\n<texto alto=\"5\">x</detalle>")
+                                     << "tiene un error en la línea 3";
+        QTest::newRow("faltante") << QByteArray() << "el archivo no existe";
+    }
+
+    void plantillaConErrorAvisaYMuestraInformeVacio()
+    {
+        QFETCH(QByteArray, contenido);
+        QFETCH(QString, esperado);
+        const QString ruta = CarpetaReportes() + QStringLiteral("/Constanc.rpt");
+        if (!contenido.isEmpty())
+            plantilla(QStringLiteral("Constanc.rpt"), contenido);
+        QPushButton boton;
+        QVERIFY(MostrarReporte(QStringLiteral("Constancias"), {}, {&boton, true, true}));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        frmReporte* ventana = ventanaAbierta();
+        QVERIFY(ventana);
+        QVERIFY(ventana->documento().paginas.isEmpty());
+        QTRY_COMPARE(app->mensajes.size(), 1);
+        QVERIFY2(app->mensajes.first().texto.contains(QStringLiteral("«%1»").arg(ruta)),
+                 qPrintable(app->mensajes.first().texto));
+        QVERIFY(app->mensajes.first().texto.contains(esperado));
+        ventana->close();
+        QVERIFY(!ventanaAbierta());
+        QVERIFY(boton.isEnabled());
+    }
+
+    void tablaDeUnaFilaConservaLoNoEscrito()
+    {
+        plantillaDePrueba(QStringLiteral("ListadosxCurso.rpt"), QStringLiteral("listado.rpt"));
+        auto imprimir = [](const QMap<QString, QString>& titulos) {
+            QVERIFY(MostrarReporte(QStringLiteral("ListadosxCurso"),
+                                   [&](Database& db) { llenarListado(db, 2, titulos); }, {}));
+        };
+        imprimir({{QStringLiteral("Dato0"), QStringLiteral("3° A")},
+                  {QStringLiteral("Dato4"), QStringLiteral("PLANILLA DE CURSO")}});
+        ventanaAbierta()->close();
+        QTRY_VERIFY(!ventanaAbierta());
+        imprimir({{QStringLiteral("Dato0"), QStringLiteral("4° B")}});
+        const QStringList textos = ventanaAbierta()->documento().paginas.first().textosPlanos();
+        QVERIFY(textos.contains(QStringLiteral("Curso: 4° B")));
+        QVERIFY(textos.contains(QStringLiteral("PLANILLA DE CURSO")));
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("reptit"));
+        QCOMPARE(rs.recordCount(), 1);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasVentana)
+#include "tst_report_ventana.moc"
