@@ -51,5 +51,6 @@ QList<Tabla> tablasImpresion();
 namespace Tablas {
 QList<Tabla> shell();
 QList<Tabla> mantenimiento();
+QList<Tabla> institucion();
 QList<Tabla> impresionShell();
 }

@@ -2,7 +2,7 @@
 
 QList<Tabla> Esquema::tablasPrincipal()
 {
-    return Tablas::shell() + Tablas::mantenimiento();
+    return Tablas::shell() + Tablas::mantenimiento() + Tablas::institucion();
 }
 
 QList<Tabla> Esquema::tablasImpresion()

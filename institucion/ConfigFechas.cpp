@@ -1,0 +1,108 @@
+#include "institucion/ConfigFechas.h"
+
+#include "common/FechaOpcional.h"
+#include "common/Fila.h"
+#include "common/Module1.h"
+#include "common/MsgBox.h"
+#include "common/Recordset.h"
+#include "institucion/Controles.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Tabla = QStringLiteral("secciones");
+// Picker i holds column PrimeraFecha + i of the section.
+constexpr int PrimeraFecha = 7;
+constexpr int Nombre = 1;
+constexpr int Codigo = 2;
+
+QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setAlignment(Qt::AlignCenter);
+    return l;
+}
+
+}
+
+ConfigFechas::ConfigFechas(int idSeccion, QWidget* parent)
+    : Pantalla(QStringLiteral("ConfigFechas"), parent), idSeccion_(idSeccion)
+{
+    setWindowTitle(QStringLiteral("Configuración de Períodos"));
+    construir();
+    cargar();
+}
+
+void ConfigFechas::construir()
+{
+    Label1 = titulo(this, QStringLiteral("Label1"), QStringLiteral("Sección:"));
+    TituloSec = titulo(this, QStringLiteral("TituloSec"), QStringLiteral("Label1"));
+
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(new QLabel(QStringLiteral("PERÍODOS"), this), 0, 0);
+    rejilla->addWidget(new QLabel(QStringLiteral("INICIO"), this), 0, 1, Qt::AlignHCenter);
+    rejilla->addWidget(new QLabel(QStringLiteral("FINALIZACION"), this), 0, 2, Qt::AlignHCenter);
+    const char* trimestres[] = {"Primer Trimestre", "Segundo Trimestre", "Tercer Trimestre"};
+    for (int i = 0; i < 6; ++i) {
+        DTPicker1[i] = new FechaOpcional(QStringLiteral("DTPicker1(%1)").arg(i), this);
+        if (i % 2 == 0)
+            rejilla->addWidget(new QLabel(QLatin1String(trimestres[i / 2]), this), i / 2 + 1, 0);
+        rejilla->addWidget(DTPicker1[i], i / 2 + 1, i % 2 + 1);
+    }
+
+    Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Guradar / Modificar"));
+    Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Cerrar"));
+    connect(Command2, &QPushButton::clicked, this, &ConfigFechas::guardar);
+    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch();
+    botones->addWidget(Command2);
+    botones->addWidget(Command1);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(Label1);
+    raiz->addWidget(TituloSec);
+    raiz->addLayout(rejilla);
+    raiz->addLayout(botones);
+}
+
+void ConfigFechas::cargar()
+{
+    for (FechaOpcional* picker : DTPicker1)
+        picker->mostrarFecha(QDate::currentDate());
+    try {
+        Recordset rs(Module1::BaseDatos);
+        if (!Fila::abrir(rs, Tabla, idSeccion_))
+            return;
+        TituloSec->setText(rs.field(Nombre).toText());
+        Label1->setText(QStringLiteral("Sección: ") + rs.field(Codigo).toText());
+        for (int i = 0; i < 6; ++i)
+            DTPicker1[i]->fijarFecha(rs.field(PrimeraFecha + i).toDate());
+    } catch (const DbError& e) {
+        Fila::mostrarError(e);
+    }
+}
+
+void ConfigFechas::guardar()
+{
+    try {
+        const bool guardada = Fila::guardar(Module1::BaseDatos, Tabla, idSeccion_, [this](Recordset& rs) {
+            for (int i = 0; i < 6; ++i)
+                rs.setField(PrimeraFecha + i, DTPicker1[i]->valor());
+        });
+        if (!guardada) {
+            MsgBox(QStringLiteral("La sección ya no existe; no se han guardado los períodos."),
+                   QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
+            return;
+        }
+    } catch (const DbError& e) {
+        Fila::mostrarError(e);
+        return;
+    }
+    MsgBox(QStringLiteral("Se han actualizado los períodos de la Sección"), QMessageBox::Information);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/Pantalla.h"
+
+class FechaOpcional;
+class QLabel;
+class QPushButton;
+
+// The start and end of the three trimesters of one section, each of which
+// may be empty.
+class ConfigFechas : public Pantalla {
+    Q_OBJECT
+public:
+    explicit ConfigFechas(int idSeccion, QWidget* parent = nullptr);
+
+private:
+    void construir();
+    void cargar();
+    void guardar();
+
+    int idSeccion_;
+    QLabel* Label1 = nullptr;
+    QLabel* TituloSec = nullptr;
+    FechaOpcional* DTPicker1[6] = {};
+    QPushButton* Command2 = nullptr;
+    QPushButton* Command1 = nullptr;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+// Small builders for the controls the institution screens share.
+namespace Controles {
+
+QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
+// The close picture button with its caption "Cerrar" under it; the returned
+// widget holds both, the button carries the given name.
+QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton);
+
+// One box a save needs filled.
+struct Requisito {
+    bool falta;
+    QWidget* foco;
+    QString mensaje;
+};
+// Checks in order and stops at the first missing one: its message under the
+// given title and the focus on its box.
+bool Cumple(const QList<Requisito>& requisitos, const QString& titulo);
+
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/Pantalla.h"
+
+// The careers of a tertiary section; for now it only names the section.
+class Resol : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Resol(const QString& nombreSeccion, QWidget* parent = nullptr);
+};
