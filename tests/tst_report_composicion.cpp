@@ -89,6 +89,9 @@ private slots:
                     QVERIFY2(t.rect.bottom() <= pie + 0.01, qPrintable(t.texto));
             }
         }
+        const Pagina& primera = doc.paginas.first();
+        auto arriba = [&](const QString& t) { return primera.textos.at(primera.textosPlanos().indexOf(t)).rect.top(); };
+        QVERIFY(arriba(QStringLiteral("PLANILLA DE CURSO")) < arriba(QStringLiteral("Curso: 3° A")));
         int anterior = 0;
         for (int n = 1; n <= 100; ++n) {
             const int pagina = paginaDe(doc, QStringLiteral("ALUMNO %1").arg(n));

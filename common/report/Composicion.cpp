@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Informe {
 
@@ -176,8 +177,10 @@ public:
     {
         const QVector<QStringList>& filas = datos_.detalle.filas;
         const QStringList* primera = filas.isEmpty() ? nullptr : &filas.first();
-        nuevaPagina(primera);
+        // The report header opens the first page, above that page's header.
+        empezarPagina();
         colocar(encabezadoInforme_, primera);
+        colocarEncabezadoPagina(primera);
         if (filas.isEmpty())
             colocar(sinDatos_, nullptr);
         else if (detalle_.definida() || !grupos_.isEmpty())
@@ -485,11 +488,15 @@ private:
         return papel_.height() - p_.margenes.bottom() - altoDe(piePagina_, ultimaFila_);
     }
 
-    void nuevaPagina(const QStringList* fila)
+    void empezarPagina()
     {
         doc_.paginas.append(Pagina());
         y_ = p_.margenes.top();
         conContenido_ = false;
+    }
+
+    void colocarEncabezadoPagina(const QStringList* fila)
+    {
         const BandaPreparada prep = preparar(encabezadoPagina_, fila);
         volcar(prep, y_);
         y_ += prep.alto;
@@ -504,7 +511,8 @@ private:
     void saltar(const QStringList* fila)
     {
         cerrarPagina();
-        nuevaPagina(fila);
+        empezarPagina();
+        colocarEncabezadoPagina(fila);
     }
 
     void colocar(const BandaCompilada& b, const QStringList* fila)
