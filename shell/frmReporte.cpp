@@ -71,6 +71,19 @@ void frmReporte::crearBarra()
            [this] { guardarComoPdf(); })
         ->setEnabled(conPaginas);
     barra->addSeparator();
+    accion(QStringLiteral("accPrimera"), QStringLiteral("<< Primera"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+           [this] { irAPagina(1); });
+    accion(QStringLiteral("accAnterior"), QStringLiteral("< Anterior"), QKeySequence(Qt::Key_PageUp),
+           [this] { irAPagina(CRViewer->currentPage() - 1); });
+    lblPagina_ = new QLabel(barra);
+    lblPagina_->setObjectName(QStringLiteral("lblPagina"));
+    lblPagina_->setContentsMargins(12, 0, 12, 0);
+    barra->addWidget(lblPagina_);
+    accion(QStringLiteral("accSiguiente"), QStringLiteral("Siguiente >"), QKeySequence(Qt::Key_PageDown),
+           [this] { irAPagina(CRViewer->currentPage() + 1); });
+    accion(QStringLiteral("accUltima"), QStringLiteral("Última >>"), QKeySequence(Qt::CTRL | Qt::Key_End),
+           [this] { irAPagina(int(documento_.paginas.size())); });
+    barra->addSeparator();
     accion(QStringLiteral("accAcercar"), QStringLiteral("Acercar"), QKeySequence::ZoomIn,
            [this] { CRViewer->zoomIn(); });
     accion(QStringLiteral("accAlejar"), QStringLiteral("Alejar"), QKeySequence::ZoomOut,
@@ -79,19 +92,6 @@ void frmReporte::crearBarra()
            [this] { CRViewer->fitToWidth(); });
     accion(QStringLiteral("accPaginaCompleta"), QStringLiteral("Página completa"), QKeySequence(),
            [this] { CRViewer->fitInView(); });
-    barra->addSeparator();
-    accion(QStringLiteral("accPrimera"), QStringLiteral("<< Primera"), QKeySequence(Qt::CTRL | Qt::Key_Home),
-           [this] { irAPagina(1); });
-    accion(QStringLiteral("accAnterior"), QStringLiteral("< Anterior"), QKeySequence(Qt::Key_PageUp),
-           [this] { irAPagina(CRViewer->currentPage() - 1); });
-    accion(QStringLiteral("accSiguiente"), QStringLiteral("Siguiente >"), QKeySequence(Qt::Key_PageDown),
-           [this] { irAPagina(CRViewer->currentPage() + 1); });
-    accion(QStringLiteral("accUltima"), QStringLiteral("Última >>"), QKeySequence(Qt::CTRL | Qt::Key_End),
-           [this] { irAPagina(int(documento_.paginas.size())); });
-    lblPagina_ = new QLabel(barra);
-    lblPagina_->setObjectName(QStringLiteral("lblPagina"));
-    lblPagina_->setContentsMargins(12, 0, 12, 0);
-    barra->addWidget(lblPagina_);
     layout()->addWidget(barra);
 }
 

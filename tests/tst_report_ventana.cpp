@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -183,6 +185,12 @@ private slots:
         QVERIFY(ventana->isModal());
         QCOMPARE(ventana->documento().paginas.size(), 2);
         QVERIFY(ventana->documento().paginas.at(1).textosPlanos().contains(QStringLiteral("Curso: 3° A")));
+        QCOMPARE(ventana->textoPagina(), QStringLiteral("página 1 de 2"));
+        ventana->findChild<QAction*>(QStringLiteral("accUltima"))->trigger();
+        QCOMPARE(ventana->findChild<QLabel*>(QStringLiteral("lblPagina"))->text(), QStringLiteral("página 2 de 2"));
+        ventana->findChild<QAction*>(QStringLiteral("accSiguiente"))->trigger();
+        QCOMPARE(ventana->textoPagina(), QStringLiteral("página 2 de 2"));
+        ventana->findChild<QAction*>(QStringLiteral("accAnterior"))->trigger();
         QCOMPARE(ventana->textoPagina(), QStringLiteral("página 1 de 2"));
         QCOMPARE(ventana->nombrePdfPorDefecto(),
                  QStringLiteral("ListadosxCurso_%1.pdf").arg(QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"))));
