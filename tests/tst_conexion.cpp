@@ -1,0 +1,120 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/Pantalla.h"
+#include "common/Recordset.h"
+#include "shell/Conexion.h"
+#include "shell/Inicio.h"
+
+#include <QDir>
+#include <QFileSystemModel>
+#include <QLabel>
+#include <QTest>
+#include <QTreeView>
+
+class PruebasConexion : public QObject {
+    Q_OBJECT
+
+    static QString rutabase(const QString& archivo)
+    {
+        Database db;
+        if (!db.open(archivo))
+            return QStringLiteral("<sin base>");
+        Recordset licencia(db);
+        licencia.openTable(QStringLiteral("Licencia"));
+        return licencia.eof() ? QStringLiteral("<sin fila>") : licencia.field(16).toText();
+    }
+
+    static void elegir(QWidget* conexion, const QString& carpeta)
+    {
+        auto* arbol = control<QTreeView>(conexion, QStringLiteral("Dir1"));
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const QModelIndex indice = modelo->index(carpeta);
+        QVERIFY(indice.isValid());
+        arbol->setCurrentIndex(indice);
+    }
+
+private slots:
+    void conectar_data()
+    {
+        QTest::addColumn<QString>("trabajo");
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<int>("mensaje");
+        QTest::addColumn<bool>("sinLicencia");
+
+        QTest::newRow("1 nada elegido: la carpeta en uso ya no existe") << "falta" << "" << 1 << false;
+        QTest::newRow("2 la carpeta en uso, sin tocar el arbol") << "datos" << "" << 2 << false;
+        QTest::newRow("2 la carpeta en uso, elegida otra vez") << "datos" << "datos" << 2 << false;
+        QTest::newRow("3 carpeta sin base") << "datos" << "vacia" << 3 << false;
+        QTest::newRow("4 otra carpeta") << "datos" << "otra" << 4 << false;
+        QTest::newRow("4 difiere solo en mayusculas") << "DATOS" << "datos" << 4 << false;
+        QTest::newRow("4 la carpeta de la aplicacion") << "datos" << "<app>" << 4 << false;
+        QTest::newRow("no se puede guardar") << "datos" << "otra" << 0 << true;
+    }
+
+    void conectar()
+    {
+        QFETCH(QString, trabajo);
+        QFETCH(QString, elegida);
+        QFETCH(int, mensaje);
+        QFETCH(bool, sinLicencia);
+
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        for (const char* carpeta : {"datos", "otra", "vacia"})
+            QVERIFY(base.mkdir(QString::fromLatin1(carpeta)));
+        Inicio::crearBasePrincipal(base.filePath(QStringLiteral("datos/Db.mdb")));
+        Inicio::crearBasePrincipal(base.filePath(QStringLiteral("otra/Db.mdb")));
+        // The workstation works on the data folder's database; the choice is
+        // kept in the application folder's one.
+        Module1::BaseDatos.open(base.filePath(QStringLiteral("datos/Db.mdb")));
+        Module1::CarpetaTrabajo = base.filePath(trabajo);
+        const QString carpetaElegida = elegida == QLatin1String("<app>") ? app.carpeta() : base.filePath(elegida);
+        if (sinLicencia) {
+            Database aplicacion;
+            aplicacion.open(Inicio::rutaBaseAplicacion());
+            aplicacion.exec(QStringLiteral("DELETE FROM Licencia"));
+        }
+        const QString antes = rutabase(Inicio::rutaBaseAplicacion());
+
+        Pantallas::fijarSinEspera(true);
+        Pantallas::mostrarModal(new Conexion);
+        QWidget* conexion = pantalla(QStringLiteral("Conexion"));
+        QCOMPARE(control<QLabel>(conexion, QStringLiteral("ConecActual"))->text(),
+                 QDir::toNativeSeparators(base.filePath(trabajo + QStringLiteral("/Db.mdb"))));
+        if (!elegida.isEmpty())
+            elegir(conexion, carpetaElegida);
+        clic(conexion, QStringLiteral("Command2"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        const QStringList textos = {
+            QStringLiteral("Debe seleccionar un directorio diferente para conectar la base de datos"),
+            QStringLiteral("Ya está conectado al directorio de la base de datos"),
+            QStringLiteral("No se ha encontrado la base de datos o su ruta de acceso, el sistema conservará la "
+                           "conexión original"),
+            QStringLiteral("Se ha conectado la base de datos a ") + carpetaElegida +
+                QStringLiteral(". El sistema se cerrará debe volver a ingresar para quelos cambios tengan efecto")};
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención"));
+        if (mensaje > 0) {
+            QCOMPARE(app.mensajes[0].texto, textos[mensaje - 1]);
+            QCOMPARE(app.mensajes[0].icono, mensaje == 3 ? QMessageBox::Critical : QMessageBox::Information);
+        } else {
+            QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
+        }
+
+        const bool conectada = mensaje == 4;
+        QCOMPARE(rutabase(Inicio::rutaBaseAplicacion()), conectada ? carpetaElegida : antes);
+        QCOMPARE(app.terminaciones, conectada ? 1 : 0);
+        QCOMPARE(Module1::BaseDatos.isOpen(), !conectada);
+        // The data folder's own record is never touched.
+        QCOMPARE(rutabase(base.filePath(QStringLiteral("datos/Db.mdb"))), base.filePath(QStringLiteral("datos")));
+        // A failed test closes the screen; a refused or failed change keeps it.
+        if (!conectada)
+            QCOMPARE(pantalla(QStringLiteral("Conexion")) != nullptr, mensaje != 3);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasConexion)
+#include "tst_conexion.moc"
