@@ -1,0 +1,265 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/Recordset.h"
+#include "institucion/Autoridades.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Titulo = QStringLiteral("Mensaje del Sistema");
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+// Every authority as its columns 1 to 5.
+QList<QStringList> autoridades()
+{
+    QList<QStringList> filas;
+    Recordset rs(db());
+    rs.openTable(QStringLiteral("autoridades"));
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fila;
+        for (int i = 1; i < 6; ++i)
+            fila << rs.field(i).toText();
+        filas << fila;
+    }
+    return filas;
+}
+
+void agregarAutoridad(const QStringList& columnas)
+{
+    Recordset rs(db());
+    rs.openTable(QStringLiteral("autoridades"));
+    rs.addNew();
+    for (int i = 0; i < columnas.size(); ++i)
+        rs.setField(i + 1, columnas[i]);
+    rs.update();
+}
+
+QStringList filaLista(QTreeWidgetItem* item)
+{
+    QStringList textos;
+    for (int i = 0; i < item->columnCount(); ++i)
+        textos << item->text(i);
+    return textos;
+}
+
+// The screen goes before the temporary folder, declared after it: the
+// folder's clean-up walks every top-level window and would reach the combo
+// boxes' pop-ups after their screen deleted them.
+struct Abierta {
+    Autoridades* w;
+    Abierta() : w(new Autoridades) { w->show(); }
+    ~Abierta() { delete w; }
+};
+
+}
+
+class PruebasAutoridades : public QObject {
+    Q_OBJECT
+
+    QTreeWidget* lista(QWidget* w) { return control<QTreeWidget>(w, QStringLiteral("ListAutorid")); }
+    bool enPanel(QWidget* w) { return control(w, QStringLiteral("PanelAutoridad"))->isVisible(); }
+
+    void llenarPanel(QWidget* w, const QStringList& valores)
+    {
+        const char* cajas[] = {"TextNomSecc", "Combo1", "Combo2", "TextModal2", "TextModal3"};
+        for (int i = 0; i < 5; ++i)
+            escribir(w, QLatin1String(cajas[i]), valores.value(i));
+    }
+
+    QStringList panel(QWidget* w)
+    {
+        return {control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(),
+                control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(),
+                control<QComboBox>(w, QStringLiteral("Combo2"))->currentText(),
+                control<QLineEdit>(w, QStringLiteral("TextModal2"))->text(),
+                control<QLineEdit>(w, QStringLiteral("TextModal3"))->text()};
+    }
+
+private slots:
+    void validaciones_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("sin nombre") << QStringList{"", "Femenino", "Director", "x", "y"}
+                                    << "Debe colocar un Nombre" << "TextNomSecc";
+        QTest::newRow("sin sexo") << QStringList{"Ana Paz", "", "Director", "x", ""}
+                                  << "Debe colocar el sexo de la Autoridad" << "Combo1";
+        QTest::newRow("sin cargo") << QStringList{"Ana Paz", "Femenino", "", "", "y"}
+                                   << "Debe colocar la función que desempeña" << "Combo2";
+        QTest::newRow("sin extensiones")
+            << QStringList{"Ana Paz", "Femenino", "Directora", "", ""}
+            << "Debe colocar al menos una de las extensiones de constancia o título(certificado)" << "TextModal2";
+        QTest::newRow("primero el nombre") << QStringList{} << "Debe colocar un Nombre" << "TextNomSecc";
+    }
+
+    void validaciones()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        AppTemporal app;
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        llenarPanel(w, valores);
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(app.mensajes.first().titulo, Titulo);
+        QCOMPARE(app.mensajes.first().icono, QMessageBox::Information);
+        QCOMPARE(w->focusWidget(), control(w, foco));
+        QVERIFY(enPanel(w));
+        QVERIFY(autoridades().isEmpty());
+    }
+
+    void estadoInicial()
+    {
+        AppTemporal app;
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        QVERIFY(!enPanel(w));
+        QCOMPARE(panel(w), QStringList({"", "", "", "Secretaria del Nivel Secundario", ""}));
+        QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Agregar"));
+        const auto items = [](QComboBox* c) {
+            QStringList textos;
+            for (int i = 0; i < c->count(); ++i)
+                textos << c->itemText(i);
+            return textos;
+        };
+        QCOMPARE(items(control<QComboBox>(w, QStringLiteral("Combo1"))), QStringList({"Femenino", "Masculino"}));
+        QCOMPARE(items(control<QComboBox>(w, QStringLiteral("Combo2"))),
+                 QStringList({"Director", "Directora", "Vicedirector", "Vicedirectora", "Secretario", "Secretaria",
+                              "Preceptora", "Representante Legal", "Preceptor"}));
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QString(60, QLatin1Char('x')));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(), QString(50, QLatin1Char('x')));
+    }
+
+    void columnasDeLaLista()
+    {
+        AppTemporal app;
+        agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora del Nivel"});
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        QTreeWidget* l = lista(w);
+        QCOMPARE(filaLista(l->headerItem()),
+                 QStringList({"", "id", "Apellido y Nombre", "Sexo", "Cargo/Función", "Extensión para constancias",
+                              "Extensión para Titulos"}));
+        QCOMPARE(filaLista(l->topLevelItem(0)),
+                 QStringList({"", "1", "Ana Paz", "Femenino", "Directora", "Directora del Nivel", ""}));
+        QVERIFY(l->isColumnHidden(1));
+        QCOMPARE(l->selectedItems(), QList<QTreeWidgetItem*>{l->topLevelItem(0)});
+    }
+
+    void altaModificacionYBaja()
+    {
+        AppTemporal app;
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        // The certificate line starts filled; a post typed by hand is kept.
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Ana Paz"));
+        escribir(w, QStringLiteral("Combo1"), QStringLiteral("Femenino"));
+        escribir(w, QStringLiteral("Combo2"), QStringLiteral("Rectora"));
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha Agregado el Registro con éxito"});
+        QCOMPARE(app.mensajes.first().titulo, Titulo);
+        QVERIFY(!enPanel(w));
+        const QStringList ana{"Ana Paz", "Femenino", "Rectora", "Secretaria del Nivel Secundario", ""};
+        QCOMPARE(autoridades(), QList<QStringList>{ana});
+        QCOMPARE(lista(w)->topLevelItem(0)->text(4), QStringLiteral("Rectora"));
+
+        // Only the title line is enough.
+        clic(w, QStringLiteral("BtonModifSecc"));
+        QCOMPARE(panel(w), ana);
+        QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Modificar"));
+        const QStringList luis{"Luis Gil ", "Masculino", "Director", "", "Director de la Escuela"};
+        llenarPanel(w, luis);
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha Modificado el Registro con éxito"));
+        QCOMPARE(autoridades(), QList<QStringList>{luis});
+
+        // "Nueva" keeps the last values: saving adds a second, equal authority.
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        QCOMPARE(panel(w), luis);
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha Agregado el Registro con éxito"));
+        QCOMPARE(autoridades(), QList<QStringList>({luis, luis}));
+        QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Modificar"));
+
+        // Cancel writes nothing.
+        clic(w, QStringLiteral("BtonModifSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Otro"));
+        clic(w, QStringLiteral("btonCancela"));
+        QVERIFY(!enPanel(w));
+        QCOMPARE(autoridades(), QList<QStringList>({luis, luis}));
+
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::No << QMessageBox::Yes;
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QCOMPARE(autoridades().size(), 2);
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("¿ESTA SEGURO DE ELIMINAR el REGISTRO?\n\nLuis Gil "));
+        QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("El Registro se ha eliminado"));
+        QCOMPARE(autoridades().size(), 1);
+        QCOMPARE(lista(w)->topLevelItemCount(), 1);
+
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QVERIFY(autoridades().isEmpty());
+        app.mensajes.clear();
+        clic(w, QStringLiteral("BtonModifSecc"));
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList({"No existen secciones para modificar", "No existen Registros para eliminar"}));
+        QVERIFY(!enPanel(w));
+    }
+
+    void modificarAutoridadYaBorrada()
+    {
+        AppTemporal app;
+        agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora"});
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        clic(w, QStringLiteral("BtonModifSecc"));
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QVERIFY(autoridades().isEmpty());
+        app.mensajes.clear();
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"La autoridad que se está modificando ya no existe; no se ha guardado."});
+        QVERIFY(autoridades().isEmpty());
+    }
+
+    void errorDeLaBase()
+    {
+        AppTemporal app;
+        db().exec(QStringLiteral("CREATE TRIGGER sin_alta BEFORE INSERT ON autoridades "
+                                 "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        Abierta abierta;
+        Autoridades* w = abierta.w;
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        llenarPanel(w, {"Ana Paz", "Femenino", "Directora", "Directora"});
+        clic(w, QStringLiteral("BtonAgregar"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.mensajes.first().texto.contains(QStringLiteral("disco lleno")));
+        QCOMPARE(app.mensajes.first().icono, QMessageBox::Critical);
+        QVERIFY(enPanel(w));
+        QVERIFY(autoridades().isEmpty());
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasAutoridades)
+#include "tst_autoridades.moc"
