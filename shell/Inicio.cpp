@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/MsgBox.h"
 #include "common/Recordset.h"
+#include "common/report/Instalacion.h"
 
 #include <QDate>
 #include <QDir>
@@ -117,6 +118,7 @@ bool prepararCarpetaAplicacion()
         return false;
     // A print database that cannot be prepared only shows up when a screen prints.
     prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), crearBaseImpresion, false);
+    InstalarPlantillas();
     return true;
 }
 

@@ -54,6 +54,8 @@ MenuPrinc::MenuPrinc(QWidget* parent)
 void MenuPrinc::construir()
 {
     auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(8, 6, 8, 0);
+    raiz->setSpacing(4);
 
     Info = etiqueta(this, QStringLiteral("Info"), QStringLiteral("font-weight: bold;"));
     HoraKOLMO = etiqueta(this, QStringLiteral("HoraKOLMO"), QStringLiteral("font-weight: bold;"));
@@ -83,14 +85,23 @@ void MenuPrinc::construir()
     const struct {
         const char* nombre;
         const char* leyenda;
-    } menu[] = {{"btonConst", "Constancias"},        {"btonlist", "Listados"},
-                {"btonActas", "Libro de Firmas"},    {"btonAsist", "Asistencia de Alumnos"},
-                {"btonOtrosF", "Otros Formularios"}, {"btonLegajos", "Legajos"},
-                {"btonNotas", "Notas"},              {"btonAnalit", "Sector Docente"},
-                {"btonNuevoC", "Nuevo Ciclo"},       {"btonConfig", "Configuración"},
-                {"btonSalida", "Salir del Sistema"}};
+        QStyle::StandardPixmap icono;
+    } menu[] = {{"btonConst", "Constancias", QStyle::SP_FileIcon},
+                {"btonlist", "Listados", QStyle::SP_FileDialogListView},
+                {"btonActas", "Libro de Firmas", QStyle::SP_FileDialogContentsView},
+                {"btonAsist", "Asistencia de Alumnos", QStyle::SP_DialogYesButton},
+                {"btonOtrosF", "Otros Formularios", QStyle::SP_FileDialogDetailedView},
+                {"btonLegajos", "Legajos", QStyle::SP_DirIcon},
+                {"btonNotas", "Notas", QStyle::SP_DialogApplyButton},
+                {"btonAnalit", "Sector Docente", QStyle::SP_DirHomeIcon},
+                {"btonNuevoC", "Nuevo Ciclo", QStyle::SP_BrowserReload},
+                {"btonConfig", "Configuración", QStyle::SP_ComputerIcon},
+                {"btonSalida", "Salir del Sistema", QStyle::SP_DialogCloseButton}};
     for (int i = 0; i < 11; ++i)
-        agregarBoton(botones, QString::fromLatin1(menu[i].nombre), QString::fromUtf8(menu[i].leyenda), i / 6 * 2, i % 6);
+        agregarBoton(botones, QString::fromLatin1(menu[i].nombre), QString::fromUtf8(menu[i].leyenda),
+                     menu[i].icono, i / 6 * 2, i % 6);
+    for (int c = 0; c < 6; ++c)
+        botones->setColumnStretch(c, 1);
     raiz->addLayout(botones);
 
     LbelAnioActivo = etiqueta(this, QStringLiteral("LbelAnioActivo"), QStringLiteral("color: blue; font-weight: bold;"));
@@ -121,16 +132,18 @@ void MenuPrinc::construir()
     connect(Timer1, &QTimer::timeout, this, &MenuPrinc::alTimer1);
 }
 
-void MenuPrinc::agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda, int fila,
-                             int columna)
+void MenuPrinc::agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             QStyle::StandardPixmap icono, int fila, int columna)
 {
     auto* boton = new QToolButton(this);
     boton->setObjectName(nombre);
-    boton->setIconSize(QSize(40, 40));
-    boton->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    boton->setIconSize(QSize(32, 32));
+    boton->setIcon(style()->standardIcon(icono));
     boton->setToolTip(leyenda);
     auto* texto = etiqueta(this, nombre + QStringLiteral("Leyenda"));
     texto->setText(leyenda);
+    texto->setWordWrap(true);
+    texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     rejilla->addWidget(boton, fila, columna, Qt::AlignCenter);
     rejilla->addWidget(texto, fila + 1, columna, Qt::AlignHCenter | Qt::AlignTop);
     connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });

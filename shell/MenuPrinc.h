@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStyle>
 #include <QWidget>
 
 class QGridLayout;
@@ -33,7 +34,8 @@ protected:
 
 private:
     void construir();
-    void agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda, int fila, int columna);
+    void agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                      QStyle::StandardPixmap icono, int fila, int columna);
     void cargar();
     void alTimer1();
     void abrirPantalla(const QString& nombre);

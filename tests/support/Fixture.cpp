@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -39,10 +40,14 @@ AppTemporal::AppTemporal(bool abrir)
 
 AppTemporal::~AppTemporal()
 {
+    // Deleting one window may delete others it owns.
+    QList<QPointer<QWidget>> ventanas;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            delete w;
+            ventanas << w;
     }
+    for (const QPointer<QWidget>& w : ventanas)
+        delete w.data();
     Module1::reiniciar();
     Mensajes::instalarContestador({});
     FijarTerminador({});
