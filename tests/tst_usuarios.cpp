@@ -1,0 +1,330 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/Pantalla.h"
+#include "common/Recordset.h"
+#include "shell/Clave.h"
+#include "shell/Usuarios.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+class PruebasUsuarios : public QObject {
+    Q_OBJECT
+
+    static Database& db() { return Module1::BaseDatos; }
+
+    static qint64 agregar(const QString& nombre, const QString& guardada)
+    {
+        db().exec(QStringLiteral("INSERT INTO Pass (nombreusuario, contras) VALUES (?, ?)"), {nombre, guardada});
+        Recordset pass(db());
+        pass.openQuery(QStringLiteral("select idUsuario from Pass where nombreusuario=?"), {nombre});
+        const qint64 id = pass.field(0).toLong();
+        db().exec(QStringLiteral("INSERT INTO Perfis (nombreusuario, Id) VALUES (?, ?)"), {nombre, id});
+        return id;
+    }
+
+    static QStringList filas(const QString& consulta)
+    {
+        QStringList resultado;
+        Recordset rs(db());
+        rs.openQuery(consulta);
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList valores;
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                valores << rs.field(i).toText();
+            resultado << valores.join(QLatin1Char('|'));
+        }
+        return resultado;
+    }
+
+    static QString guardada(const QString& nombre)
+    {
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("select contras from Pass where nombreusuario=?"), {nombre});
+        return rs.field(0).toText();
+    }
+
+    static void asentar()
+    {
+        for (int i = 0; i < 4; ++i) {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    static QWidget* abrir()
+    {
+        Pantallas::fijarSinEspera(true);
+        Pantallas::mostrarModal(new Usuarios);
+        return pantalla(QStringLiteral("Usuarios"));
+    }
+
+    static bool enLista(QWidget* w)
+    {
+        return control(w, QStringLiteral("ListaUser"))->isVisible() && !control(w, QStringLiteral("Aceptar"))->isVisible();
+    }
+
+    static QStringList listados(QWidget* w)
+    {
+        QStringList nombres;
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListaUser"));
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            nombres << lista->topLevelItem(i)->text(2);
+        return nombres;
+    }
+
+    static void completar(QWidget* w, const QString& nombre, const QString& clave, const QString& repetida)
+    {
+        if (control(w, QStringLiteral("Text1"))->isEnabled())
+            escribir(w, QStringLiteral("Text1"), nombre);
+        escribir(w, QStringLiteral("Text2"), clave);
+        if (control(w, QStringLiteral("Text3"))->isVisible())
+            escribir(w, QStringLiteral("Text3"), repetida);
+        clic(w, QStringLiteral("Aceptar"));
+    }
+
+    // Logs in and returns the list screen the login opens.
+    static QWidget* ingresar(const QString& nombre, const QString& clave)
+    {
+        QWidget* w = abrir();
+        completar(w, nombre, clave, QString());
+        asentar();
+        return pantalla(QStringLiteral("Usuarios"));
+    }
+
+private slots:
+    void validaciones_data()
+    {
+        QTest::addColumn<bool>("ingreso");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("repetida");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+
+        QTest::newRow("ingreso sin nombre") << true << "" << "x" << "" << "Debe Agregar un nombre de usuario" << "Text1";
+        QTest::newRow("ingreso sin clave") << true << "ana" << "" << ""
+                                           << "Debe Agregar una contraseña de usuario" << "Text2";
+        QTest::newRow("alta sin nombre") << false << "" << "" << "" << "Debe Agregar un nombre de usuario" << "Text1";
+        QTest::newRow("alta sin clave") << false << "ana" << "" << "x"
+                                        << "Debe Agregar una contraseña de usuario" << "Text2";
+        QTest::newRow("alta sin repetir") << false << "ana" << "x" << ""
+                                          << "Debe Repetir la contraseña de usuario" << "Text3";
+        QTest::newRow("alta distinta") << false << "ana" << "clave" << "Clave"
+                                       << "La contraseña y su Repetición no Coincide. Debe Agregar y Repetir la "
+                                          "misma Contraseña"
+                                       << "Text2";
+        QTest::newRow("blancos cuentan") << false << " " << " " << " " << "Usuario creado con éxito" << "Salir";
+    }
+
+    void validaciones()
+    {
+        QFETCH(bool, ingreso);
+        QFETCH(QString, nombre);
+        QFETCH(QString, clave);
+        QFETCH(QString, repetida);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+
+        AppTemporal app;
+        if (ingreso)
+            agregar(QStringLiteral("Pedro"), Clave::cifrar(QStringLiteral("secreto")));
+        QWidget* w = abrir();
+        QCOMPARE(enLista(w), !ingreso);
+        if (!ingreso)
+            clic(w, QStringLiteral("Nuevo"));
+        completar(w, nombre, clave, repetida);
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), foco);
+        if (mensaje.startsWith(QLatin1String("La contraseña"))) {
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), nombre);
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("Text2"))->text().isEmpty());
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("Text3"))->text().isEmpty());
+        }
+    }
+
+    void altaGuardaHashYPerfil()
+    {
+        AppTemporal app;
+        QWidget* w = abrir();
+        clic(w, QStringLiteral("Nuevo"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("SkinLabel1"))->text(), QStringLiteral("Nuevo Usuario"));
+        completar(w, QStringLiteral("Ana"), QStringLiteral("clave'1"), QStringLiteral("clave'1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Usuario creado con éxito"});
+        QVERIFY(enLista(w));
+        QCOMPARE(listados(w), QStringList{"Ana"});
+
+        const QString valor = guardada(QStringLiteral("Ana"));
+        QVERIFY(!valor.contains(QLatin1String("clave")));
+        QVERIFY(Clave::esCifrada(valor));
+        QVERIFY(Clave::coincide(valor, QStringLiteral("clave'1")));
+        // Two users with one password get different salts.
+        QVERIFY(Clave::cifrar(QStringLiteral("clave'1")) != valor);
+        QCOMPARE(filas(QStringLiteral("select * from Perfis")),
+                 QStringList{QStringLiteral("Ana|") + filas(QStringLiteral("select idUsuario from Pass"))[0]});
+
+        // The same name in another letter case is a duplicate: nothing written.
+        app.mensajes.clear();
+        clic(w, QStringLiteral("Nuevo"));
+        completar(w, QStringLiteral("ANA"), QStringLiteral("otra"), QStringLiteral("otra"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"NOMBRE DE USUARIO DUPLICADO\nUsuario ya existente. Cargue un nuevo nombre de usuario"});
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("ANA"));
+        QVERIFY(control(w, QStringLiteral("Text3"))->isVisible());
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList{"Ana"});
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Perfis")), QStringList{"Ana"});
+    }
+
+    void ingreso_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("correcto") << "Ana" << "Secreto" << true;
+        QTest::newRow("nombre en otra caja") << "aNA" << "Secreto" << true;
+        QTest::newRow("clave en otra caja") << "Ana" << "secreto" << false;
+        QTest::newRow("comodin %") << "Ana" << "%" << false;
+        QTest::newRow("comodin _") << "Ana" << "_______" << false;
+        QTest::newRow("comodin prefijo") << "Ana" << "Sec%" << false;
+        QTest::newRow("apostrofo") << "Ana' or '1'='1" << "x' or '1'='1" << false;
+        QTest::newRow("usuario inexistente") << "Luis" << "Secreto" << false;
+    }
+
+    void ingreso()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, clave);
+        QFETCH(bool, valido);
+
+        AppTemporal app;
+        agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("Secreto")));
+        QWidget* w = abrir();
+        QVERIFY(!enLista(w));
+        completar(w, nombre, clave, QString());
+        asentar();
+        QWidget* despues = pantalla(QStringLiteral("Usuarios"));
+        QVERIFY(despues);
+        if (valido) {
+            QVERIFY(app.mensajes.isEmpty());
+            QCOMPARE(Module1::UsuarioActivo, nombre);
+            QVERIFY(despues != w);
+            QVERIFY(enLista(despues));
+            QCOMPARE(listados(despues), QStringList{"Ana"});
+        } else {
+            QCOMPARE(app.mensajes.size(), 1);
+            QCOMPARE(app.mensajes[0].texto, QStringLiteral("Usuario o contraseña no Válidos"));
+            QCOMPARE(app.mensajes[0].icono, QMessageBox::NoIcon);
+            QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Kolmo"));
+            QVERIFY(Module1::UsuarioActivo.isEmpty());
+            QCOMPARE(despues, w);
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("Text1"))->text().isEmpty());
+            QVERIFY(control<QLineEdit>(w, QStringLiteral("Text2"))->text().isEmpty());
+        }
+    }
+
+    void claveAntiguaSeReescribe()
+    {
+        AppTemporal app;
+        agregar(QStringLiteral("Ana"), QStringLiteral("vieja"));
+        ingresar(QStringLiteral("Ana"), QStringLiteral("vieja%"));
+        QCOMPARE(guardada(QStringLiteral("Ana")), QStringLiteral("vieja"));
+        QVERIFY(Module1::UsuarioActivo.isEmpty());
+        pantalla(QStringLiteral("Usuarios"))->close();
+        asentar();
+
+        ingresar(QStringLiteral("Ana"), QStringLiteral("vieja"));
+        QCOMPARE(Module1::UsuarioActivo, QStringLiteral("Ana"));
+        const QString valor = guardada(QStringLiteral("Ana"));
+        QVERIFY(Clave::esCifrada(valor));
+        QVERIFY(Clave::coincide(valor, QStringLiteral("vieja")));
+        // Once hashed, the stored text itself no longer opens the account.
+        QVERIFY(!Clave::coincide(valor, valor));
+    }
+
+    void cambioDeClave()
+    {
+        AppTemporal app;
+        const qint64 id = agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("vieja")));
+        QWidget* w = ingresar(QStringLiteral("Ana"), QStringLiteral("vieja"));
+        const QStringList perfis = filas(QStringLiteral("select * from Perfis"));
+        clic(w, QStringLiteral("Modifica"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("SkinLabel1"))->text(), QStringLiteral("Modifica Contraseña Usuario"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Ana"));
+        QVERIFY(!control(w, QStringLiteral("Text1"))->isEnabled());
+        QVERIFY(!control(w, QStringLiteral("Toolbar1"))->isEnabled());
+        completar(w, QString(), QStringLiteral("nueva"), QStringLiteral("nueva"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Contraseña modificada con éxito"});
+        QVERIFY(enLista(w));
+        QVERIFY(control(w, QStringLiteral("Text1"))->isEnabled());
+
+        QCOMPARE(filas(QStringLiteral("select idUsuario, nombreusuario from Pass")),
+                 QStringList{QString::number(id) + QStringLiteral("|Ana")});
+        QVERIFY(Clave::coincide(guardada(QStringLiteral("Ana")), QStringLiteral("nueva")));
+        QVERIFY(!Clave::coincide(guardada(QStringLiteral("Ana")), QStringLiteral("vieja")));
+        QCOMPARE(filas(QStringLiteral("select * from Perfis")), perfis);
+    }
+
+    void eliminar()
+    {
+        AppTemporal app;
+        const qint64 ana = agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("a")));
+        const qint64 luis = agregar(QStringLiteral("Luis"), Clave::cifrar(QStringLiteral("l")));
+        // Logged in with the name typed in another letter case.
+        QWidget* w = ingresar(QStringLiteral("ANA"), QStringLiteral("a"));
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListaUser"));
+        QCOMPARE(lista->currentItem()->text(2), QStringLiteral("Ana"));
+        clic(w, QStringLiteral("Elimina"));
+        QCOMPARE(app.textosMensajes(), QStringList{"No se puede eliminar el Usuario Activo"});
+        QCOMPARE(filas(QStringLiteral("select idUsuario from Pass")).size(), 2);
+
+        app.mensajes.clear();
+        lista->setCurrentItem(lista->topLevelItem(1));
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("Elimina"));
+        QCOMPARE(filas(QStringLiteral("select idUsuario from Pass")).size(), 2);
+
+        app.mensajes.clear();
+        clic(w, QStringLiteral("Elimina"));
+        QCOMPARE(app.textosMensajes(), QStringList({"¿ESTA SEGURO DE ELIMINAR el Usuario?\n\nLuis",
+                                                    "El Usuario se ha eliminado"}));
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
+        QCOMPARE(filas(QStringLiteral("select idUsuario from Pass")), QStringList{QString::number(ana)});
+        QCOMPARE(filas(QStringLiteral("select Id from Perfis")), QStringList{QString::number(ana)});
+        QCOMPARE(listados(w), QStringList{"Ana"});
+        Q_UNUSED(luis);
+    }
+
+    void administradorNuncaListado()
+    {
+        AppTemporal app;
+        agregar(QStringLiteral("Administrador"), Clave::cifrar(QStringLiteral("x")));
+        // With no user but "Administrador" the first user can be created.
+        QWidget* w = abrir();
+        QVERIFY(enLista(w));
+        QVERIFY(listados(w).isEmpty());
+        clic(w, QStringLiteral("Modifica"));
+        clic(w, QStringLiteral("Elimina"));
+        QCOMPARE(app.textosMensajes(), QStringList({"No existen Usuarios para Modificar Contraseña",
+                                                    "No existen Usuarios para eliminar"}));
+        clic(w, QStringLiteral("Nuevo"));
+        completar(w, QStringLiteral("Ana"), QStringLiteral("a"), QStringLiteral("a"));
+        QCOMPARE(listados(w), QStringList{"Ana"});
+        w->close();
+        asentar();
+
+        // From now on only a login opens the list.
+        w = abrir();
+        QVERIFY(!enLista(w));
+        w->close();
+        asentar();
+        w = ingresar(QStringLiteral("Ana"), QStringLiteral("a"));
+        QCOMPARE(listados(w), QStringList{"Ana"});
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList({"Administrador", "Ana"}));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasUsuarios)
+#include "tst_usuarios.moc"
