@@ -271,7 +271,7 @@ private slots:
     {
         AppTemporal app;
         const qint64 ana = agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("a")));
-        const qint64 luis = agregar(QStringLiteral("Luis"), Clave::cifrar(QStringLiteral("l")));
+        agregar(QStringLiteral("Luis"), Clave::cifrar(QStringLiteral("l")));
         // Logged in with the name typed in another letter case.
         QWidget* w = ingresar(QStringLiteral("ANA"), QStringLiteral("a"));
         auto* lista = control<QTreeWidget>(w, QStringLiteral("ListaUser"));
@@ -294,7 +294,6 @@ private slots:
         QCOMPARE(filas(QStringLiteral("select idUsuario from Pass")), QStringList{QString::number(ana)});
         QCOMPARE(filas(QStringLiteral("select Id from Perfis")), QStringList{QString::number(ana)});
         QCOMPARE(listados(w), QStringList{"Ana"});
-        Q_UNUSED(luis);
     }
 
     void administradorNuncaListado()
