@@ -9,6 +9,7 @@
 #include "institucion/Controles.h"
 #include "institucion/Resol.h"
 #include "shell/Configuracion.h"
+#include "shell/Navegacion.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -317,6 +318,5 @@ void Institucion::resolucion()
 // leaves the user at the main menu.
 void Institucion::cerrar()
 {
-    close();
-    AbrirConfiguracion();
+    Navegacion::cerrarYDespues(this, AbrirConfiguracion);
 }

@@ -52,19 +52,17 @@ QStringList filaLista(QTreeWidgetItem* item)
     return textos;
 }
 
-// The screen goes before the temporary folder, declared after it: the
-// folder's clean-up walks every top-level window and would reach the combo
-// boxes' pop-ups after their screen deleted them.
-struct Abierta {
-    Autoridades* w;
-    Abierta() : w(new Autoridades) { w->show(); }
-    ~Abierta() { delete w; }
-};
-
 }
 
 class PruebasAutoridades : public QObject {
     Q_OBJECT
+
+    Autoridades* abrir()
+    {
+        auto* w = new Autoridades;
+        w->show();
+        return w;
+    }
 
     QTreeWidget* lista(QWidget* w) { return control<QTreeWidget>(w, QStringLiteral("ListAutorid")); }
     bool enPanel(QWidget* w) { return control(w, QStringLiteral("PanelAutoridad"))->isVisible(); }
@@ -109,8 +107,7 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         AppTemporal app;
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         clic(w, QStringLiteral("BtonNuevaSecc"));
         llenarPanel(w, valores);
         clic(w, QStringLiteral("BtonAgregar"));
@@ -125,8 +122,7 @@ private slots:
     void estadoInicial()
     {
         AppTemporal app;
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         QVERIFY(!enPanel(w));
         QCOMPARE(panel(w), QStringList({"", "", "", "Secretaria del Nivel Secundario", ""}));
         QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Agregar"));
@@ -149,8 +145,7 @@ private slots:
     {
         AppTemporal app;
         agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora del Nivel"});
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         QTreeWidget* l = lista(w);
         QCOMPARE(filaLista(l->headerItem()),
                  QStringList({"", "id", "Apellido y Nombre", "Sexo", "Cargo/Función", "Extensión para constancias",
@@ -164,8 +159,7 @@ private slots:
     void altaModificacionYBaja()
     {
         AppTemporal app;
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         // The certificate line starts filled; a post typed by hand is kept.
         clic(w, QStringLiteral("BtonNuevaSecc"));
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Ana Paz"));
@@ -231,8 +225,7 @@ private slots:
     {
         AppTemporal app;
         agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora"});
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         clic(w, QStringLiteral("BtonModifSecc"));
         clic(w, QStringLiteral("BtonElimSecc"));
         QVERIFY(autoridades().isEmpty());
@@ -248,8 +241,7 @@ private slots:
         AppTemporal app;
         db().exec(QStringLiteral("CREATE TRIGGER sin_alta BEFORE INSERT ON autoridades "
                                  "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        Abierta abierta;
-        Autoridades* w = abierta.w;
+        Autoridades* w = abrir();
         clic(w, QStringLiteral("BtonNuevaSecc"));
         llenarPanel(w, {"Ana Paz", "Femenino", "Directora", "Directora"});
         clic(w, QStringLiteral("BtonAgregar"));

@@ -395,6 +395,9 @@ private slots:
         Institucion* w = abrir();
         clic(w, QStringLiteral("BtonCerrar"));
         QVERIFY(!pantalla(QStringLiteral("Institucion")));
+        // The menu opens once the sections screen is gone.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(pantalla(QStringLiteral("Configuracion")));
     }
 
@@ -403,6 +406,8 @@ private slots:
         AppTemporal app;
         Institucion* w = abrir();
         w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         QVERIFY(!pantalla(QStringLiteral("Institucion")));
         QVERIFY(!pantalla(QStringLiteral("Configuracion")));
     }
