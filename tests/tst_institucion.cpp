@@ -254,6 +254,17 @@ private slots:
         QCOMPARE(app.textosMensajes(),
                  QStringList{"La sección que se está modificando ya no existe; no se ha guardado."});
         QVERIFY(secciones().isEmpty());
+
+        // Deleted elsewhere before "Modificar": the list is filled again.
+        clic(w, QStringLiteral("btonCancela"));
+        agregarSeccion(QStringLiteral("Primario"), QStringLiteral("P"));
+        w->CargarSecciones();
+        db().exec(QStringLiteral("DELETE FROM secciones"));
+        app.mensajes.clear();
+        clic(w, QStringLiteral("BtonModifSecc"));
+        QCOMPARE(app.textosMensajes(), QStringList{"La sección elegida ya no existe"});
+        QVERIFY(!enPanel(w));
+        QCOMPARE(lista(w)->topLevelItemCount(), 0);
     }
 
     void errorDeLaBase()
