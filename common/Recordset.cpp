@@ -237,10 +237,10 @@ Field Recordset::field(int index)
         return Field();
     requireCurrent();
     Row& row = rows_[position_];
-    if (index < 0 || index >= row.values.size())
-        throw DbError(3265, QStringLiteral("No se encuentra el campo %1.").arg(index));
     if (row.stale)
         refresh(row);
+    if (index < 0 || index >= row.values.size())
+        throw DbError(3265, QStringLiteral("No se encuentra el campo %1.").arg(index));
     return Field(row.values[index]);
 }
 

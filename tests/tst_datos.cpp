@@ -158,6 +158,10 @@ private slots:
         agregar(rs, QStringLiteral("Zeta"), QStringLiteral("1A"));
         agregar(rs, QStringLiteral("Alfa"));
         agregar(rs, QStringLiteral("Beta"), QStringLiteral("2B"));
+        // A row just added reads back through the same recordset, key included.
+        rs.moveLast();
+        QCOMPARE(rs.field(QStringLiteral("apellido")).toText(), QStringLiteral("Beta"));
+        QCOMPARE(rs.field(0).toInt(), 3);
 
         // Table order is the order of insertion, not of the key.
         rs.openTable(QStringLiteral("personas"));
