@@ -78,6 +78,9 @@ bool Database::openConnection(const QString& path)
     sqlite3* h = handle();
     sqlite3_extended_result_codes(h, 1);
     Collation::registerOn(h);
+    // Several workstations share the file over the network, where a
+    // write-ahead log does not work: keep the rollback journal.
+    QSqlQuery(connection()).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
     return true;
 }
 

@@ -231,6 +231,25 @@ private slots:
         QVERIFY(db().hasTable(QStringLiteral("PERSONAS")));
     }
 
+    void diarioDeReversion()
+    {
+        // A file left in write-ahead mode goes back to the rollback journal,
+        // which works on a shared network folder.
+        AppTemporal app;
+        const QString ruta = app.ruta("wal.mdb");
+        {
+            Database wal;
+            QVERIFY(wal.create(ruta));
+            wal.exec(QStringLiteral("CREATE TABLE t (x)"));
+            QSqlQuery(wal.connection()).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        }
+        Database db;
+        QVERIFY(db.open(ruta));
+        QSqlQuery q(db.connection());
+        QVERIFY(q.exec(QStringLiteral("PRAGMA journal_mode")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("delete"));
+    }
+
     void esquemaAgregaLoQueFalta()
     {
         AppTemporal app;
