@@ -203,7 +203,6 @@ void MenuPrinc::activar(QWidget* ventana)
 void MenuPrinc::alTimer1()
 {
     HoraKOLMO->setText(horaActual());
-    emit tick();
 }
 
 bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)

@@ -25,9 +25,6 @@ public:
     QLineEdit* Hor[10] = {};
     int IndHora = 0;
 
-signals:
-    void tick();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
