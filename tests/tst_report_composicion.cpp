@@ -257,6 +257,50 @@ private slots:
         QCOMPARE(p.lineas.first().linea.y2(), segunda.rect.top());
     }
 
+    // A4 with 10 mm margins and a 10 mm page footer: 267 mm of body per page.
+    void bandaMasAltaQueLaHoja_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<double>("alto");
+        QTest::addColumn<bool>("avisa");
+        QTest::newRow("banda fija") << "<texto x=\"0\" y=\"350\" ancho=\"50\" alto=\"5\">{Nombre}</texto>" << 400.0
+                                    << true;
+        QTest::newRow("texto que crece")
+            << "<texto x=\"0\" y=\"2\" ancho=\"30\" alto=\"5\" ajustar=\"si\" crecer=\"si\">{Nombre}</texto>"
+               "<texto x=\"0\" y=\"8\" ancho=\"30\" alto=\"5\">debajo</texto>"
+            << 13.0 << false;
+    }
+
+    void bandaMasAltaQueLaHoja()
+    {
+        QFETCH(QString, items);
+        QFETCH(double, alto);
+        QFETCH(bool, avisa);
+        Datos d = listado(3);
+        for (QStringList& fila : d.detalle.filas)
+            fila[1] = QStringLiteral("palabra ").repeated(3000);
+        const Documento doc = componer(
+            conDetalle(items, alto,
+                       QStringLiteral("<pie-pagina alto=\"10\"><texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\">pie "
+                                      "{pagina}</texto></pie-pagina>")),
+            d);
+        QCOMPARE(doc.paginas.size(), 3);
+        QCOMPARE(doc.problemas.size(), avisa ? 1 : 0);
+        if (avisa) {
+            QVERIFY(doc.problemas.first().contains(QStringLiteral("línea 1")));
+            return;
+        }
+        for (int i = 0; i < 3; ++i) {
+            const Pagina& p = doc.paginas.at(i);
+            QVERIFY(p.textosPlanos().contains(QStringLiteral("pie %1").arg(i + 1)));
+            for (const TextoEnPagina& t : p.textos) {
+                if (!t.texto.startsWith(QLatin1String("pie")))
+                    QVERIFY2(t.rect.bottom() <= 297 - 10 - 10 + 0.01, qPrintable(t.texto));
+            }
+            QVERIFY(p.textosPlanos().contains(QStringLiteral("debajo")));
+        }
+    }
+
     void marcaDesdeBandera_data()
     {
         QTest::addColumn<QString>("valor");

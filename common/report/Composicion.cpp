@@ -163,6 +163,8 @@ public:
         doc_.tamano = plantilla.tamano;
         doc_.orientacion = plantilla.orientacion;
         papel_ = doc_.tamanoMm();
+        cuerpo_ = papel_.height() - p_.margenes.top() - p_.margenes.bottom() - p_.encabezadoPagina.alto
+            - p_.piePagina.alto;
         encabezadoInforme_ = compilar(p_.encabezadoInforme);
         pieInforme_ = compilar(p_.pieInforme);
         encabezadoPagina_ = compilar(p_.encabezadoPagina);
@@ -350,12 +352,21 @@ private:
             if (item.e->tipo == Elemento::Tipo::Texto || item.e->tipo == Elemento::Tipo::Marca)
                 ip.texto = evaluar(item, fila);
             if (item.e->tipo == Elemento::Tipo::Texto && !item.conPaginas)
-                ip.medido = medir(item, ip.texto, item.e->crecer ? 1e9 : item.e->rect.height());
+                ip.medido = medir(item, ip.texto, altoDisponible(*b.banda, *item.e));
             prep.items << ip;
         }
         if (b.conCrecimiento)
             crecer(prep);
         return prep;
+    }
+
+    // A growing text grows at most until its band fills a page, so that it
+    // never runs over the page footer or off the paper.
+    double altoDisponible(const Banda& banda, const Elemento& e) const
+    {
+        if (!e.crecer)
+            return e.rect.height();
+        return std::max(e.rect.height(), cuerpo_ - banda.alto + e.rect.height());
     }
 
     // A growing text pushes down what lies wholly below it and stretches
@@ -522,6 +533,13 @@ private:
         const BandaPreparada prep = preparar(b, fila);
         if (conContenido_ && y_ + prep.alto > limiteInferior() + Tolerancia)
             saltar(fila);
+        // Even an empty page cannot hold it: placed as it is, once per row,
+        // so the layout always ends; the template is at fault.
+        if (y_ + prep.alto > limiteInferior() + Tolerancia)
+            avisar(QStringLiteral("La plantilla «%1» tiene en la línea %2 una banda que no cabe en una hoja entre el "
+                                  "encabezado y el pie de página; lo que sobra se sale de la hoja.")
+                       .arg(p_.archivo)
+                       .arg(b.banda->linea));
         volcar(prep, y_);
         y_ += prep.alto;
         conContenido_ = true;
@@ -608,6 +626,7 @@ private:
     const Contexto& contexto_;
     Documento doc_;
     QSizeF papel_;
+    double cuerpo_ = 0;  // what an empty page holds between its header and footer
     QSet<QString> avisados_;
     QHash<QString, QImage> imagenes_;
     BandaCompilada encabezadoInforme_, pieInforme_, encabezadoPagina_, piePagina_, detalle_, sinDatos_;
