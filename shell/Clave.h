@@ -2,7 +2,9 @@
 
 #include <QString>
 
-// Passwords are kept as a salted PBKDF2-SHA256 hash, never as typed.
+// Passwords are kept as a salted PBKDF2-SHA256 hash, never as typed. A failure
+// of the crypto library throws DbError, so it fails the write like any other
+// refused operation instead of escaping the screen's handler.
 namespace Clave {
 
 // The stored form of a new password: "pbkdf2-sha256$iterations$salt$hash".
