@@ -138,6 +138,8 @@ private slots:
             clic(w, QStringLiteral("Nuevo"));
         completar(w, nombre, clave, repetida);
         QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención"));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Information);
         QCOMPARE(w->focusWidget() ? w->focusWidget()->objectName() : QString(), foco);
         if (mensaje.startsWith(QLatin1String("La contraseña"))) {
             QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), nombre);
@@ -291,9 +293,39 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList({"¿ESTA SEGURO DE ELIMINAR el Usuario?\n\nLuis",
                                                     "El Usuario se ha eliminado"}));
         QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
+        QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(filas(QStringLiteral("select idUsuario from Pass")), QStringList{QString::number(ana)});
         QCOMPARE(filas(QStringLiteral("select Id from Perfis")), QStringList{QString::number(ana)});
         QCOMPARE(listados(w), QStringList{"Ana"});
+    }
+
+    // Before any login every listed user can be deleted; a user without a
+    // profile row goes all the same, and only the first profile row of the id.
+    void eliminarSinIngreso()
+    {
+        AppTemporal app;
+        agregar(QStringLiteral("Administrador"), Clave::cifrar(QStringLiteral("x")));
+        QWidget* w = abrir();
+        for (const QString& nombre : {QStringLiteral("Ana"), QStringLiteral("Luis")}) {
+            clic(w, QStringLiteral("Nuevo"));
+            completar(w, nombre, QStringLiteral("c"), QStringLiteral("c"));
+        }
+        const QStringList ids = filas(QStringLiteral("select idUsuario from Pass where nombreusuario<>'Administrador'"));
+        db().exec(QStringLiteral("DELETE FROM Perfis WHERE Id=?"), {ids[1]});
+        db().exec(QStringLiteral("INSERT INTO Perfis (nombreusuario, Id) VALUES ('segundo', ?)"), {ids[0]});
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListaUser"));
+        for (int i = 0; i < 2; ++i) {
+            lista->setCurrentItem(lista->topLevelItem(lista->topLevelItemCount() - 1));
+            clic(w, QStringLiteral("Elimina"));
+        }
+        QVERIFY(listados(w).isEmpty());
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList{"Administrador"});
+        QCOMPARE(filas(QStringLiteral("select * from Perfis where nombreusuario<>'Administrador'")),
+                 QStringList{QStringLiteral("segundo|") + ids[0]});
+        w->close();
+        asentar();
+        QVERIFY(listados(abrir()).isEmpty());
     }
 
     void administradorNuncaListado()
