@@ -77,6 +77,17 @@ QStringList valores(const QString& consulta)
     return filas;
 }
 
+// The declared types of a table's columns from the given position on.
+QStringList tipos(const QString& tabla, int desde)
+{
+    return valores(QStringLiteral("select type from pragma_table_info('%1')").arg(tabla)).mid(desde);
+}
+
+QString tipo(Tipo t)
+{
+    return Esquema::tipoSql(t).section(QLatin1Char(' '), 0, 0);
+}
+
 QStringList minusculas(QStringList lista)
 {
     for (QString& s : lista)
@@ -199,6 +210,17 @@ private slots:
                      antigua ? columnasCalifanual().mid(0, 25) : columnasCalifanual());
             QCOMPARE(db().columns(QStringLiteral("DatosBoletin")), ColumnasDatosBoletin);
             QVERIFY(valores(QStringLiteral("select * from DatosBoletin")).isEmpty());
+            if (antigua) {
+                QStringList boletin{tipo(Tipo::Largo), tipo(Tipo::Texto), tipo(Tipo::Texto), tipo(Tipo::SiNo)};
+                for (int i = 4; i <= 27; ++i)
+                    boletin << tipo(Tipo::Texto);
+                boletin << tipo(Tipo::Fecha);
+                QCOMPARE(tipos(QStringLiteral("DatosBoletin"), 0), boletin);
+                QCOMPARE(tipos(QStringLiteral("asignamat"), 13), QStringList(3, tipo(Tipo::SiNo)));
+                QCOMPARE(tipos(QStringLiteral("califanual"), 24), QStringList{tipo(Tipo::Texto)});
+            } else if (base == Parcial) {
+                QCOMPARE(tipos(QStringLiteral("DatosBoletin"), 28), QStringList{tipo(Tipo::Fecha)});
+            }
 
             // The student's document, Null included; a row without student keeps its own.
             const QString anioEsperado = anio == 2009 ? QStringLiteral("2009")
