@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/Pantalla.h"
+#include "institucion/Institucion.h"
 #include "shell/Configuracion.h"
 #include "shell/MenuPrinc.h"
 #include "shell/Navegacion.h"
@@ -124,6 +125,39 @@ private slots:
         QCOMPARE(app.mensajes[1].titulo, QStringLiteral("Kolmo"));
         for (const Mensajes::Mensaje& m : app.mensajes)
             QCOMPARE(m.icono, QMessageBox::Information);
+    }
+
+    // The real sections screen: its close button brings the configuration
+    // menu back, its title bar leaves the main menu in front.
+    void institucionVuelveAlMenu_data()
+    {
+        QTest::addColumn<bool>("conBoton");
+        QTest::addColumn<QString>("trasCerrar");
+        QTest::newRow("Cerrar") << true << "Configuracion";
+        QTest::newRow("barra de titulo") << false << "MenuPrinc";
+    }
+
+    void institucionVuelveAlMenu()
+    {
+        QFETCH(bool, conBoton);
+        QFETCH(QString, trasCerrar);
+        Navegacion::fijarFabrica({});
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        MenuPrinc principal;
+        principal.show();
+        clic(&principal, QStringLiteral("btonConfig"));
+        clic(pantalla(QStringLiteral("Configuracion")), QStringLiteral("btonInstitucion"));
+        asentar();
+        QCOMPARE(enFrente(), QStringLiteral("Institucion"));
+        QVERIFY(!pantalla(QStringLiteral("Configuracion")));
+        if (conBoton)
+            clic(pantalla(QStringLiteral("Institucion")), QStringLiteral("BtonCerrar"));
+        else
+            pantalla(QStringLiteral("Institucion"))->close();
+        asentar();
+        QCOMPARE(enFrente(), trasCerrar);
+        QVERIFY(app.mensajes.isEmpty());
     }
 
     void alarmaQuedaEnEdicion()
