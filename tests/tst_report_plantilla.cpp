@@ -50,6 +50,10 @@ private slots:
             << QByteArray("<informe><detalle alto=\"5\">\n<imagen ancho=\"9\" alto=\"5\" archivo=\"../logo.png\"/>"
                           "</detalle></informe>")
             << 2 << "../logo.png";
+        QTest::newRow("otra codificación")
+            << QByteArray("<informe>\n<detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">Se\xf1or</texto>"
+                          "</detalle></informe>")
+            << 3 << "UTF-8";
         QTest::newRow("detalle sin banda") << QByteArray("<informe>\n<datos detalle=\"notas\"/>\n</informe>") << 2
                                            << "<detalle>";
     }
@@ -69,6 +73,15 @@ private slots:
                      qPrintable(mensaje));
             QVERIFY2(mensaje.contains(detalle), qPrintable(mensaje));
         }
+    }
+
+    void codificacionDeclarada()
+    {
+        const Plantilla p = leerPlantillaDeTexto(
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<informe><encabezado-informe alto=\"5\">"
+            "<texto ancho=\"50\" alto=\"5\">Se\xf1or</texto></encabezado-informe></informe>",
+            QStringLiteral("latin1.rpt"));
+        QCOMPARE(p.encabezadoInforme.elementos.first().piezas.first().texto, QStringLiteral("Señor"));
     }
 
     void archivoFaltante()

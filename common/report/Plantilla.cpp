@@ -16,7 +16,7 @@ const QString SansPorOmision = QStringLiteral("Liberation Sans");
 
 class Lector {
 public:
-    Lector(const QByteArray& xml, const QString& archivo) : xml_(xml) { p_.archivo = archivo; }
+    Lector(const QByteArray& xml, const QString& archivo) : bytes_(xml), xml_(xml) { p_.archivo = archivo; }
 
     Plantilla leer()
     {
@@ -48,6 +48,7 @@ private:
 
     [[noreturn]] void fallarXml() const
     {
+        fallarSiNoEsUtf8();
         switch (xml_.error()) {
         case QXmlStreamReader::PrematureEndOfDocumentError:
             fallar(QStringLiteral("el archivo termina antes de cerrar todas las etiquetas"));
@@ -56,6 +57,20 @@ private:
         default:
             fallar(QStringLiteral("el XML está mal formado (revise etiquetas, comillas y los caracteres & y <)"));
         }
+    }
+
+    // A file saved in another encoding without saying so (as some Windows
+    // editors do) is told as such, at the line of the first foreign letter.
+    void fallarSiNoEsUtf8() const
+    {
+        const QString declarada = xml_.documentEncoding().toString();
+        if (!declarada.isEmpty() && declarada.compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+            return;
+        const QString texto = QString::fromUtf8(bytes_);
+        const int ajena = int(texto.indexOf(QChar::ReplacementCharacter));
+        if (ajena >= 0)
+            fallar(QStringLiteral("el archivo no está guardado en UTF-8; vuelva a guardarlo con esa codificación"),
+                   int(texto.left(ajena).count(QLatin1Char('\n'))) + 1);
     }
 
     void admitir(std::initializer_list<const char*> nombres) const
@@ -392,6 +407,7 @@ private:
         return p;
     }
 
+    QByteArray bytes_;
     QXmlStreamReader xml_;
     Plantilla p_;
 };
