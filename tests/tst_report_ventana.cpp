@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -183,6 +184,9 @@ private slots:
         frmReporte* ventana = ventanaAbierta();
         QVERIFY(ventana);
         QVERIFY(ventana->isModal());
+        QVERIFY(ventana->isVisible());
+        QVERIFY(ventana->windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(ventana->findChild<QPrintPreviewWidget*>(QStringLiteral("CRViewer"))->pageCount(), 2);
         QCOMPARE(ventana->documento().paginas.size(), 2);
         QVERIFY(ventana->documento().paginas.at(1).textosPlanos().contains(QStringLiteral("Curso: 3° A")));
         QCOMPARE(ventana->textoPagina(), QStringLiteral("página 1 de 2"));
@@ -283,17 +287,22 @@ private slots:
     void plantillaConErrorAvisaYMuestraInformeVacio_data()
     {
         QTest::addColumn<QByteArray>("contenido");
+        QTest::addColumn<bool>("carpeta");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("mal formada") << QByteArray("<informe>\n<detalle alto=\"6\">\n<texto alto=\"5\">x</detalle>")
-                                     << "tiene un error en la línea 3";
-        QTest::newRow("faltante") << QByteArray() << "el archivo no existe";
+                                     << false << "tiene un error en la línea 3";
+        QTest::newRow("faltante") << QByteArray() << false << "el archivo no existe";
+        QTest::newRow("ilegible") << QByteArray() << true << "no se puede leer";
     }
 
     void plantillaConErrorAvisaYMuestraInformeVacio()
     {
         QFETCH(QByteArray, contenido);
+        QFETCH(bool, carpeta);
         QFETCH(QString, esperado);
         const QString ruta = CarpetaReportes() + QStringLiteral("/Constanc.rpt");
+        if (carpeta)
+            QVERIFY(QDir().mkpath(ruta));
         if (!contenido.isEmpty())
             plantilla(QStringLiteral("Constanc.rpt"), contenido);
         QPushButton boton;
