@@ -77,6 +77,8 @@ private slots:
             aplicacion.exec(QStringLiteral("DELETE FROM Licencia"));
         }
         const QString antes = rutabase(Inicio::rutaBaseAplicacion());
+        const QString baseElegida = QDir(carpetaElegida).filePath(QStringLiteral("Db.mdb"));
+        const QString antesElegida = rutabase(baseElegida);
 
         Pantallas::fijarSinEspera(true);
         Pantallas::mostrarModal(new Conexion);
@@ -110,6 +112,9 @@ private slots:
         QCOMPARE(Module1::BaseDatos.isOpen(), !conectada);
         // The data folder's own record is never touched.
         QCOMPARE(rutabase(base.filePath(QStringLiteral("datos/Db.mdb"))), base.filePath(QStringLiteral("datos")));
+        // Nor is the chosen folder's, and a folder without a database gets none.
+        if (elegida != QLatin1String("<app>"))
+            QCOMPARE(rutabase(baseElegida), antesElegida);
         // A failed test closes the screen; a refused or failed change keeps it.
         if (!conectada)
             QCOMPARE(pantalla(QStringLiteral("Conexion")) != nullptr, mensaje != 3);
