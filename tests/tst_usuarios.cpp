@@ -154,6 +154,7 @@ private slots:
         QWidget* w = abrir();
         clic(w, QStringLiteral("Nuevo"));
         QCOMPARE(control<QLabel>(w, QStringLiteral("SkinLabel1"))->text(), QStringLiteral("Nuevo Usuario"));
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Text1")));
         completar(w, QStringLiteral("Ana"), QStringLiteral("clave'1"), QStringLiteral("clave'1"));
         QCOMPARE(app.textosMensajes(), QStringList{"Usuario creado con éxito"});
         QVERIFY(enLista(w));
@@ -257,6 +258,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Ana"));
         QVERIFY(!control(w, QStringLiteral("Text1"))->isEnabled());
         QVERIFY(!control(w, QStringLiteral("Toolbar1"))->isEnabled());
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Text2")));
         completar(w, QString(), QStringLiteral("nueva"), QStringLiteral("nueva"));
         QCOMPARE(app.textosMensajes(), QStringList{"Contraseña modificada con éxito"});
         QVERIFY(enLista(w));
