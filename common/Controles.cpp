@@ -1,7 +1,8 @@
-#include "institucion/Controles.h"
+#include "common/Controles.h"
 
 #include "common/MsgBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,18 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo)
     c->setObjectName(nombre);
     if (maximo > 0)
         c->setMaxLength(maximo);
+    return c;
+}
+
+QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista)
+{
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(lista);
+    c->setCurrentIndex(-1);
     return c;
 }
 

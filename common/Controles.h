@@ -2,16 +2,21 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QWidget;
 
-// Small builders for the controls the institution screens share.
+// Small builders for the controls the screens share.
 namespace Controles {
 
 QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
+// A combo box that offers its list and takes any typed text as it is typed:
+// nothing completes a beginning into an item of the list. It starts empty.
+QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista);
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
 // The close picture button with its caption "Cerrar" under it; the returned
 // widget holds both, the button carries the given name.

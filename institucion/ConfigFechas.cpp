@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/MsgBox.h"
 #include "common/Recordset.h"
-#include "institucion/Controles.h"
+#include "common/Controles.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,48 +1,36 @@
 #pragma once
 
-#include "common/Pantalla.h"
+#include "common/ListaPanel.h"
 
-class ListaReporte;
 class QCheckBox;
 class QLineEdit;
-class QPushButton;
-class QStackedWidget;
-class QToolButton;
 
 // The institution and its sections: the list, the edit panel laid in its
 // place, and the way to each section's trimester dates and careers.
-class Institucion : public Pantalla {
+class Institucion : public ListaPanel {
     Q_OBJECT
 public:
     explicit Institucion(QWidget* parent = nullptr);
 
     // Fills the sections list from the table; the first row ends selected.
-    void CargarSecciones();
+    void CargarSecciones() { llenarLista(); }
 
 private:
-    enum class Modo { Agregando, Modificando };
-
     void construir();
     QWidget* construirInstitucion();
-    QWidget* construirPanel();
-    QWidget* construirBotones();
-    void cargar();
+    QLayout* construirCajas();
+    void cargarNombreInstitucion();
 
-    void nueva();
-    void modificar();
-    void cancelar();
-    void guardar();
-    void eliminar();
+    void llenarPanel(Recordset& rs) override;
+    bool validar() override;
+    void escribir(Recordset& rs) override;
+    bool rechazado(const DbError& error) override;
+    void trasGuardar() override;
+    void nueva() override;
+    void cerrar() override;
+
     void periodos();
     void resolucion();
-    void cerrar();
-
-    bool validar();
-    void mostrarLista();
-    void mostrarPanel();
-    bool llenarPanel(int id);
-
-    Modo modo_ = Modo::Agregando;
 
     QLineEdit* TextNomInstit = nullptr;
     QLineEdit* TextDomicilio = nullptr;
@@ -51,23 +39,10 @@ private:
     QLineEdit* TextOtroTel = nullptr;
     QLineEdit* TextCorreoE = nullptr;
 
-    QStackedWidget* vista_ = nullptr;
-    ListaReporte* ListSecciones = nullptr;
-    QWidget* panel_ = nullptr;
-    QLineEdit* Tid = nullptr;
     QLineEdit* TextNomSecc = nullptr;
     QLineEdit* TextCodSecc = nullptr;
     QLineEdit* TextModalidad1 = nullptr;
     QLineEdit* TextModal2 = nullptr;
     QLineEdit* TextModal3 = nullptr;
     QCheckBox* Check1 = nullptr;
-    QPushButton* btonCancela = nullptr;
-    QPushButton* BtonAgrega = nullptr;
-
-    QPushButton* BtonNuevaSecc = nullptr;
-    QPushButton* BtonModifSecc = nullptr;
-    QPushButton* BtonElimSecc = nullptr;
-    QPushButton* Resolu = nullptr;
-    QPushButton* Periodos = nullptr;
-    QToolButton* BtonCerrar = nullptr;
 };

@@ -1,6 +1,6 @@
 #include "institucion/Resol.h"
 
-#include "institucion/Controles.h"
+#include "common/Controles.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -221,6 +221,26 @@ private slots:
         QVERIFY(!enPanel(w));
     }
 
+    // What the user types in a combo box is stored as typed, even when it is
+    // the beginning of an item of the list.
+    void combosGuardanLoEscrito()
+    {
+        AppTemporal app;
+        Autoridades* w = abrir();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        clic(w, QStringLiteral("BtonNuevaSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Eva Sosa"));
+        for (const auto& [nombre, texto] : {std::pair{"Combo1", "F"}, std::pair{"Combo2", "Preceptor"}}) {
+            auto* c = control<QComboBox>(w, QLatin1String(nombre));
+            QTest::keyClicks(c->lineEdit(), QLatin1String(texto));
+            QTest::keyClick(c->lineEdit(), Qt::Key_Tab);
+        }
+        clic(w, QStringLiteral("BtonAgregar"));
+        const QStringList esperada{"Eva Sosa", "F", "Preceptor", "Secretaria del Nivel Secundario", ""};
+        QCOMPARE(autoridades(), QList<QStringList>{esperada});
+    }
+
     void modificarAutoridadYaBorrada()
     {
         AppTemporal app;

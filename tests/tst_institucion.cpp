@@ -303,6 +303,40 @@ private slots:
             QCOMPARE(control<QLineEdit>(w, QLatin1String(caja))->text(), QString());
     }
 
+    // The name box reaches only the sections saved afterwards.
+    void nombreSoloEnLasSeccionesGuardadas()
+    {
+        AppTemporal app;
+        agregarSeccion(QStringLiteral("Primario"), QStringLiteral("P"));
+        agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("S"));
+        db().exec(QStringLiteral("UPDATE secciones SET nombreinstitucion = 'Escuela 12'"));
+        Institucion* w = abrir();
+        escribir(w, QStringLiteral("TextNomInstit"), QStringLiteral("Colegio Nacional"));
+        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        clic(w, QStringLiteral("BtonModifSecc"));
+        clic(w, QStringLiteral("BtonAgrega"));
+        QCOMPARE(secciones().at(0).at(5), QStringLiteral("Escuela 12"));
+        QCOMPARE(secciones().at(1).at(5), QStringLiteral("Colegio Nacional"));
+    }
+
+    // Courses keep their own copy of the section: deleting it leaves them.
+    void borrarSeccionConCursos()
+    {
+        AppTemporal app;
+        agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("S"));
+        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS cursos (cod TEXT)"));
+        db().exec(QStringLiteral("INSERT INTO cursos (cod) VALUES ('1AS')"));
+        Institucion* w = abrir();
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("BtonElimSecc"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("La sección se ha eliminado"));
+        QVERIFY(secciones().isEmpty());
+        Recordset cursos(db());
+        cursos.openQuery(QStringLiteral("SELECT cod FROM cursos"));
+        QVERIFY(!cursos.eof());
+        QCOMPARE(cursos.field(0).toText(), QStringLiteral("1AS"));
+    }
+
     void fechas_data()
     {
         QTest::addColumn<QList<int>>("marcadas");

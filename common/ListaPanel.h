@@ -1,0 +1,130 @@
+#pragma once
+
+#include "common/Fila.h"
+#include "common/Pantalla.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class DbError;
+class ListaReporte;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+class Recordset;
+
+// A screen that lists the rows of one table and edits one row in a panel laid
+// in the list's place. "Nueva" sets the mode to adding, "Modificar" fills the
+// panel from the selected row and sets it to modifying; the save adds or
+// rewrites the row by the mode in a transaction, says so and fills the list
+// again; "Cancelar" shows the list and writes nothing; "Eliminar" deletes the
+// selected row once the user says Yes. A database refusal is shown, never
+// reported as success.
+class ListaPanel : public Pantalla {
+    Q_OBJECT
+public:
+    struct Boton {
+        QString nombre;
+        QString leyenda;
+    };
+    // The names of the shared controls, and the captions of the side buttons.
+    struct Nombres {
+        QString panel;
+        QString id;  // the hidden box with the id of the row being modified
+        QString cancelar;
+        QString guardar;
+        Boton nueva;
+        Boton modificar;
+        Boton eliminar;
+        QString cerrar;
+    };
+    struct Textos {
+        QString titulo;  // of the save's messages
+        QString agregado;
+        QString modificado;
+        QString nadaQueModificar;   // "Modificar" on an empty list
+        QString elegidoYaNoEsta;    // "Modificar" on a row deleted elsewhere
+        QString modificadoYaNoEsta; // a save of a row deleted meanwhile
+        Fila::TextosBorrado borrado;
+    };
+    // A further side button, under the three standard ones.
+    struct Accion {
+        QString nombre;
+        QString leyenda;
+        std::function<void()> alPulsar;
+    };
+
+    // Empties the list and fills it from the table; the first row ends selected.
+    void llenarLista();
+
+protected:
+    enum class Modo { Agregando, Modificando };
+
+    ListaPanel(const QString& nombre, const QString& tabla, const Nombres& nombres, const Textos& textos,
+               QWidget* parent = nullptr);
+
+    // Puts the list in view with the panel behind it, the panel holding the
+    // given boxes over "Cancelar" and the save button, and fills the side
+    // column. Sub-item i + 1 of a list row shows field campos[i]; banderas as
+    // in ListaReporte::llenar. The screen then lays out vista() and columna().
+    void armar(ListaReporte* lista, const QList<int>& campos, const QList<int>& banderas, QLayout* cajas,
+               const QList<Accion>& extras = {});
+
+    // Building blocks: the panel (parent of the screen's boxes), the list and
+    // the panel stacked, the side column.
+    QWidget* panel() const { return panel_; }
+    QStackedWidget* vista() const { return vista_; }
+    QWidget* columna() const { return columna_; }
+    ListaReporte* lista() const { return lista_; }
+    QPushButton* botonGuardar() const { return guardar_; }
+    QPushButton* botonModificar() const { return modificar_; }
+    QPushButton* botonEliminar() const { return eliminar_; }
+
+    Modo modo() const { return modo_; }
+    void fijarModo(Modo modo) { modo_ = modo; }
+
+    // What each screen says about its own row.
+    virtual void llenarPanel(Recordset& rs) = 0;
+    virtual bool validar() = 0;
+    virtual void escribir(Recordset& rs) = 0;
+    // A refusal the screen answers itself (true), instead of the database's text.
+    virtual bool rechazado(const DbError& error);
+    // After a save succeeded, before the list is filled again.
+    virtual void trasGuardar() {}
+
+    // The handlers of the buttons.
+    virtual void nueva();
+    void modificar();
+    void cancelar();
+    void guardar();
+    void eliminar();
+    virtual void cerrar();
+
+    void mostrarLista();
+    void mostrarPanel();
+
+private:
+    void avisar(const QString& texto);
+
+    QString tabla_;
+    Textos textos_;
+    QList<int> campos_;
+    QList<int> banderas_;
+    Modo modo_ = Modo::Agregando;
+
+    ListaReporte* lista_ = nullptr;
+    QStackedWidget* vista_ = nullptr;
+    QWidget* panel_ = nullptr;
+    QLineEdit* id_ = nullptr;
+    QPushButton* cancelar_ = nullptr;
+    QPushButton* guardar_ = nullptr;
+    QWidget* columna_ = nullptr;
+    QPushButton* nueva_ = nullptr;
+    QPushButton* modificar_ = nullptr;
+    QPushButton* eliminar_ = nullptr;
+    QToolButton* cerrar_ = nullptr;
+};
