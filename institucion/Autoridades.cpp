@@ -71,7 +71,8 @@ void Autoridades::construir()
 QLayout* Autoridades::construirCajas()
 {
     TextNomSecc = Controles::caja(panel(), QStringLiteral("TextNomSecc"), 50);
-    Combo1 = Controles::combo(panel(), QStringLiteral("Combo1"), {QStringLiteral("Femenino"), QStringLiteral("Masculino")});
+    Combo1 = Controles::combo(panel(), QStringLiteral("Combo1"),
+                              {QStringLiteral("Femenino"), QStringLiteral("Masculino")});
     Combo2 = Controles::combo(panel(), QStringLiteral("Combo2"),
                               {QStringLiteral("Director"), QStringLiteral("Directora"), QStringLiteral("Vicedirector"),
                                QStringLiteral("Vicedirectora"), QStringLiteral("Secretario"),
