@@ -417,11 +417,13 @@ bool Usuarios::guardarUsuarioNuevo()
         perfis.update();
         t.commit();
     } catch (const DbError& e) {
-        // Any other failure ends the save and keeps what was typed.
+        // Any failure ends the save and keeps what was typed.
         if (e.isDuplicateKey()) {
             avisar(QStringLiteral("NOMBRE DE USUARIO DUPLICADO\nUsuario ya existente. Cargue un nuevo nombre de "
                                   "usuario"));
             Text1->setFocus();
+        } else {
+            MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
         }
         return false;
     }

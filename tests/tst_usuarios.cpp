@@ -179,6 +179,17 @@ private slots:
         QVERIFY(control(w, QStringLiteral("Text3"))->isVisible());
         QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList{"Ana"});
         QCOMPARE(filas(QStringLiteral("select nombreusuario from Perfis")), QStringList{"Ana"});
+
+        // Any other refusal is shown, and neither row stays.
+        db().exec(QStringLiteral("CREATE TRIGGER sin_perfil BEFORE INSERT ON Perfis "
+                                 "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        app.mensajes.clear();
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Beto"));
+        completar(w, QStringLiteral("Beto"), QStringLiteral("otra"), QStringLiteral("otra"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.mensajes[0].texto.contains(QLatin1String("disco lleno")));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList{"Ana"});
     }
 
     void ingreso_data()
