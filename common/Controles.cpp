@@ -2,7 +2,10 @@
 
 #include "common/MsgBox.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +14,34 @@
 #include <QVBoxLayout>
 
 namespace Controles {
+namespace {
+
+class PulsarConEnter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::KeyPress) {
+            const int tecla = static_cast<QKeyEvent*>(evento)->key();
+            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+                static_cast<QAbstractButton*>(objeto)->click();
+                return true;
+            }
+        }
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+}
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
 
 QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo)
 {
@@ -39,6 +70,27 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
     b->setObjectName(nombre);
     b->setAutoDefault(false);
     return b;
+}
+
+QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             int fila, int columna, QStyle::StandardPixmap icono)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(nombre);
+    b->setIconSize(QSize(32, 32));
+    b->setIcon(padre->style()->standardIcon(icono));
+    b->setToolTip(leyenda);
+    QLabel* texto = etiqueta(padre, nombre + QStringLiteral("Leyenda"), leyenda);
+    texto->setWordWrap(true);
+    texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rejilla->addWidget(b, fila, columna, Qt::AlignCenter);
+    rejilla->addWidget(texto, fila + 1, columna, Qt::AlignHCenter | Qt::AlignTop);
+    return b;
+}
+
+void pulsarConEnter(QAbstractButton* boton)
+{
+    boton->installEventFilter(new PulsarConEnter(boton));
 }
 
 QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton)

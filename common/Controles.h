@@ -3,8 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
+class QAbstractButton;
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -13,11 +17,19 @@ class QWidget;
 // Small builders for the controls the screens share.
 namespace Controles {
 
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString());
 QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
 // A combo box that offers its list and takes any typed text as it is typed:
 // nothing completes a beginning into an item of the list. It starts empty.
 QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista);
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
+// A picture button with its caption label under it, placed at (fila, columna)
+// of the grid; the label takes the button's name followed by "Leyenda".
+QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             int fila, int columna,
+                             QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
+// Enter on the focused button presses it, as Space does.
+void pulsarConEnter(QAbstractButton* boton);
 // The close picture button with its caption "Cerrar" under it; the returned
 // widget holds both, the button carries the given name.
 QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton);

@@ -12,16 +12,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-}
 
 Resol::Resol(const QString& nombreSeccion, QWidget* parent)
     : Pantalla(QStringLiteral("Resol"), parent)
@@ -32,9 +22,9 @@ Resol::Resol(const QString& nombreSeccion, QWidget* parent)
     SelecRes->setObjectName(QStringLiteral("SelecRes"));
     auto* cabecera = new QGridLayout;
     cabecera->addWidget(new QLabel(QStringLiteral("Sección"), this), 0, 0);
-    cabecera->addWidget(etiqueta(this, QStringLiteral("Label3"), nombreSeccion), 0, 1);
+    cabecera->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), nombreSeccion), 0, 1);
     cabecera->addWidget(new QLabel(QStringLiteral("Nombre de la Carrera:"), this), 1, 0);
-    cabecera->addWidget(etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Nombre de la Resolucion")), 1, 1);
+    cabecera->addWidget(Controles::etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Nombre de la Resolucion")), 1, 1);
     cabecera->addWidget(new QLabel(QStringLiteral("Seleccionar"), this), 2, 0);
     cabecera->addWidget(SelecRes, 2, 1);
     auto* carreras = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "shell/Conexion.h"
 
+#include "common/Controles.h"
 #include "common/Module1.h"
 #include "common/MsgBox.h"
 #include "common/Programa.h"
@@ -25,20 +26,6 @@ QString rutaBase(const QString& carpeta)
     return QDir::toNativeSeparators(QDir(carpeta).filePath(QStringLiteral("Db.mdb")));
 }
 
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString())
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
 
 }
 
@@ -59,6 +46,8 @@ Conexion::Conexion(QWidget* parent)
 
 void Conexion::construir()
 {
+    using Controles::boton;
+    using Controles::etiqueta;
     auto* raiz = new QVBoxLayout(this);
     auto* titulo = etiqueta(this, QStringLiteral("Titulo"), QStringLiteral("Conexión a una Base de Datos"));
     titulo->setStyleSheet(QStringLiteral("font-weight: bold;"));

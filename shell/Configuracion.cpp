@@ -1,8 +1,8 @@
 #include "shell/Configuracion.h"
 
+#include "common/Controles.h"
 #include "common/Module1.h"
 #include "common/MsgBox.h"
-#include "shell/BotonMenu.h"
 #include "shell/Navegacion.h"
 
 #include <QGridLayout>
@@ -25,8 +25,8 @@ void Configuracion::construir()
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     auto boton = [&](const char* nombre, const char* leyenda, int i) {
-        return BotonConLeyenda(this, rejilla, QString::fromLatin1(nombre), QString::fromUtf8(leyenda), i / 4 * 2,
-                               i % 4);
+        return Controles::botonConLeyenda(this, rejilla, QString::fromLatin1(nombre), QString::fromUtf8(leyenda),
+                                          i / 4 * 2, i % 4);
     };
 
     connect(boton("btonInstitucion", "Datos Institucion", 0), &QToolButton::clicked, this,
@@ -70,9 +70,7 @@ void Configuracion::construir()
 
 QPushButton* Configuracion::botonTexto(QBoxLayout* fila, const QString& nombre, const QString& texto)
 {
-    auto* b = new QPushButton(texto, this);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
+    QPushButton* b = Controles::boton(this, nombre, texto);
     fila->addWidget(b);
     return b;
 }

@@ -1,6 +1,6 @@
 #include "shell/Legajos.h"
 
-#include "shell/BotonMenu.h"
+#include "common/Controles.h"
 #include "shell/Navegacion.h"
 
 #include <QGridLayout>
@@ -17,16 +17,14 @@ Legajos::Legajos(QWidget* parent)
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
 
-    connect(BotonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0, 0),
+    connect(Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0, 0),
             &QToolButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
     // The teacher file stays open beside the main menu.
-    connect(BotonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1),
+    connect(Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1),
             &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
 
-    auto* cerrar = new QPushButton(QStringLiteral("Cerrar"), this);
-    cerrar->setObjectName(QStringLiteral("btonCerrar"));
-    cerrar->setAutoDefault(false);
+    QPushButton* cerrar = Controles::boton(this, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"));
     raiz->addWidget(cerrar, 0, Qt::AlignRight);
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
 }

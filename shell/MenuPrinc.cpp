@@ -1,5 +1,6 @@
 #include "shell/MenuPrinc.h"
 
+#include "common/Controles.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/MsgBox.h"
@@ -27,10 +28,8 @@ constexpr int AltoTwips = 6250;
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& estilo = QString())
 {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    if (!estilo.isEmpty())
-        l->setStyleSheet(estilo);
+    QLabel* l = Controles::etiqueta(padre, nombre);
+    l->setStyleSheet(estilo);
     return l;
 }
 
@@ -97,9 +96,12 @@ void MenuPrinc::construir()
                 {"btonNuevoC", "Nuevo Ciclo", QStyle::SP_BrowserReload},
                 {"btonConfig", "Configuración", QStyle::SP_ComputerIcon},
                 {"btonSalida", "Salir del Sistema", QStyle::SP_DialogCloseButton}};
-    for (int i = 0; i < 11; ++i)
-        agregarBoton(botones, QString::fromLatin1(menu[i].nombre), QString::fromUtf8(menu[i].leyenda),
-                     menu[i].icono, i / 6 * 2, i % 6);
+    for (int i = 0; i < 11; ++i) {
+        const QString nombre = QString::fromLatin1(menu[i].nombre);
+        QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
+                                                        i / 6 * 2, i % 6, menu[i].icono);
+        connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
+    }
     for (int c = 0; c < 6; ++c)
         botones->setColumnStretch(c, 1);
     raiz->addLayout(botones);
@@ -132,22 +134,6 @@ void MenuPrinc::construir()
     connect(Timer1, &QTimer::timeout, this, &MenuPrinc::alTimer1);
 }
 
-void MenuPrinc::agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
-                             QStyle::StandardPixmap icono, int fila, int columna)
-{
-    auto* boton = new QToolButton(this);
-    boton->setObjectName(nombre);
-    boton->setIconSize(QSize(32, 32));
-    boton->setIcon(style()->standardIcon(icono));
-    boton->setToolTip(leyenda);
-    auto* texto = etiqueta(this, nombre + QStringLiteral("Leyenda"));
-    texto->setText(leyenda);
-    texto->setWordWrap(true);
-    texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    rejilla->addWidget(boton, fila, columna, Qt::AlignCenter);
-    rejilla->addWidget(texto, fila + 1, columna, Qt::AlignHCenter | Qt::AlignTop);
-    connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
-}
 
 void MenuPrinc::cargar()
 {

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QStyle>
 #include <QWidget>
 
-class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -31,8 +29,6 @@ protected:
 
 private:
     void construir();
-    void agregarBoton(QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
-                      QStyle::StandardPixmap icono, int fila, int columna);
     void cargar();
     void alTimer1();
     void abrirPantalla(const QString& nombre);

@@ -1,5 +1,6 @@
 #include "shell/Usuarios.h"
 
+#include "common/Controles.h"
 #include "common/Module1.h"
 #include "common/MsgBox.h"
 #include "common/Recordset.h"
@@ -56,19 +57,10 @@ QList<Usuario> usuariosListados()
 
 QLineEdit* caja(QWidget* padre, const QString& nombre, bool clave)
 {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
+    QLineEdit* e = Controles::caja(padre, nombre);
     if (clave)
         e->setEchoMode(QLineEdit::Password);
     return e;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }
@@ -153,8 +145,11 @@ void Usuarios::construir()
     connect(Text3, &QLineEdit::returnPressed, this, [this] { Aceptar->setFocus(); });
 
     auto* pie = new QHBoxLayout;
+    using Controles::boton;
     BPerfil = boton(this, QStringLiteral("BPerfil"), QStringLiteral("Permisos"));
     Aceptar = boton(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
+    // Enter moves the focus here; the next Enter accepts.
+    Controles::pulsarConEnter(Aceptar);
     Salir = boton(this, QStringLiteral("Salir"), QStringLiteral("Cancelar"));
     pie->addWidget(BPerfil);
     pie->addStretch();

@@ -1,5 +1,7 @@
 #include "shell/VerificaTabla.h"
 
+#include "common/Controles.h"
+
 #include "common/Module1.h"
 #include "common/MsgBox.h"
 #include "common/Recordset.h"
@@ -61,9 +63,7 @@ VerificaTabla::VerificaTabla(QWidget* parent)
                        QStringLiteral("Verificando Tablas..."), parent)
 {
     setWindowTitle(QStringLiteral("MOMENTO POR FAVOR....."));
-    auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    aceptar->setObjectName(QStringLiteral("Command1"));
-    aceptar->setAutoDefault(false);
+    QPushButton* aceptar = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Aceptar"));
     raiz->addWidget(aceptar, 0, Qt::AlignHCenter);
     connect(aceptar, &QPushButton::clicked, this, &QWidget::close);
 }

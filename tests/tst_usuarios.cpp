@@ -239,6 +239,27 @@ private slots:
         }
     }
 
+    void enterLlevaHastaAceptar()
+    {
+        // Enter walks name, password, the accept button; only the Enter given
+        // on the button logs in.
+        AppTemporal app;
+        agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("Secreto")));
+        QWidget* w = abrir();
+        w->activateWindow();
+        control(w, QStringLiteral("Text1"))->setFocus();
+        QTest::keyClicks(w->focusWidget(), QStringLiteral("Ana"));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Text2")));
+        QTest::keyClicks(w->focusWidget(), QStringLiteral("Secreto"));
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Aceptar")));
+        QVERIFY(Module1::UsuarioActivo.isEmpty());
+        QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+        QCOMPARE(Module1::UsuarioActivo, QStringLiteral("Ana"));
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
     void claveAntiguaSeReescribe()
     {
         AppTemporal app;
