@@ -44,14 +44,6 @@ void agregarAutoridad(const QStringList& columnas)
     rs.update();
 }
 
-QStringList filaLista(QTreeWidgetItem* item)
-{
-    QStringList textos;
-    for (int i = 0; i < item->columnCount(); ++i)
-        textos << item->text(i);
-    return textos;
-}
-
 }
 
 class PruebasAutoridades : public QObject {

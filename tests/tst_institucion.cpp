@@ -53,14 +53,6 @@ QList<QStringList> secciones()
     return filas;
 }
 
-QStringList filaLista(QTreeWidgetItem* item)
-{
-    QStringList textos;
-    for (int i = 0; i < item->columnCount(); ++i)
-        textos << item->text(i);
-    return textos;
-}
-
 }
 
 class PruebasInstitucion : public QObject {

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 
 AppTemporal::AppTemporal(bool abrir)
 {
@@ -119,6 +120,14 @@ void alAbrirseModal(std::function<void(QWidget*)> accion)
         accion(modal);
     });
     timer->start();
+}
+
+QStringList filaLista(QTreeWidgetItem* fila)
+{
+    QStringList textos;
+    for (int i = 0; i < fila->columnCount(); ++i)
+        textos << fila->text(i);
+    return textos;
 }
 
 QWidget* pantalla(const QString& nombre)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+class QTreeWidgetItem;
+
 #include <functional>
 
 // A temporary application folder with fresh main and print databases, both
@@ -48,6 +50,9 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
 // Runs accion on the next modal window that opens (from a timer), so a test
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);
+
+// The texts of a list row, column by column.
+QStringList filaLista(QTreeWidgetItem* fila);
 
 // The open top-level screen of that name, or null.
 QWidget* pantalla(const QString& nombre);
