@@ -78,23 +78,14 @@ void agregarPlano(Database& db)
     t.commit();
 }
 
-void BM_Agregar_Recordset(benchmark::State& state)
+template <void (*Agregar)(Database&)>
+void BM_Agregar(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
         Base base;
         state.ResumeTiming();
-        agregarConRecordset(base.db);
-    }
-}
-
-void BM_Agregar_Plano(benchmark::State& state)
-{
-    for (auto _ : state) {
-        state.PauseTiming();
-        Base base;
-        state.ResumeTiming();
-        agregarPlano(base.db);
+        Agregar(base.db);
     }
 }
 
@@ -176,8 +167,8 @@ void BM_Leer_Plano(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_Agregar_Recordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Agregar_Plano)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Agregar<agregarConRecordset>)->Name("BM_Agregar_Recordset")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Agregar<agregarPlano>)->Name("BM_Agregar_Plano")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editar_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editar_Plano)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Leer_Recordset)->Unit(benchmark::kMillisecond);
