@@ -56,13 +56,19 @@ bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*crear)
     return false;
 }
 
-void crearBaseImpresion(const QString& ruta)
+// A new database file holding the given tables.
+void crearConTablas(Database& db, const QString& ruta, const QList<Tabla>& tablas)
 {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
-    Database db;
     if (!db.create(ruta))
         throw DbError(0, db.lastError());
-    Esquema::asegurar(db, Esquema::tablasImpresion());
+    Esquema::asegurar(db, tablas);
+}
+
+void crearBaseImpresion(const QString& ruta)
+{
+    Database db;
+    crearConTablas(db, ruta, Esquema::tablasImpresion());
 }
 
 QString sinBarraFinal(QString carpeta)
@@ -81,15 +87,13 @@ QString rutaBaseAplicacion()
 
 QString rutaBaseImpresion()
 {
-    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("Reportes/DbPrint.mdb"));
+    return QDir(CarpetaReportes()).filePath(QStringLiteral("DbPrint.mdb"));
 }
 
 void crearBasePrincipal(const QString& ruta)
 {
     Database db;
-    if (!db.create(ruta))
-        throw DbError(0, db.lastError());
-    Esquema::asegurar(db, Esquema::tablasPrincipal());
+    crearConTablas(db, ruta, Esquema::tablasPrincipal());
     Transaction t(db);
     Recordset licencia(db);
     licencia.openTable(QStringLiteral("Licencia"));
