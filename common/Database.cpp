@@ -128,7 +128,7 @@ QSqlQuery& Database::prepared(const QString& sql)
 void Database::exec(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
-        throw DbError(0, QStringLiteral("La base de datos no está abierta"));
+        throw DbError(DbError::Otro, QStringLiteral("La base de datos no está abierta"));
     QSqlQuery q(connection());
     if (!q.prepare(sql))
         throw errorFrom(q.lastError());
@@ -164,7 +164,7 @@ DbError Database::errorFrom(const QSqlError& error)
 {
     const int code = error.nativeErrorCode().toInt();
     const bool duplicate = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
-    return DbError(duplicate ? DbError::DuplicateKey : code, error.text());
+    return DbError(duplicate ? DbError::ClaveDuplicada : code, error.text());
 }
 
 QVariant Database::toStorage(const QVariant& value)

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int NoCurrentRecord = 3021;
-
 // "select <list> from <table> [where …] [order by …]" over a single table: the
 // only queries whose rows can be written back.
 const QRegularExpression& singleTableSelect()
@@ -94,7 +92,7 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool hasRow
 {
     close();
     if (!db_.isOpen())
-        throw DbError(0, QStringLiteral("La base de datos no está abierta"));
+        throw DbError(DbError::Otro, QStringLiteral("La base de datos no está abierta"));
     QSqlQuery q(db_.connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
@@ -201,13 +199,13 @@ int Recordset::fieldIndex(const QString& name) const
 void Recordset::requireCurrent() const
 {
     if (position_ < 0 || position_ >= rows_.size() || rows_[position_].deleted)
-        throw DbError(NoCurrentRecord, QStringLiteral("No hay un registro activo."));
+        throw DbError(DbError::SinRegistroActual, QStringLiteral("No hay un registro activo."));
 }
 
 void Recordset::requireUpdatable() const
 {
     if (table_.isEmpty())
-        throw DbError(0, QStringLiteral("Esta consulta no se puede actualizar."));
+        throw DbError(DbError::Otro, QStringLiteral("Esta consulta no se puede actualizar."));
 }
 
 void Recordset::refresh(Row& row)
@@ -240,7 +238,7 @@ Field Recordset::field(int index)
     if (row.stale)
         refresh(row);
     if (index < 0 || index >= row.values.size())
-        throw DbError(3265, QStringLiteral("No se encuentra el campo %1.").arg(index));
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra el campo %1.").arg(index));
     return Field(row.values[index]);
 }
 
@@ -248,7 +246,7 @@ Field Recordset::field(const QString& name)
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DbError(3265, QStringLiteral("No se encuentra el campo '%1'.").arg(name));
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra el campo '%1'.").arg(name));
     return field(i);
 }
 
@@ -270,9 +268,9 @@ void Recordset::edit()
 void Recordset::setField(int index, const QVariant& value)
 {
     if (mode_ == Mode::None)
-        throw DbError(3020, QStringLiteral("Actualizar sin Agregar o Editar."));
+        throw DbError(DbError::ActualizarSinEditar, QStringLiteral("Actualizar sin Agregar o Editar."));
     if (index < 0 || index >= names_.size())
-        throw DbError(3265, QStringLiteral("No se encuentra el campo %1.").arg(index));
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra el campo %1.").arg(index));
     const int k = int(pendingColumns_.indexOf(index));
     if (k >= 0) {
         pendingValues_[k] = Database::toStorage(value);
@@ -286,7 +284,7 @@ void Recordset::setField(const QString& name, const QVariant& value)
 {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw DbError(3265, QStringLiteral("No se encuentra el campo '%1'.").arg(name));
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra el campo '%1'.").arg(name));
     setField(i, value);
 }
 
@@ -316,7 +314,7 @@ const QString& Recordset::writeSql()
 void Recordset::update()
 {
     if (mode_ == Mode::None)
-        throw DbError(3020, QStringLiteral("Actualizar sin Agregar o Editar."));
+        throw DbError(DbError::ActualizarSinEditar, QStringLiteral("Actualizar sin Agregar o Editar."));
     if (mode_ == Mode::Editing && pendingColumns_.isEmpty()) {
         clearPending();
         return;

@@ -24,7 +24,7 @@ QByteArray derivar(const QString& clave, const QByteArray& sal, int iteraciones)
     if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
                           int(sal.size()), iteraciones, EVP_sha256(), LargoHash,
                           reinterpret_cast<unsigned char*>(hash.data())) != 1)
-        throw DbError(0, QStringLiteral("No se pudo cifrar la contraseña."));
+        throw DbError(DbError::Otro, QStringLiteral("No se pudo cifrar la contraseña."));
     return hash;
 }
 
@@ -39,7 +39,7 @@ QString cifrar(const QString& clave)
 {
     QByteArray sal(LargoSal, Qt::Uninitialized);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), LargoSal) != 1)
-        throw DbError(0, QStringLiteral("No se pudo generar la sal de la contraseña."));
+        throw DbError(DbError::Otro, QStringLiteral("No se pudo generar la sal de la contraseña."));
     return QStringList{Prefijo, QString::number(Iteraciones), QString::fromLatin1(sal.toBase64()),
                        QString::fromLatin1(derivar(clave, sal, Iteraciones).toBase64())}
         .join(QLatin1Char('$'));

@@ -150,13 +150,13 @@ bool Conexion::guardarCarpeta()
             Recordset licencia(aplicacion);
             licencia.openTable(QStringLiteral("Licencia"));
             if (licencia.eof())
-                throw DbError(0, QStringLiteral("La tabla Licencia no tiene su registro."));
+                throw DbError(DbError::Otro, QStringLiteral("La tabla Licencia no tiene su registro."));
             licencia.edit();
             licencia.setField(16, CarpetaElegida);
             licencia.update();
             licencia.openTable(QStringLiteral("Licencia"));
             if (licencia.field(16).toText() != CarpetaElegida)
-                throw DbError(0, QStringLiteral("La carpeta guardada no coincide con la elegida."));
+                throw DbError(DbError::Otro, QStringLiteral("La carpeta guardada no coincide con la elegida."));
             return true;
         } catch (const DbError& e) {
             error = e.text();

@@ -61,7 +61,7 @@ void crearConTablas(Database& db, const QString& ruta, const QList<Tabla>& tabla
 {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     if (!db.create(ruta))
-        throw DbError(0, db.lastError());
+        throw DbError(DbError::Otro, db.lastError());
     Esquema::asegurar(db, tablas);
 }
 

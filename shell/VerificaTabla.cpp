@@ -41,7 +41,7 @@ const QString DatosBoletin = QStringLiteral("DatosBoletin");
 void exigirTabla(const QString& tabla)
 {
     if (!base().hasTable(tabla))
-        throw DbError(3265, QStringLiteral("No se encuentra la tabla '%1' en la base de datos.").arg(tabla));
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra la tabla '%1' en la base de datos.").arg(tabla));
 }
 
 // Sets one column of every row the query yields.

@@ -102,7 +102,7 @@ private slots:
                 QFAIL("se esperaba clave duplicada");
             } catch (const DbError& e) {
                 QVERIFY(e.isDuplicateKey());
-                QCOMPARE(e.number(), 3022);
+                QCOMPARE(e.number(), int(DbError::ClaveDuplicada));
             }
             rs.cancelUpdate();
         }
