@@ -1,9 +1,9 @@
 // The recordset layer against plain prepared statements on the same work:
 // 10,000 rows added, then edited, inside one transaction, and a table read
 // field by field.
-#include "common/Database.h"
-#include "common/Esquema.h"
-#include "common/Recordset.h"
+#include "common/datos/Database.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Recordset.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Database.h"
+#include "common/datos/Database.h"
 
 #include <QString>
 

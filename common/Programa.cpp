@@ -1,6 +1,6 @@
 #include "common/Programa.h"
 
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

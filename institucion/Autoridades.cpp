@@ -1,8 +1,8 @@
 #include "institucion/Autoridades.h"
 
-#include "common/Controles.h"
-#include "common/ListaReporte.h"
-#include "common/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/datos/Recordset.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,8 +12,6 @@
 namespace {
 
 const QString Titulo = QStringLiteral("Mensaje del Sistema");
-
-enum Campo { Id, Nombre, Sexo, Cargo, ExtConstancias, ExtTitulos };
 
 const ListaPanel::Textos TextosAutoridad{
     Titulo,
@@ -51,16 +49,9 @@ Autoridades::Autoridades(QWidget* parent)
 
 void Autoridades::construir()
 {
-    auto* ListAutorid = new ListaReporte(QStringLiteral("ListAutorid"),
-                                         {{QStringLiteral("id"), 0},
-                                          {QStringLiteral("Apellido y Nombre"), 200},
-                                          {QStringLiteral("Sexo"), 90},
-                                          {QStringLiteral("Cargo/Función"), 140},
-                                          {QStringLiteral("Extensión para constancias"), 220},
-                                          {QStringLiteral("Extensión para Titulos"), 220}},
-                                         this);
-    ListAutorid->setColumnWidth(0, AnchoFoto);
-    armar(ListAutorid, {Id, Nombre, Sexo, Cargo, ExtConstancias, ExtTitulos}, {}, construirCajas());
+    QLayout* cajas = construirCajas();
+    armar(QStringLiteral("ListAutorid"), enlaces(), cajas);
+    lista()->setColumnWidth(0, AnchoFoto);
 
     auto* raiz = new QHBoxLayout(this);
     raiz->addWidget(vista(), 1);
@@ -91,31 +82,27 @@ QLayout* Autoridades::construirCajas()
     return formulario;
 }
 
-void Autoridades::llenarPanel(Recordset& rs)
+QList<Enlace> Autoridades::enlaces()
 {
-    TextNomSecc->setText(rs.field(Nombre).toText());
-    Combo1->setEditText(rs.field(Sexo).toText());
-    Combo2->setEditText(rs.field(Cargo).toText());
-    TextModal2->setText(rs.field(ExtConstancias).toText());
-    TextModal3->setText(rs.field(ExtTitulos).toText());
+    return {Enlace(QStringLiteral("nombreyape"), TextNomSecc)
+                .requerido(QStringLiteral("Debe colocar un Nombre"))
+                .enLista(0, QStringLiteral("Apellido y Nombre"), 200),
+            Enlace(QStringLiteral("sexo"), Combo1)
+                .requerido(QStringLiteral("Debe colocar el sexo de la Autoridad"))
+                .enLista(1, QStringLiteral("Sexo"), 90),
+            Enlace(QStringLiteral("cargo"), Combo2)
+                .requerido(QStringLiteral("Debe colocar la función que desempeña"))
+                .enLista(2, QStringLiteral("Cargo/Función"), 140),
+            Enlace(QStringLiteral("extconstancias"), TextModal2)
+                .enLista(3, QStringLiteral("Extensión para constancias"), 220),
+            Enlace(QStringLiteral("exttitulos"), TextModal3).enLista(4, QStringLiteral("Extensión para Titulos"), 220)};
 }
 
-bool Autoridades::validar()
+// One of the two extensions is enough.
+bool Autoridades::validarPropio()
 {
     return Controles::Cumple(
-        {{TextNomSecc->text().isEmpty(), TextNomSecc, QStringLiteral("Debe colocar un Nombre")},
-         {Combo1->currentText().isEmpty(), Combo1, QStringLiteral("Debe colocar el sexo de la Autoridad")},
-         {Combo2->currentText().isEmpty(), Combo2, QStringLiteral("Debe colocar la función que desempeña")},
-         {TextModal2->text().isEmpty() && TextModal3->text().isEmpty(), TextModal2,
+        {{TextModal2->text().isEmpty() && TextModal3->text().isEmpty(), TextModal2,
           QStringLiteral("Debe colocar al menos una de las extensiones de constancia o título(certificado)")}},
         Titulo);
-}
-
-void Autoridades::escribir(Recordset& rs)
-{
-    rs.setField(Nombre, TextNomSecc->text());
-    rs.setField(Sexo, Combo1->currentText());
-    rs.setField(Cargo, Combo2->currentText());
-    rs.setField(ExtConstancias, TextModal2->text());
-    rs.setField(ExtTitulos, TextModal3->text());
 }

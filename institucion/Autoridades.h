@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListaPanel.h"
+#include "common/pantallas/ListaPanel.h"
 
 class QComboBox;
 class QLineEdit;
@@ -19,9 +19,8 @@ private:
     void construir();
     QLayout* construirCajas();
 
-    void llenarPanel(Recordset& rs) override;
-    bool validar() override;
-    void escribir(Recordset& rs) override;
+    QList<Enlace> enlaces();
+    bool validarPropio() override;
 
     QLineEdit* TextNomSecc = nullptr;
     QComboBox* Combo1 = nullptr;

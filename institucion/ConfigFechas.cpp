@@ -1,11 +1,11 @@
 #include "institucion/ConfigFechas.h"
 
-#include "common/FechaOpcional.h"
-#include "common/Fila.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/datos/Fila.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Recordset.h"
-#include "common/Controles.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,10 +15,8 @@
 namespace {
 
 const QString Tabla = QStringLiteral("secciones");
-// Picker i holds column PrimeraFecha + i of the section.
-constexpr int PrimeraFecha = 7;
-constexpr int Nombre = 1;
-constexpr int Codigo = 2;
+// Picker i holds the section's column Fechas[i].
+const char* const Fechas[6] = {"inicio1tr", "fin1tr", "inicio2tr", "fin2tr", "inicio3tr", "fin3tr"};
 
 QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
 {
@@ -30,7 +28,7 @@ QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
 
 }
 
-ConfigFechas::ConfigFechas(int idSeccion, QWidget* parent)
+ConfigFechas::ConfigFechas(qint64 idSeccion, QWidget* parent)
     : Pantalla(QStringLiteral("ConfigFechas"), parent), idSeccion_(idSeccion)
 {
     setWindowTitle(QStringLiteral("Configuración de Períodos"));
@@ -79,29 +77,28 @@ void ConfigFechas::cargar()
         Recordset rs(Module1::BaseDatos);
         if (!Fila::abrir(rs, Tabla, idSeccion_))
             return;
-        TituloSec->setText(rs.field(Nombre).toText());
-        Label1->setText(QStringLiteral("Sección: ") + rs.field(Codigo).toText());
+        TituloSec->setText(rs.field(QStringLiteral("nombreseccion")).toText());
+        Label1->setText(QStringLiteral("Sección: ") + rs.field(QStringLiteral("codseccion")).toText());
         for (int i = 0; i < 6; ++i)
-            DTPicker1[i]->fijarFecha(rs.field(PrimeraFecha + i).toDate());
+            DTPicker1[i]->fijarFecha(rs.field(QLatin1String(Fechas[i])).toDate());
     } catch (const DbError& e) {
-        Fila::mostrarError(e);
+        MostrarErrorBase(e);
     }
 }
 
 void ConfigFechas::guardar()
 {
     try {
-        const bool guardada = Fila::guardar(Module1::BaseDatos, Tabla, idSeccion_, [this](Recordset& rs) {
-            for (int i = 0; i < 6; ++i)
-                rs.setField(PrimeraFecha + i, DTPicker1[i]->valor());
-        });
-        if (!guardada) {
+        Valores fechas;
+        for (int i = 0; i < 6; ++i)
+            fechas << qMakePair(QString::fromLatin1(Fechas[i]), DTPicker1[i]->valor());
+        if (!Fila::modificar(Module1::BaseDatos, Tabla, idSeccion_, fechas)) {
             MsgBox(QStringLiteral("La sección ya no existe; no se han guardado los períodos."),
                    QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
             return;
         }
     } catch (const DbError& e) {
-        Fila::mostrarError(e);
+        MostrarErrorBase(e);
         return;
     }
     MsgBox(QStringLiteral("Se han actualizado los períodos de la Sección"), QMessageBox::Information);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 
 class FechaOpcional;
 class QLabel;
@@ -11,14 +11,14 @@ class QPushButton;
 class ConfigFechas : public Pantalla {
     Q_OBJECT
 public:
-    explicit ConfigFechas(int idSeccion, QWidget* parent = nullptr);
+    explicit ConfigFechas(qint64 idSeccion, QWidget* parent = nullptr);
 
 private:
     void construir();
     void cargar();
     void guardar();
 
-    int idSeccion_;
+    qint64 idSeccion_;
     QLabel* Label1 = nullptr;
     QLabel* TituloSec = nullptr;
     FechaOpcional* DTPicker1[6] = {};

@@ -1,10 +1,10 @@
 #include "institucion/Institucion.h"
 
-#include "common/Controles.h"
-#include "common/ListaReporte.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Recordset.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/datos/Recordset.h"
 #include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "shell/Configuracion.h"
@@ -23,11 +23,6 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString NoHaySecciones = QStringLiteral("No existen secciones");
 const QString SinElegir = QStringLiteral("Debe seleccionar una sección de la lista");
-
-enum Campo { Id, Nombre, Codigo, Modalidad1, Modalidad2, Modalidad3, NombreInstitucion, Terciario = 13 };
-
-// Sub-items of a list row: 1 the id, 2 the name, 4 the tertiary flag.
-enum SubItem { SubId = 1, SubNombre = 2, SubTerciario = 4 };
 
 const ListaPanel::Textos TextosSeccion{
     Atencion,
@@ -62,17 +57,8 @@ Institucion::Institucion(QWidget* parent)
 
 void Institucion::construir()
 {
-    auto* ListSecciones = new ListaReporte(QStringLiteral("ListSecciones"),
-                                           {{QStringLiteral("id"), 0},
-                                            {QStringLiteral("Nombre de la Sección"), 200},
-                                            {QStringLiteral("Cod."), 50, Qt::AlignHCenter},
-                                            {QStringLiteral("Nivel Terciario"), 100, Qt::AlignHCenter},
-                                            {QStringLiteral("Modalidad 1 de la Sección"), 160},
-                                            {QStringLiteral("Modalidad 2 de la Sección"), 160},
-                                            {QStringLiteral("Modalidad 3 de la Sección"), 160}},
-                                           this);
-    armar(ListSecciones, {Id, Nombre, Codigo, Terciario, Modalidad1, Modalidad2, Modalidad3}, {Terciario},
-          construirCajas(),
+    QLayout* cajas = construirCajas();
+    armar(QStringLiteral("ListSecciones"), enlaces(), cajas,
           {{QStringLiteral("Resolu"), QStringLiteral("Carrera Resol.N°"), [this] { resolucion(); }},
            {QStringLiteral("Periodos"), QStringLiteral("Períodos de la Sección"), [this] { periodos(); }}});
 
@@ -124,6 +110,23 @@ QLayout* Institucion::construirCajas()
     return formulario;
 }
 
+// The dates are the trimester screen's: a save here leaves them as they are.
+QList<Enlace> Institucion::enlaces()
+{
+    return {Enlace(QStringLiteral("nombreseccion"), TextNomSecc)
+                .requerido(QStringLiteral("Debe colocar un nombre de sección"))
+                .enLista(0, QStringLiteral("Nombre de la Sección"), 200),
+            Enlace(QStringLiteral("codseccion"), TextCodSecc)
+                .requerido(QStringLiteral("Debe colocar un código(Letra May.) que identifique la sección"))
+                .enLista(1, QStringLiteral("Cod."), 50, Qt::AlignHCenter),
+            Enlace(QStringLiteral("modalidad1"), TextModalidad1)
+                .enLista(3, QStringLiteral("Modalidad 1 de la Sección"), 160),
+            Enlace(QStringLiteral("modalidad2"), TextModal2).enLista(4, QStringLiteral("Modalidad 2 de la Sección"), 160),
+            Enlace(QStringLiteral("modalidad3"), TextModal3).enLista(5, QStringLiteral("Modalidad 3 de la Sección"), 160),
+            Enlace(QStringLiteral("terciario"), Check1)
+                .enLista(2, QStringLiteral("Nivel Terciario"), 100, Qt::AlignHCenter)};
+}
+
 // No sample school is shipped: the name box starts with the institution's
 // name on record, the other boxes empty.
 void Institucion::cargarNombreInstitucion()
@@ -150,35 +153,9 @@ void Institucion::nueva()
     TextNomSecc->setFocus();
 }
 
-void Institucion::llenarPanel(Recordset& rs)
+void Institucion::valoresPropios(Valores& valores)
 {
-    TextNomSecc->setText(rs.field(Nombre).toText());
-    TextCodSecc->setText(rs.field(Codigo).toText());
-    TextModalidad1->setText(rs.field(Modalidad1).toText());
-    TextModal2->setText(rs.field(Modalidad2).toText());
-    TextModal3->setText(rs.field(Modalidad3).toText());
-    Check1->setChecked(rs.field(Terciario).toBool());
-}
-
-bool Institucion::validar()
-{
-    return Controles::Cumple(
-        {{TextNomSecc->text().isEmpty(), TextNomSecc, QStringLiteral("Debe colocar un nombre de sección")},
-         {TextCodSecc->text().isEmpty(), TextCodSecc,
-          QStringLiteral("Debe colocar un código(Letra May.) que identifique la sección")}},
-        Atencion);
-}
-
-// The dates are the trimester screen's: a save here leaves them as they are.
-void Institucion::escribir(Recordset& rs)
-{
-    rs.setField(Nombre, TextNomSecc->text());
-    rs.setField(Codigo, TextCodSecc->text());
-    rs.setField(Modalidad1, TextModalidad1->text());
-    rs.setField(Modalidad2, TextModal2->text());
-    rs.setField(Modalidad3, TextModal3->text());
-    rs.setField(NombreInstitucion, TextNomInstit->text());
-    rs.setField(Terciario, Check1->isChecked());
+    valores << qMakePair(QStringLiteral("nombreinstitucion"), QVariant(TextNomInstit->text()));
 }
 
 // A code already taken: the panel stays with its values so the user can change it.
@@ -200,7 +177,7 @@ void Institucion::trasGuardar()
 void Institucion::periodos()
 {
     if (QTreeWidgetItem* fila = lista()->elegida(NoHaySecciones, SinElegir))
-        Pantallas::mostrarModal(new ConfigFechas(fila->text(SubId).toInt()));
+        Pantallas::mostrarModal(new ConfigFechas(ListaReporte::id(fila)));
 }
 
 void Institucion::resolucion()
@@ -208,8 +185,8 @@ void Institucion::resolucion()
     QTreeWidgetItem* fila = lista()->elegida(NoHaySecciones, SinElegir);
     if (!fila)
         return;
-    if (fila->text(SubTerciario) == QLatin1String("Verdadero"))
-        Pantallas::mostrarModal(new Resol(fila->text(SubNombre)));
+    if (lista()->valor(fila, QStringLiteral("terciario")).toBool())
+        Pantallas::mostrarModal(new Resol(lista()->valor(fila, QStringLiteral("nombreseccion")).toString()));
     else
         MsgBox(QStringLiteral("No es una Seccion de Superior, Modifique la opcion Nivel Terciario o Superior"));
 }

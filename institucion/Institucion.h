@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListaPanel.h"
+#include "common/pantallas/ListaPanel.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -19,11 +19,10 @@ private:
     void construir();
     QWidget* construirInstitucion();
     QLayout* construirCajas();
+    QList<Enlace> enlaces();
     void cargarNombreInstitucion();
 
-    void llenarPanel(Recordset& rs) override;
-    bool validar() override;
-    void escribir(Recordset& rs) override;
+    void valoresPropios(Valores& valores) override;
     bool rechazado(const DbError& error) override;
     void trasGuardar() override;
     void nueva() override;

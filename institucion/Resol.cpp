@@ -1,6 +1,6 @@
 #include "institucion/Resol.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 
 #include <QComboBox>
 #include <QGridLayout>

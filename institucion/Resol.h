@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 
 // The careers of a tertiary section; for now it only names the section.
 class Resol : public Pantalla {

@@ -1,4 +1,4 @@
-#include "common/Esquema.h"
+#include "institucion/TablasInstitucion.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ Tabla autoridades()
 
 }
 
-QList<Tabla> Tablas::institucion()
+QList<Tabla> tablasInstitucion()
 {
     return {secciones(), autoridades()};
 }

@@ -1,6 +1,6 @@
-#include "common/Esquema.h"
+#include "mantenimiento/TablasMantenimiento.h"
 
-QList<Tabla> Tablas::mantenimiento()
+QList<Tabla> tablasMantenimiento()
 {
     Tabla horaAlarm{QStringLiteral("HoraAlarm"),
                     {{QStringLiteral("id"), Tipo::Largo},

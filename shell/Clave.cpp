@@ -1,6 +1,6 @@
 #include "shell/Clave.h"
 
-#include "common/DbError.h"
+#include "common/datos/DbError.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

@@ -1,10 +1,10 @@
 #include "shell/Conexion.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 #include "common/Programa.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 #include "shell/Inicio.h"
 
 #include <QDir>

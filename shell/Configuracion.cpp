@@ -1,8 +1,8 @@
 #include "shell/Configuracion.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 #include "shell/Navegacion.h"
 
 #include <QGridLayout>

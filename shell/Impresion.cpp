@@ -1,9 +1,9 @@
 #include "shell/Impresion.h"
 
-#include "common/Database.h"
+#include "common/datos/Database.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Pantalla.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Pantalla.h"
 #include "shell/frmReporte.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "shell/Legajos.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 #include "shell/Navegacion.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 
 // Asks whether the user wants the student files or the teacher files.
 class Legajos : public Pantalla {

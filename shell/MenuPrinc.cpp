@@ -1,12 +1,12 @@
 #include "shell/MenuPrinc.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Pantalla.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Pantalla.h"
 #include "common/Programa.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
 

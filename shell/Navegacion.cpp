@@ -1,11 +1,6 @@
 #include "shell/Navegacion.h"
 
-#include "common/Pantalla.h"
-#include "institucion/Autoridades.h"
-#include "institucion/Institucion.h"
-#include "shell/Conexion.h"
-#include "shell/Usuarios.h"
-#include "shell/VerificaTabla.h"
+#include "common/pantallas/Pantalla.h"
 
 #include <QApplication>
 
@@ -18,26 +13,11 @@ Fabrica& sustituta()
     return f;
 }
 
-Pantalla* crearReal(const QString& nombre)
-{
-    if (nombre == QLatin1String("Institucion"))
-        return new Institucion;
-    if (nombre == QLatin1String("Autoridades"))
-        return new Autoridades;
-    if (nombre == QLatin1String("Conexion"))
-        return new Conexion;
-    if (nombre == QLatin1String("Usuarios"))
-        return new Usuarios;
-    if (nombre == QLatin1String("VerificaTabla"))
-        return new VerificaTabla;
-    return nullptr;
-}
-
 }
 
 Pantalla* crear(const QString& nombre)
 {
-    return sustituta() ? sustituta()(nombre) : crearReal(nombre);
+    return sustituta() ? sustituta()(nombre) : Pantallas::crear(nombre);
 }
 
 void fijarFabrica(Fabrica fabrica)

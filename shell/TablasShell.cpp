@@ -1,4 +1,4 @@
-#include "common/Esquema.h"
+#include "shell/TablasShell.h"
 
 namespace {
 
@@ -70,12 +70,12 @@ Tabla impFirmasDatos()
 
 }
 
-QList<Tabla> Tablas::shell()
+QList<Tabla> tablasShell()
 {
     return {licencia(), pass(), perfis()};
 }
 
-QList<Tabla> Tablas::impresionShell()
+QList<Tabla> tablasImpresionShell()
 {
     return {reptit(), imprparte(), impFirmasDatos()};
 }

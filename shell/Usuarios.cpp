@@ -1,9 +1,9 @@
 #include "shell/Usuarios.h"
 
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Recordset.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/datos/Recordset.h"
 #include "shell/Clave.h"
 #include "shell/Navegacion.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Esquema.h"
+#include "common/datos/Esquema.h"
 #include "shell/PantallaProgreso.h"
 
 #include <QVariant>

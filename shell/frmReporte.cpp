@@ -1,7 +1,7 @@
 #include "shell/frmReporte.h"
 
 #include "common/Module1.h"
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"

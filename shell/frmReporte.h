@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 #include "common/report/ModeloPagina.h"
 
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "support/Fixture.h"
 
 #include "common/Module1.h"
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 #include "institucion/Institucion.h"
 #include "shell/Configuracion.h"
 #include "shell/MenuPrinc.h"

@@ -1,9 +1,9 @@
 #include "support/Fixture.h"
 
-#include "common/Collation.h"
-#include "common/Esquema.h"
+#include "common/datos/Collation.h"
+#include "common/datos/Esquema.h"
 #include "common/Module1.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 
 #include <QTest>
 

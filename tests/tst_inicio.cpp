@@ -1,7 +1,7 @@
 #include "support/Fixture.h"
 
 #include "common/Module1.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 #include "shell/Inicio.h"
 #include "shell/Kolmo.h"
 #include "shell/MenuPrinc.h"

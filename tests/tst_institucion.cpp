@@ -1,8 +1,8 @@
 #include "support/Fixture.h"
 
-#include "common/FechaOpcional.h"
+#include "common/pantallas/FechaOpcional.h"
 #include "common/Module1.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 #include "institucion/Institucion.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "common/Fechas.h"
 #include "common/Module1.h"
-#include "common/Pantalla.h"
-#include "common/Recordset.h"
+#include "common/pantallas/Pantalla.h"
+#include "common/datos/Recordset.h"
 #include "shell/Kolmo.h"
 #include "shell/MenuPrinc.h"
 

@@ -1,6 +1,6 @@
 #include "support/Fixture.h"
 
-#include "common/Database.h"
+#include "common/datos/Database.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
 #include "common/report/Plantilla.h"

@@ -1,8 +1,8 @@
 #include "support/Fixture.h"
 
 #include "common/Module1.h"
-#include "common/Pantalla.h"
-#include "common/Recordset.h"
+#include "common/pantallas/Pantalla.h"
+#include "common/datos/Recordset.h"
 #include "shell/Clave.h"
 #include "shell/Usuarios.h"
 

@@ -1,9 +1,9 @@
 #include "support/Fixture.h"
 
-#include "common/Esquema.h"
+#include "common/datos/Esquema.h"
 #include "common/Module1.h"
-#include "common/Pantalla.h"
-#include "common/Recordset.h"
+#include "common/pantallas/Pantalla.h"
+#include "common/datos/Recordset.h"
 #include "shell/Procesando.h"
 #include "shell/VerificaTabla.h"
 

@@ -1,6 +1,6 @@
 #include "common/report/Composicion.h"
 
-#include "common/Database.h"
+#include "common/datos/Database.h"
 
 #include <QFontMetricsF>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "common/report/Datos.h"
 
-#include "common/Database.h"
-#include "common/Recordset.h"
+#include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
 
 namespace Informe {
 

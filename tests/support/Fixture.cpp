@@ -2,7 +2,7 @@
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 #include "common/Programa.h"
 #include "shell/Inicio.h"
 

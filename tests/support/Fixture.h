@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

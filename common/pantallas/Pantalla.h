@@ -34,6 +34,16 @@ T* abiertaComo(const QString& nombre)
     return qobject_cast<T*>(abierta(nombre));
 }
 
+// Each feature folder registers the screens it has, by name, from a static
+// object of its own, so whoever opens a screen needs only its name.
+class Registro {
+public:
+    using Fabrica = Pantalla* (*)();
+    Registro(const QString& nombre, Fabrica fabrica);
+};
+// A new instance of the registered screen; null for a name nobody registered.
+Pantalla* crear(const QString& nombre);
+
 // Opens a screen modally and waits until it closes. Tests may switch to
 // showing it without waiting so they can drive it.
 int mostrarModal(QDialog* pantalla);

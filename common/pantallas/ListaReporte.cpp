@@ -1,7 +1,7 @@
-#include "common/ListaReporte.h"
+#include "common/pantallas/ListaReporte.h"
 
-#include "common/MsgBox.h"
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QHeaderView>
 #include <QStyle>
@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int AnchoFoto = 22;
+constexpr int RolValor = Qt::UserRole;
 
 QString textoCampo(const Field& campo, bool bandera)
 {
@@ -43,17 +44,23 @@ ListaReporte::ListaReporte(const QString& nombre, const QList<Columna>& columnas
     setColumnHidden(1, true);
 }
 
-void ListaReporte::llenar(Recordset& rs, const QList<int>& campos, const QList<int>& banderas)
+void ListaReporte::llenar(Recordset& rs)
 {
     clear();
     const QIcon foto = style()->standardIcon(QStyle::SP_FileIcon);
+    QList<int> indices;
+    for (const Columna& c : columnas_)
+        indices << rs.fieldIndex(c.campo);
+    const int indiceId = rs.fieldIndex(QStringLiteral("id"));
     for (; !rs.eof(); rs.moveNext()) {
         auto* fila = new QTreeWidgetItem(this);
         fila->setIcon(0, foto);
-        for (int i = 0; i < campos.size(); ++i) {
-            fila->setText(i + 1, textoCampo(rs.field(campos[i]), banderas.contains(campos[i])));
-            if (i < columnas_.size())
-                fila->setTextAlignment(i + 1, columnas_[i].alineacion | Qt::AlignVCenter);
+        fila->setData(0, RolValor, rs.field(indiceId).toLong());
+        for (int i = 0; i < columnas_.size(); ++i) {
+            const Field campo = rs.field(indices[i]);
+            fila->setText(i + 1, textoCampo(campo, columnas_[i].bandera));
+            fila->setData(i + 1, RolValor, campo.value());
+            fila->setTextAlignment(i + 1, columnas_[i].alineacion | Qt::AlignVCenter);
         }
     }
     if (!vacia())
@@ -79,4 +86,18 @@ void ListaReporte::quitarSeleccionada()
     delete seleccionada();
     clearSelection();
     setCurrentItem(nullptr);
+}
+
+qint64 ListaReporte::id(const QTreeWidgetItem* fila)
+{
+    return fila->data(0, RolValor).toLongLong();
+}
+
+QVariant ListaReporte::valor(const QTreeWidgetItem* fila, const QString& campo) const
+{
+    for (int i = 0; i < columnas_.size(); ++i) {
+        if (columnas_[i].campo.compare(campo, Qt::CaseInsensitive) == 0)
+            return fila->data(i + 1, RolValor);
+    }
+    return {};
 }

@@ -1,4 +1,4 @@
-#include "common/Collation.h"
+#include "common/datos/Collation.h"
 
 #include <sqlite3.h>
 

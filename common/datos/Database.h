@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/DbError.h"
+#include "common/datos/DbError.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -36,10 +36,14 @@ public:
     QSqlDatabase connection() const;
     sqlite3* handle() const;
 
-    // Runs one statement with bound values; throws DbError.
-    void exec(const QString& sql, const QVariantList& params = {});
+    // Runs one statement with bound values and returns the rows it changed;
+    // throws DbError.
+    int exec(const QString& sql, const QVariantList& params = {});
     // A prepared statement kept for the life of the connection.
     QSqlQuery& prepared(const QString& sql);
+
+    // The key of the row the last INSERT on this connection added.
+    qint64 lastInsertId() const;
 
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;

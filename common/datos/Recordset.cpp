@@ -1,4 +1,4 @@
-#include "common/Recordset.h"
+#include "common/datos/Recordset.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

@@ -1,6 +1,6 @@
-#include "common/Controles.h"
+#include "common/pantallas/Controles.h"
 
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

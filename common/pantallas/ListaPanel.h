@@ -1,7 +1,8 @@
 #pragma once
 
-#include "common/Fila.h"
-#include "common/Pantalla.h"
+#include "common/datos/Fila.h"
+#include "common/pantallas/Enlace.h"
+#include "common/pantallas/Pantalla.h"
 
 #include <QList>
 #include <QString>
@@ -18,12 +19,13 @@ class QToolButton;
 class Recordset;
 
 // A screen that lists the rows of one table and edits one row in a panel laid
-// in the list's place. "Nueva" sets the mode to adding, "Modificar" fills the
-// panel from the selected row and sets it to modifying; the save adds or
-// rewrites the row by the mode in a transaction, says so and fills the list
-// again; "Cancelar" shows the list and writes nothing; "Eliminar" deletes the
-// selected row once the user says Yes. A database refusal is shown, never
-// reported as success.
+// in the list's place, through one list of bindings (Enlace): column, control,
+// required message, place in the list. "Nueva" sets the mode to adding,
+// "Modificar" fills the panel from the selected row and sets it to modifying;
+// the save checks the bindings in order, adds or rewrites the row by its key
+// in a transaction, says so and fills the list again; "Cancelar" shows the
+// list and writes nothing; "Eliminar" deletes the selected row once the user
+// says Yes. A database refusal is shown, never reported as success.
 class ListaPanel : public Pantalla {
     Q_OBJECT
 public:
@@ -42,14 +44,22 @@ public:
         Boton eliminar;
         QString cerrar;
     };
+    // What deleting the selected row says.
+    struct TextosBorrado {
+        QString listaVacia;
+        QString ninguna;   // rows, but none selected
+        QString pregunta;  // the row's name follows after two line breaks
+        QString tituloPregunta;
+        QString borrada;
+    };
     struct Textos {
-        QString titulo;  // of the save's messages
+        QString titulo;  // of the checks and of the save's messages
         QString agregado;
         QString modificado;
-        QString nadaQueModificar;   // "Modificar" on an empty list
-        QString elegidoYaNoEsta;    // "Modificar" on a row deleted elsewhere
-        QString modificadoYaNoEsta; // a save of a row deleted meanwhile
-        Fila::TextosBorrado borrado;
+        QString nadaQueModificar;    // "Modificar" on an empty list
+        QString elegidoYaNoEsta;     // "Modificar" on a row deleted elsewhere
+        QString modificadoYaNoEsta;  // a save of a row deleted meanwhile
+        TextosBorrado borrado;
     };
     // A further side button, under the three standard ones.
     struct Accion {
@@ -67,11 +77,12 @@ protected:
     ListaPanel(const QString& nombre, const QString& tabla, const Nombres& nombres, const Textos& textos,
                QWidget* parent = nullptr);
 
-    // Puts the list in view with the panel behind it, the panel holding the
-    // given boxes over "Cancelar" and the save button, and fills the side
-    // column. Sub-item i + 1 of a list row shows field campos[i]; banderas as
-    // in ListaReporte::llenar. The screen then lays out vista() and columna().
-    void armar(ListaReporte* lista, const QList<int>& campos, const QList<int>& banderas, QLayout* cajas,
+    // Builds the list (named nombreLista) from the bindings shown in it, puts
+    // it in view with the panel behind it, the panel holding the given boxes
+    // over "Cancelar" and the save button, and fills the side column. Every
+    // bound column must be declared by the table. The screen then lays out
+    // vista() and columna().
+    void armar(const QString& nombreLista, const QList<Enlace>& enlaces, QLayout* cajas,
                const QList<Accion>& extras = {});
 
     // Building blocks: the panel (parent of the screen's boxes), the list and
@@ -87,10 +98,10 @@ protected:
     Modo modo() const { return modo_; }
     void fijarModo(Modo modo) { modo_ = modo; }
 
-    // What each screen says about its own row.
-    virtual void llenarPanel(Recordset& rs) = 0;
-    virtual bool validar() = 0;
-    virtual void escribir(Recordset& rs) = 0;
+    // What a screen adds of its own: a check after the bound ones (true when
+    // it passes), columns written from elsewhere than the panel.
+    virtual bool validarPropio() { return true; }
+    virtual void valoresPropios(Valores&) {}
     // A refusal the screen answers itself (true), instead of the database's text.
     virtual bool rechazado(const DbError& error);
     // After a save succeeded, before the list is filled again.
@@ -109,12 +120,14 @@ protected:
 
 private:
     void avisar(const QString& texto);
+    bool validar();
+    Valores valores();
 
     QString tabla_;
     Textos textos_;
-    QList<int> campos_;
-    QList<int> banderas_;
+    QList<Enlace> enlaces_;
     Modo modo_ = Modo::Agregando;
+    qint64 idModificado_ = 0;
 
     ListaReporte* lista_ = nullptr;
     QStackedWidget* vista_ = nullptr;

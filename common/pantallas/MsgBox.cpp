@@ -1,4 +1,6 @@
-#include "common/MsgBox.h"
+#include "common/pantallas/MsgBox.h"
+
+#include "common/datos/DbError.h"
 
 #include <QApplication>
 
@@ -25,4 +27,11 @@ QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono
         return contestador()(Mensajes::Mensaje{texto, tituloFinal, icono, botones});
     QMessageBox box(icono, tituloFinal, texto, botones, QApplication::activeWindow());
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void MostrarErrorBase(const DbError& error)
+{
+    MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
+               + error.text(),
+           QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
 }

@@ -3,13 +3,15 @@
 #include <QList>
 #include <QString>
 #include <QTreeWidget>
+#include <QVariant>
 
 class Recordset;
 
 // A report-style list: a narrow first column with the row's picture and no
 // text, then one column per shown field. The first shown column holds the
-// row's id and stays out of sight. After every fill the first row is the
-// selected one.
+// row's id and stays out of sight. Each row keeps its id, and each cell the
+// value it shows, as item data: what a screen decides on is never read back
+// from the shown text. After every fill the first row is the selected one.
 class ListaReporte : public QTreeWidget {
     Q_OBJECT
 public:
@@ -17,14 +19,15 @@ public:
         QString titulo;
         int ancho = 120;
         Qt::Alignment alineacion = Qt::AlignLeft;
+        QString campo;         // the field it shows
+        bool bandera = false;  // a Yes/No field, shown "Verdadero" or "Falso"
     };
 
     ListaReporte(const QString& nombre, const QList<Columna>& columnas, QWidget* parent = nullptr);
 
-    // Empties the list and adds one row per record from the current one on:
-    // sub-item i + 1 holds field campos[i] as text. A field listed in banderas
-    // reads "Verdadero" or "Falso"; a field without a value leaves its cell empty.
-    void llenar(Recordset& rs, const QList<int>& campos, const QList<int>& banderas = {});
+    // Empties the list and adds one row per record from the current one on,
+    // keyed by its field "id". A field without a value leaves its cell empty.
+    void llenar(Recordset& rs);
 
     bool vacia() const { return topLevelItemCount() == 0; }
     // The selected row, or null when none is.
@@ -34,6 +37,10 @@ public:
     QTreeWidgetItem* elegida(const QString& siVacia, const QString& siNinguna) const;
     // Removes the selected row; no other row becomes selected.
     void quitarSeleccionada();
+
+    static qint64 id(const QTreeWidgetItem* fila);
+    // The value the row holds for a shown field.
+    QVariant valor(const QTreeWidgetItem* fila, const QString& campo) const;
 
 private:
     QList<Columna> columnas_;

@@ -1,4 +1,4 @@
-#include "common/FechaOpcional.h"
+#include "common/pantallas/FechaOpcional.h"
 
 #include <QCheckBox>
 #include <QDateEdit>

@@ -12,6 +12,11 @@ QMessageBox::StandardButton MsgBox(const QString& texto,
                                    QMessageBox::StandardButtons botones = QMessageBox::Ok,
                                    const QString& titulo = QString());
 
+class DbError;
+
+// Tells the user that the database refused an operation, with its own text.
+void MostrarErrorBase(const DbError& error);
+
 namespace Mensajes {
 
 inline const QString TituloAplicacion = QStringLiteral("Kolmo");

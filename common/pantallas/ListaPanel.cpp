@@ -1,10 +1,10 @@
-#include "common/ListaPanel.h"
+#include "common/pantallas/ListaPanel.h"
 
-#include "common/Controles.h"
-#include "common/ListaReporte.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/MsgBox.h"
-#include "common/Recordset.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombres& nombres, const Textos& textos,
                        QWidget* parent)
@@ -44,12 +46,23 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     botones->addWidget(cierre, 0, Qt::AlignHCenter);
 }
 
-void ListaPanel::armar(ListaReporte* lista, const QList<int>& campos, const QList<int>& banderas, QLayout* cajas,
+void ListaPanel::armar(const QString& nombreLista, const QList<Enlace>& enlaces, QLayout* cajas,
                        const QList<Accion>& extras)
 {
-    lista_ = lista;
-    campos_ = campos;
-    banderas_ = banderas;
+    enlaces_ = enlaces;
+    const Tabla& declarada = Esquema::tabla(tabla_);
+    QList<const Enlace*> enVista;
+    for (const Enlace& e : enlaces_) {
+        declarada.indice(e.columna());
+        if (e.posicionLista() >= 0)
+            enVista << &e;
+    }
+    std::sort(enVista.begin(), enVista.end(),
+              [](const Enlace* a, const Enlace* b) { return a->posicionLista() < b->posicionLista(); });
+    QList<ListaReporte::Columna> columnas{{QStringLiteral("id"), 0, Qt::AlignLeft, QStringLiteral("id")}};
+    for (const Enlace* e : enVista)
+        columnas << e->columnaLista(declarada.columnas[declarada.indice(e->columna())].tipo == Tipo::SiNo);
+    lista_ = new ListaReporte(nombreLista, columnas, this);
 
     auto* pie = new QHBoxLayout;
     pie->addStretch();
@@ -78,9 +91,9 @@ void ListaPanel::llenarLista()
     try {
         Recordset rs(Module1::BaseDatos);
         rs.openTable(tabla_);
-        lista_->llenar(rs, campos_, banderas_);
+        lista_->llenar(rs);
     } catch (const DbError& e) {
-        Fila::mostrarError(e);
+        MostrarErrorBase(e);
     }
 }
 
@@ -114,15 +127,17 @@ void ListaPanel::modificar()
         return;
     try {
         Recordset rs(Module1::BaseDatos);
-        if (!Fila::abrir(rs, tabla_, fila->text(1).toInt())) {
+        if (!Fila::abrir(rs, tabla_, ListaReporte::id(fila))) {
             avisar(textos_.elegidoYaNoEsta);
             llenarLista();
             return;
         }
-        id_->setText(rs.field(0).toText());
-        llenarPanel(rs);
+        idModificado_ = rs.field(QStringLiteral("id")).toLong();
+        id_->setText(QString::number(idModificado_));
+        for (const Enlace& e : enlaces_)
+            e.mostrar(rs.field(e.columna()));
     } catch (const DbError& e) {
-        Fila::mostrarError(e);
+        MostrarErrorBase(e);
         return;
     }
     mostrarPanel();
@@ -140,21 +155,41 @@ bool ListaPanel::rechazado(const DbError&)
     return false;
 }
 
+bool ListaPanel::validar()
+{
+    QList<Controles::Requisito> requisitos;
+    for (const Enlace& e : enlaces_) {
+        if (!e.mensaje().isEmpty())
+            requisitos << Controles::Requisito{e.vacio(), e.control(), e.mensaje()};
+    }
+    return Controles::Cumple(requisitos, textos_.titulo) && validarPropio();
+}
+
+Valores ListaPanel::valores()
+{
+    Valores v;
+    for (const Enlace& e : enlaces_) {
+        if (e.control())
+            v << qMakePair(e.columna(), e.valor());
+    }
+    valoresPropios(v);
+    return v;
+}
+
 void ListaPanel::guardar()
 {
     if (!validar())
         return;
-    std::optional<int> id;
-    if (modo_ == Modo::Modificando)
-        id = id_->text().toInt();
     try {
-        if (!Fila::guardar(Module1::BaseDatos, tabla_, id, [this](Recordset& rs) { escribir(rs); })) {
+        if (modo_ == Modo::Agregando) {
+            Fila::agregar(Module1::BaseDatos, tabla_, valores());
+        } else if (!Fila::modificar(Module1::BaseDatos, tabla_, idModificado_, valores())) {
             avisar(textos_.modificadoYaNoEsta);
             return;
         }
     } catch (const DbError& e) {
         if (!rechazado(e))
-            Fila::mostrarError(e);
+            MostrarErrorBase(e);
         return;
     }
     avisar(modo_ == Modo::Agregando ? textos_.agregado : textos_.modificado);
@@ -165,7 +200,22 @@ void ListaPanel::guardar()
 
 void ListaPanel::eliminar()
 {
-    Fila::borrarElegida(lista_, Module1::BaseDatos, tabla_, textos_.borrado);
+    const TextosBorrado& t = textos_.borrado;
+    QTreeWidgetItem* fila = lista_->elegida(t.listaVacia, t.ninguna);
+    if (!fila)
+        return;
+    if (MsgBox(t.pregunta + QStringLiteral("\n\n") + fila->text(2), QMessageBox::Warning,
+               QMessageBox::Yes | QMessageBox::No, t.tituloPregunta)
+        != QMessageBox::Yes)
+        return;
+    try {
+        Fila::eliminar(Module1::BaseDatos, tabla_, ListaReporte::id(fila));
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    lista_->quitarSeleccionada();
+    MsgBox(t.borrada, QMessageBox::Information);
 }
 
 void ListaPanel::cerrar()

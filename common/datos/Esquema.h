@@ -31,7 +31,16 @@ struct Tabla {
     QList<Columna> columnas;
     QList<QStringList> unicos;  // each entry: the columns of one unique index
     bool filaUnica = false;     // created with its one row already in place
+
+    // The position of a declared column, its name compared without regard to
+    // case. Throws DbError when the table declares no such column, so a
+    // misspelt name fails where it is written.
+    int indice(const QString& columna) const;
+    bool tiene(const QString& columna) const;
 };
+
+// The two database files; each table lives in one of them.
+enum class Base { Principal, Impresion };
 
 namespace Esquema {
 
@@ -41,16 +50,19 @@ QString columnaSql(const Columna& columna);
 // drops or reorders anything. Throws DbError.
 void asegurar(Database& db, const QList<Tabla>& tablas);
 
-// Every table of each database, in one place per database.
+// Each feature folder registers its tables once, from a static object of its
+// own; the number orders the folders (the subsystem's number).
+class Registro {
+public:
+    using Declaracion = QList<Tabla> (*)();
+    Registro(int orden, Base base, Declaracion tablas);
+};
+
+// Every registered table of each database.
 QList<Tabla> tablasPrincipal();
 QList<Tabla> tablasImpresion();
+// The declaration of a registered table, by name without regard to case.
+// Throws DbError when no folder declares it.
+const Tabla& tabla(const QString& nombre);
 
-}
-
-// The tables each subsystem keeps, declared beside its screens.
-namespace Tablas {
-QList<Tabla> shell();
-QList<Tabla> mantenimiento();
-QList<Tabla> institucion();
-QList<Tabla> impresionShell();
 }

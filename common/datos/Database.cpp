@@ -1,6 +1,6 @@
-#include "common/Database.h"
+#include "common/datos/Database.h"
 
-#include "common/Collation.h"
+#include "common/datos/Collation.h"
 
 #include <sqlite3.h>
 
@@ -125,7 +125,7 @@ QSqlQuery& Database::prepared(const QString& sql)
     return *it.value();
 }
 
-void Database::exec(const QString& sql, const QVariantList& params)
+int Database::exec(const QString& sql, const QVariantList& params)
 {
     if (!isOpen())
         throw DbError(DbError::Otro, QStringLiteral("La base de datos no está abierta"));
@@ -136,6 +136,12 @@ void Database::exec(const QString& sql, const QVariantList& params)
         q.addBindValue(toStorage(p));
     if (!q.exec())
         throw errorFrom(q.lastError());
+    return q.numRowsAffected();
+}
+
+qint64 Database::lastInsertId() const
+{
+    return sqlite3_last_insert_rowid(handle());
 }
 
 bool Database::hasTable(const QString& table) const

@@ -1,6 +1,7 @@
-#include "common/Pantalla.h"
+#include "common/pantallas/Pantalla.h"
 
 #include <QCloseEvent>
+#include <QHash>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -11,6 +12,12 @@ QList<QPointer<Pantalla>>& registro()
 {
     static QList<QPointer<Pantalla>> pantallas;
     return pantallas;
+}
+
+QHash<QString, Pantallas::Registro::Fabrica>& fabricas()
+{
+    static QHash<QString, Pantallas::Registro::Fabrica> f;
+    return f;
 }
 
 bool& sinEspera()
@@ -62,6 +69,17 @@ QWidget* Pantallas::abierta(const QString& nombre)
             return hijo;
     }
     return nullptr;
+}
+
+Pantallas::Registro::Registro(const QString& nombre, Fabrica fabrica)
+{
+    fabricas().insert(nombre, fabrica);
+}
+
+Pantalla* Pantallas::crear(const QString& nombre)
+{
+    const Registro::Fabrica fabrica = fabricas().value(nombre);
+    return fabrica ? fabrica() : nullptr;
 }
 
 int Pantallas::mostrarModal(QDialog* pantalla)

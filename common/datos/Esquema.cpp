@@ -1,0 +1,156 @@
+#include "common/datos/Esquema.h"
+
+#include "common/datos/Collation.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Database.h"
+
+#include <QHash>
+
+#include <map>
+
+int Tabla::indice(const QString& columna) const
+{
+    for (int i = 0; i < columnas.size(); ++i) {
+        if (columnas[i].nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw DbError(DbError::NoSeEncuentra,
+                  QStringLiteral("La tabla '%1' no declara el campo '%2'.").arg(nombre, columna));
+}
+
+bool Tabla::tiene(const QString& columna) const
+{
+    for (const Columna& c : columnas) {
+        if (c.nombre.compare(columna, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+namespace Esquema {
+namespace {
+
+struct Registrada {
+    Base base;
+    Registro::Declaracion tablas;
+};
+
+std::multimap<int, Registrada>& registradas()
+{
+    static std::multimap<int, Registrada> r;
+    return r;
+}
+
+QList<Tabla> tablasDe(Base base)
+{
+    QList<Tabla> todas;
+    for (const auto& [orden, r] : registradas()) {
+        if (r.base == base)
+            todas += r.tablas();
+    }
+    return todas;
+}
+
+// Declarations are fixed for the run: built once, looked up by lower-case name.
+const QHash<QString, Tabla>& porNombre()
+{
+    static const QHash<QString, Tabla> tablas = [] {
+        QHash<QString, Tabla> h;
+        for (const Tabla& t : tablasDe(Base::Principal) + tablasDe(Base::Impresion))
+            h.insert(t.nombre.toLower(), t);
+        return h;
+    }();
+    return tablas;
+}
+
+}
+
+Registro::Registro(int orden, Base base, Declaracion tablas)
+{
+    registradas().emplace(orden, Registrada{base, tablas});
+}
+
+QList<Tabla> tablasPrincipal()
+{
+    return tablasDe(Base::Principal);
+}
+
+QList<Tabla> tablasImpresion()
+{
+    return tablasDe(Base::Impresion);
+}
+
+const Tabla& tabla(const QString& nombre)
+{
+    const auto it = porNombre().constFind(nombre.toLower());
+    if (it == porNombre().constEnd())
+        throw DbError(DbError::NoSeEncuentra, QStringLiteral("No se encuentra la tabla '%1'.").arg(nombre));
+    return it.value();
+}
+
+QString tipoSql(Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::Texto:
+    case Tipo::Memo:
+        return QStringLiteral("TEXT COLLATE %1").arg(QLatin1String(Collation::Name));
+    case Tipo::Byte:
+    case Tipo::Entero:
+    case Tipo::Largo:
+        return QStringLiteral("INTEGER");
+    case Tipo::Simple:
+    case Tipo::Doble:
+        return QStringLiteral("REAL");
+    case Tipo::Moneda:
+        return QStringLiteral("NUMERIC");
+    case Tipo::Fecha:
+        return QStringLiteral("DATETIME");
+    case Tipo::SiNo:
+        return QStringLiteral("BOOLEAN");
+    case Tipo::Contador:
+        return QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    }
+    return QString();
+}
+
+QString columnaSql(const Columna& columna)
+{
+    return Database::quoted(columna.nombre) + QLatin1Char(' ') + tipoSql(columna.tipo);
+}
+
+static void crear(Database& db, const Tabla& tabla)
+{
+    QStringList columnas;
+    for (const Columna& c : tabla.columnas)
+        columnas << columnaSql(c);
+    db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
+                .arg(Database::quoted(tabla.nombre), columnas.join(QStringLiteral(", "))));
+    int n = 0;
+    for (const QStringList& unico : tabla.unicos) {
+        QStringList cols;
+        for (const QString& c : unico)
+            cols << Database::quoted(c);
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                    .arg(Database::quoted(QStringLiteral("%1_unico%2").arg(tabla.nombre).arg(++n)),
+                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
+    }
+    if (tabla.filaUnica)
+        db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
+}
+
+void asegurar(Database& db, const QList<Tabla>& tablas)
+{
+    QList<Tabla> faltan;
+    for (const Tabla& tabla : tablas) {
+        if (!db.hasTable(tabla.nombre))
+            faltan << tabla;
+    }
+    if (faltan.isEmpty())
+        return;
+    Transaction t(db);
+    for (const Tabla& tabla : faltan)
+        crear(db, tabla);
+    t.commit();
+}
+
+}

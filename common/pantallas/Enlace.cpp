@@ -1,0 +1,61 @@
+#include "common/pantallas/Enlace.h"
+
+#include "common/datos/Recordset.h"
+#include "common/pantallas/FechaOpcional.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+Enlace::Enlace(const QString& columna, QWidget* control) : columna_(columna), control_(control) {}
+
+Enlace& Enlace::requerido(const QString& mensaje)
+{
+    mensaje_ = mensaje;
+    return *this;
+}
+
+Enlace& Enlace::enLista(int posicion, const QString& titulo, int ancho, Qt::Alignment alineacion)
+{
+    posicion_ = posicion;
+    titulo_ = titulo;
+    ancho_ = ancho;
+    alineacion_ = alineacion;
+    return *this;
+}
+
+ListaReporte::Columna Enlace::columnaLista(bool bandera) const
+{
+    return {titulo_, ancho_, alineacion_, columna_, bandera};
+}
+
+void Enlace::mostrar(const Field& campo) const
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control_))
+        caja->setText(campo.toText());
+    else if (auto* combo = qobject_cast<QComboBox*>(control_))
+        combo->setEditText(campo.toText());
+    else if (auto* casilla = qobject_cast<QCheckBox*>(control_))
+        casilla->setChecked(campo.toBool());
+    else if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
+        fecha->fijarFecha(campo.toDate());
+}
+
+QVariant Enlace::valor() const
+{
+    if (auto* caja = qobject_cast<QLineEdit*>(control_))
+        return caja->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control_))
+        return combo->currentText();
+    if (auto* casilla = qobject_cast<QCheckBox*>(control_))
+        return casilla->isChecked();
+    if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
+        return fecha->valor();
+    return {};
+}
+
+bool Enlace::vacio() const
+{
+    const QVariant v = valor();
+    return v.typeId() == QMetaType::Bool ? false : v.isNull() || v.toString().isEmpty();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/pantallas/ListaReporte.h"
+
+#include <QString>
+#include <QVariant>
+
+class Field;
+class QWidget;
+
+// One column of a table bound by its name to the control that edits it: a
+// line edit, an editable combo box, a check box or a date with a tick box.
+// It may be required (its message, in the order the screen lists its
+// bindings) and may be shown in the screen's list, at a given place.
+class Enlace {
+public:
+    Enlace(const QString& columna, QWidget* control);
+
+    Enlace& requerido(const QString& mensaje);
+    // Shown as the list's column number posicion (0 the first after the id).
+    Enlace& enLista(int posicion, const QString& titulo, int ancho = 120,
+                    Qt::Alignment alineacion = Qt::AlignLeft);
+
+    const QString& columna() const { return columna_; }
+    QWidget* control() const { return control_; }
+    const QString& mensaje() const { return mensaje_; }
+    int posicionLista() const { return posicion_; }
+    ListaReporte::Columna columnaLista(bool bandera) const;
+
+    // The control shows the stored value; the value to store from the control.
+    void mostrar(const Field& campo) const;
+    QVariant valor() const;
+    // A required control left empty (a check box is never empty).
+    bool vacio() const;
+
+private:
+    QString columna_;
+    QWidget* control_;
+    QString mensaje_;
+    int posicion_ = -1;
+    QString titulo_;
+    int ancho_ = 120;
+    Qt::Alignment alineacion_ = Qt::AlignLeft;
+};

@@ -1,0 +1,12 @@
+#include "institucion/Autoridades.h"
+#include "institucion/Institucion.h"
+#include "institucion/TablasInstitucion.h"
+
+namespace {
+
+const Esquema::Registro tablas(2, Base::Principal, tablasInstitucion);
+
+const Pantallas::Registro institucion(QStringLiteral("Institucion"), []() -> Pantalla* { return new Institucion; });
+const Pantallas::Registro autoridades(QStringLiteral("Autoridades"), []() -> Pantalla* { return new Autoridades; });
+
+}

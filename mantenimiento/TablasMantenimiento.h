@@ -1,0 +1,6 @@
+#pragma once
+
+#include "common/datos/Esquema.h"
+
+// The bell schedule.
+QList<Tabla> tablasMantenimiento();
