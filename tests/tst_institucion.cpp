@@ -316,7 +316,6 @@ private slots:
     {
         AppTemporal app;
         agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("S"));
-        db().exec(QStringLiteral("CREATE TABLE IF NOT EXISTS cursos (cod TEXT)"));
         db().exec(QStringLiteral("INSERT INTO cursos (cod) VALUES ('1AS')"));
         Institucion* w = abrir();
         app.respuestas << QMessageBox::Yes;

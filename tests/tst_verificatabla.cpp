@@ -42,8 +42,10 @@ const QStringList ColumnasDatosBoletin = {
 
 // Every column as text of the school collation: the old files were not typed
 // the way the upgrade types what it adds.
+// An older file's table in place of the one the program creates today.
 void crearTabla(const QString& nombre, const QStringList& columnas)
 {
+    db().exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(Database::quoted(nombre)));
     QStringList sql;
     for (const QString& c : columnas)
         sql << Esquema::columnaSql(Columna{c, c == QLatin1String("id") ? Tipo::Contador : Tipo::Texto});
@@ -260,6 +262,7 @@ private slots:
     void tablaQueFalta()
     {
         AppTemporal app;
+        db().exec(QStringLiteral("DROP TABLE asignamat"));
         VerificaTabla v;
         QVERIFY(v.Comprobar_Tabla(QStringLiteral("LICENCIA")));
         QVERIFY(!v.Comprobar_Tabla(QStringLiteral("DatosBoletin")));
