@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -13,35 +14,24 @@
 namespace {
 
 const QString Titulo = QStringLiteral("Mensaje del Sistema");
+const QStringList Columnas{"nombreyape", "sexo", "cargo", "extconstancias", "exttitulos"};
 
 Database& db()
 {
     return Module1::BaseDatos;
 }
 
-// Every authority as its columns 1 to 5.
 QList<QStringList> autoridades()
 {
-    QList<QStringList> filas;
-    Recordset rs(db());
-    rs.openTable(QStringLiteral("autoridades"));
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (int i = 1; i < 6; ++i)
-            fila << rs.field(i).toText();
-        filas << fila;
-    }
-    return filas;
+    return filasTabla(QStringLiteral("autoridades"), Columnas);
 }
 
-void agregarAutoridad(const QStringList& columnas)
+void agregarAutoridad(const QStringList& valores)
 {
-    Recordset rs(db());
-    rs.openTable(QStringLiteral("autoridades"));
-    rs.addNew();
-    for (int i = 0; i < columnas.size(); ++i)
-        rs.setField(i + 1, columnas[i]);
-    rs.update();
+    QVariantList v;
+    for (const QString& s : valores)
+        v << s;
+    agregarFila(QStringLiteral("autoridades"), Columnas, v);
 }
 
 }
@@ -49,30 +39,12 @@ void agregarAutoridad(const QStringList& columnas)
 class PruebasAutoridades : public QObject {
     Q_OBJECT
 
-    Autoridades* abrir()
+    PantallaLista abrir()
     {
         auto* w = new Autoridades;
         w->show();
-        return w;
-    }
-
-    QTreeWidget* lista(QWidget* w) { return control<QTreeWidget>(w, QStringLiteral("ListAutorid")); }
-    bool enPanel(QWidget* w) { return control(w, QStringLiteral("PanelAutoridad"))->isVisible(); }
-
-    void llenarPanel(QWidget* w, const QStringList& valores)
-    {
-        const char* cajas[] = {"TextNomSecc", "Combo1", "Combo2", "TextModal2", "TextModal3"};
-        for (int i = 0; i < 5; ++i)
-            escribir(w, QLatin1String(cajas[i]), valores.value(i));
-    }
-
-    QStringList panel(QWidget* w)
-    {
-        return {control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(),
-                control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(),
-                control<QComboBox>(w, QStringLiteral("Combo2"))->currentText(),
-                control<QLineEdit>(w, QStringLiteral("TextModal2"))->text(),
-                control<QLineEdit>(w, QStringLiteral("TextModal3"))->text()};
+        return PantallaLista(w, QStringLiteral("ListAutorid"), QStringLiteral("PanelAutoridad"),
+                             {"TextNomSecc", "Combo1", "Combo2", "TextModal2", "TextModal3"});
     }
 
 private slots:
@@ -99,24 +71,26 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, foco);
         AppTemporal app;
-        Autoridades* w = abrir();
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
         clic(w, QStringLiteral("BtonNuevaSecc"));
-        llenarPanel(w, valores);
+        p.llenar(valores);
         clic(w, QStringLiteral("BtonAgregar"));
         QCOMPARE(app.textosMensajes(), QStringList{mensaje});
         QCOMPARE(app.mensajes.first().titulo, Titulo);
         QCOMPARE(app.mensajes.first().icono, QMessageBox::Information);
         QCOMPARE(w->focusWidget(), control(w, foco));
-        QVERIFY(enPanel(w));
+        QVERIFY(p.enPanel());
         QVERIFY(autoridades().isEmpty());
     }
 
     void estadoInicial()
     {
         AppTemporal app;
-        Autoridades* w = abrir();
-        QVERIFY(!enPanel(w));
-        QCOMPARE(panel(w), QStringList({"", "", "", "Secretaria del Nivel Secundario", ""}));
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
+        QVERIFY(!p.enPanel());
+        QCOMPARE(p.valores(), QStringList({"", "", "", "Secretaria del Nivel Secundario", ""}));
         QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Agregar"));
         const auto items = [](QComboBox* c) {
             QStringList textos;
@@ -137,8 +111,9 @@ private slots:
     {
         AppTemporal app;
         agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora del Nivel"});
-        Autoridades* w = abrir();
-        QTreeWidget* l = lista(w);
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
+        QTreeWidget* l = p.lista();
         QCOMPARE(filaLista(l->headerItem()),
                  QStringList({"", "id", "Apellido y Nombre", "Sexo", "Cargo/Función", "Extensión para constancias",
                               "Extensión para Titulos"}));
@@ -151,7 +126,8 @@ private slots:
     void altaModificacionYBaja()
     {
         AppTemporal app;
-        Autoridades* w = abrir();
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
         // The certificate line starts filled; a post typed by hand is kept.
         clic(w, QStringLiteral("BtonNuevaSecc"));
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Ana Paz"));
@@ -160,24 +136,24 @@ private slots:
         clic(w, QStringLiteral("BtonAgregar"));
         QCOMPARE(app.textosMensajes(), QStringList{"Se ha Agregado el Registro con éxito"});
         QCOMPARE(app.mensajes.first().titulo, Titulo);
-        QVERIFY(!enPanel(w));
+        QVERIFY(!p.enPanel());
         const QStringList ana{"Ana Paz", "Femenino", "Rectora", "Secretaria del Nivel Secundario", ""};
         QCOMPARE(autoridades(), QList<QStringList>{ana});
-        QCOMPARE(lista(w)->topLevelItem(0)->text(4), QStringLiteral("Rectora"));
+        QCOMPARE(p.lista()->topLevelItem(0)->text(4), QStringLiteral("Rectora"));
 
         // Only the title line is enough.
         clic(w, QStringLiteral("BtonModifSecc"));
-        QCOMPARE(panel(w), ana);
+        QCOMPARE(p.valores(), ana);
         QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgregar"))->text(), QStringLiteral("Modificar"));
         const QStringList luis{"Luis Gil ", "Masculino", "Director", "", "Director de la Escuela"};
-        llenarPanel(w, luis);
+        p.llenar(luis);
         clic(w, QStringLiteral("BtonAgregar"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha Modificado el Registro con éxito"));
         QCOMPARE(autoridades(), QList<QStringList>{luis});
 
         // "Nueva" keeps the last values: saving adds a second, equal authority.
         clic(w, QStringLiteral("BtonNuevaSecc"));
-        QCOMPARE(panel(w), luis);
+        QCOMPARE(p.valores(), luis);
         clic(w, QStringLiteral("BtonAgregar"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha Agregado el Registro con éxito"));
         QCOMPARE(autoridades(), QList<QStringList>({luis, luis}));
@@ -187,7 +163,7 @@ private slots:
         clic(w, QStringLiteral("BtonModifSecc"));
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Otro"));
         clic(w, QStringLiteral("btonCancela"));
-        QVERIFY(!enPanel(w));
+        QVERIFY(!p.enPanel());
         QCOMPARE(autoridades(), QList<QStringList>({luis, luis}));
 
         app.mensajes.clear();
@@ -199,9 +175,9 @@ private slots:
         QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("El Registro se ha eliminado"));
         QCOMPARE(autoridades().size(), 1);
-        QCOMPARE(lista(w)->topLevelItemCount(), 1);
+        QCOMPARE(p.lista()->topLevelItemCount(), 1);
 
-        lista(w)->setCurrentItem(lista(w)->topLevelItem(0));
+        p.lista()->setCurrentItem(p.lista()->topLevelItem(0));
         app.respuestas << QMessageBox::Yes;
         clic(w, QStringLiteral("BtonElimSecc"));
         QVERIFY(autoridades().isEmpty());
@@ -210,7 +186,7 @@ private slots:
         clic(w, QStringLiteral("BtonElimSecc"));
         QCOMPARE(app.textosMensajes(),
                  QStringList({"No existen secciones para modificar", "No existen Registros para eliminar"}));
-        QVERIFY(!enPanel(w));
+        QVERIFY(!p.enPanel());
     }
 
     // What the user types in a combo box is stored as typed, even when it is
@@ -218,7 +194,8 @@ private slots:
     void combosGuardanLoEscrito()
     {
         AppTemporal app;
-        Autoridades* w = abrir();
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         clic(w, QStringLiteral("BtonNuevaSecc"));
@@ -237,7 +214,8 @@ private slots:
     {
         AppTemporal app;
         agregarAutoridad({"Ana Paz", "Femenino", "Directora", "Directora"});
-        Autoridades* w = abrir();
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
         clic(w, QStringLiteral("BtonModifSecc"));
         clic(w, QStringLiteral("BtonElimSecc"));
         QVERIFY(autoridades().isEmpty());
@@ -253,14 +231,15 @@ private slots:
         AppTemporal app;
         db().exec(QStringLiteral("CREATE TRIGGER sin_alta BEFORE INSERT ON autoridades "
                                  "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
-        Autoridades* w = abrir();
+        const PantallaLista p = abrir();
+        QWidget* w = p.pantalla();
         clic(w, QStringLiteral("BtonNuevaSecc"));
-        llenarPanel(w, {"Ana Paz", "Femenino", "Directora", "Directora"});
+        p.llenar({"Ana Paz", "Femenino", "Directora", "Directora"});
         clic(w, QStringLiteral("BtonAgregar"));
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY(app.mensajes.first().texto.contains(QStringLiteral("disco lleno")));
         QCOMPARE(app.mensajes.first().icono, QMessageBox::Critical);
-        QVERIFY(enPanel(w));
+        QVERIFY(p.enPanel());
         QVERIFY(autoridades().isEmpty());
     }
 };

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 
 #include "common/pantallas/FechaOpcional.h"
 #include "common/Module1.h"
@@ -20,37 +21,22 @@ Database& db()
     return Module1::BaseDatos;
 }
 
+const QStringList Columnas{"nombreseccion", "codseccion", "modalidad1", "modalidad2", "modalidad3",
+                           "nombreinstitucion", "inicio1tr", "fin1tr", "inicio2tr", "fin2tr",
+                           "inicio3tr", "fin3tr", "terciario"};
+
 // Adds a section straight to the table; returns its id.
-int agregarSeccion(const QString& nombre, const QString& codigo, bool terciario = false,
-                   const QString& modalidad1 = QString())
+qint64 agregarSeccion(const QString& nombre, const QString& codigo, bool terciario = false,
+                      const QString& modalidad1 = QString())
 {
-    Recordset rs(db());
-    rs.openTable(QStringLiteral("secciones"));
-    rs.addNew();
-    rs.setField(1, nombre);
-    rs.setField(2, codigo);
-    if (!modalidad1.isNull())
-        rs.setField(3, modalidad1);
-    rs.setField(13, terciario);
-    rs.update();
-    rs.openTable(QStringLiteral("secciones"));
-    rs.moveLast();
-    return rs.field(0).toInt();
+    return agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "modalidad1", "terciario"},
+                       {nombre, codigo, modalidad1.isNull() ? QVariant() : QVariant(modalidad1), terciario});
 }
 
 // Every section as its columns 1 to 13 in text ("" for an empty value).
 QList<QStringList> secciones()
 {
-    QList<QStringList> filas;
-    Recordset rs(db());
-    rs.openTable(QStringLiteral("secciones"));
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (int i = 1; i < 14; ++i)
-            fila << rs.field(i).toText();
-        filas << fila;
-    }
-    return filas;
+    return filasTabla(QStringLiteral("secciones"), Columnas);
 }
 
 }
@@ -66,13 +52,15 @@ class PruebasInstitucion : public QObject {
         return w;
     }
 
-    QTreeWidget* lista(QWidget* w) { return control<QTreeWidget>(w, QStringLiteral("ListSecciones")); }
-    bool enPanel(QWidget* w) { return control(w, QStringLiteral("PanelSeccion"))->isVisible(); }
+    static PantallaLista vista(QWidget* w)
+    {
+        return PantallaLista(w, QStringLiteral("ListSecciones"), QStringLiteral("PanelSeccion"),
+                             {"TextNomSecc", "TextCodSecc"});
+    }
 
     void llenarPanel(QWidget* w, const QString& nombre, const QString& codigo, bool terciario = false)
     {
-        escribir(w, QStringLiteral("TextNomSecc"), nombre);
-        escribir(w, QStringLiteral("TextCodSecc"), codigo);
+        vista(w).llenar({nombre, codigo});
         control<QCheckBox>(w, QStringLiteral("Check1"))->setChecked(terciario);
     }
 
@@ -104,17 +92,17 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{mensaje});
         QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
         QCOMPARE(w->focusWidget(), control(w, foco));
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
         QVERIFY(secciones().isEmpty());
     }
 
     void columnasDeLaLista()
     {
         AppTemporal app;
-        const int a = agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("A"), false, QStringLiteral("Bachiller"));
-        const int b = agregarSeccion(QStringLiteral("Profesorado"), QStringLiteral("T"), true);
+        const qint64 a = agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("A"), false, QStringLiteral("Bachiller"));
+        const qint64 b = agregarSeccion(QStringLiteral("Profesorado"), QStringLiteral("T"), true);
         Institucion* w = abrir();
-        QTreeWidget* l = lista(w);
+        QTreeWidget* l = vista(w).lista();
         QCOMPARE(filaLista(l->headerItem()),
                  QStringList({"", "id", "Nombre de la Sección", "Cod.", "Nivel Terciario",
                               "Modalidad 1 de la Sección", "Modalidad 2 de la Sección",
@@ -137,7 +125,7 @@ private slots:
         escribir(w, QStringLiteral("TextNomInstit"), QStringLiteral("Escuela Normal"));
 
         clic(w, QStringLiteral("BtonNuevaSecc"));
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
         QVERIFY(!control(w, QStringLiteral("BtonModifSecc"))->isEnabled());
         QVERIFY(!control(w, QStringLiteral("BtonElimSecc"))->isEnabled());
         QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgrega"))->text(), QStringLiteral("Agregar"));
@@ -145,18 +133,18 @@ private slots:
         escribir(w, QStringLiteral("TextModalidad1"), QStringLiteral("Profesorado"));
         clic(w, QStringLiteral("BtonAgrega"));
         QCOMPARE(app.textosMensajes(), QStringList{"Se ha agregado una nueva sección con éxito"});
-        QVERIFY(!enPanel(w));
+        QVERIFY(!vista(w).enPanel());
         QVERIFY(control(w, QStringLiteral("BtonModifSecc"))->isEnabled());
         // Stored as typed, blanks included; the dates start empty.
         QCOMPARE(secciones(), QList<QStringList>({{"Superior ", " ", "Profesorado", "", "", "Escuela Normal", "", "",
                                                    "", "", "", "", "1"}}));
-        QCOMPARE(lista(w)->topLevelItem(0)->text(4), QStringLiteral("Verdadero"));
+        QCOMPARE(vista(w).lista()->topLevelItem(0)->text(4), QStringLiteral("Verdadero"));
 
         // Modifying keeps the dates; the institution name is the box's at this save.
         db().exec(QStringLiteral("UPDATE secciones SET inicio1tr = '2024-03-04'"));
         escribir(w, QStringLiteral("TextNomInstit"), QStringLiteral("Instituto"));
         clic(w, QStringLiteral("BtonModifSecc"));
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(), QStringLiteral("Superior "));
         QVERIFY(control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
         QCOMPARE(control<QPushButton>(w, QStringLiteral("BtonAgrega"))->text(), QStringLiteral("Modificar"));
@@ -165,13 +153,13 @@ private slots:
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha modificado la sección con éxito"));
         QCOMPARE(secciones(), QList<QStringList>({{"Terciario", "T", "Profesorado", "", "", "Instituto",
                                                    "2024-03-04", "", "", "", "", "", "0"}}));
-        QCOMPARE(lista(w)->topLevelItem(0)->text(4), QStringLiteral("Falso"));
+        QCOMPARE(vista(w).lista()->topLevelItem(0)->text(4), QStringLiteral("Falso"));
 
         // Cancel writes nothing.
         clic(w, QStringLiteral("BtonModifSecc"));
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Otro"));
         clic(w, QStringLiteral("btonCancela"));
-        QVERIFY(!enPanel(w));
+        QVERIFY(!vista(w).enPanel());
         QCOMPARE(secciones().first().first(), QStringLiteral("Terciario"));
 
         // No keeps the section, Yes deletes it.
@@ -185,14 +173,14 @@ private slots:
         clic(w, QStringLiteral("BtonElimSecc"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("La sección se ha eliminado"));
         QVERIFY(secciones().isEmpty());
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QCOMPARE(vista(w).lista()->topLevelItemCount(), 0);
 
         app.mensajes.clear();
         clic(w, QStringLiteral("BtonModifSecc"));
         clic(w, QStringLiteral("BtonElimSecc"));
         QCOMPARE(app.textosMensajes(),
                  QStringList({"No existen secciones para modificar", "No existen secciones para eliminar"}));
-        QVERIFY(!enPanel(w));
+        QVERIFY(!vista(w).enPanel());
     }
 
     void codigoDuplicado()
@@ -205,17 +193,17 @@ private slots:
         clic(w, QStringLiteral("BtonNuevaSecc"));
         llenarPanel(w, QStringLiteral("Adultos"), QStringLiteral("A"));
         clic(w, QStringLiteral("BtonAgrega"));
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(), QStringLiteral("Adultos"));
         QCOMPARE(w->focusWidget(), control(w, QStringLiteral("TextCodSecc")));
 
         // Then modifying the second section onto the first one's code.
         clic(w, QStringLiteral("btonCancela"));
-        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        vista(w).lista()->setCurrentItem(vista(w).lista()->topLevelItem(1));
         clic(w, QStringLiteral("BtonModifSecc"));
         escribir(w, QStringLiteral("TextCodSecc"), QStringLiteral("a"));
         clic(w, QStringLiteral("BtonAgrega"));
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
         QCOMPARE(w->focusWidget(), control(w, QStringLiteral("TextCodSecc")));
 
         QCOMPARE(app.mensajes.size(), 2);
@@ -255,8 +243,8 @@ private slots:
         app.mensajes.clear();
         clic(w, QStringLiteral("BtonModifSecc"));
         QCOMPARE(app.textosMensajes(), QStringList{"La sección elegida ya no existe"});
-        QVERIFY(!enPanel(w));
-        QCOMPARE(lista(w)->topLevelItemCount(), 0);
+        QVERIFY(!vista(w).enPanel());
+        QCOMPARE(vista(w).lista()->topLevelItemCount(), 0);
     }
 
     void errorDeLaBase()
@@ -274,14 +262,14 @@ private slots:
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY(app.mensajes.first().texto.contains(QStringLiteral("disco lleno")));
         QCOMPARE(app.mensajes.first().icono, QMessageBox::Critical);
-        QVERIFY(enPanel(w));
+        QVERIFY(vista(w).enPanel());
 
         clic(w, QStringLiteral("btonCancela"));
         app.mensajes.clear();
         clic(w, QStringLiteral("BtonElimSecc"));
         QCOMPARE(app.mensajes.size(), 2);
         QVERIFY(app.mensajes.last().texto.contains(QStringLiteral("bloqueada")));
-        QCOMPARE(lista(w)->topLevelItemCount(), 1);
+        QCOMPARE(vista(w).lista()->topLevelItemCount(), 1);
         QCOMPARE(secciones().first().first(), QStringLiteral("Secundario"));
     }
 
@@ -304,7 +292,7 @@ private slots:
         db().exec(QStringLiteral("UPDATE secciones SET nombreinstitucion = 'Escuela 12'"));
         Institucion* w = abrir();
         escribir(w, QStringLiteral("TextNomInstit"), QStringLiteral("Colegio Nacional"));
-        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        vista(w).lista()->setCurrentItem(vista(w).lista()->topLevelItem(1));
         clic(w, QStringLiteral("BtonModifSecc"));
         clic(w, QStringLiteral("BtonAgrega"));
         QCOMPARE(secciones().at(0).at(5), QStringLiteral("Escuela 12"));
@@ -343,7 +331,7 @@ private slots:
         agregarSeccion(QStringLiteral("Primario"), QStringLiteral("P"));
         agregarSeccion(QStringLiteral("Secundario"), QStringLiteral("S"));
         Institucion* w = abrir();
-        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        vista(w).lista()->setCurrentItem(vista(w).lista()->topLevelItem(1));
         clic(w, QStringLiteral("Periodos"));
         QWidget* f = pantalla(QStringLiteral("ConfigFechas"));
         QVERIFY(f);
@@ -400,7 +388,7 @@ private slots:
         QCOMPARE(app.mensajes.first().icono, QMessageBox::NoIcon);
         QVERIFY(!pantalla(QStringLiteral("Resol")));
 
-        lista(w)->setCurrentItem(lista(w)->topLevelItem(1));
+        vista(w).lista()->setCurrentItem(vista(w).lista()->topLevelItem(1));
         clic(w, QStringLiteral("Resolu"));
         QWidget* r = pantalla(QStringLiteral("Resol"));
         QVERIFY(r);
@@ -421,7 +409,7 @@ private slots:
             clic(w, QLatin1String(boton));
         QCOMPARE(app.textosMensajes(), QStringList(4, QStringLiteral("Debe seleccionar una sección de la lista")));
         QVERIFY(!pantalla(QStringLiteral("ConfigFechas")));
-        QVERIFY(!enPanel(w));
+        QVERIFY(!vista(w).enPanel());
         QCOMPARE(secciones().size(), 1);
     }
 

@@ -1,0 +1,66 @@
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+PantallaLista::PantallaLista(QWidget* pantalla, const QString& lista, const QString& panel, const QStringList& cajas)
+    : pantalla_(pantalla), lista_(lista), panel_(panel), cajas_(cajas)
+{
+}
+
+QTreeWidget* PantallaLista::lista() const
+{
+    return control<QTreeWidget>(pantalla_, lista_);
+}
+
+bool PantallaLista::enPanel() const
+{
+    return control(pantalla_, panel_)->isVisible();
+}
+
+void PantallaLista::llenar(const QStringList& valores) const
+{
+    for (int i = 0; i < cajas_.size(); ++i)
+        escribir(pantalla_, cajas_[i], valores.value(i));
+}
+
+QStringList PantallaLista::valores() const
+{
+    QStringList textos;
+    for (const QString& nombre : cajas_) {
+        QWidget* w = control(pantalla_, nombre);
+        if (auto* caja = qobject_cast<QLineEdit*>(w))
+            textos << caja->text();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            textos << combo->currentText();
+    }
+    return textos;
+}
+
+QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas)
+{
+    QList<QStringList> filas;
+    Recordset rs(Module1::BaseDatos);
+    rs.openTable(tabla);
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fila;
+        for (const QString& c : columnas)
+            fila << rs.field(c).toText();
+        filas << fila;
+    }
+    return filas;
+}
+
+qint64 agregarFila(const QString& tabla, const QStringList& columnas, const QVariantList& valores)
+{
+    Valores fila;
+    for (int i = 0; i < columnas.size(); ++i)
+        fila << qMakePair(columnas[i], valores.value(i));
+    return Fila::agregar(Module1::BaseDatos, tabla, fila);
+}

@@ -1,0 +1,177 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Esquema.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaPanel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// A small table of its own: a name and a code, besides the key.
+const Esquema::Registro tablaPrueba(99, Base::Principal, [] {
+    return QList<Tabla>{{QStringLiteral("cosas"),
+                         {{QStringLiteral("id"), Tipo::Contador},
+                          {QStringLiteral("nombre"), Tipo::Texto},
+                          {QStringLiteral("codigo"), Tipo::Texto},
+                          {QStringLiteral("activa"), Tipo::SiNo}}}};
+});
+
+const ListaPanel::Textos TextosCosas{QStringLiteral("Cosas"),
+                                QStringLiteral("Agregada"),
+                                QStringLiteral("Modificada"),
+                                QStringLiteral("Nada que modificar"),
+                                QStringLiteral("Ya no está"),
+                                QStringLiteral("Se borró mientras tanto"),
+                                {QStringLiteral("Nada que borrar"), QStringLiteral("Elija una"),
+                                 QStringLiteral("¿Borrar?"), QStringLiteral("Atención..."), QStringLiteral("Borrada")}};
+
+const ListaPanel::Nombres NombresCosas{QStringLiteral("Panel"), QStringLiteral("Id"), QStringLiteral("Cancelar"),
+                                  QStringLiteral("Guardar"), {QStringLiteral("Nueva"), QStringLiteral("Nueva")},
+                                  {QStringLiteral("Modificar"), QStringLiteral("Modificar")},
+                                  {QStringLiteral("Eliminar"), QStringLiteral("Eliminar")}, QStringLiteral("Cerrar")};
+
+class Cosas : public ListaPanel {
+public:
+    explicit Cosas(const QString& columnaNombre = QStringLiteral("nombre"))
+        : ListaPanel(QStringLiteral("Cosas"), QStringLiteral("cosas"), NombresCosas, TextosCosas)
+    {
+        auto* nombre = Controles::caja(panel(), QStringLiteral("Nombre"));
+        auto* codigo = Controles::combo(panel(), QStringLiteral("Codigo"), {QStringLiteral("A"), QStringLiteral("B")});
+        auto* activa = new QCheckBox(panel());
+        activa->setObjectName(QStringLiteral("Activa"));
+        auto* cajas = new QFormLayout;
+        cajas->addRow(QStringLiteral("Nombre"), nombre);
+        cajas->addRow(QStringLiteral("Código"), codigo);
+        cajas->addRow(QStringLiteral("Activa"), activa);
+        // Checked name first, shown second; the code is shown first.
+        armar(QStringLiteral("Lista"),
+              {Enlace(columnaNombre, nombre).requerido(QStringLiteral("Falta el nombre")).enLista(1, QStringLiteral("Nombre")),
+               Enlace(QStringLiteral("codigo"), codigo).requerido(QStringLiteral("Falta el código")).enLista(0, QStringLiteral("Cód.")),
+               Enlace(QStringLiteral("activa"), activa).enLista(2, QStringLiteral("Activa"))},
+              cajas);
+        auto* raiz = new QHBoxLayout(this);
+        raiz->addWidget(vista());
+        raiz->addWidget(columna());
+        llenarLista();
+    }
+};
+
+const QStringList Columnas{"nombre", "codigo", "activa"};
+
+QList<QStringList> cosas()
+{
+    return filasTabla(QStringLiteral("cosas"), Columnas);
+}
+
+PantallaLista abrir()
+{
+    auto* w = new Cosas;
+    w->show();
+    return PantallaLista(w, QStringLiteral("Lista"), QStringLiteral("Panel"), {"Nombre", "Codigo"});
+}
+
+}
+
+class PruebasListaPanel : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The list shows the bound columns in their places, flags as words, and
+    // keeps each row's key (64 bits wide) as item data.
+    void cargaLaLista()
+    {
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("INSERT INTO cosas (id, nombre, codigo, activa) VALUES (?, ?, ?, ?)"),
+                                {Q_INT64_C(5000000000), QStringLiteral("Tiza"), QStringLiteral("B"), true});
+        const PantallaLista p = abrir();
+        QTreeWidget* l = p.lista();
+        QCOMPARE(filaLista(l->headerItem()), QStringList({"", "id", "Cód.", "Nombre", "Activa"}));
+        QCOMPARE(filaLista(l->topLevelItem(0)), QStringList({"", "5000000000", "B", "Tiza", "Verdadero"}));
+        QCOMPARE(ListaReporte::id(l->topLevelItem(0)), Q_INT64_C(5000000000));
+
+        clic(p.pantalla(), QStringLiteral("Modificar"));
+        QCOMPARE(p.valores(), QStringList({"Tiza", "B"}));
+        QVERIFY(control<QCheckBox>(p.pantalla(), QStringLiteral("Activa"))->isChecked());
+        p.llenar({"Tiza blanca", "A"});
+        clic(p.pantalla(), QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Modificada"});
+        QCOMPARE(cosas(), QList<QStringList>({{"Tiza blanca", "A", "1"}}));
+    }
+
+    void verificaEnOrden_data()
+    {
+        QTest::addColumn<QStringList>("valores");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("foco");
+        QTest::newRow("nada") << QStringList{} << "Falta el nombre" << "Nombre";
+        QTest::newRow("sin nombre") << QStringList{"", "A"} << "Falta el nombre" << "Nombre";
+        QTest::newRow("sin código") << QStringList{"Tiza", ""} << "Falta el código" << "Codigo";
+    }
+
+    void verificaEnOrden()
+    {
+        QFETCH(QStringList, valores);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, foco);
+        AppTemporal app;
+        const PantallaLista p = abrir();
+        clic(p.pantalla(), QStringLiteral("Nueva"));
+        p.llenar(valores);
+        clic(p.pantalla(), QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Cosas"));
+        QCOMPARE(p.pantalla()->focusWidget(), control(p.pantalla(), foco));
+        QVERIFY(p.enPanel());
+        QVERIFY(cosas().isEmpty());
+    }
+
+    void agregaModificaYBorra()
+    {
+        AppTemporal app;
+        const PantallaLista p = abrir();
+        for (const QStringList& fila : {QStringList{"Tiza", "A"}, QStringList{"Borrador", "B"}}) {
+            clic(p.pantalla(), QStringLiteral("Nueva"));
+            p.llenar(fila);
+            clic(p.pantalla(), QStringLiteral("Guardar"));
+        }
+        QCOMPARE(app.textosMensajes(), QStringList({"Agregada", "Agregada"}));
+        QCOMPARE(cosas(), QList<QStringList>({{"Tiza", "A", "0"}, {"Borrador", "B", "0"}}));
+        QCOMPARE(p.lista()->topLevelItemCount(), 2);
+
+        // The second row, chosen in the list, is the one rewritten.
+        p.lista()->setCurrentItem(p.lista()->topLevelItem(1));
+        clic(p.pantalla(), QStringLiteral("Modificar"));
+        QCOMPARE(p.valores(), QStringList({"Borrador", "B"}));
+        p.llenar({"Borrador de fieltro", "B"});
+        clic(p.pantalla(), QStringLiteral("Guardar"));
+        QCOMPARE(cosas(), QList<QStringList>({{"Tiza", "A", "0"}, {"Borrador de fieltro", "B", "0"}}));
+
+        p.lista()->setCurrentItem(p.lista()->topLevelItem(0));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        clic(p.pantalla(), QStringLiteral("Eliminar"));
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("¿Borrar?\n\nA"));
+        QCOMPARE(cosas(), QList<QStringList>({{"Borrador de fieltro", "B", "0"}}));
+        QCOMPARE(p.lista()->topLevelItemCount(), 1);
+    }
+
+    // A binding to a column the table does not declare fails where it is written.
+    void columnaQueNoExiste()
+    {
+        AppTemporal app;
+        QVERIFY_THROWS_EXCEPTION(DbError, Cosas(QStringLiteral("nombres")));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasListaPanel)
+#include "tst_listapanel.moc"
