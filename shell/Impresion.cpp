@@ -13,35 +13,6 @@
 
 namespace {
 
-struct Reporte {
-    const char* clave;
-    const char* plantilla;
-};
-
-// In the order they are compared. Parcial3 and Parcial4 cross over on purpose.
-constexpr Reporte Reportes[] = {
-    {"ListadosxCurso", "ListadosxCurso.rpt"}, {"ListaCalific", "ListaCaliF.rpt"},
-    {"ListaCalificArea", "ListaCaliFTr.rpt"}, {"ListaCalificPr", "ListaCaliFPr.rpt"},
-    {"ParteD", "ParteDiario.rpt"},            {"Boletin", "Boletin1.rpt"},
-    {"Boletin2", "Boletin2.rpt"},             {"Tapa1", "Tapa1.rpt"},
-    {"Tapa2", "Tapa2.rpt"},                   {"Boletin3", "Boletin3.rpt"},
-    {"Resumen", "Resumen.rpt"},               {"Resumen2", "Resumen2.rpt"},
-    {"Resumen3", "Resumen3.rpt"},             {"Resumen4", "Resumen4.rpt"},
-    {"Resumen5", "Resumen5.rpt"},             {"Calificador", "Calificador.rpt"},
-    {"Caratula", "Carat.rpt"},                {"Constancias", "Constanc.rpt"},
-    {"Amonest", "Amonest.rpt"},               {"Parcial2", "Boletin1Parc2.rpt"},
-    {"Parcial4", "Boletin1Parc3.rpt"},        {"Parcial3", "Boletin2Parc2.rpt"},
-    {"Parcial5", "Boletin2Parc3.rpt"},        {"ActasVolante", "Volante.rpt"},
-    {"LibroFirmas", "Firmas.rpt"},            {"LibroFirmas2", "FirmasH2.rpt"},
-    {"ConsProfesor", "Constanc2.rpt"},        {"Gene", "ConstGene.rpt"},
-    {"FichaExamen", "Ficha.rpt"},             {"ParteG", "ParteGeneral.rpt"},
-    {"DocAdeu", "DocumAd.rpt"},               {"ListaAsistenc", "ListaAsistenc.rpt"},
-    {"FichDocente", "Legajod.rpt"},           {"ParteD2", "ParteD2.rpt"},
-    {"Diplo", "Diploma.rpt"},                 {"InasDocen", "InasDocent.rpt"},
-    {"IncentDocen", "Incentivo.rpt"},         {"DiploFP", "DiplomaFP.rpt"},
-    {"DiploFP2", "DiplomaFP2.rpt"},
-};
-
 struct BotonDeImpresion {
     const char* pantalla;
     const char* boton;
@@ -91,9 +62,37 @@ void avisarFallo(const QString& detalle)
 
 }
 
+// In the order they are compared. Parcial3 and Parcial4 cross over on purpose.
+const QList<ClaveDeReporte>& ClavesDeReporte()
+{
+    static const QList<ClaveDeReporte> claves = {
+    {"ListadosxCurso", "ListadosxCurso.rpt"}, {"ListaCalific", "ListaCaliF.rpt"},
+        {"ListaCalificArea", "ListaCaliFTr.rpt"}, {"ListaCalificPr", "ListaCaliFPr.rpt"},
+        {"ParteD", "ParteDiario.rpt"},            {"Boletin", "Boletin1.rpt"},
+        {"Boletin2", "Boletin2.rpt"},             {"Tapa1", "Tapa1.rpt"},
+        {"Tapa2", "Tapa2.rpt"},                   {"Boletin3", "Boletin3.rpt"},
+        {"Resumen", "Resumen.rpt"},               {"Resumen2", "Resumen2.rpt"},
+        {"Resumen3", "Resumen3.rpt"},             {"Resumen4", "Resumen4.rpt"},
+        {"Resumen5", "Resumen5.rpt"},             {"Calificador", "Calificador.rpt"},
+        {"Caratula", "Carat.rpt"},                {"Constancias", "Constanc.rpt"},
+        {"Amonest", "Amonest.rpt"},               {"Parcial2", "Boletin1Parc2.rpt"},
+        {"Parcial4", "Boletin1Parc3.rpt"},        {"Parcial3", "Boletin2Parc2.rpt"},
+        {"Parcial5", "Boletin2Parc3.rpt"},        {"ActasVolante", "Volante.rpt"},
+        {"LibroFirmas", "Firmas.rpt"},            {"LibroFirmas2", "FirmasH2.rpt"},
+        {"ConsProfesor", "Constanc2.rpt"},        {"Gene", "ConstGene.rpt"},
+        {"FichaExamen", "Ficha.rpt"},             {"ParteG", "ParteGeneral.rpt"},
+        {"DocAdeu", "DocumAd.rpt"},               {"ListaAsistenc", "ListaAsistenc.rpt"},
+        {"FichDocente", "Legajod.rpt"},           {"ParteD2", "ParteD2.rpt"},
+        {"Diplo", "Diploma.rpt"},                 {"InasDocen", "InasDocent.rpt"},
+        {"IncentDocen", "Incentivo.rpt"},         {"DiploFP", "DiplomaFP.rpt"},
+        {"DiploFP2", "DiplomaFP2.rpt"},
+    };
+    return claves;
+}
+
 QString PlantillaDeReporte(const QString& clave)
 {
-    for (const Reporte& r : Reportes) {
+    for (const ClaveDeReporte& r : ClavesDeReporte()) {
         if (clave == QLatin1String(r.clave))
             return QLatin1String(r.plantilla);
     }
@@ -129,7 +128,7 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
         return false;
     }
     Module1::TipoReporte = clave;
-    auto* ventana = new frmReporte();
+    auto* ventana = new frmReporte(clave);
     boton.entregarA(ventana);
     reloj.reset();
     Pantallas::mostrarModal(ventana);

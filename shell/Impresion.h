@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -13,6 +14,13 @@ struct OpcionesImpresion {
     bool deshabilitarBoton = false;    // kept disabled until the report window closes
     bool relojArena = false;           // hourglass until the report window has loaded
 };
+
+struct ClaveDeReporte {
+    const char* clave;
+    const char* plantilla;
+};
+// The report keys and the template file each opens.
+const QList<ClaveDeReporte>& ClavesDeReporte();
 
 // The template file a report key opens: the keys are compared exactly, in
 // table order; any other key, the empty one included, opens none.

@@ -19,8 +19,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-frmReporte::frmReporte(QWidget* parent)
-    : Pantalla(QStringLiteral("frmReporte"), parent), impresora_(QPrinter::HighResolution)
+frmReporte::frmReporte(const QString& clave, QWidget* parent)
+    : Pantalla(QStringLiteral("frmReporte"), parent), clave_(clave), impresora_(QPrinter::HighResolution)
 {
     setWindowTitle(QStringLiteral("Impresión"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
@@ -30,7 +30,6 @@ frmReporte::frmReporte(QWidget* parent)
 
 void frmReporte::AbrirReporte()
 {
-    clave_ = Module1::TipoReporte;
     const QString archivo = PlantillaDeReporte(clave_);
     if (!archivo.isEmpty()) {
         plantilla_ = CarpetaReportes() + QLatin1Char('/') + archivo;

@@ -14,7 +14,9 @@ class QShowEvent;
 class frmReporte : public Pantalla {
     Q_OBJECT
 public:
-    explicit frmReporte(QWidget* parent = nullptr);
+    // Opens the template of the report key, which the print hand-off has also
+    // kept in TipoReporte.
+    explicit frmReporte(const QString& clave, QWidget* parent = nullptr);
 
     const Informe::Documento& documento() const { return documento_; }
     // The template file opened; empty for an empty report.

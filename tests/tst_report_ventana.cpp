@@ -19,29 +19,6 @@
 
 namespace {
 
-const char* const Claves[][2] = {
-    {"ListadosxCurso", "ListadosxCurso.rpt"}, {"ListaCalific", "ListaCaliF.rpt"},
-    {"ListaCalificArea", "ListaCaliFTr.rpt"}, {"ListaCalificPr", "ListaCaliFPr.rpt"},
-    {"ParteD", "ParteDiario.rpt"},            {"Boletin", "Boletin1.rpt"},
-    {"Boletin2", "Boletin2.rpt"},             {"Tapa1", "Tapa1.rpt"},
-    {"Tapa2", "Tapa2.rpt"},                   {"Boletin3", "Boletin3.rpt"},
-    {"Resumen", "Resumen.rpt"},               {"Resumen2", "Resumen2.rpt"},
-    {"Resumen3", "Resumen3.rpt"},             {"Resumen4", "Resumen4.rpt"},
-    {"Resumen5", "Resumen5.rpt"},             {"Calificador", "Calificador.rpt"},
-    {"Caratula", "Carat.rpt"},                {"Constancias", "Constanc.rpt"},
-    {"Amonest", "Amonest.rpt"},               {"Parcial2", "Boletin1Parc2.rpt"},
-    {"Parcial4", "Boletin1Parc3.rpt"},        {"Parcial3", "Boletin2Parc2.rpt"},
-    {"Parcial5", "Boletin2Parc3.rpt"},        {"ActasVolante", "Volante.rpt"},
-    {"LibroFirmas", "Firmas.rpt"},            {"LibroFirmas2", "FirmasH2.rpt"},
-    {"ConsProfesor", "Constanc2.rpt"},        {"Gene", "ConstGene.rpt"},
-    {"FichaExamen", "Ficha.rpt"},             {"ParteG", "ParteGeneral.rpt"},
-    {"DocAdeu", "DocumAd.rpt"},               {"ListaAsistenc", "ListaAsistenc.rpt"},
-    {"FichDocente", "Legajod.rpt"},           {"ParteD2", "ParteD2.rpt"},
-    {"Diplo", "Diploma.rpt"},                 {"InasDocen", "InasDocent.rpt"},
-    {"IncentDocen", "Incentivo.rpt"},         {"DiploFP", "DiplomaFP.rpt"},
-    {"DiploFP2", "DiplomaFP2.rpt"},
-};
-
 void escribirArchivo(const QString& ruta, const QByteArray& texto)
 {
     QDir().mkpath(QFileInfo(ruta).path());
@@ -128,8 +105,11 @@ private slots:
     {
         QTest::addColumn<QString>("clave");
         QTest::addColumn<QString>("archivo");
-        for (const auto& c : Claves)
-            QTest::newRow(c[0]) << QString::fromLatin1(c[0]) << QString::fromLatin1(c[1]);
+        for (const ClaveDeReporte& c : ClavesDeReporte())
+            QTest::newRow(c.clave) << QString::fromLatin1(c.clave) << QString::fromLatin1(c.plantilla);
+        // The two partial report cards of the second and third models cross over.
+        QTest::newRow("cruce 4") << "Parcial4" << "Boletin1Parc3.rpt";
+        QTest::newRow("cruce 3") << "Parcial3" << "Boletin2Parc2.rpt";
         QTest::newRow("letra distinta") << "parted" << "";
         QTest::newRow("blanco final") << "Boletin " << "";
         QTest::newRow("clave vacía") << "" << "";
@@ -140,15 +120,14 @@ private slots:
     {
         QFETCH(QString, clave);
         QFETCH(QString, archivo);
-        for (const auto& c : Claves) {
-            plantilla(QLatin1String(c[1]),
+        for (const ClaveDeReporte& c : ClavesDeReporte()) {
+            plantilla(QLatin1String(c.plantilla),
                       QStringLiteral("<informe><encabezado-informe alto=\"10\"><texto ancho=\"100\" alto=\"10\">%1"
                                      "</texto></encabezado-informe></informe>")
-                          .arg(QLatin1String(c[1]))
+                          .arg(QLatin1String(c.plantilla))
                           .toUtf8());
         }
-        Module1::TipoReporte = clave;
-        frmReporte ventana;
+        frmReporte ventana(clave);
         QCOMPARE(ventana.windowTitle(), QStringLiteral("Impresión"));
         QVERIFY(ventana.windowState().testFlag(Qt::WindowMaximized));
         QVERIFY(ventana.documento().problemas.isEmpty());
