@@ -8,9 +8,11 @@
 #include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "shell/Configuracion.h"
+#include "shell/MenuPrinc.h"
 #include "shell/Navegacion.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -51,7 +53,7 @@ Institucion::Institucion(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Datos de la Institución"));
     construir();
-    cargarNombreInstitucion();
+    cargarFicha();
     CargarSecciones();
 }
 
@@ -127,18 +129,51 @@ QList<Enlace> Institucion::enlaces()
                 .enLista(2, QStringLiteral("Nivel Terciario"), 100, Qt::AlignHCenter)};
 }
 
-// No sample school is shipped: the name box starts with the institution's
-// name on record, the other boxes empty.
-void Institucion::cargarNombreInstitucion()
+// No sample school is shipped: the boxes start with the institution's
+// record, empty on a new installation.
+void Institucion::cargarFicha()
 {
+    fichaCargada_ = FichaInstitucion::leer();
+    TextNomInstit->setText(fichaCargada_.nombre);
+    TextDomicilio->setText(fichaCargada_.domicilio);
+    TextLocalidad->setText(fichaCargada_.localidad);
+    TextTelef->setText(fichaCargada_.telefono);
+    TextOtroTel->setText(fichaCargada_.otroTelefono);
+    TextCorreoE->setText(fichaCargada_.correo);
+}
+
+FichaInstitucion Institucion::fichaEnPantalla() const
+{
+    return {TextNomInstit->text(), TextDomicilio->text(), TextLocalidad->text(),
+            TextTelef->text(),     TextOtroTel->text(),   TextCorreoE->text()};
+}
+
+// The institution's boxes are saved when the screen is left, whichever way;
+// a refused save keeps the screen open with what was typed.
+bool Institucion::guardarFicha()
+{
+    const FichaInstitucion ficha = fichaEnPantalla();
+    if (ficha == fichaCargada_)
+        return true;
     try {
-        Recordset licencia(Module1::BaseDatos);
-        licencia.openTable(QStringLiteral("Licencia"));
-        if (!licencia.eof())
-            TextNomInstit->setText(licencia.field(0).toText());
-    } catch (const DbError&) {
-        // Without the institution record the name box simply starts empty.
+        ficha.guardar();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
     }
+    fichaCargada_ = ficha;
+    if (auto* menu = Pantallas::abiertaComo<MenuPrinc>(QStringLiteral("MenuPrinc")))
+        menu->mostrarInstitucion(ficha.nombre);
+    return true;
+}
+
+void Institucion::closeEvent(QCloseEvent* event)
+{
+    if (!guardarFicha()) {
+        event->ignore();
+        return;
+    }
+    ListaPanel::closeEvent(event);
 }
 
 void Institucion::nueva()

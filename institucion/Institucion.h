@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/ListaPanel.h"
+#include "institucion/FichaInstitucion.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -20,7 +21,10 @@ private:
     QWidget* construirInstitucion();
     QLayout* construirCajas();
     QList<Enlace> enlaces();
-    void cargarNombreInstitucion();
+    void cargarFicha();
+    FichaInstitucion fichaEnPantalla() const;
+    bool guardarFicha();
+    void closeEvent(QCloseEvent* event) override;
 
     void valoresPropios(Valores& valores) override;
     bool rechazado(const DbError& error) override;
@@ -31,6 +35,7 @@ private:
     void periodos();
     void resolucion();
 
+    FichaInstitucion fichaCargada_;
     QLineEdit* TextNomInstit = nullptr;
     QLineEdit* TextDomicilio = nullptr;
     QLineEdit* TextLocalidad = nullptr;

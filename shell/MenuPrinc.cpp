@@ -135,6 +135,12 @@ void MenuPrinc::construir()
 }
 
 
+void MenuPrinc::mostrarInstitucion(const QString& nombre)
+{
+    Label1->setText(nombre);
+    Label3->setText(nombre);
+}
+
 void MenuPrinc::cargar()
 {
     using namespace Module1;
@@ -150,8 +156,7 @@ void MenuPrinc::cargar()
         if (!licencia.eof()) {
             if (!licencia.field(18).isNull())
                 AnioActivoSistema = licencia.field(18).toInt();
-            Label1->setText(licencia.field(0).toText());
-            Label3->setText(licencia.field(0).toText());
+            mostrarInstitucion(licencia.field(0).toText());
         }
     } catch (const DbError&) {
         // The record is optional here: the labels keep their text.

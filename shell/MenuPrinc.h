@@ -15,6 +15,8 @@ public:
     explicit MenuPrinc(QWidget* parent = nullptr);
 
     void mostrarModoLocal();
+    // The institution's name in the title.
+    void mostrarInstitucion(const QString& nombre);
     // Refills the ten hidden bell times from the bell table.
     void cargarHoras();
     // Centres the menu and gives it its fixed size, each time it becomes active.

@@ -10,6 +10,8 @@ Tabla licencia()
                << Columna{QStringLiteral("numero"), Tipo::Texto}
                << Columna{QStringLiteral("localidad"), Tipo::Texto}
                << Columna{QStringLiteral("cp"), Tipo::Texto};
+    // reservado5 and reservado6 hold the institution's two phones, reservado7
+    // its e-mail; the others are unused.
     for (int i = 5; i <= 15; ++i)
         t.columnas << Columna{QStringLiteral("reservado%1").arg(i), Tipo::Texto};
     t.columnas << Columna{QStringLiteral("rutabase"), Tipo::Texto}

@@ -5,8 +5,11 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "institucion/Institucion.h"
+#include "shell/Inicio.h"
+#include "shell/MenuPrinc.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +437,83 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!pantalla(QStringLiteral("Institucion")));
         QVERIFY(!pantalla(QStringLiteral("Configuracion")));
+    }
+
+    // The six boxes of the institution are kept when the screen is left: the
+    // name, town, phones and e-mail in the data folder's record, the address
+    // parts in the application folder's, from which the next start composes
+    // the address line; the main menu shows the new name at once.
+    void datosDeLaInstitucionSobrevivenAlReinicio()
+    {
+        AppTemporal app(false);
+        QVERIFY(Inicio::arrancar().seguir);
+        const QString carpetaDatos = app.ruta(QStringLiteral("datos"));
+        QDir().mkpath(carpetaDatos);
+        Inicio::crearBasePrincipal(carpetaDatos + QStringLiteral("/Db.mdb"));
+        Module1::BaseDatos.exec(QStringLiteral("UPDATE Licencia SET rutabase = ?, cp = '2000'"), {carpetaDatos});
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(Module1::BaseDatos.path(), carpetaDatos + QStringLiteral("/Db.mdb"));
+        MenuPrinc menu;
+
+        Institucion* w = abrir();
+        const QStringList cajas{"TextNomInstit", "TextDomicilio", "TextLocalidad", "TextTelef", "TextOtroTel",
+                                "TextCorreoE"};
+        const QStringList datos{"Escuela Normal N° 3", "Av. Mitre 1234", "Rosario", "341 4401234", "341 4405678",
+                                "escuela3@ejemplo.edu.ar"};
+        for (int i = 0; i < cajas.size(); ++i)
+            escribir(w, cajas[i], datos[i]);
+        clic(w, QStringLiteral("BtonCerrar"));
+        QTRY_VERIFY(!pantalla(QStringLiteral("Institucion")));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(control<QLabel>(&menu, QStringLiteral("Label1"))->text(), datos[0]);
+        QCOMPARE(filasTabla(QStringLiteral("Licencia"),
+                            {"nombreinstitucion", "localidad", "reservado5", "reservado6", "reservado7"}),
+                 QList<QStringList>({{datos[0], datos[2], datos[3], datos[4], datos[5]}}));
+
+        Module1::BaseDatos.close();
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(Module1::DomicilioInstitucion, QStringLiteral("Av. Mitre 1234 (2000) Rosario"));
+        w = abrir();
+        for (int i = 0; i < cajas.size(); ++i)
+            QCOMPARE(control<QLineEdit>(w, cajas[i])->text(), datos[i]);
+    }
+
+    // A refused save of the institution's data keeps the screen and what was typed.
+    void datosDeLaInstitucionRechazados()
+    {
+        AppTemporal app;
+        db().exec(QStringLiteral("CREATE TRIGGER sin_cambios BEFORE UPDATE ON Licencia "
+                                 "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        Institucion* w = abrir();
+        escribir(w, QStringLiteral("TextLocalidad"), QStringLiteral("Paraná"));
+        w->close();
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.mensajes.first().texto.contains(QStringLiteral("disco lleno")));
+        QVERIFY(w->isVisible());
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("TextLocalidad"))->text(), QStringLiteral("Paraná"));
+        // Leaving without changes writes nothing and closes.
+        escribir(w, QStringLiteral("TextLocalidad"), QString());
+        w->close();
+        QTRY_VERIFY(!pantalla(QStringLiteral("Institucion")));
+    }
+
+    // Keys beyond 32 bits reach the panel, the save and the periods screen.
+    void seccionConClaveGrande()
+    {
+        AppTemporal app;
+        const qint64 id = Q_INT64_C(3000000000);
+        db().exec(QStringLiteral("INSERT INTO secciones (id, nombreseccion, codseccion) VALUES (?, 'Adultos', 'N')"),
+                  {id});
+        Institucion* w = abrir();
+        clic(w, QStringLiteral("BtonModifSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Adultos y Jóvenes"));
+        clic(w, QStringLiteral("BtonAgrega"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha modificado la sección con éxito"});
+        QCOMPARE(secciones().first().first(), QStringLiteral("Adultos y Jóvenes"));
+        clic(w, QStringLiteral("Periodos"));
+        QWidget* periodos = pantalla(QStringLiteral("ConfigFechas"));
+        QVERIFY(periodos);
+        QCOMPARE(control<QLabel>(periodos, QStringLiteral("TituloSec"))->text(), QStringLiteral("Adultos y Jóvenes"));
     }
 };
 

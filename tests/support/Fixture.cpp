@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 AppTemporal::AppTemporal(bool abrir)
 {
     Module1::reiniciar();
@@ -92,7 +94,12 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
         e->setFocus();
         e->selectAll();
         e->del();
-        QTest::keyClicks(e, texto);
+        // Key events are for plain ASCII; accents and ñ go in as typed text.
+        const bool ascii = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 128; });
+        if (ascii)
+            QTest::keyClicks(e, texto);
+        else
+            e->insert(texto);
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->isEditable())
             c->setEditText(texto);

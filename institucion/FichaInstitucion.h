@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// The institution's own data as the office types it at the top of the
+// institution screen, kept in the one-row record Licencia of both the data
+// folder's database (name, town, phones, e-mail: what the main menu and the
+// documents read) and the application folder's (the address parts the
+// start-up composes into the address line).
+struct FichaInstitucion {
+    QString nombre;
+    QString domicilio;  // street and number, as one text
+    QString localidad;
+    QString telefono;
+    QString otroTelefono;
+    QString correo;
+
+    // Reads the record; what cannot be read stays empty.
+    static FichaInstitucion leer();
+    // Writes the record into each database in a transaction of its own and
+    // brings the program-wide address line up to date. Throws DbError.
+    void guardar() const;
+
+    bool operator==(const FichaInstitucion& otra) const;
+    bool operator!=(const FichaInstitucion& otra) const { return !(*this == otra); }
+};
