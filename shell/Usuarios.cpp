@@ -329,7 +329,9 @@ void Usuarios::ingresar()
         Recordset pass(Module1::BaseDatos);
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
         const QString guardada = pass.eof() ? QString() : pass.field(2).toText();
-        if (pass.eof() || !Clave::coincide(guardada, Text2->text())) {
+        const bool valida = pass.eof() ? Clave::coincideSinUsuario(Text2->text())
+                                       : Clave::coincide(guardada, Text2->text());
+        if (!valida) {
             MsgBox(QStringLiteral("Usuario o contraseña no Válidos"), QMessageBox::NoIcon, QMessageBox::Ok);
             Text1->clear();
             Text2->clear();
