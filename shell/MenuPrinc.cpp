@@ -182,8 +182,8 @@ void MenuPrinc::mostrarModoLocal()
 
 void MenuPrinc::activar(QWidget* ventana)
 {
-    CentrarFormulario(ventana);
     ventana->resize(qRound(AnchoTwips * logicalDpiX() / 1440.0), qRound(AltoTwips * logicalDpiY() / 1440.0));
+    CentrarFormulario(ventana);
 }
 
 void MenuPrinc::alTimer1()
