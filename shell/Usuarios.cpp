@@ -2,6 +2,7 @@
 
 #include "common/Controles.h"
 #include "common/Module1.h"
+#include "common/Iconos.h"
 #include "common/MsgBox.h"
 #include "common/Recordset.h"
 #include "shell/Clave.h"
@@ -107,13 +108,15 @@ void Usuarios::construir()
     const struct {
         const char* nombre;
         const char* texto;
+        const char* tema;
         QStyle::StandardPixmap icono;
         void (Usuarios::*accion)();
-    } botones[] = {{"Nuevo", " Nuevo", QStyle::SP_FileIcon, &Usuarios::nuevo},
-                   {"Modifica", "Modifica", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
-                   {"Elimina", "Elimina", QStyle::SP_TrashIcon, &Usuarios::elimina}};
+    } botones[] = {{"Nuevo", " Nuevo", "contact-new", QStyle::SP_FileIcon, &Usuarios::nuevo},
+                   {"Modifica", "Modifica", "document-properties", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
+                   {"Elimina", "Elimina", "edit-delete", QStyle::SP_TrashIcon, &Usuarios::elimina}};
     for (const auto& b : botones) {
-        QAction* accion = Toolbar1->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
+        QAction* accion = Toolbar1->addAction(Iconos::delTema(QString::fromLatin1(b.tema), b.icono),
+                                              QString::fromLatin1(b.texto));
         Toolbar1->widgetForAction(accion)->setObjectName(QString::fromLatin1(b.nombre));
         connect(accion, &QAction::triggered, this, b.accion);
     }
