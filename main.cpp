@@ -1,15 +1,6 @@
-#include "common/Programa.h"
-#include "shell/Kolmo.h"
-
-#include <QApplication>
+#include "shell/Principal.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    PrepararAplicacion(app);
-    Kolmo frame;
-    if (!frame.cargar())
-        return 1;
-    frame.showMaximized();
-    return app.exec();
+    return EjecutarKolmo(argc, argv);
 }

@@ -3,7 +3,8 @@
 set -euo pipefail
 
 PAQUETES=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
-          libsqlite3-dev libssl-dev libgl-dev fonts-liberation libbenchmark-dev)
+          libsqlite3-dev libssl-dev libgl-dev fonts-liberation libbenchmark-dev
+          adwaita-icon-theme)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -1,5 +1,6 @@
 #include "common/Programa.h"
 
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ void PrepararAplicacion(QApplication& app)
 {
     app.setApplicationName(Mensajes::TituloAplicacion);
     app.setApplicationDisplayName(Mensajes::TituloAplicacion);
+    Iconos::preparar();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     auto* traduccion = new QTranslator(&app);
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

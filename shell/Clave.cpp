@@ -17,8 +17,15 @@ constexpr int Iteraciones = 600000;
 constexpr int LargoSal = 16;
 constexpr int LargoHash = 32;
 
+int& contadorDerivaciones()
+{
+    static int n = 0;
+    return n;
+}
+
 QByteArray derivar(const QString& clave, const QByteArray& sal, int iteraciones)
 {
+    ++contadorDerivaciones();
     const QByteArray texto = clave.toUtf8();
     QByteArray hash(LargoHash, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
@@ -43,6 +50,18 @@ QString cifrar(const QString& clave)
     return QStringList{Prefijo, QString::number(Iteraciones), QString::fromLatin1(sal.toBase64()),
                        QString::fromLatin1(derivar(clave, sal, Iteraciones).toBase64())}
         .join(QLatin1Char('$'));
+}
+
+bool coincideSinUsuario(const QString& tecleada)
+{
+    static const QByteArray sal(LargoSal, '\0');
+    derivar(tecleada, sal, Iteraciones);
+    return false;
+}
+
+int derivaciones()
+{
+    return contadorDerivaciones();
 }
 
 bool esCifrada(const QString& guardada)

@@ -14,5 +14,10 @@ bool esCifrada(const QString& guardada);
 // Exact check of a typed password against the stored value; an old row that
 // still holds the password as typed is compared as it is.
 bool coincide(const QString& guardada, const QString& tecleada);
+// The answer for a user name that does not exist: false, after the same hash
+// work as a real check, so the time taken does not tell which names exist.
+bool coincideSinUsuario(const QString& tecleada);
+// How many hashes this run has computed.
+int derivaciones();
 
 }

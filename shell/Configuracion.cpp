@@ -1,6 +1,7 @@
 #include "shell/Configuracion.h"
 
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Navegacion.h"
@@ -24,27 +25,29 @@ void Configuracion::construir()
     auto* raiz = new QVBoxLayout(this);
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
-    auto boton = [&](const char* nombre, const char* leyenda, int i) {
-        return Controles::botonConLeyenda(this, rejilla, QString::fromLatin1(nombre), QString::fromUtf8(leyenda),
-                                          i / 4 * 2, i % 4);
+    auto boton = [&](const char* nombre, const char* leyenda, int i, const char* tema, QStyle::StandardPixmap icono) {
+        QToolButton* b = Controles::botonConLeyenda(this, rejilla, QString::fromLatin1(nombre),
+                                                    QString::fromUtf8(leyenda), i / 4 * 2, i % 4);
+        b->setIcon(Iconos::delTema(QString::fromLatin1(tema), icono));
+        return b;
     };
 
-    connect(boton("btonInstitucion", "Datos Institucion", 0), &QToolButton::clicked, this,
+    connect(boton("btonInstitucion", "Datos Institucion", 0, "user-home", QStyle::SP_DirHomeIcon), &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
-    connect(boton("btonCursos", "Asignaturas y Cursos", 1), &QToolButton::clicked, this,
+    connect(boton("btonCursos", "Asignaturas y Cursos", 1, "accessories-dictionary", QStyle::SP_FileDialogListView), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); });
-    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2), &QToolButton::clicked, this,
+    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "network-server", QStyle::SP_DriveNetIcon), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Conexion")); });
-    connect(boton("btonAut", "Autoridades", 3), &QToolButton::clicked, this,
+    connect(boton("btonAut", "Autoridades", 3, "avatar-default", QStyle::SP_FileDialogInfoView), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Autoridades")); });
-    connect(boton("btonHorarios", "Alarma y Avisos", 4), &QToolButton::clicked, this, &Configuracion::abrirAlarma);
-    connect(boton("btonExportar", "Exportar Datos a Excel", 5), &QToolButton::clicked, this, [] {
+    connect(boton("btonHorarios", "Alarma y Avisos", 4, "appointment-new", QStyle::SP_MediaVolume), &QToolButton::clicked, this, &Configuracion::abrirAlarma);
+    connect(boton("btonExportar", "Exportar Datos a Excel", 5, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView), &QToolButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función No hablitada"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atención"));
     });
-    connect(boton("btonbkup", "Copia de Seguridad", 6), &QToolButton::clicked, this,
+    connect(boton("btonbkup", "Copia de Seguridad", 6, "drive-harddisk", QStyle::SP_DriveHDIcon), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Backup")); });
-    connect(boton("BtonUsuarios", "Usuarios del Sistema", 7), &QToolButton::clicked, this,
+    connect(boton("BtonUsuarios", "Usuarios del Sistema", 7, "system-users", QStyle::SP_DirHomeIcon), &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Usuarios")); }); });
 
     auto* texto = new QHBoxLayout;

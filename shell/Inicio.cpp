@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace Inicio {
 namespace {
@@ -25,50 +26,102 @@ void avisarDanada(const QString& ruta, const QString& error)
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
 }
 
-// Opens an existing file or makes a new one, then adds what its schema lacks.
-// A damaged file is left untouched.
-bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*crear)(const QString&), bool avisar)
+// Brings an existing file's schema up to date, and its rows when given a
+// filler, in one write lock so two starts never both add the same table.
+void completar(Database& db, const QList<Tabla>& tablas, void (*rellenar)(Database&))
 {
-    QString error;
-    if (!QFileInfo::exists(ruta)) {
-        try {
-            crear(ruta);
-            return true;
-        } catch (const DbError& e) {
-            QFile::remove(ruta);
-            error = e.text();
-        }
-    } else {
+    Transaction t(db);
+    Esquema::asegurar(db, tablas);
+    if (rellenar)
+        rellenar(db);
+    t.commit();
+}
+
+// Builds a new database under a name of its own beside the target and moves
+// it into place once complete, so no start ever sees a half-made file. A
+// start that loses the race keeps the winner's file; only our own is removed.
+void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&))
+{
+    QDir().mkpath(QFileInfo(ruta).absolutePath());
+    const QString nueva = QStringLiteral("%1.%2.nueva").arg(ruta).arg(QRandomGenerator::global()->generate64(), 0, 36);
+    {
         Database db;
-        if (!db.open(ruta)) {
-            error = db.lastError();
-        } else {
-            try {
-                Esquema::asegurar(db, tablas);
-                return true;
-            } catch (const DbError& e) {
-                error = e.text();
-            }
+        if (!db.create(nueva))
+            throw DbError(DbError::Otro, db.lastError());
+        try {
+            completar(db, tablas, rellenar);
+        } catch (const DbError&) {
+            db.close();
+            QFile::remove(nueva);
+            throw;
         }
     }
+    if (!QFile::rename(nueva, ruta)) {
+        QFile::remove(nueva);
+        if (!QFileInfo::exists(ruta))
+            throw DbError(DbError::Otro, QStringLiteral("No se puede crear el archivo %1").arg(ruta));
+    }
+}
+
+// Makes the file when missing, then completes whatever is there: an empty or
+// foreign file gets the tables, and rows, of a first start. A damaged file is
+// left untouched.
+bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&), bool avisar)
+{
+    QString error;
+    try {
+        if (!QFileInfo::exists(ruta))
+            crearEnSuLugar(ruta, tablas, rellenar);
+        Database db;
+        if (!db.open(ruta))
+            error = db.lastError();
+        else
+            completar(db, tablas, rellenar);
+    } catch (const DbError& e) {
+        error = e.text();
+    }
+    if (error.isEmpty())
+        return true;
     if (avisar)
         avisarDanada(ruta, error);
     return false;
 }
 
-// A new database file holding the given tables.
-void crearConTablas(Database& db, const QString& ruta, const QList<Tabla>& tablas)
+// The institution record and the ten bells, each added when missing.
+void completarFilas(Database& db)
 {
-    QDir().mkpath(QFileInfo(ruta).absolutePath());
-    if (!db.create(ruta))
-        throw DbError(DbError::Otro, db.lastError());
-    Esquema::asegurar(db, tablas);
+    Recordset licencia(db);
+    licencia.openTable(QStringLiteral("Licencia"));
+    if (licencia.eof()) {
+        licencia.addNew();
+        licencia.setField(QStringLiteral("rutabase"), QFileInfo(db.path()).absolutePath());
+        licencia.setField(QStringLiteral("anioactivo"), QDate::currentDate().year());
+        licencia.update();
+    }
+    for (int id = 1; id <= 10; ++id) {
+        Recordset alarma(db);
+        alarma.openQuery(QStringLiteral("select * from HoraAlarm where id=?"), {id});
+        if (!alarma.eof())
+            continue;
+        alarma.addNew();
+        alarma.setField(0, id);
+        alarma.setField(1, QStringLiteral("00:00"));
+        alarma.setField(2, QString());
+        alarma.setField(3, QString());
+        alarma.setField(4, false);
+        alarma.setField(5, false);
+        alarma.update();
+    }
 }
 
-void crearBaseImpresion(const QString& ruta)
+// A file that holds none of the program's tables is not a school's database.
+bool esBaseDelPrograma(const Database& db)
 {
-    Database db;
-    crearConTablas(db, ruta, Esquema::tablasImpresion());
+    for (const Tabla& tabla : Esquema::tablasPrincipal()) {
+        if (db.hasTable(tabla.nombre))
+            return true;
+    }
+    return false;
 }
 
 QString sinBarraFinal(QString carpeta)
@@ -92,36 +145,15 @@ QString rutaBaseImpresion()
 
 void crearBasePrincipal(const QString& ruta)
 {
-    Database db;
-    crearConTablas(db, ruta, Esquema::tablasPrincipal());
-    Transaction t(db);
-    Recordset licencia(db);
-    licencia.openTable(QStringLiteral("Licencia"));
-    licencia.addNew();
-    licencia.setField(QStringLiteral("rutabase"), QFileInfo(ruta).absolutePath());
-    licencia.setField(QStringLiteral("anioactivo"), QDate::currentDate().year());
-    licencia.update();
-    Recordset alarmas(db);
-    alarmas.openTable(QStringLiteral("HoraAlarm"));
-    for (int id = 1; id <= 10; ++id) {
-        alarmas.addNew();
-        alarmas.setField(0, id);
-        alarmas.setField(1, QStringLiteral("00:00"));
-        alarmas.setField(2, QString());
-        alarmas.setField(3, QString());
-        alarmas.setField(4, false);
-        alarmas.setField(5, false);
-        alarmas.update();
-    }
-    t.commit();
+    crearEnSuLugar(ruta, Esquema::tablasPrincipal(), completarFilas);
 }
 
 bool prepararCarpetaAplicacion()
 {
-    if (!prepararBase(rutaBaseAplicacion(), Esquema::tablasPrincipal(), crearBasePrincipal, true))
+    if (!prepararBase(rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
         return false;
     // A print database that cannot be prepared only shows up when a screen prints.
-    prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), crearBaseImpresion, false);
+    prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false);
     InstalarPlantillas();
     return true;
 }
@@ -161,10 +193,11 @@ Resultado arrancar()
     BaseDatos.close();
 
     const QString rutaDatos = QDir(CarpetaTrabajo).filePath(QStringLiteral("Db.mdb"));
-    bool conectado = !CarpetaTrabajo.isEmpty() && BaseDatos.open(rutaDatos);
+    // Another program's file, or an empty one, counts as no database: it is never written.
+    const bool conectado = !CarpetaTrabajo.isEmpty() && BaseDatos.open(rutaDatos) && esBaseDelPrograma(BaseDatos);
     if (conectado) {
         try {
-            Esquema::asegurar(BaseDatos, Esquema::tablasPrincipal());
+            completar(BaseDatos, Esquema::tablasPrincipal(), completarFilas);
         } catch (const DbError&) {
             // A read-only or busy data file still serves; its missing tables show up where used.
         }

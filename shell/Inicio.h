@@ -15,8 +15,8 @@ QString rutaBaseAplicacion();
 QString rutaBaseImpresion();
 
 // Creates the application folder's database and print database when missing,
-// and gives existing ones the tables they lack. False after telling the user
-// when a file is damaged.
+// and gives existing ones the tables, institution row and bells they lack.
+// False after telling the user when a file is damaged.
 bool prepararCarpetaAplicacion();
 // Creates a new main database with its institution row and ten bells.
 void crearBasePrincipal(const QString& ruta);

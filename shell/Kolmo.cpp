@@ -1,5 +1,6 @@
 #include "shell/Kolmo.h"
 
+#include "common/pantallas/Pantalla.h"
 #include "shell/Inicio.h"
 #include "shell/MenuPrinc.h"
 
@@ -32,7 +33,17 @@ bool Kolmo::cargar()
             menu_->activar(ventana);
     });
     ventanaMenu_->show();
+    // The frame reaches its final size only once maximised: the menu follows
+    // every change of the client area.
+    area_->viewport()->installEventFilter(this);
     return true;
+}
+
+bool Kolmo::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (ventanaMenu_ && objeto == area_->viewport() && evento->type() == QEvent::Resize)
+        CentrarFormulario(ventanaMenu_);
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 void Kolmo::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -18,9 +19,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     QMdiArea* area_ = nullptr;
     MenuPrinc* menu_ = nullptr;
-    QMdiSubWindow* ventanaMenu_ = nullptr;
+    QPointer<QMdiSubWindow> ventanaMenu_;
 };

@@ -1,6 +1,7 @@
 #include "shell/Legajos.h"
 
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "shell/Navegacion.h"
 
 #include <QGridLayout>
@@ -17,11 +18,16 @@ Legajos::Legajos(QWidget* parent)
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
 
-    connect(Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0, 0),
-            &QToolButton::clicked, this, [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
+    QToolButton* alumnos = Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"),
+                                                      QStringLiteral("Legajos de Alumnos"), 0, 0);
+    alumnos->setIcon(Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
+    connect(alumnos, &QToolButton::clicked, this,
+            [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
+    QToolButton* docentes = Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"),
+                                                       QStringLiteral("Legajos Docentes"), 0, 1);
+    docentes->setIcon(Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));
     // The teacher file stays open beside the main menu.
-    connect(Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1),
-            &QToolButton::clicked, this,
+    connect(docentes, &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
 
     QPushButton* cerrar = Controles::boton(this, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"));

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/Controles.h"
 #include "common/Fechas.h"
+#include "common/pantallas/Iconos.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -84,22 +85,24 @@ void MenuPrinc::construir()
     const struct {
         const char* nombre;
         const char* leyenda;
+        const char* tema;
         QStyle::StandardPixmap icono;
-    } menu[] = {{"btonConst", "Constancias", QStyle::SP_FileIcon},
-                {"btonlist", "Listados", QStyle::SP_FileDialogListView},
-                {"btonActas", "Libro de Firmas", QStyle::SP_FileDialogContentsView},
-                {"btonAsist", "Asistencia de Alumnos", QStyle::SP_DialogYesButton},
-                {"btonOtrosF", "Otros Formularios", QStyle::SP_FileDialogDetailedView},
-                {"btonLegajos", "Legajos", QStyle::SP_DirIcon},
-                {"btonNotas", "Notas", QStyle::SP_DialogApplyButton},
-                {"btonAnalit", "Sector Docente", QStyle::SP_DirHomeIcon},
-                {"btonNuevoC", "Nuevo Ciclo", QStyle::SP_BrowserReload},
-                {"btonConfig", "Configuración", QStyle::SP_ComputerIcon},
-                {"btonSalida", "Salir del Sistema", QStyle::SP_DialogCloseButton}};
+    } menu[] = {{"btonConst", "Constancias", "x-office-document", QStyle::SP_FileIcon},
+                {"btonlist", "Listados", "x-office-spreadsheet", QStyle::SP_FileDialogListView},
+                {"btonActas", "Libro de Firmas", "accessories-text-editor", QStyle::SP_FileDialogContentsView},
+                {"btonAsist", "Asistencia de Alumnos", "x-office-calendar", QStyle::SP_DialogYesButton},
+                {"btonOtrosF", "Otros Formularios", "document-print", QStyle::SP_FileDialogDetailedView},
+                {"btonLegajos", "Legajos", "x-office-address-book", QStyle::SP_DirIcon},
+                {"btonNotas", "Notas", "document-properties", QStyle::SP_DialogApplyButton},
+                {"btonAnalit", "Sector Docente", "system-users", QStyle::SP_DirHomeIcon},
+                {"btonNuevoC", "Nuevo Ciclo", "view-refresh", QStyle::SP_BrowserReload},
+                {"btonConfig", "Configuración", "preferences-system", QStyle::SP_ComputerIcon},
+                {"btonSalida", "Salir del Sistema", "system-log-out", QStyle::SP_DialogCloseButton}};
     for (int i = 0; i < 11; ++i) {
         const QString nombre = QString::fromLatin1(menu[i].nombre);
         QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
-                                                        i / 6 * 2, i % 6, menu[i].icono);
+                                                        i / 6 * 2, i % 6);
+        boton->setIcon(Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
         connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
     }
     for (int c = 0; c < 6; ++c)
@@ -187,8 +190,8 @@ void MenuPrinc::mostrarModoLocal()
 
 void MenuPrinc::activar(QWidget* ventana)
 {
-    CentrarFormulario(ventana);
     ventana->resize(qRound(AnchoTwips * logicalDpiX() / 1440.0), qRound(AltoTwips * logicalDpiY() / 1440.0));
+    CentrarFormulario(ventana);
 }
 
 void MenuPrinc::alTimer1()

@@ -2,8 +2,9 @@
 
 #include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/Iconos.h"
+#include "common/pantallas/MsgBox.h"
 #include "shell/Clave.h"
 #include "shell/Navegacion.h"
 
@@ -107,13 +108,15 @@ void Usuarios::construir()
     const struct {
         const char* nombre;
         const char* texto;
+        const char* tema;
         QStyle::StandardPixmap icono;
         void (Usuarios::*accion)();
-    } botones[] = {{"Nuevo", " Nuevo", QStyle::SP_FileIcon, &Usuarios::nuevo},
-                   {"Modifica", "Modifica", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
-                   {"Elimina", "Elimina", QStyle::SP_TrashIcon, &Usuarios::elimina}};
+    } botones[] = {{"Nuevo", " Nuevo", "contact-new", QStyle::SP_FileIcon, &Usuarios::nuevo},
+                   {"Modifica", "Modifica", "document-properties", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
+                   {"Elimina", "Elimina", "edit-delete", QStyle::SP_TrashIcon, &Usuarios::elimina}};
     for (const auto& b : botones) {
-        QAction* accion = Toolbar1->addAction(style()->standardIcon(b.icono), QString::fromLatin1(b.texto));
+        QAction* accion = Toolbar1->addAction(Iconos::delTema(QString::fromLatin1(b.tema), b.icono),
+                                              QString::fromLatin1(b.texto));
         Toolbar1->widgetForAction(accion)->setObjectName(QString::fromLatin1(b.nombre));
         connect(accion, &QAction::triggered, this, b.accion);
     }
@@ -329,7 +332,9 @@ void Usuarios::ingresar()
         Recordset pass(Module1::BaseDatos);
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
         const QString guardada = pass.eof() ? QString() : pass.field(2).toText();
-        if (pass.eof() || !Clave::coincide(guardada, Text2->text())) {
+        const bool valida = pass.eof() ? Clave::coincideSinUsuario(Text2->text())
+                                       : Clave::coincide(guardada, Text2->text());
+        if (!valida) {
             MsgBox(QStringLiteral("Usuario o contraseña no Válidos"), QMessageBox::NoIcon, QMessageBox::Ok);
             Text1->clear();
             Text2->clear();

@@ -1,7 +1,7 @@
 #include "shell/VerificaTabla.h"
 
 #include "common/pantallas/Controles.h"
-
+#include "common/datos/Esquema.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
@@ -37,6 +37,17 @@ const QList<Columna>& columnasDatosBoletin()
 }
 
 const QString DatosBoletin = QStringLiteral("DatosBoletin");
+
+// A table the file lacks belongs to a part of the program that creates it
+// whole, new columns included; until then its steps have nothing to do.
+bool faltaAlguna(const QStringList& tablas)
+{
+    for (const QString& tabla : tablas) {
+        if (!base().hasTable(tabla))
+            return true;
+    }
+    return false;
+}
 
 void exigirTabla(const QString& tabla)
 {
@@ -88,11 +99,14 @@ void VerificaTabla::ejecutar()
 {
     // An operation the database refuses stops the run; that tick's writes are
     // undone, the earlier ticks' stay.
+    // The program's own tables come first, so only older files need the steps.
     try {
+        Esquema::asegurar(base(), Esquema::tablasPrincipal());
         if (!recorrer([this](int tick) { paso(tick); }))
             return;
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical);
+        close();
         return;
     }
     MsgBox(QStringLiteral("Se ha verificado/actualizado las tablas de la base"), QMessageBox::Information,
@@ -139,9 +153,8 @@ void VerificaTabla::paso(int tick)
 
 void VerificaTabla::agregarColumna(const QString& tabla, const Columna& columna)
 {
-    if (Comprobar_Campo(tabla, columna.nombre))
+    if (faltaAlguna({tabla}) || Comprobar_Campo(tabla, columna.nombre))
         return;
-    exigirTabla(tabla);
     // SQLite appends the new column at the end, where the screens expect it.
     base().exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(Database::quoted(tabla),
                                                                   Esquema::columnaSql(columna)));
@@ -156,6 +169,8 @@ void VerificaTabla::crearDatosBoletin()
 
 void VerificaTabla::copiarDni()
 {
+    if (faltaAlguna({QStringLiteral("Alumnos"), QStringLiteral("califanual")}))
+        return;
     Transaction t(base());
     Recordset alumnos(base());
     alumnos.openTable(QStringLiteral("Alumnos"));
@@ -168,7 +183,7 @@ void VerificaTabla::copiarDni()
 
 void VerificaTabla::escribirAnio2009()
 {
-    if (Module1::AnioActivoSistema != 2009)
+    if (Module1::AnioActivoSistema != 2009 || faltaAlguna({QStringLiteral("califanual")}))
         return;
     Transaction t(base());
     Recordset notas(base());
@@ -183,6 +198,8 @@ void VerificaTabla::escribirAnio2009()
 
 void VerificaTabla::escribirClavesCurso()
 {
+    if (faltaAlguna({QStringLiteral("Cursos"), QStringLiteral("califanual"), QStringLiteral("asignamat")}))
+        return;
     Transaction t(base());
     Recordset cursos(base());
     cursos.openTable(QStringLiteral("Cursos"));

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
@@ -91,6 +92,8 @@ void frmReporte::crearBarra()
            [this] { CRViewer->fitToWidth(); });
     accion(QStringLiteral("accPaginaCompleta"), QStringLiteral("Página completa"), QKeySequence(),
            [this] { CRViewer->fitInView(); });
+    barra->addSeparator();
+    accion(QStringLiteral("accCerrar"), QStringLiteral("Cerrar"), QKeySequence(), [this] { close(); });
     layout()->addWidget(barra);
 }
 
@@ -139,14 +142,29 @@ QString frmReporte::nombrePdfPorDefecto() const
     return QStringLiteral("%1_%2.pdf").arg(nombre, QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
 }
 
+namespace {
+
+// The documents folder (home when there is none) until a PDF is saved; then
+// the folder last used, for the rest of the run.
+QString& carpetaPdf()
+{
+    static QString carpeta = [] {
+        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
+    }();
+    return carpeta;
+}
+
+}
+
 void frmReporte::guardarComoPdf()
 {
-    const QString carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como PDF"),
-                                                QDir(carpeta).filePath(nombrePdfPorDefecto()),
+                                                QDir(carpetaPdf()).filePath(nombrePdfPorDefecto()),
                                                 QStringLiteral("Documentos PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
+    carpetaPdf() = QFileInfo(ruta).absolutePath();
     if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         ruta += QStringLiteral(".pdf");
     if (!guardarPdf(ruta))

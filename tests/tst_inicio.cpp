@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTest>
@@ -155,6 +156,79 @@ private slots:
         QFile f(app.ruta("Db.mdb"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray(4096, 'x'));
+    }
+
+    void basesIncompletas_data()
+    {
+        QTest::addColumn<bool>("enDatos");
+        QTest::addColumn<QString>("estado");
+        for (bool enDatos : {false, true}) {
+            const char* lugar = enDatos ? "carpeta de datos" : "carpeta de aplicación";
+            for (const char* estado : {"vacia", "ajena", "sin Licencia", "sin timbres"})
+                QTest::addRow("%s, %s", lugar, estado) << enDatos << QString::fromLatin1(estado);
+        }
+    }
+
+    // The application folder's file is completed as on a first start; the
+    // data folder's is completed when it is the program's, and otherwise
+    // counts as not found and stays as it was.
+    void basesIncompletas()
+    {
+        QFETCH(bool, enDatos);
+        QFETCH(QString, estado);
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        QString ruta = app.ruta("Db.mdb");
+        if (enDatos) {
+            QVERIFY(QDir().mkpath(app.ruta("datos")));
+            ruta = app.ruta("datos/Db.mdb");
+            Inicio::crearBasePrincipal(ruta);
+            escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
+        }
+        if (estado == QLatin1String("vacia") || estado == QLatin1String("ajena")) {
+            QFile::remove(ruta);
+            Database db;
+            QVERIFY(db.create(ruta));
+            if (estado == QLatin1String("ajena"))
+                db.exec(QStringLiteral("CREATE TABLE clientes (nombre TEXT)"));
+        } else {
+            Database db;
+            QVERIFY(db.open(ruta));
+            if (estado == QLatin1String("sin Licencia"))
+                db.exec(QStringLiteral("DELETE FROM Licencia"));
+            else
+                db.exec(QStringLiteral("DELETE FROM HoraAlarm WHERE id IN (3, 7)"));
+            db.exec(QStringLiteral("UPDATE HoraAlarm SET hora='08:15' WHERE id=1"));
+        }
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QByteArray antes = archivo.readAll();
+        archivo.close();
+
+        const Inicio::Resultado r = Inicio::arrancar();
+        QVERIFY(r.seguir);
+        const bool ajenaEnDatos = enDatos && (estado == QLatin1String("vacia") || estado == QLatin1String("ajena"));
+        QCOMPARE(r.modoLocal, ajenaEnDatos);
+        if (ajenaEnDatos) {
+            QCOMPARE(Module1::BaseDatos.path(), app.ruta("Db.mdb"));
+            QVERIFY(archivo.open(QIODevice::ReadOnly));
+            QCOMPARE(archivo.readAll(), antes);
+            return;
+        }
+        QCOMPARE(Module1::BaseDatos.path(), ruta);
+        QCOMPARE(app.mensajes.size(), 0);
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select rutabase, anioactivo from Licencia"));
+        QCOMPARE(rs.recordCount(), 1);
+        QCOMPARE(rs.field(0).toText(), QFileInfo(ruta).absolutePath());
+        QCOMPARE(rs.field(1).toInt(), QDate::currentDate().year());
+        rs.openQuery(QStringLiteral("select group_concat(id) from (select id from HoraAlarm order by id)"));
+        QCOMPARE(rs.field(0).toText(), QStringLiteral("1,2,3,4,5,6,7,8,9,10"));
+        if (!estado.startsWith(QLatin1String("sin")))
+            return;
+        // What was there stays as it was.
+        rs.openQuery(QStringLiteral("select hora from HoraAlarm where id=1"));
+        QCOMPARE(rs.field(0).toText(), QStringLiteral("08:15"));
     }
 
     void baseDeImpresionFaltanteODanada()

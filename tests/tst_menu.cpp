@@ -174,6 +174,24 @@ private slots:
         delete vigilada;
     }
 
+    // The menu sits in the middle of the frame's client area, whatever size
+    // the frame reaches after start-up.
+    void menuCentradoEnElMarco()
+    {
+        AppTemporal app;
+        Kolmo frame;
+        QVERIFY(frame.cargar());
+        QWidget* ventana = frame.menu()->parentWidget();
+        for (const QSize& tamano : {QSize(1500, 1000), QSize(1100, 800)}) {
+            frame.resize(tamano);
+            frame.show();
+            QCoreApplication::processEvents();
+            const QPoint centro = ventana->parentWidget()->rect().center();
+            QVERIFY2((ventana->geometry().center() - centro).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(ventana->geometry().center().x()).arg(centro.x())));
+        }
+    }
+
     void botonesEnCastellano()
     {
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),

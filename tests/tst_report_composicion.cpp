@@ -1,8 +1,10 @@
 #include "support/Fixture.h"
 
+#include "common/Module1.h"
 #include "common/report/Composicion.h"
 #include "common/report/Pintor.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -341,6 +343,77 @@ private slots:
         QCOMPARE(doc.paginas.first().imagenes.first().rect, QRectF(10 + 4.5, 10, 9, 9));
         QCOMPARE(doc.problemas.size(), 1);
         QVERIFY(doc.problemas.first().contains(QStringLiteral("escudo.png")));
+    }
+
+    // Every template reads the school's record; an optional logo that the
+    // school has not put in place leaves its space empty without a word.
+    void datosDeLaInstitucion()
+    {
+        AppTemporal app;
+        Module1::BaseDatos.exec(
+            QStringLiteral("UPDATE Licencia SET nombreinstitucion=?, localidad=?, reservado5=?, reservado6=?, "
+                           "reservado7=?, anioactivo=?"),
+            {QStringLiteral("Escuela Normal N° 3"), QStringLiteral("Córdoba"), QStringLiteral("351 4000000"),
+             QStringLiteral("351 4000001"), QStringLiteral("normal3@escuela.edu.ar"), 2031});
+        Module1::DomicilioInstitucion = QStringLiteral("San Martín 450 (5000) Córdoba");
+        const QString ruta = app.ruta(QStringLiteral("Reportes/membrete.rpt"));
+        QFile plantilla(ruta);
+        QVERIFY(plantilla.open(QIODevice::WriteOnly));
+        plantilla.write(R"(<informe><encabezado-informe alto="40">
+            <imagen x="0" y="0" ancho="18" alto="18" archivo="logo.png" opcional="si"/>
+            <texto x="20" y="0" ancho="150" alto="6">{institucion.nombre}</texto>
+            <texto x="20" y="6" ancho="150" alto="6">{institucion.domicilio} - {institucion.localidad}</texto>
+            <texto x="20" y="12" ancho="150" alto="6">Tel. {institucion.telefono} / {institucion.telefono2}</texto>
+            <texto x="20" y="18" ancho="150" alto="6">{institucion.correo} - Ciclo {institucion.anio}</texto>
+            </encabezado-informe></informe>)");
+        plantilla.close();
+        Contexto contexto;
+        contexto.carpetaImagenes = app.ruta(QStringLiteral("Reportes"));
+        QFile::remove(app.ruta(QStringLiteral("Reportes/logo.png")));
+
+        Documento doc = generarInforme(ruta, Module1::BaseImpresion, contexto);
+        QCOMPARE(doc.problemas, QStringList());
+        QCOMPARE(doc.paginas.size(), 1);
+        QStringList textos;
+        for (const TextoEnPagina& t : doc.paginas.first().textos)
+            textos << t.texto;
+        QCOMPARE(textos, QStringList({"Escuela Normal N° 3", "San Martín 450 (5000) Córdoba - Córdoba",
+                                      "Tel. 351 4000000 / 351 4000001", "normal3@escuela.edu.ar - Ciclo 2031"}));
+        QVERIFY(doc.paginas.first().imagenes.isEmpty());
+
+        // Once the school puts its logo there, it prints.
+        QImage logo(20, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(app.ruta(QStringLiteral("Reportes/logo.png"))));
+        doc = generarInforme(ruta, Module1::BaseImpresion, contexto);
+        QCOMPARE(doc.paginas.first().imagenes.size(), 1);
+    }
+
+    void celdaConBorde_data()
+    {
+        QTest::addColumn<QString>("atributos");
+        QTest::addColumn<double>("izquierda");
+        QTest::addColumn<bool>("centrada");
+        QTest::newRow("sin borde") << "" << 0.5 << false;
+        QTest::newRow("con borde") << "borde=\"todos\"" << 1.0 << true;
+        QTest::newRow("con borde y margen propio") << "borde=\"todos\" margen=\"0\" vertical=\"arriba\"" << 0.0 << false;
+    }
+
+    // A ruled cell keeps its text off the rule and in its middle, unless the
+    // template says otherwise.
+    void celdaConBorde()
+    {
+        QFETCH(QString, atributos);
+        QFETCH(double, izquierda);
+        QFETCH(bool, centrada);
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"30\" alto=\"10\" %1>{Nombre}</texto>").arg(atributos),
+                       10),
+            listado(1));
+        const TextoEnPagina& t = doc.paginas.first().textos.first();
+        QCOMPARE(t.rect.left(), 10 + izquierda);
+        QCOMPARE(t.rect.width(), 30 - 2 * izquierda);
+        QCOMPARE(qFuzzyCompare(t.rect.center().y(), 15.0), centrada);
     }
 
     void pdfDeDosPaginas()

@@ -106,7 +106,7 @@ private slots:
         QVERIFY(m.hasMatch());
         const Plantilla p = leerPlantillaDeTexto(m.captured(1).toUtf8(), QStringLiteral("README.md"));
         QCOMPARE(p.tablaDetalle, QStringLiteral("Replistados"));
-        QCOMPARE(p.tablasDeUnaFila(), QStringList{QStringLiteral("reptit")});
+        QCOMPARE(p.tablasDeUnaFila(), QStringList({QStringLiteral("institucion"), QStringLiteral("reptit")}));
 
         Datos d;
         d.detalle = TablaDatos{QStringLiteral("Replistados"), true,
@@ -118,10 +118,13 @@ private slots:
         d.unaFila.insert(QStringLiteral("reptit"),
                          TablaDatos{QStringLiteral("reptit"), true, reptit,
                                     {{"3° A", "3A", "Secundario", "Colegio", "PLANILLA DE CURSO"}}});
+        d.unaFila.insert(QStringLiteral("institucion"),
+                         TablaDatos{QStringLiteral("institucion"), true, {QStringLiteral("nombre")}, {{"Colegio"}}});
         const Documento doc = componer(p, d);
         QCOMPARE(doc.paginas.size(), 1);
         QVERIFY(doc.paginas.first().textosPlanos().contains(QStringLiteral("ACOSTA Juan")));
         QVERIFY(doc.paginas.first().textosPlanos().contains(QStringLiteral("Página 1 de 1")));
+        QVERIFY(doc.paginas.first().textosPlanos().contains(QStringLiteral("Colegio")));
     }
 
     void instalarNoPisaLoEditado()

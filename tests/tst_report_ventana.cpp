@@ -181,8 +181,9 @@ private slots:
         QVERIFY(ventana->guardarPdf(pdf));
         QVERIFY(QFileInfo(pdf).size() > 0);
 
+        // The toolbar's own close button ends it like the title bar does.
         const int ventanasAntes = int(QApplication::topLevelWidgets().size());
-        ventana->close();
+        ventana->findChild<QAction*>(QStringLiteral("accCerrar"))->trigger();
         QTRY_VERIFY(!ventanaAbierta());
         QVERIFY(boton->isEnabled());
         QCOMPARE(Module1::TipoReporte, QStringLiteral("ListadosxCurso"));

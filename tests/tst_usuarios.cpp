@@ -217,7 +217,10 @@ private slots:
         agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("Secreto")));
         QWidget* w = abrir();
         QVERIFY(!enLista(w));
+        const int hashes = Clave::derivaciones();
         completar(w, nombre, clave, QString());
+        // Known or unknown, a name costs one hash: the time tells nothing.
+        QCOMPARE(Clave::derivaciones() - hashes, 1);
         asentar();
         QWidget* despues = pantalla(QStringLiteral("Usuarios"));
         QVERIFY(despues);
@@ -237,6 +240,35 @@ private slots:
             QVERIFY(control<QLineEdit>(w, QStringLiteral("Text1"))->text().isEmpty());
             QVERIFY(control<QLineEdit>(w, QStringLiteral("Text2"))->text().isEmpty());
         }
+    }
+
+    // Another workstation holds the write lock past the wait: a Spanish
+    // message, nothing written, the typed values stay for a retry.
+    void baseBloqueada()
+    {
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database otra;
+        QVERIFY(otra.open(db().path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        QWidget* w = abrir();
+        clic(w, QStringLiteral("Nuevo"));
+        completar(w, QStringLiteral("Ana"), QStringLiteral("clave"), QStringLiteral("clave"));
+        otra.exec(QStringLiteral("ROLLBACK"));
+        Database::setBusyTimeout(10000);
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes[0].texto,
+                 QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
+                                "Vuelva a intentarlo en unos momentos."));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Ana"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text2"))->text(), QStringLiteral("clave"));
+        QVERIFY(filas(QStringLiteral("select * from Pass")).isEmpty());
+
+        // Once the other workstation is done, the same values save.
+        app.mensajes.clear();
+        clic(w, QStringLiteral("Aceptar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Usuario creado con éxito"});
     }
 
     void enterLlevaHastaAceptar()

@@ -244,7 +244,8 @@ private slots:
     }
 
     // Grade rows of a course in a file whose grade table lacks the course key:
-    // the run stops there, that step writes nothing, the earlier steps stay.
+    // the run stops there with the engine's message and the window closes;
+    // that step writes nothing, the earlier steps stay.
     void pasoRechazadoDetieneLaCorrida()
     {
         AppTemporal app;
@@ -256,7 +257,8 @@ private slots:
         QCOMPARE(db().columns(QStringLiteral("DatosBoletin")), ColumnasDatosBoletin.mid(0, 28));
         QCOMPARE(valores(QStringLiteral("select dni from califanual where legajo=1201")),
                  QStringList({"30111222", "30111222"}));
-        QVERIFY(pantalla(QStringLiteral("VerificaTabla")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!pantalla(QStringLiteral("VerificaTabla")));
     }
 
     void tablaQueFalta()
@@ -274,11 +276,13 @@ private slots:
         QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
         QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Kolmo"));
 
-        // The run reports the check and the failed addition, and stops at the first tick.
+        // A missing table the program declares is no error: the run creates
+        // it, goes to the end, and DatosBoletin is made whole.
         const Corrida c = correr(new VerificaTabla, app);
-        QCOMPARE(c.mensajes.size(), 2);
-        QCOMPARE(c.mensajes[0], c.mensajes[1]);
-        QCOMPARE(c.barra, QList<int>{0});
+        QCOMPARE(c.mensajes, QStringList{"Se ha verificado/actualizado las tablas de la base"});
+        QCOMPARE(c.etiquetas, etiquetasCompletas(QStringLiteral("Verificando Tablas...")));
+        QCOMPARE(db().columns(QStringLiteral("DatosBoletin")), ColumnasDatosBoletin);
+        QVERIFY(v.Comprobar_Tabla(QStringLiteral("AsignaMat")));
     }
 
     // A close asked for during the run waits for its end: the remaining ticks

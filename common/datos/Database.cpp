@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 10000;
+int& busyTimeoutMs()
+{
+    static int ms = 10000;
+    return ms;
+}
 
 int nextConnectionNumber()
 {
@@ -64,7 +68,7 @@ bool Database::openConnection(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
         if (!db.open()) {
             lastError_ = db.lastError().text();
             db = QSqlDatabase();
@@ -169,8 +173,20 @@ QStringList Database::columns(const QString& table) const
 DbError Database::errorFrom(const QSqlError& error)
 {
     const int code = error.nativeErrorCode().toInt();
-    const bool duplicate = code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY;
-    return DbError(duplicate ? DbError::ClaveDuplicada : code, error.text());
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return DbError(DbError::ClaveDuplicada, error.text());
+    // The busy wait is over and another workstation still holds the file.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return DbError(DbError::Bloqueada,
+                       QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
+                                      "Vuelva a intentarlo en unos momentos."));
+    return DbError(code, error.text());
+}
+
+void Database::setBusyTimeout(int ms)
+{
+    busyTimeoutMs() = ms;
 }
 
 QVariant Database::toStorage(const QVariant& value)

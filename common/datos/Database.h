@@ -49,6 +49,9 @@ public:
     QStringList columns(const QString& table) const;
 
     static DbError errorFrom(const QSqlError& error);
+    // How long a statement waits on another workstation's lock, for the
+    // connections opened afterwards; ten seconds unless tests shorten it.
+    static void setBusyTimeout(int ms);
     static QVariant toStorage(const QVariant& value);
     static QString quoted(const QString& identifier);
 

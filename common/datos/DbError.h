@@ -13,6 +13,7 @@ public:
         SinRegistroActual = 3021,
         ClaveDuplicada = 3022,
         NoSeEncuentra = 3265,  // a field or table that is not there
+        Bloqueada = 3260,      // another workstation kept the file locked past the wait
     };
 
     DbError(int number, const QString& text)

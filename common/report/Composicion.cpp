@@ -2,6 +2,7 @@
 
 #include "common/datos/Database.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -19,7 +20,6 @@ namespace {
 // breaks do not depend on the screen or printer the document ends on.
 constexpr double DpiMedida = 1200;
 constexpr double MmPorPx = 25.4 / DpiMedida;
-constexpr double MargenTexto = 0.5;  // mm kept free at the left and right of a text box
 constexpr double PuntosMinimos = 4;
 constexpr double Tolerancia = 0.01;
 const QChar MarcaPagina(0xE000);
@@ -127,7 +127,7 @@ QStringList partir(const QString& texto, const QFont& fuente, bool ajustar, doub
 TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto)
 {
     const Elemento& e = *item.e;
-    const double ancho = std::max(0.0, e.rect.width() - 2 * MargenTexto);
+    const double ancho = std::max(0.0, e.rect.width() - 2 * e.margen);
     QFont fuente = item.fuente;
     TextoMedido m;
     m.puntos = e.fuente.puntos;
@@ -274,14 +274,16 @@ private:
         return Valor{Valor::Tipo::Constante, tabla->filas.isEmpty() ? QString() : tabla->filas.first().value(i)};
     }
 
-    QImage imagen(const QString& archivo, int linea)
+    QImage imagen(const Elemento& e)
     {
+        const QString& archivo = e.archivo;
+        const int linea = e.linea;
         auto it = imagenes_.constFind(archivo);
         if (it != imagenes_.cend())
             return it.value();
         const QString ruta = contexto_.carpetaImagenes + QLatin1Char('/') + archivo;
         const QImage img(ruta);
-        if (img.isNull())
+        if (img.isNull() && !(e.opcional && !QFileInfo::exists(ruta)))
             avisar(QStringLiteral("La plantilla «%1» muestra la imagen «%2» en la línea %3, pero ese archivo no se "
                                   "encuentra o no es una imagen.")
                        .arg(p_.archivo, ruta)
@@ -304,7 +306,7 @@ private:
             }
             item.fuente = e.fuente.qfont();
             if (e.tipo == Elemento::Tipo::Imagen)
-                item.imagen = imagen(e.archivo, e.linea);
+                item.imagen = imagen(e);
             b.conCrecimiento = b.conCrecimiento || (e.tipo == Elemento::Tipo::Texto && e.crecer);
             b.items << item;
         }
@@ -420,7 +422,7 @@ private:
         }
         Fuente fuente = e.fuente;
         fuente.puntos = m.puntos;
-        const QRectF interior = caja.adjusted(MargenTexto, 0, -MargenTexto, 0);
+        const QRectF interior = caja.adjusted(e.margen, 0, -e.margen, 0);
         for (const QString& linea : m.lineas) {
             pagina.textos << TextoEnPagina{QRectF(interior.left(), y, interior.width(), m.interlinea), linea, fuente,
                                            e.alineacion & Qt::AlignHorizontal_Mask,

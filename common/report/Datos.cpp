@@ -1,5 +1,6 @@
 #include "common/report/Datos.h"
 
+#include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
@@ -69,6 +70,35 @@ TablaDatos leerTabla(Database& db, const QString& nombre, const Plantilla& plant
     return tabla;
 }
 
+// The school's record, which every template may name as {institucion.…}
+// without the print routine copying it: the data folder's Licencia and the
+// address line that start-up composed.
+TablaDatos institucion(QStringList& problemas)
+{
+    TablaDatos tabla;
+    tabla.nombre = QStringLiteral("institucion");
+    tabla.existe = true;
+    tabla.columnas = QStringList{QStringLiteral("nombre"),   QStringLiteral("domicilio"), QStringLiteral("localidad"),
+                                 QStringLiteral("telefono"), QStringLiteral("telefono2"), QStringLiteral("correo"),
+                                 QStringLiteral("anio")};
+    QStringList fila(tabla.columnas.size());
+    fila[1] = Module1::DomicilioInstitucion;
+    try {
+        Recordset licencia(Module1::BaseDatos);
+        licencia.openQuery(QStringLiteral("select nombreinstitucion, localidad, reservado5, reservado6, reservado7, "
+                                          "anioactivo from Licencia"));
+        if (!licencia.eof()) {
+            fila[0] = licencia.field(0).toText();
+            for (int i = 1; i <= 5; ++i)
+                fila[i + 1] = licencia.field(i).toText();
+        }
+    } catch (const DbError& e) {
+        problemas << QStringLiteral("No se pudieron leer los datos de la institución: %1").arg(e.text());
+    }
+    tabla.filas << fila;
+    return tabla;
+}
+
 }
 
 Datos leerDatos(Database& db, const Plantilla& plantilla, QStringList& problemas)
@@ -76,8 +106,11 @@ Datos leerDatos(Database& db, const Plantilla& plantilla, QStringList& problemas
     Datos datos;
     if (!plantilla.tablaDetalle.isEmpty())
         datos.detalle = leerTabla(db, plantilla.tablaDetalle, plantilla, false, problemas);
-    for (const QString& nombre : plantilla.tablasDeUnaFila())
-        datos.unaFila.insert(nombre.toLower(), leerTabla(db, nombre, plantilla, true, problemas));
+    for (const QString& nombre : plantilla.tablasDeUnaFila()) {
+        const bool deInstitucion = nombre.compare(QLatin1String("institucion"), Qt::CaseInsensitive) == 0;
+        datos.unaFila.insert(nombre.toLower(), deInstitucion ? institucion(problemas)
+                                                             : leerTabla(db, nombre, plantilla, true, problemas));
+    }
     return datos;
 }
 

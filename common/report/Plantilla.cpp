@@ -241,7 +241,7 @@ private:
     void leerTexto(Elemento& e)
     {
         admitir({"x", "y", "ancho", "alto", "fuente", "tam", "negrita", "cursiva", "alinear", "vertical",
-                 "ajustar", "reducir", "crecer", "borde", "grosor", "relleno"});
+                 "ajustar", "reducir", "crecer", "borde", "grosor", "relleno", "margen"});
         e.tipo = Elemento::Tipo::Texto;
         e.rect = rectangulo();
         leerFuente(e.fuente);
@@ -254,11 +254,15 @@ private:
                      QHash<QString, Qt::Alignment>{{QStringLiteral("arriba"), Qt::AlignTop},
                                                    {QStringLiteral("centro"), Qt::AlignVCenter},
                                                    {QStringLiteral("abajo"), Qt::AlignBottom}},
-                     Qt::Alignment(Qt::AlignTop));
+                     Qt::Alignment());
         e.ajustar = siNo("ajustar");
         e.reducir = siNo("reducir");
         e.crecer = siNo("crecer");
         e.bordes = bordes();
+        // A cell with a rule keeps its text off the rule and in its middle.
+        if (!(e.alineacion & Qt::AlignVertical_Mask))
+            e.alineacion |= e.bordes ? Qt::AlignVCenter : Qt::AlignTop;
+        e.margen = numero("margen", e.bordes ? 1.0 : 0.5);
         e.grosor = numero("grosor", 0.3);
         e.relleno = relleno();
         const int enLinea = linea();
@@ -338,9 +342,10 @@ private:
 
     void leerImagen(Elemento& e)
     {
-        admitir({"x", "y", "ancho", "alto", "archivo"});
+        admitir({"x", "y", "ancho", "alto", "archivo", "opcional"});
         e.tipo = Elemento::Tipo::Imagen;
         e.rect = rectangulo();
+        e.opcional = siNo("opcional");
         e.archivo = obligatorio("archivo");
         if (e.archivo.contains(QLatin1Char('/')) || e.archivo.contains(QLatin1Char('\\')) || e.archivo.startsWith(QLatin1Char('.')))
             fallar(QStringLiteral("la imagen «%1» debe ser un archivo de la carpeta Reportes, sin carpetas").arg(e.archivo));

@@ -31,11 +31,13 @@ struct Elemento {
     QLineF segmento;
     QVector<Pieza> piezas;  // text, or the flag of a check mark
     QString archivo;        // image file inside Reportes/
+    bool opcional = false;  // an image whose file may be missing, without a word
     Fuente fuente;
     Qt::Alignment alineacion = Qt::AlignLeft | Qt::AlignTop;
     bool ajustar = false;
     bool reducir = false;
     bool crecer = false;
+    double margen = 0.5;  // mm kept free at the left and right of a text
     Qt::Edges bordes;
     double grosor = 0.3;
     int relleno = 0;

@@ -1,0 +1,30 @@
+#include "common/pantallas/Iconos.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+namespace Iconos {
+
+QIcon delTema(const QString& nombre, QStyle::StandardPixmap respaldo)
+{
+    return QIcon::fromTheme(nombre, QApplication::style()->standardIcon(respaldo));
+}
+
+void preparar()
+{
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        // Without a desktop the platform knows neither a theme nor where themes live.
+        QStringList carpetas = QIcon::themeSearchPaths();
+        for (const QString& carpeta :
+             QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                       QStandardPaths::LocateDirectory)) {
+            if (!carpetas.contains(carpeta))
+                carpetas << carpeta;
+        }
+        QIcon::setThemeSearchPaths(carpetas);
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kolmo.png")));
+}
+
+}

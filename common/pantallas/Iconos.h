@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QIcon>
+#include <QStyle>
+
+// Pictures of the buttons: the desktop's icon theme by standard name, with
+// the style's own picture where the theme lacks one.
+namespace Iconos {
+
+QIcon delTema(const QString& nombre, QStyle::StandardPixmap respaldo);
+// Uses the free theme the set-up installs when the platform names none, and
+// gives every window the program's own icon.
+void preparar();
+
+}
