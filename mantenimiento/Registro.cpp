@@ -1,7 +1,10 @@
+#include "mantenimiento/Alarma.h"
 #include "mantenimiento/TablasMantenimiento.h"
 
 namespace {
 
 const Esquema::Registro tablas(11, Base::Principal, tablasMantenimiento);
+
+const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { return new Alarma; });
 
 }

@@ -12,6 +12,7 @@
 #include "shell/Legajos.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +35,35 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& estilo = 
     return l;
 }
 
+std::function<QDateTime()>& reloj()
+{
+    static std::function<QDateTime()> r;
+    return r;
+}
+
+QDateTime ahora()
+{
+    return reloj() ? reloj()() : QDateTime::currentDateTime();
+}
+
 QString horaActual()
 {
-    return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    return ahora().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+// A bell further back than this when the check runs again (the computer
+// slept, the clock was set forward) is not rung late.
+constexpr qint64 AtrasoMaximoSegundos = 60;
+
+// Whether the bell's time of day falls in (desde, hasta].
+bool vencida(const QTime& hora, const QDateTime& desde, const QDateTime& hasta)
+{
+    for (QDate dia = desde.date(); dia <= hasta.date(); dia = dia.addDays(1)) {
+        const QDateTime momento(dia, hora);
+        if (momento > desde && momento <= hasta)
+            return true;
+    }
+    return false;
 }
 
 }
@@ -48,7 +75,13 @@ MenuPrinc::MenuPrinc(QWidget* parent)
     setWindowTitle(QStringLiteral("Menú de Secretaría"));
     construir();
     cargar();
+    ultimaRevision = ahora().addSecs(-1);
     Timer1->start();
+}
+
+void MenuPrinc::fijarReloj(std::function<QDateTime()> r)
+{
+    reloj() = std::move(r);
 }
 
 void MenuPrinc::construir()
@@ -176,6 +209,7 @@ void MenuPrinc::cargarHoras()
             const QString hora = HoraFormateada(alarmas.field(1).toText());
             if (!hora.isEmpty())
                 Hor[IndHora]->setText(hora);
+            conAviso[IndHora] = !alarmas.field(QStringLiteral("mensaje")).toText().isEmpty();
             alarmas.moveNext();
         }
     } catch (const DbError&) {
@@ -196,7 +230,26 @@ void MenuPrinc::activar(QWidget* ventana)
 
 void MenuPrinc::alTimer1()
 {
-    HoraKOLMO->setText(horaActual());
+    const QDateTime hasta = ahora();
+    HoraKOLMO->setText(hasta.time().toString(QStringLiteral("HH:mm:ss")));
+    const QDateTime desde = std::max(ultimaRevision, hasta.addSecs(-AtrasoMaximoSegundos));
+    ultimaRevision = hasta;
+    for (IndHora = 0; IndHora < 10; ++IndHora) {
+        const QTime hora = QTime::fromString(Hor[IndHora]->text(), QStringLiteral("HH:mm:ss"));
+        if (conAviso[IndHora] && hora.isValid() && vencida(hora, desde, hasta) && !pendientes.contains(IndHora))
+            pendientes << IndHora;
+    }
+    // One ringing window at a time; this check may run again inside it.
+    if (pendientes.isEmpty() || (timbre && !timbre->cerrada()))
+        return;
+    Module1::IndiceAlarma = pendientes.takeFirst();
+    Module1::ModoEdicionAlarma = false;
+    timbre = Pantallas::crear(QStringLiteral("Alarma"));
+    if (!timbre) {
+        Module1::ModoEdicionAlarma = true;
+        return;
+    }
+    Pantallas::mostrarModal(timbre);
 }
 
 bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)

@@ -1,7 +1,13 @@
 #pragma once
 
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
+class Pantalla;
 class QLabel;
 class QLineEdit;
 class QStatusBar;
@@ -25,6 +31,10 @@ public:
     QLineEdit* Hor[10] = {};
     int IndHora = 0;
 
+    // The clock the menu shows and the bell check reads; tests set their own,
+    // an empty function restores the system clock.
+    static void fijarReloj(std::function<QDateTime()> reloj);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -47,4 +57,12 @@ private:
     QStatusBar* StatusBar1 = nullptr;
     QLabel* panelCarpeta = nullptr;
     QTimer* Timer1 = nullptr;
+
+    // Whether each bell row holds a message: a cleared row never rings.
+    bool conAviso[10] = {};
+    // The bell check covers the time since the previous one, so a late tick
+    // skips no bell; bells due while one rings wait for it to close.
+    QDateTime ultimaRevision;
+    QList<int> pendientes;
+    QPointer<Pantalla> timbre;
 };

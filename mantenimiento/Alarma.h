@@ -1,0 +1,91 @@
+#pragma once
+
+#include "common/datos/Fila.h"
+#include "common/pantallas/Enlace.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSoundEffect;
+class QStackedWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+
+// The bell window. Opened while ModoEdicionAlarma is true it edits the ten
+// bells of HoraAlarm; otherwise it rings bell IndiceAlarma: the shaking clock,
+// the bell's message and the bell sound, closing itself after half a minute.
+// The mode is taken once, when the window opens.
+class Alarma : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Alarma(QWidget* parent = nullptr);
+
+    // However the window closes: the next one opens as the editor, and the sound stops.
+    void done(int resultado) override;
+
+    // Fills the list with the ten bells; the first line ends selected.
+    void CargarAlarmas();
+
+    // The sound file the window plays, copied there from the program when missing.
+    static QString rutaTimbre();
+
+private:
+    void construir();
+    QWidget* construirPanel();
+    void disponerEdicion();
+    void disponerTimbre();
+    QList<Enlace> enlaces() const;
+
+    void nueva();
+    void modifica();
+    void elimina();
+    void asignar();
+    void aceptar();
+    void alTimer2();
+
+    void mostrarLista();
+    void mostrarPanel();
+    // The bell row of the selected line, or false when none can be read.
+    bool abrirElegida(Recordset& rs);
+    // The ten boxes of the main menu, when it is open.
+    static void refrescarMenu();
+    void sonar();
+
+    const bool edicion;
+    qint64 idEditado = 0;
+    int ContadorTimbre = 0;
+    bool AlternaReloj = false;
+
+    QWidget* Frame2 = nullptr;
+    QToolBar* BarraAlarm = nullptr;
+    QAction* accionNueva = nullptr;
+    QAction* accionModifica = nullptr;
+    QAction* accionElimina = nullptr;
+    QStackedWidget* vista = nullptr;
+    QTreeWidget* ListView1 = nullptr;
+    QWidget* Frame1 = nullptr;
+    QLineEdit* NumAlArm = nullptr;
+    QLineEdit* MensAlarm = nullptr;
+    QComboBox* UsuarAlarm = nullptr;
+    QLineEdit* Hora = nullptr;
+    QLineEdit* Min = nullptr;
+    QCheckBox* ActivAlarm = nullptr;
+    QCheckBox* GeneralAlarm = nullptr;
+    QPushButton* cmdAsignar = nullptr;
+    QPushButton* cmdAceptar = nullptr;
+    QLabel* HoraActual = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Mensaje = nullptr;
+    QToolButton* Reloj[2] = {};
+    QSoundEffect* MMControl1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QTimer* Timer2 = nullptr;
+};
