@@ -114,7 +114,7 @@ QWidget* Cursos::construirCursos()
 
     auto* lugar = new QGridLayout;
     lugar->addWidget(ListCursos, 0, 0);
-    lugar->addWidget(Frame3, 0, 0, Qt::AlignTop);
+    lugar->addWidget(Frame3, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     lugar->addWidget(grilla_, 0, 0);
     auto* raiz = new QVBoxLayout(marco);
     raiz->addWidget(Toolbar2);
@@ -162,7 +162,7 @@ QWidget* Cursos::construirEditor()
         rejilla->addWidget(new QLabel(QString::fromUtf8(cajas[i].first), editor), i, 0);
         rejilla->addWidget(cajas[i].second, i, 1);
     }
-    rejilla->setColumnMinimumWidth(1, 360);
+    rejilla->setColumnMinimumWidth(1, 420);
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(BtonCancela);
