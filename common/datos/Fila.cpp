@@ -45,18 +45,23 @@ qint64 agregar(Database& db, const QString& tabla, const Valores& valores)
 
 bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores)
 {
+    // Nothing to set still tells whether the row is there.
+    const Valores v = valores.isEmpty() ? Valores{qMakePair(QStringLiteral("id"), QVariant(id))} : valores;
+    return modificarDonde(db, tabla, v, QStringLiteral("id = ?"), {id}) > 0;
+}
+
+int modificarDonde(Database& db, const QString& tabla, const Valores& valores, const QString& condicion,
+                   const QVariantList& parametros)
+{
     QStringList asignaciones;
     for (const auto& v : valores)
         asignaciones << Database::quoted(v.first) + QStringLiteral(" = ?");
-    // Nothing to set still tells whether the row is there.
-    const QString sql = valores.isEmpty()
-        ? QStringLiteral("UPDATE %1 SET id = id WHERE id = ?").arg(Database::quoted(tabla))
-        : QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-              .arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(',')));
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(',')), condicion);
     Transaction t(db);
-    const int cambiadas = db.exec(sql, soloValores(valores) << id);
+    const int cambiadas = db.exec(sql, soloValores(valores) << parametros);
     t.commit();
-    return cambiadas > 0;
+    return cambiadas;
 }
 
 bool eliminar(Database& db, const QString& tabla, qint64 id)

@@ -7,6 +7,19 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace {
+
+// A drop-down list that takes no typed text selects the equal item, or none.
+void mostrarEnCombo(QComboBox* combo, const QString& texto)
+{
+    if (combo->isEditable())
+        combo->setEditText(texto);
+    else
+        combo->setCurrentIndex(combo->findText(texto));
+}
+
+}
+
 Enlace::Enlace(const QString& columna, QWidget* control) : columna_(columna), control_(control) {}
 
 Enlace& Enlace::requerido(const QString& mensaje)
@@ -34,7 +47,7 @@ void Enlace::mostrar(const Field& campo) const
     if (auto* caja = qobject_cast<QLineEdit*>(control_))
         caja->setText(campo.toText());
     else if (auto* combo = qobject_cast<QComboBox*>(control_))
-        combo->setEditText(campo.toText());
+        mostrarEnCombo(combo, campo.toText());
     else if (auto* casilla = qobject_cast<QCheckBox*>(control_))
         casilla->setChecked(campo.toBool());
     else if (auto* fecha = qobject_cast<FechaOpcional*>(control_))

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStyle>
+#include <QToolBar>
+
+class QToolButton;
+
+// A toolbar whose buttons are known by their index, counted from 1 with the
+// separators included, as the screens' handlers number them. Each button is
+// named after the bar and its index, "Toolbar2(1)", and a click reports its
+// index through pulsado().
+class BarraHerramientas : public QToolBar {
+    Q_OBJECT
+public:
+    explicit BarraHerramientas(const QString& nombre, QWidget* parent = nullptr);
+
+    // The next index: a button with its caption under its picture, or a separator.
+    void agregar(const QString& leyenda, const QString& ayuda,
+                 QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
+    void separador();
+
+    QToolButton* boton(int indice) const;
+    void habilitar(const QList<int>& indices, bool habilitado);
+
+signals:
+    void pulsado(int indice);
+
+private:
+    int siguiente_ = 1;
+    QHash<int, QToolButton*> botones_;
+};

@@ -1,0 +1,277 @@
+#include "institucion/CatalogoAsignaturas.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString Tabla = QStringLiteral("materias");
+const QString Programatica = QStringLiteral("Programática");
+
+void avisar(const QString& texto)
+{
+    MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+}
+
+CatalogoAsignaturas::CatalogoAsignaturas(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frame2"));
+    construir();
+}
+
+void CatalogoAsignaturas::construir()
+{
+    Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
+    Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon);
+    Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView);
+    Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon);
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, &CatalogoAsignaturas::alPulsar);
+
+    Frame4 = construirTira();
+    Frame4->hide();
+    ListAsignat = new ListaReporte(
+        QStringLiteral("ListAsignat"),
+        {{QStringLiteral("id"), 0, Qt::AlignLeft, QStringLiteral("id")},
+         {QStringLiteral("Cod."), 50, Qt::AlignLeft, QStringLiteral("id")},
+         {QStringLiteral("Nombre Asignatura"), 260, Qt::AlignLeft, QStringLiteral("materia")},
+         {QStringLiteral("Tipo de Asignat"), 120, Qt::AlignLeft, QStringLiteral("tipo")},
+         {QStringLiteral("Abreviatura Boletín"), 140, Qt::AlignLeft, QStringLiteral("abrevboletin")},
+         {QStringLiteral("Abreviatura Calif."), 140, Qt::AlignLeft, QStringLiteral("abrevcalif")}},
+        this);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(Toolbar1);
+    raiz->addWidget(Frame4);
+    raiz->addWidget(ListAsignat, 1);
+}
+
+QWidget* CatalogoAsignaturas::construirTira()
+{
+    auto* tira = new QWidget(this);
+    tira->setObjectName(QStringLiteral("Frame4"));
+    NomAsignat = Controles::caja(tira, QStringLiteral("NomAsignat"));
+    ComboTipoAsig = new QComboBox(tira);
+    ComboTipoAsig->setObjectName(QStringLiteral("ComboTipoAsig"));
+    ComboTipoAsig->addItems({Programatica, QStringLiteral("Extraprogram.")});
+    ComboTipoAsig->setCurrentIndex(-1);
+    AbrevAsignat = Controles::caja(tira, QStringLiteral("AbrevAsignat"), 5);
+    Abrev2Asig = Controles::caja(tira, QStringLiteral("Abrev2Asig"));
+    BtonCancelaAsig = Controles::boton(tira, QStringLiteral("BtonCancelaAsig"), QStringLiteral("Cancelar"));
+    BtonAgregaAsig = Controles::boton(tira, QStringLiteral("BtonAgregaAsig"), QStringLiteral("Agregar"));
+    connect(BtonCancelaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::cancelar);
+    connect(BtonAgregaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::guardar);
+
+    auto* rejilla = new QGridLayout(tira);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+    const QList<QPair<const char*, QWidget*>> cajas{{"Nombre Asignatura", NomAsignat},
+                                                    {"Tipo  Asignatura", ComboTipoAsig},
+                                                    {"Abreviatura Boletín", AbrevAsignat},
+                                                    {"Abrev. Calif. y Certificado", Abrev2Asig}};
+    for (int c = 0; c < cajas.size(); ++c) {
+        rejilla->addWidget(new QLabel(QString::fromUtf8(cajas[c].first), tira), 0, c);
+        rejilla->addWidget(cajas[c].second, 1, c);
+    }
+    rejilla->setColumnStretch(0, 3);
+    rejilla->addWidget(BtonCancelaAsig, 1, 4);
+    rejilla->addWidget(BtonAgregaAsig, 1, 5);
+    return tira;
+}
+
+QList<Enlace> CatalogoAsignaturas::enlaces() const
+{
+    return {Enlace(QStringLiteral("materia"), NomAsignat)
+                .requerido(QStringLiteral("Debe cargar el Nombre de la Asignatura")),
+            Enlace(QStringLiteral("tipo"), ComboTipoAsig).requerido(QStringLiteral("Debe cargar el TIPO de Asignatura")),
+            Enlace(QStringLiteral("abrevboletin"), AbrevAsignat)
+                .requerido(QStringLiteral("Debe cargar una abreviatura de la Asignatura o el mismo nombre si no es "
+                                          "extensa su escritura")),
+            Enlace(QStringLiteral("abrevcalif"), Abrev2Asig)
+                .requerido(QStringLiteral("Debe cargar el una abreviatura para el calificador de la Asignatura"))};
+}
+
+void CatalogoAsignaturas::CargarListaAsignaturas()
+{
+    try {
+        Recordset rs(Module1::BaseDatos);
+        rs.openTable(Tabla);
+        ListAsignat->llenar(rs);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void CatalogoAsignaturas::ocultarEdicion()
+{
+    Frame4->hide();
+}
+
+void CatalogoAsignaturas::alPulsar(int indice)
+{
+    switch (indice) {
+    case 1:
+        nuevo();
+        break;
+    case 2:
+        modificar();
+        break;
+    case 3:
+        eliminar();
+        break;
+    default:
+        break;
+    }
+}
+
+void CatalogoAsignaturas::nuevo()
+{
+    ModoAsignatura = Modo::Agregando;
+    Frame4->show();
+    Toolbar1->habilitar({2, 3}, false);
+    for (QLineEdit* caja : {NomAsignat, AbrevAsignat, Abrev2Asig})
+        caja->clear();
+    ComboTipoAsig->setCurrentText(Programatica);
+    BtonAgregaAsig->setText(QStringLiteral("Agrega"));
+}
+
+void CatalogoAsignaturas::modificar()
+{
+    ModoAsignatura = Modo::Modificando;
+    QTreeWidgetItem* fila = ListAsignat->elegida(QStringLiteral("No existen Asignaturas para modificar"),
+                                                 QStringLiteral("Debe seleccionar una asignatura de la lista"));
+    if (!fila)
+        return;
+    try {
+        Recordset rs(Module1::BaseDatos);
+        if (!Fila::abrir(rs, Tabla, ListaReporte::id(fila))) {
+            MsgBox(QStringLiteral("La asignatura elegida ya no existe"), QMessageBox::Information);
+            CargarListaAsignaturas();
+            return;
+        }
+        idModificado_ = rs.field(QStringLiteral("id")).toLong();
+        for (const Enlace& e : enlaces())
+            e.mostrar(rs.field(e.columna()));
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    AbrevAsignat->setText(AbrevAsignat->text().toUpper());
+    Frame4->show();
+    Toolbar1->habilitar({1, 3}, false);
+    BtonAgregaAsig->setText(QStringLiteral("Modifica"));
+}
+
+void CatalogoAsignaturas::cancelar()
+{
+    Frame4->hide();
+    Toolbar1->habilitar({1, 2, 3}, true);
+}
+
+bool CatalogoAsignaturas::validar()
+{
+    QList<Controles::Requisito> requisitos;
+    for (const Enlace& e : enlaces()) {
+        const bool falta = e.control() == ComboTipoAsig ? ComboTipoAsig->currentIndex() < 0 : e.vacio();
+        requisitos << Controles::Requisito{falta, e.control(), e.mensaje()};
+    }
+    return Controles::Cumple(requisitos, Atencion);
+}
+
+Valores CatalogoAsignaturas::valores() const
+{
+    Valores v;
+    for (const Enlace& e : enlaces())
+        v << qMakePair(e.columna(), e.valor());
+    return v;
+}
+
+void CatalogoAsignaturas::guardar()
+{
+    if (!validar())
+        return;
+    Database& db = Module1::BaseDatos;
+    try {
+        if (ModoAsignatura == Modo::Agregando) {
+            Fila::agregar(db, Tabla, valores());
+        } else {
+            Transaction t(db);
+            if (!Fila::modificar(db, Tabla, idModificado_, valores())) {
+                avisar(QStringLiteral("La asignatura que se está modificando ya no existe; no se ha guardado."));
+                return;
+            }
+            propagar(idModificado_);
+            t.commit();
+        }
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    avisar(ModoAsignatura == Modo::Agregando ? QStringLiteral("Se ha agregado la Asignatura con éxito.")
+                                             : QStringLiteral("Se ha Modificado la Asignatura con éxito."));
+    Frame4->hide();
+    Toolbar1->habilitar({1, 2, 3}, true);
+    CargarListaAsignaturas();
+}
+
+// The copies of the subject follow the catalogue: its name in the grade rows
+// (whose table may not exist yet), name and abbreviations in the course slots.
+void CatalogoAsignaturas::propagar(qint64 id)
+{
+    Database& db = Module1::BaseDatos;
+    const QString idTexto = QString::number(id);
+    if (db.hasTable(QStringLiteral("califanual")))
+        db.exec(QStringLiteral("UPDATE califanual SET asignatura = ? WHERE codmateria = ?"),
+                {NomAsignat->text(), idTexto});
+    db.exec(QStringLiteral("UPDATE asignamat SET asignacion = ?, abrevboletin = ?, abrevcalif = ? WHERE idmateria = ?"),
+            {NomAsignat->text(), AbrevAsignat->text(), Abrev2Asig->text(), idTexto});
+}
+
+void CatalogoAsignaturas::eliminar()
+{
+    Frame4->hide();
+    QTreeWidgetItem* fila = ListAsignat->elegida(QStringLiteral("No existen Asignaturas para eliminar"),
+                                                 QStringLiteral("Debe seleccionar una asignatura de la lista"));
+    if (!fila)
+        return;
+    const qint64 id = ListaReporte::id(fila);
+    Database& db = Module1::BaseDatos;
+    try {
+        Recordset asignadas(db);
+        asignadas.openQuery(QStringLiteral("select * from asignamat where idmateria = ?"), {QString::number(id)});
+        if (!asignadas.eof()) {
+            avisar(QStringLiteral("Existen asignaciones de esta materia a un curso, por favor quite primero la "
+                                  "asignación y luego elimine la materia"));
+            return;
+        }
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    const QString nombre = ListAsignat->valor(fila, QStringLiteral("materia")).toString();
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR LA ASIGNATURA?\n\n") + nombre, QMessageBox::Warning,
+               QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        Fila::eliminar(db, Tabla, id);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    ListAsignat->quitarSeleccionada();
+    MsgBox(QStringLiteral("La Asignatura se ha eliminado"), QMessageBox::Information);
+}

@@ -1,0 +1,465 @@
+#include "institucion/Cursos.h"
+
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+#include "institucion/CatalogoAsignaturas.h"
+#include "institucion/Frame5.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString TituloCursos = QStringLiteral("Cursos");
+const QString TablaCursos = QStringLiteral("cursos");
+const QString TablaSlots = QStringLiteral("asignamat");
+const QString SinElegir = QStringLiteral("Debe seleccionar un curso de la lista");
+
+enum Boton { Nuevo = 1, Modificar = 2, Eliminar = 3, AsignarMaterias = 5 };
+
+void avisar(const QString& texto)
+{
+    MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+}
+
+Cursos::Cursos(QWidget* parent) : Pantalla(QStringLiteral("Cursos"), parent)
+{
+    setWindowTitle(QStringLiteral("Asignaturas y Cursos"));
+    construir();
+    CargarListaCursos();
+    CentrarFormulario(this);
+}
+
+void Cursos::construir()
+{
+    auto* FrameTitulo = new QFrame(this);
+    FrameTitulo->setObjectName(QStringLiteral("FrameTitulo"));
+    FrameTitulo->setFrameShape(QFrame::StyledPanel);
+    LabelTitulo = Controles::etiqueta(FrameTitulo, QStringLiteral("LabelTitulo"), TituloCursos);
+    LabelTitulo->setAlignment(Qt::AlignCenter);
+    QFont grande = LabelTitulo->font();
+    grande.setPointSize(grande.pointSize() + 8);
+    grande.setBold(true);
+    LabelTitulo->setFont(grande);
+    LabelTitulo->setStyleSheet(QStringLiteral("color: #0000c0;"));
+    (new QVBoxLayout(FrameTitulo))->addWidget(LabelTitulo);
+
+    TabStrip1 = new QTabWidget(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    Frame1 = construirCursos();
+    Frame2 = new CatalogoAsignaturas(TabStrip1);
+    TabStrip1->addTab(Frame1, TituloCursos);
+    TabStrip1->addTab(Frame2, QStringLiteral("Asignaturas"));
+    connect(TabStrip1, &QTabWidget::currentChanged, this, &Cursos::alCambiarPestania);
+
+    QToolButton* cerrar = nullptr;
+    QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &cerrar);
+    if (auto* leyenda = cierre->findChild<QLabel*>())
+        leyenda->setObjectName(QStringLiteral("lbelCerrar"));
+    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(FrameTitulo);
+    raiz->addWidget(TabStrip1, 1);
+    raiz->addWidget(cierre, 0, Qt::AlignRight);
+    resize(1000, 860);
+}
+
+// The editor and the slot grid lie over the list, in the same place.
+QWidget* Cursos::construirCursos()
+{
+    auto* marco = new QWidget(this);
+    marco->setObjectName(QStringLiteral("Frame1"));
+    Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), marco);
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Agregar Curso Nuevo"), QStyle::SP_FileIcon);
+    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar Curso"),
+                      QStyle::SP_FileDialogDetailedView);
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar Curso"), QStyle::SP_TrashIcon);
+    Toolbar2->separador();
+    Toolbar2->agregar(QStringLiteral("Asignar Materias"), QStringLiteral("Asigna Materias al Curso"),
+                      QStyle::SP_FileDialogListView);
+    Toolbar2->separador();
+    Toolbar2->agregar(QStringLiteral("Correlatividades"), QStringLiteral("Correlatividades"),
+                      QStyle::SP_FileDialogContentsView);
+    connect(Toolbar2, &BarraHerramientas::pulsado, this, &Cursos::alPulsar);
+
+    ListCursos = new ListaReporte(
+        QStringLiteral("ListCursos"),
+        {{QStringLiteral("id"), 0, Qt::AlignLeft, QStringLiteral("id")},
+         {QStringLiteral("Cod.Curso"), 80, Qt::AlignHCenter, QStringLiteral("cod")},
+         {QStringLiteral("Curso"), 260, Qt::AlignLeft, QStringLiteral("descrip")},
+         {QStringLiteral("Turno"), 90, Qt::AlignHCenter, QStringLiteral("turno")},
+         {QStringLiteral("S "), 30, Qt::AlignRight, QStringLiteral("codseccion")},
+         {QStringLiteral("Sección"), 160, Qt::AlignLeft, QStringLiteral("nombreseccion")},
+         {QStringLiteral("Modalidad"), 160, Qt::AlignLeft, QStringLiteral("modalidad")}},
+        marco);
+    Frame3 = construirEditor();
+    grilla_ = new Frame5(marco);
+    connect(grilla_, &Frame5::cerrado, this, &Cursos::alCerrarGrilla);
+
+    auto* lugar = new QGridLayout;
+    lugar->addWidget(ListCursos, 0, 0);
+    lugar->addWidget(Frame3, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    lugar->addWidget(grilla_, 0, 0);
+    auto* raiz = new QVBoxLayout(marco);
+    raiz->addWidget(Toolbar2);
+    raiz->addLayout(lugar, 1);
+    return marco;
+}
+
+QWidget* Cursos::construirEditor()
+{
+    auto* editor = new QFrame(this);
+    editor->setObjectName(QStringLiteral("Frame3"));
+    editor->setAutoFillBackground(true);
+    TextCodCur = Controles::caja(editor, QStringLiteral("TextCodCur"));
+    TextCodCur->setEnabled(false);
+    ComboAnio = new QComboBox(editor);
+    ComboAnio->setObjectName(QStringLiteral("ComboAnio"));
+    for (int anio = 1; anio <= 9; ++anio)
+        ComboAnio->addItem(QString::number(anio));
+    ComboAnio->setCurrentIndex(-1);
+    ComboIdent = Controles::combo(editor, QStringLiteral("ComboIdent"),
+                                  {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                                   QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H")});
+    DescripCurso = Controles::caja(editor, QStringLiteral("DescripCurso"));
+    DescripCurso->setToolTip(QStringLiteral("Por Ej:  Primer Año \"B\" Secundaria"));
+    ComboTurno = Controles::combo(editor, QStringLiteral("ComboTurno"),
+                                  {QStringLiteral("Mañana"), QStringLiteral("Tarde"), QStringLiteral("Vespertino")});
+    ComboSeccion = Controles::combo(editor, QStringLiteral("ComboSeccion"), {});
+    connect(ComboSeccion, &QComboBox::activated, this, &Cursos::elegirSeccion);
+    ComboModalid = Controles::combo(editor, QStringLiteral("ComboModalid"), {});
+    Lsecc = Controles::caja(editor, QStringLiteral("Lsecc"));
+    Lsecc->hide();
+    Id = Controles::caja(editor, QStringLiteral("Id"));
+    Id->hide();
+    BtonCancela = Controles::boton(editor, QStringLiteral("BtonCancela"), QStringLiteral("Cancelar"));
+    BtonModifica = Controles::boton(editor, QStringLiteral("BtonModifica"), QStringLiteral("Agregar"));
+    connect(BtonCancela, &QPushButton::clicked, this, &Cursos::cancelar);
+    connect(BtonModifica, &QPushButton::clicked, this, &Cursos::guardar);
+
+    auto* rejilla = new QGridLayout(editor);
+    const QList<QPair<const char*, QWidget*>> cajas{
+        {"Cod.", TextCodCur},   {"Año", ComboAnio},          {"Identif.", ComboIdent},
+        {"Descripcion del Curso", DescripCurso}, {"Turno", ComboTurno}, {"Sección", ComboSeccion},
+        {"Modalidad", ComboModalid}};
+    for (int i = 0; i < cajas.size(); ++i) {
+        rejilla->addWidget(new QLabel(QString::fromUtf8(cajas[i].first), editor), i, 0);
+        rejilla->addWidget(cajas[i].second, i, 1);
+    }
+    rejilla->setColumnMinimumWidth(1, 420);
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(BtonCancela);
+    pie->addWidget(BtonModifica);
+    rejilla->addLayout(pie, cajas.size(), 0, 1, 2);
+    return editor;
+}
+
+// The code is not typed: it is built from the year, the letter and the
+// section code at every save.
+QList<Enlace> Cursos::enlaces() const
+{
+    return {Enlace(QStringLiteral("cod"), TextCodCur),       Enlace(QStringLiteral("anio"), ComboAnio),
+            Enlace(QStringLiteral("identif"), ComboIdent),   Enlace(QStringLiteral("descrip"), DescripCurso),
+            Enlace(QStringLiteral("turno"), ComboTurno),     Enlace(QStringLiteral("nombreseccion"), ComboSeccion),
+            Enlace(QStringLiteral("modalidad"), ComboModalid), Enlace(QStringLiteral("codseccion"), Lsecc)};
+}
+
+void Cursos::CargarListaCursos()
+{
+    LabelTitulo->setText(TituloCursos);
+    TabStrip1->setCurrentWidget(Frame1);
+    mostrarEditor(false);
+    try {
+        Recordset rs(Module1::BaseDatos);
+        rs.openTable(TablaCursos);
+        ListCursos->llenar(rs);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    grilla_->hide();
+}
+
+void Cursos::mostrarEditor(bool visible)
+{
+    Frame3->setVisible(visible);
+    if (visible)
+        Frame3->raise();
+}
+
+void Cursos::alCambiarPestania(int indice)
+{
+    if (TabStrip1->widget(indice) == Frame1) {
+        CargarListaCursos();
+        Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
+    } else {
+        LabelTitulo->setText(QStringLiteral("Asignaturas"));
+        Frame2->ocultarEdicion();
+        Frame2->CargarListaAsignaturas();
+    }
+}
+
+void Cursos::alPulsar(int indice)
+{
+    switch (indice) {
+    case Nuevo:
+        nuevo();
+        break;
+    case Modificar:
+        modificar();
+        break;
+    case Eliminar:
+        eliminar();
+        break;
+    case AsignarMaterias:
+        asignarMaterias();
+        break;
+    default:
+        break;
+    }
+}
+
+// The year and the shift keep what they showed last.
+void Cursos::nuevo()
+{
+    ModoCurso = Modo::Agregando;
+    cargarSecciones();
+    mostrarEditor(true);
+    Toolbar2->habilitar({Modificar, Eliminar, AsignarMaterias}, false);
+    BtonModifica->setText(QStringLiteral("Agregar"));
+    ListCursos->hide();
+    ComboModalid->setEnabled(true);
+    TextCodCur->clear();
+    DescripCurso->clear();
+    Lsecc->clear();
+    for (QComboBox* combo : {ComboIdent, ComboSeccion, ComboModalid})
+        combo->setEditText(QString());
+}
+
+// The modality list stays as it was: only choosing a section replaces it.
+void Cursos::modificar()
+{
+    QTreeWidgetItem* fila = ListCursos->elegida(QStringLiteral("No existen cursos para modificar"), SinElegir);
+    if (!fila)
+        return;
+    ModoCurso = Modo::Modificando;
+    QString seccion;
+    try {
+        Recordset rs(Module1::BaseDatos);
+        if (!Fila::abrir(rs, TablaCursos, ListaReporte::id(fila))) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe"), QMessageBox::Information);
+            CargarListaCursos();
+            return;
+        }
+        for (const Enlace& e : enlaces())
+            e.mostrar(rs.field(e.columna()));
+        seccion = rs.field(QStringLiteral("nombreseccion")).toText();
+        IdCursoEdicion = rs.field(QStringLiteral("id")).toLong();
+        Id->setText(QString::number(IdCursoEdicion));
+        cargarSecciones();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    ComboSeccion->setEditText(seccion);
+    BtonModifica->setText(QStringLiteral("Modificar"));
+    ListCursos->hide();
+    Toolbar2->habilitar({Nuevo, Eliminar, AsignarMaterias}, false);
+    mostrarEditor(true);
+    ComboModalid->setEnabled(true);
+}
+
+// The sections by name, each keeping its id for the lookup of its code and
+// modalities.
+void Cursos::cargarSecciones()
+{
+    Recordset rs(Module1::BaseDatos);
+    rs.openTable(QStringLiteral("secciones"));
+    ComboSeccion->clear();
+    for (; !rs.eof(); rs.moveNext())
+        ComboSeccion->addItem(rs.field(QStringLiteral("nombreseccion")).toText(),
+                              rs.field(QStringLiteral("id")).toLong());
+    ComboSeccion->setCurrentIndex(-1);
+}
+
+void Cursos::elegirSeccion(int indice)
+{
+    try {
+        Recordset rs(Module1::BaseDatos);
+        if (!Fila::abrir(rs, QStringLiteral("secciones"), ComboSeccion->itemData(indice).toLongLong())) {
+            MsgBox(QStringLiteral("La sección elegida ya no existe"), QMessageBox::Information);
+            return;
+        }
+        Lsecc->setText(rs.field(QStringLiteral("codseccion")).toText());
+        ComboModalid->clear();
+        ComboModalid->setEnabled(true);
+        const QString primera = rs.field(QStringLiteral("modalidad1")).toText();
+        if (primera.isEmpty()) {
+            ComboModalid->setEnabled(false);
+            return;
+        }
+        ComboModalid->addItems({primera, rs.field(QStringLiteral("modalidad2")).toText(),
+                                rs.field(QStringLiteral("modalidad3")).toText()});
+        ComboModalid->setCurrentIndex(-1);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void Cursos::cancelar()
+{
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar, AsignarMaterias}, true);
+    mostrarEditor(false);
+    ListCursos->show();
+}
+
+bool Cursos::validar()
+{
+    bool numero = false;
+    ComboAnio->currentText().toInt(&numero);
+    return Controles::Cumple(
+        {{!numero, ComboAnio, QStringLiteral("Debe colocar el año de cursada válido de la lista")},
+         {ComboIdent->currentText().isEmpty(), ComboIdent, QStringLiteral("Debe colocar una letra de la lista")},
+         {DescripCurso->text().isEmpty(), DescripCurso,
+          QStringLiteral("Debe colocar una descripción del nombre de curso.")},
+         {ComboSeccion->currentText().isEmpty(), ComboSeccion,
+          QStringLiteral("Debe seleccionar una sección de la lista")}},
+        Atencion);
+}
+
+Valores Cursos::valores(const QString& codigo) const
+{
+    Valores v;
+    for (const Enlace& e : enlaces())
+        v << qMakePair(e.columna(), e.control() == TextCodCur ? QVariant(codigo) : e.valor());
+    return v;
+}
+
+// A new course gets its sixteen slot rows; a modified one's rows, found by
+// the code it had, take its new copies and keep their subjects and dates.
+bool Cursos::escribir(const QString& codigo)
+{
+    Database& db = Module1::BaseDatos;
+    const Valores curso = valores(codigo);
+    Transaction t(db);
+    if (ModoCurso == Modo::Agregando) {
+        const qint64 id = Fila::agregar(db, TablaCursos, curso);
+        for (int n = 1; n <= Frame5::Slots; ++n) {
+            Valores slot = curso;
+            slot << qMakePair(QStringLiteral("ordenmat"), QVariant(n))
+                 << qMakePair(QStringLiteral("IdCurso"), QVariant(id));
+            Fila::agregar(db, TablaSlots, slot);
+        }
+    } else {
+        if (!Fila::modificar(db, TablaCursos, IdCursoEdicion, curso))
+            return false;
+        Fila::modificarDonde(db, TablaSlots, curso, QStringLiteral("cod = ?"), {TextCodCur->text()});
+    }
+    t.commit();
+    return true;
+}
+
+void Cursos::guardar()
+{
+    if (!validar())
+        return;
+    const QString codigo = ComboAnio->currentText() + ComboIdent->currentText() + Lsecc->text();
+    try {
+        if (!escribir(codigo)) {
+            avisar(QStringLiteral("El curso que se está modificando ya no existe; no se ha guardado."));
+            return;
+        }
+    } catch (const DbError& e) {
+        if (!e.isDuplicateKey()) {
+            MostrarErrorBase(e);
+            return;
+        }
+        MsgBox(QStringLiteral("Codigo de curso ya asignado. Modifique el año o la letra identificatoria."),
+               QMessageBox::Information, QMessageBox::Ok, QStringLiteral("CODIGO DE SECCIÓN DUPLICADO"));
+        ComboAnio->setFocus();
+        return;
+    }
+    avisar(ModoCurso == Modo::Agregando ? QStringLiteral("Se ha agregado el nuevo curso con éxito")
+                                        : QStringLiteral("Se ha modificado el curso con éxito"));
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar, AsignarMaterias}, true);
+    CargarListaCursos();
+    ListCursos->show();
+}
+
+// The notice is shown every time and checks nothing; the course's students,
+// grades and attendance keep its code.
+void Cursos::eliminar()
+{
+    QTreeWidgetItem* fila = ListCursos->elegida(QStringLiteral("No existen cursos para eliminar"), SinElegir);
+    if (!fila)
+        return;
+    MsgBox(QStringLiteral("Si aparece este cartel, hacer recordar a Oswin ver si no hay alumnos activos del curso "
+                          "para poder eliminar. Gracias "),
+           QMessageBox::Information);
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL CURSO?\n\n")
+                   + ListCursos->valor(fila, QStringLiteral("descrip")).toString(),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    Database& db = Module1::BaseDatos;
+    try {
+        Transaction t(db);
+        Fila::eliminar(db, TablaCursos, ListaReporte::id(fila));
+        db.exec(QStringLiteral("DELETE FROM asignamat WHERE cod = ?"),
+                {ListCursos->valor(fila, QStringLiteral("cod")).toString()});
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    ListCursos->quitarSeleccionada();
+    MsgBox(QStringLiteral("El curso se ha eliminado"), QMessageBox::Information);
+}
+
+// The grid edits the course whose code it was opened with, whatever the
+// list's selection does meanwhile.
+void Cursos::asignarMaterias()
+{
+    QTreeWidgetItem* fila =
+        ListCursos->elegida(QStringLiteral("No existen cursos para asignar materias"), SinElegir);
+    if (!fila)
+        return;
+    const QString codigo = ListCursos->valor(fila, QStringLiteral("cod")).toString();
+    grilla_->abrir(codigo);
+    LabelTitulo->setText(codigo + QStringLiteral(" - ") + ListCursos->valor(fila, QStringLiteral("descrip")).toString());
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, false);
+}
+
+void Cursos::alCerrarGrilla()
+{
+    LabelTitulo->setText(TituloCursos);
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
+}
+
+// Esc leaves the slot grid without saving; it never closes the screen.
+void Cursos::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() != Qt::Key_Escape) {
+        Pantalla::keyPressEvent(evento);
+        return;
+    }
+    if (grilla_->isVisible())
+        grilla_->findChild<QPushButton*>(QStringLiteral("CancelaAsig"))->click();
+    evento->accept();
+}

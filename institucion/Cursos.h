@@ -1,0 +1,81 @@
+#pragma once
+
+#include "common/datos/Fila.h"
+#include "common/pantallas/Enlace.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QList>
+
+class BarraHerramientas;
+class CatalogoAsignaturas;
+class Frame5;
+class ListaReporte;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Asignaturas y Cursos": the courses tab (the course list, the course
+// editor and the slot grid laid over the list) and the subject catalogue tab.
+// A course and its sixteen slot rows are written together or not at all.
+class Cursos : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Cursos(QWidget* parent = nullptr);
+
+    // The courses tab in front with its list reloaded, editor and grid closed.
+    void CargarListaCursos();
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void construir();
+    QWidget* construirCursos();
+    QWidget* construirEditor();
+    QList<Enlace> enlaces() const;
+
+    void alCambiarPestania(int indice);
+    void alPulsar(int indice);
+    void nuevo();
+    void modificar();
+    void eliminar();
+    void asignarMaterias();
+    void alCerrarGrilla();
+    void cargarSecciones();
+    void elegirSeccion(int indice);
+    void cancelar();
+    void guardar();
+    bool validar();
+    Valores valores(const QString& codigo) const;
+    // Adds or rewrites the course with its slot rows; false when the course
+    // being modified is gone.
+    bool escribir(const QString& codigo);
+    void mostrarEditor(bool visible);
+
+    QLabel* LabelTitulo = nullptr;
+    QTabWidget* TabStrip1 = nullptr;
+    QWidget* Frame1 = nullptr;
+    CatalogoAsignaturas* Frame2 = nullptr;
+    BarraHerramientas* Toolbar2 = nullptr;
+    ListaReporte* ListCursos = nullptr;
+    QWidget* Frame3 = nullptr;
+    Frame5* grilla_ = nullptr;
+
+    QLineEdit* TextCodCur = nullptr;
+    QComboBox* ComboAnio = nullptr;
+    QComboBox* ComboIdent = nullptr;
+    QLineEdit* DescripCurso = nullptr;
+    QComboBox* ComboTurno = nullptr;
+    QComboBox* ComboSeccion = nullptr;
+    QComboBox* ComboModalid = nullptr;
+    QLineEdit* Lsecc = nullptr;
+    QLineEdit* Id = nullptr;
+    QPushButton* BtonCancela = nullptr;
+    QPushButton* BtonModifica = nullptr;
+
+    enum class Modo { Agregando, Modificando };
+    Modo ModoCurso = Modo::Agregando;
+    qint64 IdCursoEdicion = 0;
+};

@@ -1,0 +1,274 @@
+#include "institucion/Frame5.h"
+
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Pantalla.h"
+#include "institucion/SeleccMat.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+
+void avisar(const QString& texto)
+{
+    MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+// The slot-number boxes kept the names they were given at design.
+QString nombreOrden(int n)
+{
+    if (n <= 5)
+        return QStringLiteral("Ord%1").arg(n);
+    return n == 16 ? QStringLiteral("Text12") : QStringLiteral("Text%1").arg(n - 5);
+}
+
+QCheckBox* casilla(QWidget* padre, const QString& arreglo, int i)
+{
+    auto* c = new QCheckBox(padre);
+    c->setObjectName(QStringLiteral("%1(%2)").arg(arreglo).arg(i));
+    return c;
+}
+
+QString listaNumeros(const QList<int>& numeros)
+{
+    QStringList textos;
+    for (int n : numeros)
+        textos << QString::number(n);
+    return textos.join(QStringLiteral(", "));
+}
+
+}
+
+Frame5::Frame5(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Frame5"));
+    setAutoFillBackground(true);
+    construir();
+}
+
+void Frame5::construir()
+{
+    auto* rejilla = new QGridLayout;
+    rejilla->setVerticalSpacing(2);
+    rejilla->addWidget(new QLabel(QStringLiteral("Agrega a:---->"), this), 0, 3, Qt::AlignRight);
+    const char* titulos[] = {"Orden", "Asignaturas del Curso", "", "Docente", "Bolet.", "Calif.", "Certif."};
+    for (int c = 0; c < 7; ++c)
+        rejilla->addWidget(new QLabel(QString::fromUtf8(titulos[c]), this), 1, c, c >= 4 ? Qt::AlignHCenter : Qt::Alignment());
+    for (int n = 1; n <= Slots; ++n)
+        agregarRenglon(rejilla, n);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(3, 2);
+
+    LbelIdentCurso = Controles::etiqueta(this, QStringLiteral("LbelIdentCurso"));
+    LbelIdentCurso->hide();
+    GuardaAsig = Controles::boton(this, QStringLiteral("GuardaAsig"), QStringLiteral("Guardar Asignación"));
+    Ayuda = Controles::boton(this, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"));
+    CancelaAsig = Controles::boton(this, QStringLiteral("CancelaAsig"), QStringLiteral("Salir sin Guardar"));
+    connect(GuardaAsig, &QPushButton::clicked, this, &Frame5::guardar);
+    connect(Ayuda, &QPushButton::clicked, this, &Frame5::ayuda);
+    connect(CancelaAsig, &QPushButton::clicked, this, &Frame5::salirSinGuardar);
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(GuardaAsig);
+    pie->addWidget(Ayuda);
+    pie->addWidget(CancelaAsig);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(rejilla);
+    raiz->addLayout(pie);
+    raiz->addStretch();
+}
+
+void Frame5::agregarRenglon(QGridLayout* rejilla, int n)
+{
+    const int i = n - 1;
+    QLineEdit* orden = Controles::caja(this, nombreOrden(n));
+    orden->setText(QString::number(n));
+    orden->setReadOnly(true);
+    orden->setAlignment(Qt::AlignCenter);
+    orden->setFixedWidth(40);
+
+    Renglon r;
+    r.materia = Controles::caja(this, QStringLiteral("Mat%1").arg(n));
+    r.materia->setReadOnly(true);
+    QFont negrita = r.materia->font();
+    negrita.setBold(true);
+    r.materia->setFont(negrita);
+    QPushButton* agrega = Controles::boton(this, QStringLiteral("Agrega(%1)").arg(i), QStringLiteral("Modif.."));
+    connect(agrega, &QPushButton::clicked, this, [this, n] { elegirMateria(n); });
+    r.docente = Controles::caja(this, QStringLiteral("Doc%1").arg(n));
+    r.bolet = casilla(this, QStringLiteral("Bolet"), i);
+    r.calific = casilla(this, QStringLiteral("Calific"), i);
+    r.certif = casilla(this, QStringLiteral("Certif"), i);
+    r.enlaces = {Enlace(QStringLiteral("asignacion"), r.materia), Enlace(QStringLiteral("docente"), r.docente),
+                 Enlace(QStringLiteral("Bolet"), r.bolet), Enlace(QStringLiteral("Calif"), r.calific),
+                 Enlace(QStringLiteral("Certific"), r.certif)};
+
+    const int fila = n + 1;
+    rejilla->addWidget(orden, fila, 0);
+    rejilla->addWidget(r.materia, fila, 1);
+    rejilla->addWidget(agrega, fila, 2);
+    rejilla->addWidget(r.docente, fila, 3);
+    rejilla->addWidget(r.bolet, fila, 4, Qt::AlignHCenter);
+    rejilla->addWidget(r.calific, fila, 5, Qt::AlignHCenter);
+    rejilla->addWidget(r.certif, fila, 6, Qt::AlignHCenter);
+    renglones_ << r;
+}
+
+// The grade-book and certificate marks of a slot without a row keep what
+// they showed: only the rows read set them.
+void Frame5::abrir(const QString& codigoCurso)
+{
+    for (Renglon& r : renglones_) {
+        r.materia->clear();
+        r.docente->clear();
+        r.bolet->setChecked(false);
+    }
+    for (int i = 0; i <= Slots; ++i) {
+        Module1::AbrevBoletinMat[i].clear();
+        Module1::AbrevCalificadorMat[i].clear();
+        Module1::IdMateriaMat[i].clear();
+    }
+    show();
+    raise();
+    LbelIdentCurso->setText(codigoCurso);
+    try {
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select * from asignamat where cod = ?"), {codigoCurso});
+        for (; !rs.eof(); rs.moveNext()) {
+            const Field orden = rs.field(QStringLiteral("ordenmat"));
+            const int n = orden.toInt();
+            if (!orden.isNull() && n >= 1 && n <= Slots)
+                cargarRenglon(n, rs);
+        }
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void Frame5::cargarRenglon(int n, Recordset& rs)
+{
+    for (const Enlace& e : renglones_[n - 1].enlaces)
+        e.mostrar(rs.field(e.columna()));
+    Module1::AbrevBoletinMat[n - 1] = rs.field(QStringLiteral("abrevboletin")).toText();
+    Module1::AbrevCalificadorMat[n - 1] = rs.field(QStringLiteral("abrevcalif")).toText();
+    Module1::IdMateriaMat[n - 1] = rs.field(QStringLiteral("idmateria")).toText();
+}
+
+void Frame5::fijarMateria(int n, const QString& materia)
+{
+    if (n >= 1 && n <= Slots)
+        renglones_[n - 1].materia->setText(materia);
+}
+
+void Frame5::elegirMateria(int n)
+{
+    Module1::NumOrdenMat = n;
+    Pantallas::mostrarModal(new SeleccMat(window()));
+}
+
+void Frame5::ayuda()
+{
+    MsgBox(QStringLiteral("El Orden de las Asignaturas deben colocarse como aparecerán en el Boletín y/o Calificador, "
+                          "por resolución. No debe colocarse 2 veces las asignaturas desdobladas como por ejemplo Ed. "
+                          "Física, que lo tienen Varones y Mujeres, que en el boletín/calificador está una sola vez - "
+                          "Deberá colocarse ambos docentes en la asignatura -."),
+           QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEER IMPORTANTE AL ASIGNAR MATERIAS"));
+}
+
+void Frame5::salirSinGuardar()
+{
+    hide();
+    emit cerrado();
+}
+
+// A blank slot is one whose subject box is exactly empty; a blank slot above
+// a filled one is refused, the lowest such gap named.
+bool Frame5::sinHuecos()
+{
+    for (int n = Slots - 1; n >= 1; --n) {
+        if (renglones_[n - 1].materia->text().isEmpty() && !renglones_[n].materia->text().isEmpty()) {
+            avisar(QStringLiteral("Existen Asignaciones Intermedias en blanco en N° Orden %1").arg(n));
+            return false;
+        }
+    }
+    if (renglones_[0].materia->text().isEmpty()) {
+        avisar(QStringLiteral("No Existen Asignaciones para el Curso"));
+        return false;
+    }
+    return true;
+}
+
+// A blank slot stores no teacher and no marks, whatever its line shows.
+Valores Frame5::valores(int n) const
+{
+    const Renglon& r = renglones_[n - 1];
+    const bool lleno = !r.materia->text().isEmpty();
+    Valores v;
+    for (const Enlace& e : r.enlaces) {
+        QVariant valor = e.valor();
+        if (!lleno && e.columna() != QLatin1String("asignacion"))
+            valor = valor.typeId() == QMetaType::Bool ? QVariant(false) : QVariant(QString());
+        v << qMakePair(e.columna(), valor);
+    }
+    v << qMakePair(QStringLiteral("abrevboletin"), QVariant(Module1::AbrevBoletinMat[n - 1]))
+      << qMakePair(QStringLiteral("abrevcalif"), QVariant(Module1::AbrevCalificadorMat[n - 1]))
+      << qMakePair(QStringLiteral("idmateria"), QVariant(Module1::IdMateriaMat[n - 1]));
+    return v;
+}
+
+// Writes every slot into the course's rows of that number; the slots that
+// found no row, which leave the whole save undone.
+QList<int> Frame5::escribir(const QString& codigoCurso)
+{
+    Database& db = Module1::BaseDatos;
+    Transaction t(db);
+    QList<int> sinFila;
+    for (int n = 1; n <= Slots; ++n) {
+        if (Fila::modificarDonde(db, QStringLiteral("asignamat"), valores(n), QStringLiteral("cod = ? AND ordenmat = ?"),
+                                 {codigoCurso, n})
+            == 0)
+            sinFila << n;
+    }
+    if (sinFila.isEmpty())
+        t.commit();
+    return sinFila;
+}
+
+void Frame5::guardar()
+{
+    if (!sinHuecos())
+        return;
+    QList<int> sinFila;
+    try {
+        sinFila = escribir(LbelIdentCurso->text());
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (sinFila.size() == Slots) {
+        avisar(QStringLiteral("El curso no tiene sus filas de asignaturas en la base de datos; no se ha guardado "
+                              "ninguna asignación."));
+        return;
+    }
+    if (!sinFila.isEmpty()) {
+        avisar(QStringLiteral("Faltan en la base de datos las filas del curso para N° Orden %1; no se ha guardado "
+                              "ninguna asignación.")
+                   .arg(listaNumeros(sinFila)));
+        return;
+    }
+    emit cerrado();
+    avisar(QStringLiteral("Se han Agregado/Modificado las Asignaturas con éxito"));
+    hide();
+}

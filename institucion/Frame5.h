@@ -1,0 +1,63 @@
+#pragma once
+
+#include "common/datos/Fila.h"
+#include "common/pantallas/Enlace.h"
+
+#include <QList>
+#include <QWidget>
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Recordset;
+
+// The sixteen subject slots of one course, a row of controls each: subject
+// (chosen in the subject picker), "Modif..", teacher and the three print
+// marks. The subject's abbreviations and id travel beside it in the
+// program-wide slot arrays. It writes nothing until "Guardar Asignación".
+class Frame5 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int Slots = 16;
+
+    explicit Frame5(QWidget* parent = nullptr);
+
+    // Loads the stored slots of the course with that code and shows the grid.
+    void abrir(const QString& codigoCurso);
+    // The subject box of slot n (1 to 16).
+    void fijarMateria(int n, const QString& materia);
+
+signals:
+    // The grid was left, saved or not; the course list shows again.
+    void cerrado();
+
+private:
+    struct Renglon {
+        QLineEdit* materia;
+        QLineEdit* docente;
+        QCheckBox* bolet;
+        QCheckBox* calific;
+        QCheckBox* certif;
+        QList<Enlace> enlaces;  // the slot's columns that its own controls hold
+    };
+
+    void construir();
+    void agregarRenglon(QGridLayout* rejilla, int n);
+    void cargarRenglon(int n, Recordset& rs);
+    Valores valores(int n) const;
+
+    void elegirMateria(int n);
+    void ayuda();
+    void salirSinGuardar();
+    void guardar();
+    bool sinHuecos();
+    QList<int> escribir(const QString& codigoCurso);
+
+    QLabel* LbelIdentCurso = nullptr;
+    QPushButton* GuardaAsig = nullptr;
+    QPushButton* Ayuda = nullptr;
+    QPushButton* CancelaAsig = nullptr;
+    QList<Renglon> renglones_;
+};
