@@ -43,20 +43,26 @@ qint64 agregar(Database& db, const QString& tabla, const Valores& valores)
     return id;
 }
 
-bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores)
+int modificarPor(Database& db, const QString& tabla, const QString& clave, const QVariant& valorClave,
+                 const Valores& valores)
 {
     QStringList asignaciones;
     for (const auto& v : valores)
         asignaciones << Database::quoted(v.first) + QStringLiteral(" = ?");
     // Nothing to set still tells whether the row is there.
-    const QString sql = valores.isEmpty()
-        ? QStringLiteral("UPDATE %1 SET id = id WHERE id = ?").arg(Database::quoted(tabla))
-        : QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-              .arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(',')));
+    if (asignaciones.isEmpty())
+        asignaciones << Database::quoted(clave) + QStringLiteral(" = ") + Database::quoted(clave);
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                            .arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(',')), Database::quoted(clave));
     Transaction t(db);
-    const int cambiadas = db.exec(sql, soloValores(valores) << id);
+    const int cambiadas = db.exec(sql, soloValores(valores) << valorClave);
     t.commit();
-    return cambiadas > 0;
+    return cambiadas;
+}
+
+bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores)
+{
+    return modificarPor(db, tabla, QStringLiteral("id"), id, valores) > 0;
 }
 
 bool eliminar(Database& db, const QString& tabla, qint64 id)

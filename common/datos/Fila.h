@@ -24,6 +24,10 @@ qint64 agregar(Database& db, const QString& tabla, const Valores& valores);
 // Rewrites the given columns of the row; false, and nothing written, when the
 // row no longer exists.
 bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores);
+// Rewrites the given columns of every row whose column clave holds valorClave
+// and returns how many rows it changed.
+int modificarPor(Database& db, const QString& tabla, const QString& clave, const QVariant& valorClave,
+                 const Valores& valores);
 // Deletes the row; false when it was already gone.
 bool eliminar(Database& db, const QString& tabla, qint64 id);
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 Enlace::Enlace(const QString& columna, QWidget* control) : columna_(columna), control_(control) {}
@@ -33,12 +34,16 @@ void Enlace::mostrar(const Field& campo) const
 {
     if (auto* caja = qobject_cast<QLineEdit*>(control_))
         caja->setText(campo.toText());
-    else if (auto* combo = qobject_cast<QComboBox*>(control_))
+    else if (auto* combo = qobject_cast<QComboBox*>(control_); combo && combo->isEditable())
         combo->setEditText(campo.toText());
+    else if (combo)
+        combo->setCurrentIndex(combo->findText(campo.toText()));
     else if (auto* casilla = qobject_cast<QCheckBox*>(control_))
         casilla->setChecked(campo.toBool());
     else if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
         fecha->fijarFecha(campo.toDate());
+    else if (auto* dia = qobject_cast<QDateEdit*>(control_); dia && !campo.isNull())
+        dia->setDate(campo.toDate());
 }
 
 QVariant Enlace::valor() const
@@ -51,6 +56,8 @@ QVariant Enlace::valor() const
         return casilla->isChecked();
     if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
         return fecha->valor();
+    if (auto* dia = qobject_cast<QDateEdit*>(control_))
+        return dia->date();
     return {};
 }
 
