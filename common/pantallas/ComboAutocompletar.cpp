@@ -58,7 +58,6 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
 
     // A tool-tip window opens without taking the keyboard, unlike the combo's
     // own popup, so typing goes on while the list is down.
-    lista_->setObjectName(nombre + QStringLiteral("Lista"));
     lista_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     lista_->setAttribute(Qt::WA_ShowWithoutActivating);
     lista_->setFocusPolicy(Qt::NoFocus);
