@@ -16,7 +16,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,7 +61,9 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setSpacing(1);
     auto* texto = new QLabel(leyenda, celda);
-    texto->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    QPalette azul = texto->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    texto->setPalette(azul);
     columna->addWidget(texto);
     columna->addWidget(caja);
     return celda;
@@ -78,8 +83,12 @@ void Alumnos::construir()
 {
     auto* raiz = new QVBoxLayout(this);
     QLabel* titulo = Controles::etiqueta(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Alumnos"));
-    titulo->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 14pt; font-weight: bold; "
-                                         "text-decoration: underline; color: rgb(0, 0, 192);"));
+    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
+    grande.setUnderline(true);
+    titulo->setFont(grande);
+    QPalette azul = titulo->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    titulo->setPalette(azul);
     raiz->addWidget(titulo);
 
     auto* arriba = new QHBoxLayout;
@@ -163,9 +172,14 @@ QWidget* Alumnos::construirDatos()
     FrameLegajos = new QGroupBox(QStringLiteral("Alumnos"), this);
     FrameLegajos->setObjectName(QStringLiteral("FrameLegajos"));
     QWidget* f = FrameLegajos;
+    // Data boxes on the tool-tip colour; a palette, as style sheets on every
+    // box would slow the opening down.
+    QPalette cajas = f->palette();
+    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    f->setPalette(cajas);
     auto caja = [&](const QString& nombre, int maximo = 0) {
         QLineEdit* c = Controles::caja(f, nombre, maximo);
-        c->setStyleSheet(QStringLiteral("QLineEdit:enabled { background: palette(tool-tip-base); }"));
         textos_ << c;
         return c;
     };
@@ -355,20 +369,23 @@ void Alumnos::RecargarAlumnos()
     BloquearCampos();
 }
 
+// Read forward only: the chooser of a whole school fills on every reload.
 void Alumnos::llenarLista(bool soloActivos)
 {
-    Recordset rs(base());
-    rs.openQuery(soloActivos
-                     ? QStringLiteral("select apellido, nombres, curso, legajo from alumnos where activo = 1 "
-                                      "order by apellido")
-                     : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido"));
+    QSqlQuery q(base().connection());
+    q.setForwardOnly(true);
+    if (!q.exec(soloActivos ? QStringLiteral("select apellido, nombres, curso, legajo from alumnos where activo = 1 "
+                                             "order by apellido")
+                            : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido"))) {
+        ComboAlumnos->vaciar();
+        MostrarErrorBase(Database::errorFrom(q.lastError()));
+        return;
+    }
     QStringList textos;
     QVariantList claves;
-    textos.reserve(rs.recordCount());
-    claves.reserve(rs.recordCount());
-    for (; !rs.eof(); rs.moveNext()) {
-        textos << entradaDe(rs);
-        claves << rs.field(3).toLong();
+    while (q.next()) {
+        textos << ClavesAlumno::nomcomp(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        claves << q.value(3).toLongLong();
     }
     ComboAlumnos->llenar(textos, claves);
     ComboAlumnos->setEnabled(true);
