@@ -213,6 +213,8 @@ QWidget* Alumnos::construirDatos()
     FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
+    // Still enrolled: no leaving date, today's shown for when one is ticked.
+    FEgreso->mostrarFecha(QDate::currentDate());
     Check1 = new QCheckBox(QStringLiteral("Activo"), f);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
