@@ -45,9 +45,15 @@ qint64 agregar(Database& db, const QString& tabla, const Valores& valores)
 
 bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores)
 {
+    return modificarPor(db, tabla, QStringLiteral("id"), id, valores) > 0;
+}
+
+int modificarPor(Database& db, const QString& tabla, const QString& clave, const QVariant& valorClave,
+                 const Valores& valores)
+{
     // Nothing to set still tells whether the row is there.
-    const Valores v = valores.isEmpty() ? Valores{qMakePair(QStringLiteral("id"), QVariant(id))} : valores;
-    return modificarDonde(db, tabla, v, QStringLiteral("id = ?"), {id}) > 0;
+    const Valores v = valores.isEmpty() ? Valores{qMakePair(clave, valorClave)} : valores;
+    return modificarDonde(db, tabla, v, Database::quoted(clave) + QStringLiteral(" = ?"), {valorClave});
 }
 
 int modificarDonde(Database& db, const QString& tabla, const Valores& valores, const QString& condicion,

@@ -24,6 +24,10 @@ qint64 agregar(Database& db, const QString& tabla, const Valores& valores);
 // Rewrites the given columns of the row; false, and nothing written, when the
 // row no longer exists.
 bool modificar(Database& db, const QString& tabla, qint64 id, const Valores& valores);
+// Rewrites the given columns of every row whose column clave holds valorClave
+// and returns how many rows it changed.
+int modificarPor(Database& db, const QString& tabla, const QString& clave, const QVariant& valorClave,
+                 const Valores& valores);
 // Rewrites the given columns of every row meeting the condition, a where
 // clause with its values bound; returns how many rows it rewrote. For the
 // rows of a table that has no key of its own.

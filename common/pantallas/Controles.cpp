@@ -114,7 +114,8 @@ bool Cumple(const QList<Requisito>& requisitos, const QString& titulo)
     for (const Requisito& r : requisitos) {
         if (r.falta) {
             MsgBox(r.mensaje, QMessageBox::Information, QMessageBox::Ok, titulo);
-            r.foco->setFocus();
+            if (r.foco)
+                r.foco->setFocus();
             return false;
         }
     }

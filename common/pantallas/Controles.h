@@ -37,7 +37,7 @@ QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton)
 // One box a save needs filled.
 struct Requisito {
     bool falta;
-    QWidget* foco;
+    QWidget* foco;  // null leaves the focus where it is
     QString mensaje;
 };
 // Checks in order and stops at the first missing one: its message under the

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 
 namespace {
@@ -52,6 +53,8 @@ void Enlace::mostrar(const Field& campo) const
         casilla->setChecked(campo.toBool());
     else if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
         fecha->fijarFecha(campo.toDate());
+    else if (auto* dia = qobject_cast<QDateEdit*>(control_); dia && !campo.isNull())
+        dia->setDate(campo.toDate());
 }
 
 QVariant Enlace::valor() const
@@ -64,6 +67,8 @@ QVariant Enlace::valor() const
         return casilla->isChecked();
     if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
         return fecha->valor();
+    if (auto* dia = qobject_cast<QDateEdit*>(control_))
+        return dia->date();
     return {};
 }
 

@@ -9,7 +9,8 @@ class Field;
 class QWidget;
 
 // One column of a table bound by its name to the control that edits it: a
-// line edit, an editable combo box, a check box or a date with a tick box.
+// line edit, a combo box (a drop-down list selects the equal item), a check
+// box, a date with a tick box or a date that is never empty.
 // It may be required (its message, in the order the screen lists its
 // bindings) and may be shown in the screen's list, at a given place.
 class Enlace {

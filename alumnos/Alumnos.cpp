@@ -1,0 +1,724 @@
+#include "alumnos/Alumnos.h"
+
+#include "alumnos/ClavesAlumno.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+const QString Femenino = QStringLiteral("Femenino");
+
+enum { Guardar, Cancelar };
+enum { Nuevo, Modificar, Eliminar };
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+// The chooser's entry of a stored row: built from its columns, so it equals
+// nomcomp for every row this program writes.
+QString entradaDe(Recordset& rs)
+{
+    return ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
+                                 rs.field(QStringLiteral("nombres")).toText(),
+                                 rs.field(QStringLiteral("curso")).toText());
+}
+
+bool numeroNoCero(const QString& texto)
+{
+    bool ok = false;
+    return texto.toLongLong(&ok) != 0 && ok;
+}
+
+// One caption over its box.
+QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
+{
+    auto* celda = new QWidget(padre);
+    auto* columna = new QVBoxLayout(celda);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(1);
+    auto* texto = new QLabel(leyenda, celda);
+    QPalette azul = texto->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    texto->setPalette(azul);
+    columna->addWidget(texto);
+    columna->addWidget(caja);
+    return celda;
+}
+
+}
+
+Alumnos::Alumnos(QWidget* parent)
+    : Pantalla(QStringLiteral("Alumnos"), parent)
+{
+    setWindowTitle(QStringLiteral("Legajos de Alumnos"));
+    construir();
+    RecargarAlumnos();
+}
+
+void Alumnos::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    QLabel* titulo = Controles::etiqueta(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Alumnos"));
+    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
+    grande.setUnderline(true);
+    titulo->setFont(grande);
+    QPalette azul = titulo->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    titulo->setPalette(azul);
+    raiz->addWidget(titulo);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar Alumno")));
+    ComboAlumnos = new ComboAutocompletar(QStringLiteral("ComboAlumnos"), this);
+    arriba->addWidget(ComboAlumnos, 1);
+    BuscaActivos = new QCheckBox(QStringLiteral("Solo Activos"), this);
+    BuscaActivos->setObjectName(QStringLiteral("BuscaActivos"));
+    BuscaActivos->setChecked(true);
+    arriba->addWidget(BuscaActivos);
+    QPushButton* familia = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Familia"));
+    arriba->addWidget(familia);
+    raiz->addLayout(arriba);
+
+    auto* medio = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    auto* frame1 = new QWidget(this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    (new QVBoxLayout(frame1))->addWidget(
+        Toolbar2 = barra(QStringLiteral("Toolbar2"), Qt::Vertical, botones2,
+                         {QStringLiteral("Nuevo"), QStringLiteral("Modificar"), QStringLiteral("Eliminar")}));
+    auto* frame2 = new QWidget(this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    (new QVBoxLayout(frame2))->addWidget(
+        Toolbar1 = barra(QStringLiteral("Toolbar1"), Qt::Vertical, botones1,
+                         {QStringLiteral("Guardar"), QStringLiteral("Cancelar")}));
+    izquierda->addWidget(frame1);
+    izquierda->addWidget(frame2);
+    izquierda->addStretch(1);
+    medio->addLayout(izquierda);
+    medio->addWidget(construirDatos(), 1);
+    raiz->addLayout(medio, 1);
+
+    QToolButton* cerrar = nullptr;
+    raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
+
+    connect(ComboAlumnos, &ComboAutocompletar::buscar, this, &Alumnos::buscarAlumno);
+    connect(ComboAlumnos, &ComboAutocompletar::elegida, this, [this](int i) {
+        if (!cargarAlumno(ComboAlumnos->itemData(i).toLongLong()))
+            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    });
+    connect(BuscaActivos, &QCheckBox::clicked, this, [this] {
+        RecargarAlumnos();
+        ComboAlumnos->setFocus();
+    });
+    connect(familia, &QPushButton::clicked, this, [this] {
+        abrirDialogo(QStringLiteral("Familia"), Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia"));
+    });
+    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    connect(botones1[Guardar], &QAction::triggered, this, &Alumnos::guardar);
+    connect(botones1[Cancelar], &QAction::triggered, this, &Alumnos::cancelar);
+    connect(botones2[Nuevo], &QAction::triggered, this, &Alumnos::nuevo);
+    connect(botones2[Modificar], &QAction::triggered, this, &Alumnos::modificar);
+    connect(botones2[Eliminar], &QAction::triggered, this, &Alumnos::eliminar);
+    resize(1000, 600);
+}
+
+QToolBar* Alumnos::barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
+                         const QStringList& textos)
+{
+    static const QStyle::StandardPixmap iconos[] = {QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
+                                                    QStyle::SP_TrashIcon};
+    auto* b = new QToolBar(this);
+    b->setObjectName(nombre);
+    b->setOrientation(orientacion);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const bool guardar = nombre == QLatin1String("Toolbar1");
+    for (int i = 0; i < textos.size(); ++i) {
+        const QStyle::StandardPixmap icono = guardar ? (i == Guardar ? QStyle::SP_DialogSaveButton
+                                                                     : QStyle::SP_DialogCancelButton)
+                                                     : iconos[i];
+        QAction* a = b->addAction(style()->standardIcon(icono), textos[i]);
+        b->widgetForAction(a)->setObjectName(textos[i]);
+        acciones << a;
+    }
+    return b;
+}
+
+QWidget* Alumnos::construirDatos()
+{
+    FrameLegajos = new QGroupBox(QStringLiteral("Alumnos"), this);
+    FrameLegajos->setObjectName(QStringLiteral("FrameLegajos"));
+    QWidget* f = FrameLegajos;
+    // Data boxes on the tool-tip colour; a palette, as style sheets on every
+    // box would slow the opening down.
+    QPalette cajas = f->palette();
+    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    f->setPalette(cajas);
+    auto caja = [&](const QString& nombre, int maximo = 0) {
+        QLineEdit* c = Controles::caja(f, nombre, maximo);
+        textos_ << c;
+        return c;
+    };
+
+    LegF = caja(QStringLiteral("LegF"), 4);
+    LegF->setAlignment(Qt::AlignCenter);
+    LegI = caja(QStringLiteral("LegI"), 2);
+    Legajo = caja(QStringLiteral("Legajo"));
+    Apellido = caja(QStringLiteral("Apellido"));
+    Apellido->setToolTip(QStringLiteral("Apellido Completo del Alumno"));
+    Nombres = caja(QStringLiteral("Nombres"));
+    ComboSexo = new QComboBox(f);
+    ComboSexo->setObjectName(QStringLiteral("ComboSexo"));
+    ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
+    ComboCurso = Controles::combo(f, QStringLiteral("ComboCurso"), {});
+    Curso = caja(QStringLiteral("Curso"));
+    QLineEdit* dni = caja(QStringLiteral("DNI"));
+    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
+    Nacim = new FechaOpcional(QStringLiteral("Nacim"), f);
+    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
+    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
+    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
+    nacional->setText(QStringLiteral("Argentina"));
+    auto* frame3 = new QGroupBox(QStringLiteral("Para el Título"), f);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    QLineEdit* regEgr = caja(QStringLiteral("RegEgr"));
+    QLineEdit* libroMatr = caja(QStringLiteral("LibroMatr"));
+    QLineEdit* folio = caja(QStringLiteral("Folio"));
+    FIngreso = new QDateEdit(QDate::currentDate(), f);
+    FIngreso->setObjectName(QStringLiteral("FIngreso"));
+    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FIngreso->setCalendarPopup(true);
+    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
+    // Still enrolled: no leaving date, today's shown for when one is ticked.
+    FEgreso->mostrarFecha(QDate::currentDate());
+    Check1 = new QCheckBox(QStringLiteral("Activo"), f);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check1->setChecked(true);
+    QLineEdit* egresoA = caja(QStringLiteral("EgresoA"));
+    QLineEdit* establOrigen = caja(QStringLiteral("EstablOrigen"));
+    QLineEdit* calle = caja(QStringLiteral("Calle"));
+    QLineEdit* num = caja(QStringLiteral("Num"));
+    QLineEdit* piso = caja(QStringLiteral("Piso"));
+    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
+    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
+    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
+    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
+    provincia->setText(QStringLiteral("Buenos Aires"));
+    QLineEdit* email = caja(QStringLiteral("Email"));
+    QLineEdit* telef = caja(QStringLiteral("Telef"));
+    QLineEdit* otroTel = caja(QStringLiteral("OtroTel"));
+    QLineEdit* perteneceA = caja(QStringLiteral("PerteneceA"));
+    QLineEdit* observ = caja(QStringLiteral("Observ"));
+    Amon = caja(QStringLiteral("Amon"));
+    Amon->setEnabled(false);
+    QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
+    QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
+    connect(sanciones, &QPushButton::clicked, this, [this] {
+        abrirDialogo(QStringLiteral("Sancion"), QStringLiteral("Mensaje del Sistema"),
+                     QStringLiteral("Debe seleccionar un Alumno"));
+    });
+
+    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
+        auto* h = new QHBoxLayout;
+        for (int i = 0; i < celdas.size(); ++i)
+            h->addWidget(conLeyenda(f, celdas[i].first, celdas[i].second), anchos.value(i, 1));
+        destino->addLayout(h);
+    };
+
+    auto* columna = new QVBoxLayout(FrameLegajos);
+    fila(columna,
+         {{QStringLiteral("Familia"), LegF}, {QStringLiteral("Indiv"), LegI}, {QStringLiteral("Legajo"), Legajo},
+          {QStringLiteral("Apellido/s"), Apellido}, {QStringLiteral("Nombre/s"), Nombres},
+          {QStringLiteral("Sexo"), ComboSexo}},
+         {2, 1, 2, 6, 6, 3});
+
+    auto* bloque = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    fila(izquierda,
+         {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), dni},
+          {QStringLiteral("Otorgado por:"), otorgado}},
+         {5, 2, 3, 3});
+    fila(izquierda,
+         {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac},
+          {QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional}},
+         {3, 3, 3, 3});
+    fila(izquierda,
+         {{QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso},
+          {QString(), Check1}, {QStringLiteral("Institución de Egreso"), egresoA},
+          {QStringLiteral("Establecimiento de Origen"), establOrigen}},
+         {3, 3, 1, 4, 4});
+    bloque->addLayout(izquierda, 1);
+    auto* registro = new QVBoxLayout(frame3);
+    registro->addWidget(conLeyenda(frame3, QStringLiteral("Reg.Egr.N°"), regEgr));
+    registro->addWidget(conLeyenda(frame3, QStringLiteral("L. Matriz N°"), libroMatr));
+    registro->addWidget(conLeyenda(frame3, QStringLiteral("Folio"), folio));
+    bloque->addWidget(frame3);
+    columna->addLayout(bloque);
+
+    fila(columna,
+         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
+          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
+         {6, 2, 1, 1, 2, 5});
+    fila(columna,
+         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Correo Electrónico"), email},
+          {QStringLiteral("Teléfono"), telef}, {QStringLiteral("Otro Teléfono"), otroTel}},
+         {3, 5, 3, 3});
+    fila(columna,
+         {{QStringLiteral("Pertence a:"), perteneceA}, {QStringLiteral("Observaciones:"), observ},
+          {QStringLiteral("Amonest."), Amon}},
+         {4, 8, 1});
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(previas);
+    pie->addStretch(1);
+    columna->addLayout(pie);
+
+    auto* conSanciones = new QWidget(this);
+    auto* v = new QVBoxLayout(conSanciones);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(FrameLegajos, 1);
+    v->addWidget(sanciones, 0, Qt::AlignLeft);
+
+    enlaces_ = {Enlace(QStringLiteral("dni"), dni),
+                Enlace(QStringLiteral("otorgadopor"), otorgado),
+                Enlace(QStringLiteral("sexo"), ComboSexo),
+                Enlace(QStringLiteral("fnacimiento"), Nacim),
+                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
+                Enlace(QStringLiteral("provincianacimiento"), provNac),
+                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("regegreso"), regEgr),
+                Enlace(QStringLiteral("libromatriz"), libroMatr),
+                Enlace(QStringLiteral("folio"), folio),
+                Enlace(QStringLiteral("fingreso"), FIngreso),
+                Enlace(QStringLiteral("fegreso"), FEgreso),
+                Enlace(QStringLiteral("activo"), Check1),
+                Enlace(QStringLiteral("institucionegreso"), egresoA),
+                Enlace(QStringLiteral("curso"), Curso),
+                Enlace(QStringLiteral("DescripCurso"), ComboCurso),
+                Enlace(QStringLiteral("establecimientoorigen"), establOrigen),
+                Enlace(QStringLiteral("calle"), calle),
+                Enlace(QStringLiteral("numero"), num),
+                Enlace(QStringLiteral("piso"), piso),
+                Enlace(QStringLiteral("dpto"), dpto),
+                Enlace(QStringLiteral("localidad"), localidad),
+                Enlace(QStringLiteral("cp"), codPost),
+                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("correo"), email),
+                Enlace(QStringLiteral("telefono"), telef),
+                Enlace(QStringLiteral("otrotelefono"), otroTel),
+                Enlace(QStringLiteral("pertenecea"), perteneceA),
+                Enlace(QStringLiteral("observaciones"), observ),
+                Enlace(QStringLiteral("amonestaciones"), Amon)};
+
+    connect(ComboCurso, &QComboBox::activated, this, &Alumnos::cursoElegido);
+    return conSanciones;
+}
+
+// In the order the lock and unlock go through them.
+QList<QWidget*> Alumnos::campos() const
+{
+    QList<QWidget*> lista;
+    for (const char* nombre : {"LegF", "LegI", "Legajo", "Apellido", "Nombres", "DNI", "Otorgado", "ComboSexo",
+                               "Nacim", "LugarNac", "ProvNac", "Nacional", "RegEgr", "LibroMatr", "Folio", "EgresoA",
+                               "Curso", "ComboCurso", "EstablOrigen", "Calle", "Num", "Piso", "Dpto", "Localidad",
+                               "CodPost", "Provincia", "Email", "Telef", "OtroTel", "PerteneceA", "Observ",
+                               "FIngreso", "FEgreso", "Amon", "Check1"})
+        lista << FrameLegajos->findChild<QWidget*>(QLatin1String(nombre));
+    return lista;
+}
+
+void Alumnos::BloquearCampos()
+{
+    for (QWidget* w : campos())
+        w->setEnabled(false);
+}
+
+void Alumnos::HabilitarCampos()
+{
+    for (QWidget* w : campos())
+        w->setEnabled(w != Amon);
+}
+
+void Alumnos::RecargarAlumnos()
+{
+    FrameLegajos->setEnabled(false);
+    Toolbar1->setEnabled(false);
+    llenarLista(BuscaActivos->isChecked());
+    limpiarCajas();
+    BloquearCampos();
+}
+
+// Read forward only: the chooser of a whole school fills on every reload.
+void Alumnos::llenarLista(bool soloActivos)
+{
+    QSqlQuery q(base().connection());
+    q.setForwardOnly(true);
+    if (!q.exec(soloActivos ? QStringLiteral("select apellido, nombres, curso, legajo from alumnos where activo = 1 "
+                                             "order by apellido")
+                            : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido"))) {
+        ComboAlumnos->vaciar();
+        MostrarErrorBase(Database::errorFrom(q.lastError()));
+        return;
+    }
+    QStringList textos;
+    QVariantList claves;
+    while (q.next()) {
+        textos << ClavesAlumno::nomcomp(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+        claves << q.value(3).toLongLong();
+    }
+    ComboAlumnos->llenar(textos, claves);
+    ComboAlumnos->setEnabled(true);
+}
+
+// Every box back to a new student's values; the leaving date, "Activo" and
+// the sanction total keep what they show.
+void Alumnos::limpiarCajas()
+{
+    for (QLineEdit* c : std::as_const(textos_)) {
+        if (c != Amon)
+            c->clear();
+    }
+    LegI->setText(QStringLiteral("01"));
+    ComboSexo->setCurrentIndex(0);
+    ComboCurso->setEditText(QString());
+    Nacim->fijarFecha(QDate::currentDate());
+    FIngreso->setDate(QDate::currentDate());
+}
+
+void Alumnos::alumnoMostrado()
+{
+    BloquearCampos();
+    volverANavegar();
+}
+
+// The chooser is locked while editing, so the student being edited stays the
+// one that was loaded.
+void Alumnos::editando(bool nuevo)
+{
+    botones2[Nuevo]->setEnabled(nuevo);
+    botones2[Modificar]->setEnabled(!nuevo);
+    botones2[Eliminar]->setEnabled(false);
+    Toolbar1->setEnabled(true);
+    for (QAction* a : std::as_const(botones1))
+        a->setEnabled(true);
+    FrameLegajos->setEnabled(true);
+    ComboAlumnos->setEnabled(false);
+}
+
+void Alumnos::buscarAlumno(const QString& texto)
+{
+    const int entrada = ComboAlumnos->entradaDelTexto();
+    bool hallado = false;
+    if (entrada >= 0) {
+        hallado = cargarAlumno(ComboAlumnos->itemData(entrada).toLongLong());
+    } else {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select legajo from alumnos where nomcomp = ?"), {texto});
+        hallado = !rs.eof() && cargarAlumno(rs.field(0).toLong());
+    }
+    if (!hallado) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        ComboAlumnos->setFocus();
+    }
+}
+
+bool Alumnos::cargarAlumno(qint64 legajo)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+    if (rs.eof())
+        return false;
+    LegajoCargado = legajo;
+    mostrar(rs);
+    alumnoMostrado();
+    return true;
+}
+
+void Alumnos::mostrar(Recordset& rs)
+{
+    for (const Enlace& e : std::as_const(enlaces_))
+        e.mostrar(rs.field(e.columna()));
+    const QString familia = rs.field(QStringLiteral("familia")).toText();
+    const QString individuo = QStringLiteral("%1").arg(rs.field(QStringLiteral("individuo")).toInt(), 2, 10,
+                                                       QLatin1Char('0'));
+    LegF->setText(familia);
+    LegI->setText(individuo);
+    Legajo->setText(familia + QLatin1Char('/') + individuo);
+    Apellido->setText(rs.field(QStringLiteral("apellido")).toText());
+    Nombres->setText(rs.field(QStringLiteral("nombres")).toText());
+}
+
+void Alumnos::cursoElegido(int indice)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select cod from cursos where id = ?"), {ComboCurso->itemData(indice)});
+    if (!rs.eof())
+        Curso->setText(rs.field(0).toText());
+}
+
+void Alumnos::llenarCursos()
+{
+    ComboCurso->clear();
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select descrip, id from cursos"));
+    for (; !rs.eof(); rs.moveNext())
+        ComboCurso->addItem(rs.field(0).toText(), rs.field(1).toLong());
+}
+
+void Alumnos::abrirDialogo(const QString& nombre, const QString& titulo, const QString& mensaje)
+{
+    if (ComboAlumnos->currentText().isEmpty()) {
+        MsgBox(mensaje, QMessageBox::Information, QMessageBox::Ok, titulo);
+        ComboAlumnos->setFocus();
+        return;
+    }
+    if (Pantalla* dialogo = Pantallas::crear(nombre))
+        Pantallas::mostrarModal(dialogo);
+}
+
+void Alumnos::nuevo()
+{
+    editando(true);
+    ModoAlta = true;
+    ComboAlumnos->setEditText(QString());
+    limpiarCajas();
+    Amon->clear();
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select max(familia) from alumnos"));
+    LegF->setText(QString::number(rs.field(0).toLong() + 1));
+    HabilitarCampos();
+    LegF->setFocus();
+    llenarCursos();
+    ComboCurso->setEditText(QString());
+}
+
+void Alumnos::modificar()
+{
+    if (ComboAlumnos->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un alumno para modificar"), QMessageBox::Information,
+               QMessageBox::Ok, QStringLiteral("Atencón"));
+        ComboAlumnos->setFocus();
+        return;
+    }
+    const QString curso = ComboCurso->currentText();
+    ModoAlta = false;
+    editando(false);
+    llenarCursos();
+    ComboCurso->setEditText(curso);
+    HabilitarCampos();
+}
+
+int Alumnos::hermanos(qint64 familia)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select count(*) from alumnos where familia = ? and legajo <> ?"),
+                 {familia, LegajoCargado});
+    return rs.field(0).toInt();
+}
+
+// Removes the loaded student and, when no sibling is left, the family's row;
+// nothing else of the student is touched, and the question says so.
+void Alumnos::eliminar()
+{
+    const QString texto = ComboAlumnos->currentText();
+    if (texto.isEmpty()) {
+        MsgBox(QStringLiteral("No hay alumno/a seleccionado para eliminar"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        return;
+    }
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select apellido, nombres, curso, familia from alumnos where legajo = ?"),
+                 {LegajoCargado});
+    if (rs.eof() || entradaDe(rs) != texto) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        ComboAlumnos->setFocus();
+        return;
+    }
+    const qint64 familia = rs.field(QStringLiteral("familia")).toLong();
+    const int quedan = hermanos(familia);
+    const QString alcance = quedan > 0
+        ? QStringLiteral("Se eliminará el legajo del alumno; los datos de la familia se conservan porque tiene "
+                         "hermanos.")
+        : QStringLiteral("Se eliminarán el legajo del alumno y los datos de su familia.");
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\n") + texto + QLatin1Char('\n') + alcance,
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        Transaction t(base());
+        base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
+        if (hermanos(familia) == 0)
+            base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
+                                       "where familia = ? order by rowid limit 1)"),
+                        {familia});
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (quedan > 0)
+        MsgBox(QStringLiteral("Existen alumnos con legajo de la familia, no se eliminarán los datos de la familia "
+                              "mientras existan hermanos"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+    RecargarAlumnos();
+    MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+bool Alumnos::validar()
+{
+    return Controles::Cumple(
+        {{!numeroNoCero(LegF->text()), LegF, QStringLiteral("Debe colocar un número de Legajo (Familia) válido")},
+         {!numeroNoCero(LegI->text()), LegI, QStringLiteral("Debe colocar un número de Legajo (Individuo) válido")},
+         {Apellido->text().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
+         {Nombres->text().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
+         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")}},
+        Atencion);
+}
+
+Valores Alumnos::valoresAlumno() const
+{
+    const QString apellido = ClavesAlumno::apellido(Apellido->text());
+    const QString nombres = ClavesAlumno::nombres(Nombres->text());
+    Valores v{{QStringLiteral("familia"), LegF->text().toLongLong()},
+              {QStringLiteral("individuo"), LegI->text().toInt()},
+              {QStringLiteral("legajo"), ClavesAlumno::legajo(LegF->text(), LegI->text())},
+              {QStringLiteral("apellido"), apellido},
+              {QStringLiteral("nombres"), nombres},
+              {QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, nombres, Curso->text())}};
+    for (const Enlace& e : enlaces_)
+        v << qMakePair(e.columna(), e.valor());
+    return v;
+}
+
+// The grade and report-card rows carry copies of the student; they follow the
+// loaded student's legajo. Their tables may not exist yet in this database.
+void Alumnos::actualizarCopias(qint64 nuevoLegajo)
+{
+    const QString apellido = ClavesAlumno::apellido(Apellido->text());
+    const QString nombres = ClavesAlumno::nombres(Nombres->text());
+    const QString completo = ClavesAlumno::nombreCompleto(apellido, nombres);
+    const QVariant egreso = FEgreso->valor();
+    if (base().hasTable(QStringLiteral("califanual"))) {
+        Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("legajo"), LegajoCargado,
+                           {{QStringLiteral("legajo"), nuevoLegajo},
+                            {QStringLiteral("apellido"), apellido},
+                            {QStringLiteral("nombres"), nombres},
+                            {QStringLiteral("nomcompl"), completo},
+                            {QStringLiteral("curso"), Curso->text()},
+                            {QStringLiteral("DescCurso"), ComboCurso->currentText()},
+                            {QStringLiteral("activo"), Check1->isChecked()},
+                            {QStringLiteral("sexo"), ComboSexo->currentText()},
+                            {QStringLiteral("cfechaegreso"), egreso}});
+    }
+    if (base().hasTable(QStringLiteral("DatosBoletin"))) {
+        Recordset primera(base());
+        primera.openQuery(QStringLiteral("select rowid from DatosBoletin where Legajo = ? order by rowid limit 1"),
+                          {LegajoCargado});
+        if (!primera.eof())
+            Fila::modificarPor(base(), QStringLiteral("DatosBoletin"), QStringLiteral("rowid"),
+                               primera.field(0).toLong(),
+                               {{QStringLiteral("Legajo"), nuevoLegajo},
+                                {QStringLiteral("ApellidoYNombre"), completo},
+                                {QStringLiteral("Curso"), Curso->text()},
+                                {QStringLiteral("Activo"), Check1->isChecked()},
+                                {QStringLiteral("Sexo"), ComboSexo->currentText()},
+                                {QStringLiteral("Apellido"), apellido},
+                                {QStringLiteral("Nombres"), nombres},
+                                {QStringLiteral("datosfegreso"), egreso}});
+    }
+}
+
+// The student and its copies in one transaction: on any refusal nothing is
+// written. False when the loaded student is no longer there.
+bool Alumnos::actualizarCargado(const Valores& valores)
+{
+    Transaction t(base());
+    if (Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), LegajoCargado, valores) == 0)
+        return false;
+    actualizarCopias(valores.at(2).second.toLongLong());
+    t.commit();
+    return true;
+}
+
+void Alumnos::guardar()
+{
+    if (!validar())
+        return;
+    const Valores valores = valoresAlumno();
+    try {
+        if (ModoAlta) {
+            Transaction t(base());
+            Fila::agregar(base(), QStringLiteral("alumnos"), valores);
+            Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valores.at(0).second}});
+            t.commit();
+            BloquearCampos();
+            MsgBox(QStringLiteral("Se ha agregado un nuevo alumno con éxito"), QMessageBox::Information,
+                   QMessageBox::Ok, Atencion);
+        } else {
+            if (!actualizarCargado(valores)) {
+                MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+                return;
+            }
+            RecargarAlumnos();
+            MsgBox(QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
+                                  "cambios"),
+                   QMessageBox::Information, QMessageBox::Ok, Atencion);
+        }
+    } catch (const DbError& e) {
+        if (!e.isDuplicateKey()) {
+            MostrarErrorBase(e);
+            return;
+        }
+        MsgBox(QStringLiteral("Lejajo ya asignado a otro alumno. Modifique el legajo de Familia y/o Individuo e "
+                              "intente guardar nuevamente."),
+               QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEGAJO DE ALUMNO DUPLICADO"));
+        LegF->setFocus();
+        return;
+    }
+    volverANavegar();
+    // Whatever "Solo Activos" shows, the list after a save holds every student.
+    llenarLista(false);
+    ComboAlumnos->setFocus();
+}
+
+void Alumnos::volverANavegar()
+{
+    FrameLegajos->setEnabled(false);
+    Toolbar1->setEnabled(false);
+    for (QAction* a : std::as_const(botones2))
+        a->setEnabled(true);
+    ComboAlumnos->setEnabled(true);
+}
+
+void Alumnos::cancelar()
+{
+    volverANavegar();
+    ComboAlumnos->setEditText(QString());
+    FrameLegajos->setEnabled(true);
+    limpiarCajas();
+    ComboAlumnos->setFocus();
+    BloquearCampos();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "common/datos/Fila.h"
+#include "common/pantallas/Enlace.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QList>
+
+class ComboAutocompletar;
+class FechaOpcional;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QToolBar;
+class Recordset;
+
+// The student file: the type-ahead chooser, every field of the chosen
+// student, and new, modify, delete and save. Every write acts on the student
+// that was loaded (LegajoCargado), never on whatever the chooser's text names.
+class Alumnos : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Alumnos(QWidget* parent = nullptr);
+
+    // Back to browsing with a fresh list, honouring "Solo Activos".
+    void RecargarAlumnos();
+    void BloquearCampos();
+    void HabilitarCampos();
+
+    qint64 LegajoCargado = 0;
+    bool ModoAlta = false;
+
+private:
+    void construir();
+    QWidget* construirDatos();
+    QToolBar* barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
+                    const QStringList& textos);
+    QList<QWidget*> campos() const;
+
+    void llenarLista(bool soloActivos);
+    void limpiarCajas();
+    void alumnoMostrado();
+    void editando(bool nuevo);
+    void volverANavegar();
+
+    void buscarAlumno(const QString& texto);
+    bool cargarAlumno(qint64 legajo);
+    void mostrar(Recordset& rs);
+    void cursoElegido(int indice);
+    void llenarCursos();
+    void abrirDialogo(const QString& nombre, const QString& titulo, const QString& mensaje);
+
+    void nuevo();
+    void modificar();
+    void eliminar();
+    void guardar();
+    void cancelar();
+    bool validar();
+    Valores valoresAlumno() const;
+    bool actualizarCargado(const Valores& valores);
+    void actualizarCopias(qint64 nuevoLegajo);
+    int hermanos(qint64 familia);
+
+    ComboAutocompletar* ComboAlumnos = nullptr;
+    QCheckBox* BuscaActivos = nullptr;
+    QGroupBox* FrameLegajos = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QToolBar* Toolbar2 = nullptr;
+    QList<QAction*> botones1;  // Guardar, Cancelar
+    QList<QAction*> botones2;  // Nuevo, Modificar, Eliminar
+
+    QLineEdit* LegF = nullptr;
+    QLineEdit* LegI = nullptr;
+    QLineEdit* Legajo = nullptr;
+    QLineEdit* Apellido = nullptr;
+    QLineEdit* Nombres = nullptr;
+    QComboBox* ComboSexo = nullptr;
+    QComboBox* ComboCurso = nullptr;
+    QLineEdit* Curso = nullptr;
+    FechaOpcional* Nacim = nullptr;
+    QDateEdit* FIngreso = nullptr;
+    FechaOpcional* FEgreso = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QLineEdit* Amon = nullptr;
+    QList<QLineEdit*> textos_;  // the plain text boxes, in the order they are laid
+    // The columns written as the boxes show them.
+    QList<Enlace> enlaces_;
+};

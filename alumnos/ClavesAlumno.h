@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The keys a student's row is found by, built from what the office typed.
+namespace ClavesAlumno {
+
+// The family text followed by the individual text, exactly as typed, read as
+// a number (7 and 01 give 701, 7 and 1 give 71); 0 when that is no number.
+qint64 legajo(const QString& familia, const QString& individuo);
+// Every letter in upper case, accented ones and ñ included.
+QString apellido(const QString& texto);
+// First letter of each word upper, the rest lower; only blanks, tabs and line
+// breaks start a word.
+QString nombres(const QString& texto);
+// Surname, a blank, names: the grade rows' name.
+QString nombreCompleto(const QString& apellido, const QString& nombres);
+// Surname, a blank, names, "   |   " and the course code: the lookup text.
+QString nomcomp(const QString& apellido, const QString& nombres, const QString& curso);
+
+}

@@ -1,0 +1,214 @@
+#include "common/pantallas/ComboAutocompletar.h"
+
+#include <QAbstractListModel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+
+// The entries and their keys, replaced whole: a school's list fills in one reset.
+class EntradasCombo : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void reemplazar(const QStringList& textos, const QVariantList& claves)
+    {
+        beginResetModel();
+        textos_ = textos;
+        claves_ = claves;
+        endResetModel();
+    }
+    const QStringList& textos() const { return textos_; }
+
+    int rowCount(const QModelIndex& padre = {}) const override { return padre.isValid() ? 0 : int(textos_.size()); }
+    QVariant data(const QModelIndex& indice, int rol) const override
+    {
+        if (!indice.isValid() || indice.row() >= textos_.size())
+            return {};
+        if (rol == Qt::DisplayRole || rol == Qt::EditRole)
+            return textos_.at(indice.row());
+        if (rol == Qt::UserRole)
+            return claves_.value(indice.row());
+        return {};
+    }
+
+private:
+    QStringList textos_;
+    QVariantList claves_;
+};
+
+namespace {
+
+constexpr int FilasVisibles = 12;
+
+}
+
+ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
+    : QComboBox(parent), entradas_(new EntradasCombo(this)), lista_(new QListView(this))
+{
+    setObjectName(nombre);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    // Measuring thousands of entries for a size hint costs more than the fill.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(30);
+    setModel(entradas_);
+    setCurrentIndex(-1);
+
+    // A tool-tip window opens without taking the keyboard, unlike the combo's
+    // own popup, so typing goes on while the list is down.
+    lista_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
+    lista_->setAttribute(Qt::WA_ShowWithoutActivating);
+    lista_->setFocusPolicy(Qt::NoFocus);
+    lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista_->setUniformItemSizes(true);
+    lista_->setModel(entradas_);
+    connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) {
+        elegir(i.row());
+        hidePopup();
+    });
+
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
+}
+
+void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& claves)
+{
+    entradas_->reemplazar(textos, claves);
+    setCurrentIndex(-1);
+    actual_ = -1;
+}
+
+void ComboAutocompletar::vaciar()
+{
+    llenar({}, {});
+}
+
+QString ComboAutocompletar::entrada(int indice) const
+{
+    return entradas_->textos().value(indice);
+}
+
+void ComboAutocompletar::Autocompletar_Combo()
+{
+    const QString texto = currentText();
+    if (texto.isEmpty() || borrando_) {
+        borrando_ = false;
+        return;
+    }
+    const QStringList& textos = entradas_->textos();
+    for (int i = 0; i < textos.size(); ++i) {
+        if (!textos.at(i).startsWith(texto, Qt::CaseInsensitive))
+            continue;
+        QLineEdit* caja = lineEdit();
+        const int inicio = caja->cursorPosition();
+        const QString& completo = textos.at(i);
+        caja->setText(completo);
+        // Selected from the end back to the caret, so the caret stays after
+        // the typed letters.
+        caja->setSelection(int(completo.size()), inicio - int(completo.size()));
+        actual_ = i;
+        marcar(i);
+        return;
+    }
+}
+
+int ComboAutocompletar::entradaDelTexto() const
+{
+    const QString texto = currentText();
+    if (actual_ >= 0 && entrada(actual_) == texto)
+        return actual_;
+    return int(entradas_->textos().indexOf(texto));
+}
+
+void ComboAutocompletar::showPopup()
+{
+    if (!isEnabled() || !isVisible())
+        return;
+    const int filas = qBound(1, count(), FilasVisibles);
+    const int alto = filas * qMax(1, lista_->sizeHintForRow(0)) + 2 * lista_->frameWidth();
+    lista_->setGeometry(QRect(mapToGlobal(rect().bottomLeft()), QSize(width(), alto)));
+    lista_->show();
+    marcar(entradaDelTexto());
+}
+
+void ComboAutocompletar::hidePopup()
+{
+    lista_->hide();
+}
+
+bool ComboAutocompletar::listaDesplegada() const
+{
+    return lista_->isVisible();
+}
+
+void ComboAutocompletar::elegir(int indice)
+{
+    if (indice < 0 || indice >= count())
+        return;
+    setCurrentIndex(indice);
+    actual_ = indice;
+    marcar(indice);
+    emit elegida(indice);
+}
+
+void ComboAutocompletar::marcar(int indice)
+{
+    if (indice < 0 || !lista_->isVisible())
+        return;
+    const QModelIndex i = entradas_->index(indice);
+    lista_->setCurrentIndex(i);
+    lista_->scrollTo(i, QAbstractItemView::PositionAtTop);
+}
+
+bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
+{
+    switch (tecla) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (cierraConEnter_)
+            hidePopup();
+        emit buscar(currentText());
+        return true;
+    case Qt::Key_Escape:
+        if (esc_ == Esc::Cierra)
+            hidePopup();
+        else
+            showPopup();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int desde = entradaDelTexto();
+        elegir(tecla == Qt::Key_Down ? desde + 1 : qMax(0, desde - 1));
+        return true;
+    }
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        if (!currentText().isEmpty())
+            borrando_ = true;
+        if (tecla == Qt::Key_Backspace)
+            showPopup();
+        return false;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    default:
+        if (!texto.isEmpty())
+            showPopup();
+        return false;
+    }
+}
+
+bool ComboAutocompletar::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == lineEdit()) {
+        if (evento->type() == QEvent::KeyPress) {
+            auto* tecla = static_cast<QKeyEvent*>(evento);
+            return teclaPulsada(tecla->key(), tecla->text());
+        }
+        if (evento->type() == QEvent::FocusOut)
+            hidePopup();
+    }
+    return QComboBox::eventFilter(objeto, evento);
+}
