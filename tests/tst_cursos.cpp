@@ -63,16 +63,8 @@ qint64 agregarCurso(const QString& codigo, const QString& descrip, int filasSlot
 // The slot rows of a course, by ordenmat, each as the named columns.
 QList<QStringList> slotsDe(const QString& codigo, const QStringList& columnas)
 {
-    QList<QStringList> filas;
-    Recordset rs(db());
-    rs.openQuery(QStringLiteral("select * from asignamat where cod = ? order by ordenmat"), {codigo});
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (const QString& c : columnas)
-            fila << rs.field(c).toText();
-        filas << fila;
-    }
-    return filas;
+    return filasConsulta(QStringLiteral("select * from asignamat where cod = ? order by ordenmat"), {codigo},
+                         columnas);
 }
 
 int contar(const QString& tabla)

@@ -45,9 +45,14 @@ QStringList PantallaLista::valores() const
 
 QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas)
 {
+    return filasConsulta(QStringLiteral("select * from %1").arg(Database::quoted(tabla)), {}, columnas);
+}
+
+QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas)
+{
     QList<QStringList> filas;
     Recordset rs(Module1::BaseDatos);
-    rs.openTable(tabla);
+    rs.openQuery(sql, valores);
     for (; !rs.eof(); rs.moveNext()) {
         QStringList fila;
         for (const QString& c : columnas)

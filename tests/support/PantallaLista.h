@@ -33,5 +33,7 @@ private:
 // The named columns of every row of a table as text ("" for no value), in the
 // table's order.
 QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas);
+// The same for the rows of a query with its values bound.
+QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas);
 // Adds a row straight to the table; returns its id.
 qint64 agregarFila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
