@@ -152,10 +152,10 @@ bool Conexion::guardarCarpeta()
             if (licencia.eof())
                 throw DbError(DbError::Otro, QStringLiteral("La tabla Licencia no tiene su registro."));
             licencia.edit();
-            licencia.setField(16, CarpetaElegida);
+            licencia.setField(QStringLiteral("rutabase"), CarpetaElegida);
             licencia.update();
             licencia.openTable(QStringLiteral("Licencia"));
-            if (licencia.field(16).toText() != CarpetaElegida)
+            if (licencia.field(QStringLiteral("rutabase")).toText() != CarpetaElegida)
                 throw DbError(DbError::Otro, QStringLiteral("La carpeta guardada no coincide con la elegida."));
             return true;
         } catch (const DbError& e) {

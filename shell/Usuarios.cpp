@@ -50,8 +50,9 @@ QList<Usuario> usuariosListados()
     Recordset pass(Module1::BaseDatos);
     pass.openTable(QStringLiteral("Pass"));
     for (; !pass.eof(); pass.moveNext()) {
-        if (pass.field(1).toText() != Administrador)
-            usuarios << Usuario{pass.field(0).toLong(), pass.field(1).toText()};
+        const QString nombre = pass.field(QStringLiteral("nombreusuario")).toText();
+        if (nombre != Administrador)
+            usuarios << Usuario{pass.field(QStringLiteral("idUsuario")).toLong(), nombre};
     }
     return usuarios;
 }
@@ -331,7 +332,7 @@ void Usuarios::ingresar()
     try {
         Recordset pass(Module1::BaseDatos);
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
-        const QString guardada = pass.eof() ? QString() : pass.field(2).toText();
+        const QString guardada = pass.eof() ? QString() : pass.field(QStringLiteral("contras")).toText();
         const bool valida = pass.eof() ? Clave::coincideSinUsuario(Text2->text())
                                        : Clave::coincide(guardada, Text2->text());
         if (!valida) {
@@ -344,10 +345,10 @@ void Usuarios::ingresar()
         // A row from before passwords were hashed is rewritten at its first login.
         if (!Clave::esCifrada(guardada)) {
             pass.edit();
-            pass.setField(2, Clave::cifrar(Text2->text()));
+            pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
             pass.update();
         }
-        idUsuarioActivo = pass.field(0).toLong();
+        idUsuarioActivo = pass.field(QStringLiteral("idUsuario")).toLong();
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
         return;
@@ -389,7 +390,7 @@ bool Usuarios::guardarClave()
             return false;
         }
         pass.edit();
-        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
         pass.update();
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
@@ -405,15 +406,15 @@ bool Usuarios::guardarUsuarioNuevo()
         Recordset pass(Module1::BaseDatos);
         pass.openTable(QStringLiteral("Pass"));
         pass.addNew();
-        pass.setField(1, Text1->text());
-        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.setField(QStringLiteral("nombreusuario"), Text1->text());
+        pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
         pass.update();
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
         Recordset perfis(Module1::BaseDatos);
         perfis.openTable(QStringLiteral("Perfis"));
         perfis.addNew();
-        perfis.setField(0, pass.field(1).value());
-        perfis.setField(QStringLiteral("Id"), pass.field(0).value());
+        perfis.setField(QStringLiteral("nombreusuario"), pass.field(QStringLiteral("nombreusuario")).value());
+        perfis.setField(QStringLiteral("Id"), pass.field(QStringLiteral("idUsuario")).value());
         perfis.update();
         t.commit();
     } catch (const DbError& e) {
