@@ -215,6 +215,7 @@ void Usuarios::tomar(Disposicion d)
         Text2->setFocus();
         break;
     }
+    ajustarAlContenido();
 }
 
 void Usuarios::llenarLista()
