@@ -130,7 +130,8 @@ void Usuarios::construir()
     ListaUser->setRootIsDecorated(false);
     ListaUser->header()->setStretchLastSection(true);
     ListaUser->setColumnWidth(0, 24);
-    ListaUser->setColumnWidth(1, 1);
+    // The id column is the row's key, not for the user to read.
+    ListaUser->hideColumn(1);
     raiz->addWidget(ListaUser);
 
     LabelText1 = new QLabel(QStringLiteral("Nombre de Usuario"), this);
@@ -224,6 +225,7 @@ void Usuarios::llenarLista()
     const QIcon icono = style()->standardIcon(QStyle::SP_DirHomeIcon);
     for (const Usuario& u : usuariosListados()) {
         auto* fila = new QTreeWidgetItem(ListaUser, {QString(), QString::number(u.id), u.nombre});
+        fila->setData(1, Qt::UserRole, u.id);
         fila->setIcon(0, icono);
     }
     // The first row counts as chosen until the user picks another.
@@ -251,7 +253,7 @@ void Usuarios::modifica()
     }
     ModoEdicionUsuario = true;
     ModoCambioClave = true;
-    idCambio_ = fila->text(1).toLongLong();
+    idCambio_ = fila->data(1, Qt::UserRole).toLongLong();
     Text1->setText(fila->text(2));
     Text1->setEnabled(false);
     tomar(Disposicion::CambioClave);
@@ -265,7 +267,7 @@ void Usuarios::elimina()
         avisar(QStringLiteral("No existen Usuarios para eliminar"));
         return;
     }
-    const qint64 id = fila->text(1).toLongLong();
+    const qint64 id = fila->data(1, Qt::UserRole).toLongLong();
     // The active user is the row of the login, whatever letter case was typed.
     if (hayIngreso() && id == idUsuarioActivo) {
         avisar(QStringLiteral("No se puede eliminar el Usuario Activo"));
