@@ -214,15 +214,15 @@ private slots:
         plantillaDePrueba(QStringLiteral("ListadosxCurso.rpt"), QStringLiteral("listado.rpt"));
         QVERIFY(MostrarReporte(QStringLiteral("ListadosxCurso"), [](Database& db) { llenarListado(db, 2, {}); }, {}));
         QAction* pdf = ventanaAbierta()->findChild<QAction*>(QStringLiteral("accPdf"));
-        // Opens the dialog, notes the folder it shows and saves to archivo (cancels when empty).
-        auto dialogo = [pdf](const QString& archivo) {
+        // Opens the dialog, notes the folder it shows and saves in the folder
+        // given under the offered name (cancels when none is given).
+        auto dialogo = [pdf](const QString& guardarEn) {
             QString carpeta;
             alAbrirseModal([&](QWidget* modal) {
                 auto* d = qobject_cast<QFileDialog*>(modal);
                 carpeta = d ? d->directory().absolutePath() : QStringLiteral("<sin diálogo>");
-                if (d && !archivo.isEmpty()) {
-                    d->setDirectory(QFileInfo(archivo).path());
-                    d->selectFile(QFileInfo(archivo).fileName());
+                if (d && !guardarEn.isEmpty()) {
+                    d->setDirectory(guardarEn);
                     static_cast<QDialog*>(d)->accept();
                 } else {
                     modal->close();
@@ -238,8 +238,8 @@ private slots:
         QCOMPARE(dialogo(QString()), documentos);
         const QString otra = casa.filePath(QStringLiteral("otra"));
         QVERIFY(QDir().mkpath(otra));
-        QCOMPARE(dialogo(QDir(otra).filePath(QStringLiteral("listado.pdf"))), documentos);
-        QVERIFY(QFileInfo(QDir(otra).filePath(QStringLiteral("listado.pdf"))).size() > 0);
+        QCOMPARE(dialogo(otra), documentos);
+        QVERIFY(QFileInfo(QDir(otra).filePath(ventanaAbierta()->nombrePdfPorDefecto())).size() > 0);
         QCOMPARE(dialogo(QString()), otra);
         QVERIFY(app->mensajes.isEmpty());
     }
