@@ -26,7 +26,6 @@ QString rutaBase(const QString& carpeta)
     return QDir::toNativeSeparators(QDir(carpeta).filePath(QStringLiteral("Db.mdb")));
 }
 
-
 }
 
 Conexion::Conexion(QWidget* parent)
@@ -35,13 +34,26 @@ Conexion::Conexion(QWidget* parent)
     setWindowTitle(QStringLiteral("Conexión"));
     construir();
     ConecActual->setText(rutaBase(Module1::CarpetaTrabajo));
+    mostrarCarpetaActual();
+}
+
+void Conexion::mostrarCarpetaActual()
+{
     // Moving the tree to the data folder reports it like a choice of the user;
     // a data folder that no longer exists leaves the tree where it is.
-    const QModelIndex actual = modelo->index(Module1::CarpetaTrabajo);
-    if (actual.isValid()) {
-        Dir1->setCurrentIndex(actual);
-        Dir1->scrollTo(actual);
-    }
+    const QPersistentModelIndex actual = modelo->index(Module1::CarpetaTrabajo);
+    if (!actual.isValid())
+        return;
+    Dir1->setCurrentIndex(actual);
+    Dir1->scrollTo(actual, QAbstractItemView::PositionAtCenter);
+    // The folders above it are read in the background and each one read moves
+    // the rows: keep it in view until the user picks another folder.
+    auto seguir = [this, actual] {
+        if (actual.isValid() && Dir1->currentIndex() == actual)
+            Dir1->scrollTo(actual, QAbstractItemView::PositionAtCenter);
+    };
+    connect(modelo, &QFileSystemModel::directoryLoaded, this, seguir);
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, seguir);
 }
 
 void Conexion::construir()
@@ -65,6 +77,9 @@ void Conexion::construir()
     for (int c = 1; c < modelo->columnCount(); ++c)
         Dir1->hideColumn(c);
     Dir1->header()->hide();
+    // Deep folders scroll sideways instead of being cut.
+    Dir1->header()->setStretchLastSection(false);
+    Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Dir1->setMinimumSize(360, 260);
     raiz->addWidget(Dir1);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Conexion::alCambiarCarpeta);
@@ -102,7 +117,7 @@ void Conexion::showEvent(QShowEvent* event)
 void Conexion::alCambiarCarpeta()
 {
     CarpetaElegida = QDir::toNativeSeparators(modelo->filePath(Dir1->currentIndex()));
-    Ruta->setText(Module1::CarpetaTrabajo);
+    Ruta->setText(CarpetaElegida);
 }
 
 void Conexion::conectar()
@@ -152,10 +167,10 @@ bool Conexion::guardarCarpeta()
             if (licencia.eof())
                 throw DbError(DbError::Otro, QStringLiteral("La tabla Licencia no tiene su registro."));
             licencia.edit();
-            licencia.setField(16, CarpetaElegida);
+            licencia.setField(QStringLiteral("rutabase"), CarpetaElegida);
             licencia.update();
             licencia.openTable(QStringLiteral("Licencia"));
-            if (licencia.field(16).toText() != CarpetaElegida)
+            if (licencia.field(QStringLiteral("rutabase")).toText() != CarpetaElegida)
                 throw DbError(DbError::Otro, QStringLiteral("La carpeta guardada no coincide con la elegida."));
             return true;
         } catch (const DbError& e) {

@@ -19,6 +19,8 @@ protected:
 
 private:
     void construir();
+    // Opens the tree at the data folder, selected and in view.
+    void mostrarCarpetaActual();
     void alCambiarCarpeta();
     void conectar();
     // Writes the folder into the application folder's record and reads it

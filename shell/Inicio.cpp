@@ -104,12 +104,12 @@ void completarFilas(Database& db)
         if (!alarma.eof())
             continue;
         alarma.addNew();
-        alarma.setField(0, id);
-        alarma.setField(1, QStringLiteral("00:00"));
-        alarma.setField(2, QString());
-        alarma.setField(3, QString());
-        alarma.setField(4, false);
-        alarma.setField(5, false);
+        alarma.setField(QStringLiteral("id"), id);
+        alarma.setField(QStringLiteral("hora"), QStringLiteral("00:00"));
+        alarma.setField(QStringLiteral("mensaje"), QString());
+        alarma.setField(QStringLiteral("usuario"), QString());
+        alarma.setField(QStringLiteral("activo"), false);
+        alarma.setField(QStringLiteral("general"), false);
         alarma.update();
     }
 }
@@ -183,9 +183,9 @@ Resultado arrancar()
         Recordset licencia(BaseDatos);
         licencia.openTable(QStringLiteral("Licencia"));
         if (!licencia.eof()) {
-            CarpetaTrabajo = sinBarraFinal(licencia.field(16).toText());
-            DomicilioInstitucion = lineaDomicilio(licencia.field(1).toText(), licencia.field(2).toText(),
-                                                  licencia.field(4).toText(), licencia.field(3).toText());
+            CarpetaTrabajo = sinBarraFinal(licencia.field(QStringLiteral("rutabase")).toText());
+            auto texto = [&licencia](const char* columna) { return licencia.field(QLatin1String(columna)).toText(); };
+            DomicilioInstitucion = lineaDomicilio(texto("calle"), texto("numero"), texto("cp"), texto("localidad"));
         }
     } catch (const DbError&) {
         // An unreadable record leaves the data folder empty, which falls back to local mode.

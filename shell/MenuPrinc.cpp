@@ -190,9 +190,9 @@ void MenuPrinc::cargar()
         Recordset licencia(BaseDatos);
         licencia.openTable(QStringLiteral("Licencia"));
         if (!licencia.eof()) {
-            if (!licencia.field(18).isNull())
-                AnioActivoSistema = licencia.field(18).toInt();
-            mostrarInstitucion(licencia.field(0).toText());
+            if (!licencia.field(QStringLiteral("anioactivo")).isNull())
+                AnioActivoSistema = licencia.field(QStringLiteral("anioactivo")).toInt();
+            mostrarInstitucion(licencia.field(QStringLiteral("nombreinstitucion")).toText());
         }
     } catch (const DbError&) {
         // The record is optional here: the labels keep their text.
@@ -206,7 +206,7 @@ void MenuPrinc::cargarHoras()
         Recordset alarmas(Module1::BaseDatos);
         alarmas.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
         for (IndHora = 0; IndHora < 10 && !alarmas.eof(); ++IndHora) {
-            const QString hora = HoraFormateada(alarmas.field(1).toText());
+            const QString hora = HoraFormateada(alarmas.field(QStringLiteral("hora")).toText());
             if (!hora.isEmpty())
                 Hor[IndHora]->setText(hora);
             conAviso[IndHora] = !alarmas.field(QStringLiteral("mensaje")).toText().isEmpty();

@@ -50,8 +50,9 @@ QList<Usuario> usuariosListados()
     Recordset pass(Module1::BaseDatos);
     pass.openTable(QStringLiteral("Pass"));
     for (; !pass.eof(); pass.moveNext()) {
-        if (pass.field(1).toText() != Administrador)
-            usuarios << Usuario{pass.field(0).toLong(), pass.field(1).toText()};
+        const QString nombre = pass.field(QStringLiteral("nombreusuario")).toText();
+        if (nombre != Administrador)
+            usuarios << Usuario{pass.field(QStringLiteral("idUsuario")).toLong(), nombre};
     }
     return usuarios;
 }
@@ -129,7 +130,8 @@ void Usuarios::construir()
     ListaUser->setRootIsDecorated(false);
     ListaUser->header()->setStretchLastSection(true);
     ListaUser->setColumnWidth(0, 24);
-    ListaUser->setColumnWidth(1, 1);
+    // The id column is the row's key, not for the user to read.
+    ListaUser->hideColumn(1);
     raiz->addWidget(ListaUser);
 
     LabelText1 = new QLabel(QStringLiteral("Nombre de Usuario"), this);
@@ -214,6 +216,7 @@ void Usuarios::tomar(Disposicion d)
         Text2->setFocus();
         break;
     }
+    ajustarAlContenido();
 }
 
 void Usuarios::llenarLista()
@@ -222,6 +225,7 @@ void Usuarios::llenarLista()
     const QIcon icono = style()->standardIcon(QStyle::SP_DirHomeIcon);
     for (const Usuario& u : usuariosListados()) {
         auto* fila = new QTreeWidgetItem(ListaUser, {QString(), QString::number(u.id), u.nombre});
+        fila->setData(1, Qt::UserRole, u.id);
         fila->setIcon(0, icono);
     }
     // The first row counts as chosen until the user picks another.
@@ -249,7 +253,7 @@ void Usuarios::modifica()
     }
     ModoEdicionUsuario = true;
     ModoCambioClave = true;
-    idCambio_ = fila->text(1).toLongLong();
+    idCambio_ = fila->data(1, Qt::UserRole).toLongLong();
     Text1->setText(fila->text(2));
     Text1->setEnabled(false);
     tomar(Disposicion::CambioClave);
@@ -263,7 +267,7 @@ void Usuarios::elimina()
         avisar(QStringLiteral("No existen Usuarios para eliminar"));
         return;
     }
-    const qint64 id = fila->text(1).toLongLong();
+    const qint64 id = fila->data(1, Qt::UserRole).toLongLong();
     // The active user is the row of the login, whatever letter case was typed.
     if (hayIngreso() && id == idUsuarioActivo) {
         avisar(QStringLiteral("No se puede eliminar el Usuario Activo"));
@@ -331,7 +335,7 @@ void Usuarios::ingresar()
     try {
         Recordset pass(Module1::BaseDatos);
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
-        const QString guardada = pass.eof() ? QString() : pass.field(2).toText();
+        const QString guardada = pass.eof() ? QString() : pass.field(QStringLiteral("contras")).toText();
         const bool valida = pass.eof() ? Clave::coincideSinUsuario(Text2->text())
                                        : Clave::coincide(guardada, Text2->text());
         if (!valida) {
@@ -344,10 +348,10 @@ void Usuarios::ingresar()
         // A row from before passwords were hashed is rewritten at its first login.
         if (!Clave::esCifrada(guardada)) {
             pass.edit();
-            pass.setField(2, Clave::cifrar(Text2->text()));
+            pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
             pass.update();
         }
-        idUsuarioActivo = pass.field(0).toLong();
+        idUsuarioActivo = pass.field(QStringLiteral("idUsuario")).toLong();
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
         return;
@@ -389,7 +393,7 @@ bool Usuarios::guardarClave()
             return false;
         }
         pass.edit();
-        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
         pass.update();
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
@@ -405,15 +409,15 @@ bool Usuarios::guardarUsuarioNuevo()
         Recordset pass(Module1::BaseDatos);
         pass.openTable(QStringLiteral("Pass"));
         pass.addNew();
-        pass.setField(1, Text1->text());
-        pass.setField(2, Clave::cifrar(Text2->text()));
+        pass.setField(QStringLiteral("nombreusuario"), Text1->text());
+        pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
         pass.update();
         pass.openQuery(QStringLiteral("select * from Pass where nombreusuario=?"), {Text1->text()});
         Recordset perfis(Module1::BaseDatos);
         perfis.openTable(QStringLiteral("Perfis"));
         perfis.addNew();
-        perfis.setField(0, pass.field(1).value());
-        perfis.setField(QStringLiteral("Id"), pass.field(0).value());
+        perfis.setField(QStringLiteral("nombreusuario"), pass.field(QStringLiteral("nombreusuario")).value());
+        perfis.setField(QStringLiteral("Id"), pass.field(QStringLiteral("idUsuario")).value());
         perfis.update();
         t.commit();
     } catch (const DbError& e) {

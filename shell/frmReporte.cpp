@@ -144,15 +144,21 @@ QString frmReporte::nombrePdfPorDefecto() const
 
 namespace {
 
-// The documents folder (home when there is none) until a PDF is saved; then
-// the folder last used, for the rest of the run.
-QString& carpetaPdf()
+// The folder of the last PDF saved in this run.
+QString& ultimaCarpetaPdf()
 {
-    static QString carpeta = [] {
-        const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
-    }();
+    static QString carpeta;
     return carpeta;
+}
+
+// Where the PDF dialog opens: the folder last used; before any PDF is saved,
+// the documents folder as it stands now, or home when there is none.
+QString carpetaPdf()
+{
+    if (!ultimaCarpetaPdf().isEmpty())
+        return ultimaCarpetaPdf();
+    const QString documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documentos).isDir() ? documentos : QDir::homePath();
 }
 
 }
@@ -164,7 +170,7 @@ void frmReporte::guardarComoPdf()
                                                 QStringLiteral("Documentos PDF (*.pdf)"));
     if (ruta.isEmpty())
         return;
-    carpetaPdf() = QFileInfo(ruta).absolutePath();
+    ultimaCarpetaPdf() = QFileInfo(ruta).absolutePath();
     if (!ruta.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         ruta += QStringLiteral(".pdf");
     if (!guardarPdf(ruta))

@@ -22,7 +22,7 @@ class PruebasConexion : public QObject {
             return QStringLiteral("<sin base>");
         Recordset licencia(db);
         licencia.openTable(QStringLiteral("Licencia"));
-        return licencia.eof() ? QStringLiteral("<sin fila>") : licencia.field(16).toText();
+        return licencia.eof() ? QStringLiteral("<sin fila>") : licencia.field(QStringLiteral("rutabase")).toText();
     }
 
     static void elegir(QWidget* conexion, const QString& carpeta)
@@ -35,6 +35,40 @@ class PruebasConexion : public QObject {
     }
 
 private slots:
+    void abreEnLaCarpetaActual()
+    {
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        // More folders ahead of the data folder than the tree shows at once.
+        for (int i = 0; i < 30; ++i)
+            QVERIFY(base.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(base.mkdir(QStringLiteral("datos")));
+        QVERIFY(base.mkdir(QStringLiteral("otra")));
+        Module1::CarpetaTrabajo = base.filePath(QStringLiteral("datos"));
+
+        Pantallas::fijarSinEspera(true);
+        Pantallas::mostrarModal(new Conexion);
+        QWidget* conexion = pantalla(QStringLiteral("Conexion"));
+        auto* arbol = control<QTreeView>(conexion, QStringLiteral("Dir1"));
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        auto* ruta = control<QLabel>(conexion, QStringLiteral("Ruta"));
+        const QModelIndex actual = arbol->currentIndex();
+        QCOMPARE(modelo->filePath(actual), Module1::CarpetaTrabajo);
+        QVERIFY(arbol->selectionModel()->isSelected(actual));
+        QCOMPARE(ruta->text(), QDir::toNativeSeparators(Module1::CarpetaTrabajo));
+        // Still in view once the folders around it have been read.
+        QTRY_COMPARE(modelo->rowCount(actual.parent()), 32);
+        auto enVista = [arbol] {
+            const QRect fila = arbol->visualRect(arbol->currentIndex());
+            return fila.isValid() && fila.top() >= 0 && fila.bottom() < arbol->viewport()->height();
+        };
+        QTRY_VERIFY(enVista());
+
+        elegir(conexion, base.filePath(QStringLiteral("otra")));
+        QCOMPARE(ruta->text(), QDir::toNativeSeparators(base.filePath(QStringLiteral("otra"))));
+    }
+
     void conectar_data()
     {
         QTest::addColumn<QString>("trabajo");

@@ -9,6 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -188,6 +191,56 @@ private slots:
         QVERIFY(boton->isEnabled());
         QCOMPARE(Module1::TipoReporte, QStringLiteral("ListadosxCurso"));
         QVERIFY(int(QApplication::topLevelWidgets().size()) <= ventanasAntes);
+        QVERIFY(app->mensajes.isEmpty());
+    }
+
+    // The PDF dialog opens in the documents folder, or home when there is
+    // none, until a PDF is saved; then in that PDF's folder.
+    void dialogoPdfEmpiezaEnDocumentosYRecuerda()
+    {
+        QTemporaryDir casa;
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+        auto restaurar = qScopeGuard([&] {
+            qputenv("HOME", home);
+            if (config.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", config);
+        });
+
+        plantillaDePrueba(QStringLiteral("ListadosxCurso.rpt"), QStringLiteral("listado.rpt"));
+        QVERIFY(MostrarReporte(QStringLiteral("ListadosxCurso"), [](Database& db) { llenarListado(db, 2, {}); }, {}));
+        QAction* pdf = ventanaAbierta()->findChild<QAction*>(QStringLiteral("accPdf"));
+        // Opens the dialog, notes the folder it shows and saves in the folder
+        // given under the offered name (cancels when none is given).
+        auto dialogo = [pdf](const QString& guardarEn) {
+            QString carpeta;
+            alAbrirseModal([&](QWidget* modal) {
+                auto* d = qobject_cast<QFileDialog*>(modal);
+                carpeta = d ? d->directory().absolutePath() : QStringLiteral("<sin diálogo>");
+                if (d && !guardarEn.isEmpty()) {
+                    d->setDirectory(guardarEn);
+                    static_cast<QDialog*>(d)->accept();
+                } else {
+                    modal->close();
+                }
+            });
+            pdf->trigger();
+            return carpeta;
+        };
+
+        QCOMPARE(dialogo(QString()), casa.path());
+        const QString documentos = casa.filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documentos));
+        QCOMPARE(dialogo(QString()), documentos);
+        const QString otra = casa.filePath(QStringLiteral("otra"));
+        QVERIFY(QDir().mkpath(otra));
+        QCOMPARE(dialogo(otra), documentos);
+        QVERIFY(QFileInfo(QDir(otra).filePath(ventanaAbierta()->nombrePdfPorDefecto())).size() > 0);
+        QCOMPARE(dialogo(QString()), otra);
         QVERIFY(app->mensajes.isEmpty());
     }
 

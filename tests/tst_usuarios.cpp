@@ -394,6 +394,35 @@ private slots:
         QVERIFY(listados(abrir()).isEmpty());
     }
 
+    // Each layout is as tall as its controls ask, no more, wide enough for
+    // the caption of its title bar, and keeps its centre when it changes.
+    void cadaDisposicionTomaSuTamano()
+    {
+        AppTemporal app;
+        agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("a")));
+        auto verificar = [](QWidget* w) {
+            QFont negrita = w->font();
+            negrita.setBold(true);
+            const int leyenda = QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Usuarios — Kolmo"));
+            QVERIFY2(w->width() >= leyenda + 100, qPrintable(QString::number(w->width())));
+            QCOMPARE(w->height(), w->sizeHint().height());
+            QVERIFY(w->width() >= w->sizeHint().width());
+        };
+        QWidget* w = abrir();
+        verificar(w);
+        w = ingresar(QStringLiteral("Ana"), QStringLiteral("a"));
+        verificar(w);
+        const QPoint centro = w->geometry().center();
+        clic(w, QStringLiteral("Nuevo"));
+        verificar(w);
+        QVERIFY((w->geometry().center() - centro).manhattanLength() <= 1);
+        clic(w, QStringLiteral("Salir"));
+        asentar();
+        w = abrir();
+        clic(w, QStringLiteral("Modifica"));
+        verificar(w);
+    }
+
     void administradorNuncaListado()
     {
         AppTemporal app;

@@ -2,9 +2,11 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -52,6 +54,30 @@ void Pantalla::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
     if (event->isAccepted())
         cerrada_ = true;
+}
+
+int Pantalla::anchoTitulo() const
+{
+    // Title bars often write in bold and centre the caption: room for the three
+    // buttons, each about two lines high, on both sides.
+    QFont negrita = font();
+    negrita.setBold(true);
+    const int boton = qMax(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
+                           2 * fontMetrics().height());
+    const QString leyenda = windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    return QFontMetrics(negrita).horizontalAdvance(leyenda) + 6 * boton;
+}
+
+void Pantalla::ajustarAlContenido()
+{
+    if (layout())
+        layout()->activate();
+    const QPoint centro = geometry().center();
+    const QSize minimo = minimumSizeHint();
+    setMinimumSize(qMax(minimo.width(), anchoTitulo()), minimo.height());
+    resize(sizeHint().expandedTo(minimumSize()));
+    if (isVisible())
+        move(pos() + centro - geometry().center());
 }
 
 QWidget* Pantallas::abierta(const QString& nombre)

@@ -18,6 +18,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The width the title bar needs to show the caption the desktop gives the
+    // window (its title and the program's name) beside its icon and buttons.
+    int anchoTitulo() const;
+    // Takes the size the shown controls ask for, never narrower than the
+    // title, as the least size too; a shown window keeps its centre.
+    void ajustarAlContenido();
 
 private:
     bool cerrada_ = false;
