@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
@@ -467,6 +468,16 @@ void Alarma::refrescarMenu()
 {
     if (auto* menu = Pantallas::abiertaComo<MenuPrinc>(QStringLiteral("MenuPrinc")))
         menu->cargarHoras();
+}
+
+// A sound still loading cannot be destroyed: its loader thread would be waited
+// on for ever. It is handed to the application and goes once it has loaded.
+Alarma::~Alarma()
+{
+    if (MMControl1->status() != QSoundEffect::Loading)
+        return;
+    MMControl1->setParent(qApp);
+    connect(MMControl1, &QSoundEffect::statusChanged, MMControl1, &QObject::deleteLater);
 }
 
 void Alarma::aceptar()

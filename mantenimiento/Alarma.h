@@ -27,6 +27,7 @@ class Alarma : public Pantalla {
     Q_OBJECT
 public:
     explicit Alarma(QWidget* parent = nullptr);
+    ~Alarma() override;
 
     // However the window closes: the next one opens as the editor, and the sound stops.
     void done(int resultado) override;
