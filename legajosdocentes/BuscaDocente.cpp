@@ -81,6 +81,7 @@ void BuscaDocente::construir()
     rejilla->addWidget(Label2, 2, 0);
     rejilla->addWidget(SonPesos, 2, 1);
     rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(3, 1);
 
     auto* montos = new QGridLayout;
     montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Monto 1")), 0, 0);

@@ -159,6 +159,8 @@ QWidget* FrmDocentes::construirDatos()
     FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
+    // Still employed: no leaving date, today's shown for when one is ticked.
+    FEgreso->mostrarFecha(QDate::currentDate());
     QLineEdit* calle = caja(QStringLiteral("Calle"));
     QLineEdit* num = caja(QStringLiteral("Num"));
     QLineEdit* piso = caja(QStringLiteral("Piso"));
@@ -190,7 +192,7 @@ QWidget* FrmDocentes::construirDatos()
     fila(columna,
          {{QStringLiteral("DNI"), dni}, {QStringLiteral("Otorgado por:"), otorgado},
           {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac}},
-         {3, 3, 3, 5});
+         {2, 5, 3, 4});
     fila(columna,
          {{QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional},
           {QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso}},
