@@ -25,7 +25,7 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// The text of a host's box, empty when the host or the box is not there.
+// A box of an open host; null when the host or the box is not there.
 QLineEdit* cajaDe(const QString& pantalla, const QString& caja)
 {
     QWidget* host = Pantallas::abierta(pantalla);
