@@ -53,22 +53,6 @@ bool numeroNoCero(const QString& texto)
     return texto.toLongLong(&ok) != 0 && ok;
 }
 
-// One caption over its box.
-QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
-{
-    auto* celda = new QWidget(padre);
-    auto* columna = new QVBoxLayout(celda);
-    columna->setContentsMargins(0, 0, 0, 0);
-    columna->setSpacing(1);
-    auto* texto = new QLabel(leyenda, celda);
-    QPalette azul = texto->palette();
-    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    texto->setPalette(azul);
-    columna->addWidget(texto);
-    columna->addWidget(caja);
-    return celda;
-}
-
 }
 
 Alumnos::Alumnos(QWidget* parent)
@@ -245,7 +229,7 @@ QWidget* Alumnos::construirDatos()
     auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
         auto* h = new QHBoxLayout;
         for (int i = 0; i < celdas.size(); ++i)
-            h->addWidget(conLeyenda(f, celdas[i].first, celdas[i].second), anchos.value(i, 1));
+            h->addWidget(Controles::conLeyenda(f, celdas[i].first, celdas[i].second), anchos.value(i, 1));
         destino->addLayout(h);
     };
 
@@ -273,9 +257,9 @@ QWidget* Alumnos::construirDatos()
          {3, 3, 1, 4, 4});
     bloque->addLayout(izquierda, 1);
     auto* registro = new QVBoxLayout(frame3);
-    registro->addWidget(conLeyenda(frame3, QStringLiteral("Reg.Egr.N°"), regEgr));
-    registro->addWidget(conLeyenda(frame3, QStringLiteral("L. Matriz N°"), libroMatr));
-    registro->addWidget(conLeyenda(frame3, QStringLiteral("Folio"), folio));
+    registro->addWidget(Controles::conLeyenda(frame3, QStringLiteral("Reg.Egr.N°"), regEgr));
+    registro->addWidget(Controles::conLeyenda(frame3, QStringLiteral("L. Matriz N°"), libroMatr));
+    registro->addWidget(Controles::conLeyenda(frame3, QStringLiteral("Folio"), folio));
     bloque->addWidget(frame3);
     columna->addLayout(bloque);
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -70,6 +71,21 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
     b->setObjectName(nombre);
     b->setAutoDefault(false);
     return b;
+}
+
+QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
+{
+    auto* celda = new QWidget(padre);
+    auto* columna = new QVBoxLayout(celda);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(1);
+    auto* texto = new QLabel(leyenda, celda);
+    QPalette azul = texto->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    texto->setPalette(azul);
+    columna->addWidget(texto);
+    columna->addWidget(caja);
+    return celda;
 }
 
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,

@@ -23,6 +23,8 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
 // nothing completes a beginning into an item of the list. It starts empty.
 QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista);
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
+// A blue caption over its box, as the file screens lay their fields out.
+QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)
 // of the grid; the label takes the button's name followed by "Leyenda".
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,

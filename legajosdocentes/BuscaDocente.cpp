@@ -1,0 +1,259 @@
+#include "legajosdocentes/BuscaDocente.h"
+
+#include "common/Module1.h"
+#include "common/Moneda.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+// A box of an open host; null when the host or the box is not there.
+QLineEdit* cajaDe(const QString& pantalla, const QString& caja)
+{
+    QWidget* host = Pantallas::abierta(pantalla);
+    return host ? host->findChild<QLineEdit*>(caja) : nullptr;
+}
+
+QString textoDe(const QString& pantalla, const QString& caja)
+{
+    QLineEdit* c = cajaDe(pantalla, caja);
+    return c ? c->text() : QString();
+}
+
+// The sum of the amounts that read as numbers; empty when none does.
+QString suma(const QString& a, const QString& b)
+{
+    const QVariant x = Moneda::leerImporte(a);
+    const QVariant y = Moneda::leerImporte(b);
+    if (!x.isValid() && !y.isValid())
+        return QString();
+    return Moneda::textoImporte(x.toDouble() + y.toDouble());
+}
+
+}
+
+BuscaDocente::BuscaDocente(QWidget* parent)
+    : Pantalla(QStringLiteral("BuscaDocente"), parent)
+{
+    setWindowTitle(QStringLiteral("Buscar Docente"));
+    construir();
+    llenarLista();
+    if (Module1::ModoBuscaDocente) {
+        Monto1->setText(textoDe(QStringLiteral("Docentes"), QStringLiteral("Text5")));
+        Monto2->setText(textoDe(QStringLiteral("Docentes"), QStringLiteral("Text7")));
+        sumar();
+    } else {
+        Label2->hide();
+        SonPesos->hide();
+    }
+}
+
+void BuscaDocente::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    auto* rejilla = new QGridLayout;
+    rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar  Docente")), 0,
+                       0, 1, 2);
+    Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
+    Ausente->setMinimumWidth(380);
+    rejilla->addWidget(Ausente, 1, 0, 1, 2);
+    Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Monto a Liquidar $:"));
+    SonPesos = Controles::caja(this, QStringLiteral("SonPesos"));
+    SonPesos->setAlignment(Qt::AlignRight);
+    rejilla->addWidget(Label2, 2, 0);
+    rejilla->addWidget(SonPesos, 2, 1);
+    rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(3, 1);
+
+    auto* montos = new QGridLayout;
+    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Monto 1")), 0, 0);
+    Monto1 = Controles::caja(this, QStringLiteral("Monto1"));
+    montos->addWidget(Monto1, 0, 1);
+    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), QStringLiteral("Monto 2")), 1, 0);
+    Monto2 = Controles::caja(this, QStringLiteral("Monto2"));
+    montos->addWidget(Monto2, 1, 1);
+    for (QLineEdit* m : {Monto1, Monto2}) {
+        m->setAlignment(Qt::AlignRight);
+        m->setMaximumWidth(110);
+    }
+    QPushButton* sumarBoton = Controles::boton(this, QStringLiteral("Sumar"), QStringLiteral("Sumar"));
+    montos->addWidget(sumarBoton, 2, 1);
+    montos->setRowStretch(3, 1);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addLayout(rejilla, 1);
+    arriba->addSpacing(16);
+    arriba->addLayout(montos);
+    raiz->addLayout(arriba);
+
+    L1 = Controles::caja(this, QStringLiteral("L1"));
+    L2 = Controles::caja(this, QStringLiteral("L2"));
+    L1->hide();
+    L2->hide();
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    QPushButton* cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
+    Controles::pulsarConEnter(Agregar1);
+    pie->addWidget(cancelar);
+    pie->addWidget(Agregar1);
+    raiz->addLayout(pie);
+
+    connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaDocente::buscar);
+    connect(Ausente, &ComboAutocompletar::elegida, this, [this](int i) { buscar(Ausente->itemText(i)); });
+    connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
+    connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
+}
+
+void BuscaDocente::done(int resultado)
+{
+    Module1::ModoBuscaDocente = false;
+    Pantalla::done(resultado);
+}
+
+void BuscaDocente::llenarLista()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select distinct legajo, nombrescompletos from docentes order by nombrescompletos"));
+    QStringList textos;
+    QVariantList claves;
+    for (; !rs.eof(); rs.moveNext()) {
+        textos << rs.field(QStringLiteral("nombrescompletos")).toText();
+        claves << rs.field(QStringLiteral("legajo")).toLong();
+    }
+    Ausente->llenar(textos, claves);
+}
+
+void BuscaDocente::buscar(const QString& texto)
+{
+    const int entrada = Ausente->entradaDelTexto();
+    bool hallado = false;
+    if (entrada >= 0) {
+        hallado = cargar(Ausente->itemData(entrada).toLongLong());
+    } else {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select legajo from docentes where nombrescompletos = ?"), {texto});
+        hallado = !rs.eof() && cargar(rs.field(0).toLong());
+    }
+    if (hallado) {
+        Agregar1->setFocus();
+        return;
+    }
+    L1->clear();
+    L2->clear();
+    MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning, QMessageBox::Ok,
+           Atencion);
+    Ausente->setFocus();
+}
+
+bool BuscaDocente::cargar(qint64 legajo)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select legajo, apellido, nombres from docentes where legajo = ?"), {legajo});
+    if (rs.eof())
+        return false;
+    L1->setText(rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+                + rs.field(QStringLiteral("nombres")).toText());
+    L2->setText(rs.field(QStringLiteral("legajo")).toText());
+    return true;
+}
+
+void BuscaDocente::sumar()
+{
+    SonPesos->setText(suma(Monto1->text(), Monto2->text()));
+}
+
+void BuscaDocente::aceptar()
+{
+    if (L1->text().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un Docente para continuar"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        Ausente->setFocus();
+        return;
+    }
+    if (Module1::ModoBuscaDocente) {
+        if (!agregarAlIncentivo())
+            return;
+        close();
+        if (QWidget* roster = Pantallas::abierta(QStringLiteral("Docentes")))
+            QMetaObject::invokeMethod(roster, "CargarDocentesALiquidar");
+        return;
+    }
+    entregarAFirmas();
+}
+
+// The teacher's row copied column by column into the roster, with the total
+// as its amount when the total reads as one. False, with its message, when
+// nothing was added.
+bool BuscaDocente::agregarAlIncentivo()
+{
+    const qint64 legajo = L2->text().toLongLong();
+    Recordset ya(base());
+    ya.openQuery(QStringLiteral("select legajo from docentealiq where legajo = ?"), {legajo});
+    if (!ya.eof()) {
+        MsgBox(QStringLiteral("Legajo ya cargado"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    Recordset docente(base());
+    docente.openQuery(QStringLiteral("select * from docentes where legajo = ?"), {legajo});
+    if (docente.eof()) {
+        L1->clear();
+        L2->clear();
+        MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning,
+               QMessageBox::Ok, Atencion);
+        Ausente->setFocus();
+        return false;
+    }
+    const Tabla& origen = Esquema::tabla(QStringLiteral("docentes"));
+    const Tabla& roster = Esquema::tabla(QStringLiteral("docentealiq"));
+    const int monto = roster.indice(QStringLiteral("monto"));
+    Valores fila;
+    for (int i = 0; i < roster.columnas.size(); ++i) {
+        if (i != monto)
+            fila << qMakePair(roster.columnas.at(i).nombre, docente.field(origen.columnas.at(i).nombre).value());
+    }
+    const QVariant importe = Moneda::leerImporte(SonPesos->text());
+    if (importe.isValid())
+        fila << qMakePair(roster.columnas.at(monto).nombre, importe);
+    try {
+        Fila::agregar(base(), roster.nombre, fila);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
+    }
+    return true;
+}
+
+void BuscaDocente::entregarAFirmas()
+{
+    QLineEdit* nombre = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text3(1)"));
+    QLineEdit* legajo = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text4"));
+    QLineEdit* siguiente = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text3(2)"));
+    if (nombre)
+        nombre->setText(L1->text());
+    if (legajo)
+        legajo->setText(L2->text());
+    close();
+    if (siguiente)
+        siguiente->setFocus();
+}

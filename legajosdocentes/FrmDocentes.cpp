@@ -1,0 +1,599 @@
+#include "legajosdocentes/FrmDocentes.h"
+
+#include "common/Module1.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/MsgBox.h"
+#include "shell/Impresion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un Docente válido");
+const QString Femenino = QStringLiteral("Femenino");
+// Signature books keep their header rows at 99999 and tell them from teacher
+// lines by 90000.
+constexpr qint64 LegajoMaximo = 89999;
+
+enum { Guardar = 1, Cancelar = 2 };
+enum { Nuevo = 1, Modificar = 2, Eliminar = 3 };
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+const QString TablaDocentes = QStringLiteral("docentes");
+
+}
+
+FrmDocentes::FrmDocentes(QWidget* parent)
+    : Pantalla(QStringLiteral("FrmDocentes"), parent)
+{
+    setWindowTitle(QStringLiteral("Legajos de Docentes"));
+    construir();
+    CargarDocentes();
+    BloquearLegajo();
+    DeshabilitarBotones();
+    Toolbar2->habilitar({Nuevo}, true);
+}
+
+void FrmDocentes::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    QLabel* titulo = Controles::etiqueta(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Docentes"));
+    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
+    grande.setUnderline(true);
+    titulo->setFont(grande);
+    QPalette azul = titulo->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    titulo->setPalette(azul);
+    raiz->addWidget(titulo);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar Docente")));
+    ComboDocentes = new ComboAutocompletar(QStringLiteral("ComboDocentes"), this);
+    arriba->addWidget(ComboDocentes, 1);
+    raiz->addLayout(arriba);
+
+    auto* medio = new QHBoxLayout;
+    auto* izquierda = new QVBoxLayout;
+    Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), this);
+    Toolbar2->setOrientation(Qt::Vertical);
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo legajo"), QStyle::SP_FileIcon);
+    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar el legajo"),
+                      QStyle::SP_FileDialogDetailedView);
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar el legajo"), QStyle::SP_TrashIcon);
+    Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->agregar(QStringLiteral("Guardar"), QStringLiteral("Guardar el legajo"), QStyle::SP_DialogSaveButton);
+    Toolbar1->agregar(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton);
+    izquierda->addWidget(Toolbar2);
+    izquierda->addSpacing(12);
+    izquierda->addWidget(Toolbar1);
+    izquierda->addStretch(1);
+    medio->addLayout(izquierda);
+    medio->addWidget(construirDatos(), 1);
+    raiz->addLayout(medio, 1);
+
+    QToolButton* cerrar = nullptr;
+    raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
+
+    connect(ComboDocentes, &ComboAutocompletar::buscar, this, &FrmDocentes::buscarDocente);
+    connect(ComboDocentes, &ComboAutocompletar::elegida, this, [this](int i) {
+        CargarSecciones();
+        if (!cargarDocente(ComboDocentes->itemData(i).toLongLong()))
+            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    });
+    connect(Toolbar2, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Nuevo)
+            nuevo();
+        else if (i == Modificar)
+            modificar();
+        else if (i == Eliminar)
+            eliminar();
+    });
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Guardar)
+            guardar();
+        else if (i == Cancelar)
+            cancelar();
+    });
+    connect(Command1, &QPushButton::clicked, this, [] {
+        MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    });
+    connect(Command2, &QPushButton::clicked, this, &FrmDocentes::imprimir);
+    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    resize(1000, 640);
+}
+
+QWidget* FrmDocentes::construirDatos()
+{
+    auto* cuadro = new QWidget(this);
+    auto* v = new QVBoxLayout(cuadro);
+    v->setContentsMargins(0, 0, 0, 0);
+
+    auto* frame = new QGroupBox(QStringLiteral("Docente"), cuadro);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    QPalette cajas = frame->palette();
+    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    frame->setPalette(cajas);
+    auto caja = [&](const QString& nombre) {
+        QLineEdit* c = Controles::caja(frame, nombre);
+        textos_ << c;
+        return c;
+    };
+
+    Legajo = caja(QStringLiteral("Legajo"));
+    Legajo->setAlignment(Qt::AlignCenter);
+    Apellido = caja(QStringLiteral("Apellido"));
+    Nombres = caja(QStringLiteral("Nombres"));
+    ComboSexo = new QComboBox(frame);
+    ComboSexo->setObjectName(QStringLiteral("ComboSexo"));
+    ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
+    QLineEdit* dni = caja(QStringLiteral("DNI"));
+    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
+    Nacim = new FechaOpcional(QStringLiteral("Nacim"), frame);
+    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
+    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
+    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
+    FIngreso = new QDateEdit(QDate::currentDate(), frame);
+    FIngreso->setObjectName(QStringLiteral("FIngreso"));
+    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    FIngreso->setCalendarPopup(true);
+    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
+    // Still employed: no leaving date, today's shown for when one is ticked.
+    FEgreso->mostrarFecha(QDate::currentDate());
+    QLineEdit* calle = caja(QStringLiteral("Calle"));
+    QLineEdit* num = caja(QStringLiteral("Num"));
+    QLineEdit* piso = caja(QStringLiteral("Piso"));
+    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
+    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
+    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
+    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
+    QLineEdit* telef = caja(QStringLiteral("Telef"));
+    QLineEdit* email = caja(QStringLiteral("Email"));
+    QLineEdit* celular = caja(QStringLiteral("Celular"));
+    QLineEdit* obraSocial = caja(QStringLiteral("ObraSocial"));
+    QLineEdit* tituloDoc = caja(QStringLiteral("Titulo"));
+    QLineEdit* institucion = caja(QStringLiteral("Institucion"));
+    QLineEdit* enCurso = caja(QStringLiteral("EnCurso"));
+    QLineEdit* instEnCurso = caja(QStringLiteral("InstEnCurso"));
+    QLineEdit* otrosCursos = caja(QStringLiteral("OtrosCursos"));
+
+    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
+        auto* h = new QHBoxLayout;
+        for (int i = 0; i < celdas.size(); ++i)
+            h->addWidget(Controles::conLeyenda(frame, celdas[i].first, celdas[i].second), anchos.value(i, 1));
+        destino->addLayout(h);
+    };
+    auto* columna = new QVBoxLayout(frame);
+    fila(columna,
+         {{QStringLiteral("Legajo"), Legajo}, {QStringLiteral("Apellido/s"), Apellido},
+          {QStringLiteral("Nombre/s"), Nombres}, {QStringLiteral("Sexo"), ComboSexo}},
+         {2, 6, 6, 3});
+    fila(columna,
+         {{QStringLiteral("DNI"), dni}, {QStringLiteral("Otorgado por:"), otorgado},
+          {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac}},
+         {2, 5, 3, 4});
+    fila(columna,
+         {{QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional},
+          {QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso}},
+         {4, 3, 3, 3});
+    fila(columna,
+         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
+          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
+         {6, 2, 1, 1, 2, 5});
+    fila(columna,
+         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Teléfono Fijo:"), telef},
+          {QStringLiteral("Correo Electrónico"), email}, {QStringLiteral("Otro Teléfono (Celular)"), celular}},
+         {3, 3, 5, 3});
+    fila(columna,
+         {{QStringLiteral("Obra Social:"), obraSocial}, {QStringLiteral("Título:"), tituloDoc},
+          {QStringLiteral("Institución:"), institucion}},
+         {3, 5, 5});
+    fila(columna, {{QStringLiteral("En Curso:"), enCurso}, {QString(), instEnCurso}}, {1, 1});
+    fila(columna, {{QStringLiteral("Otros Cursos Capacitaciones:"), otrosCursos}}, {1});
+    auto* botones = new QHBoxLayout;
+    Command1 = Controles::boton(frame, QStringLiteral("Command1"), QStringLiteral("Familiares a Cargo"));
+    Command2 = Controles::boton(frame, QStringLiteral("Command2"), QStringLiteral("Imprimir Legajo"));
+    botones->addWidget(Command1);
+    botones->addWidget(Command2);
+    botones->addStretch(1);
+    columna->addLayout(botones);
+    v->addWidget(frame, 1);
+
+    auto* incentivo = new QGroupBox(QStringLiteral("Para el INCENTIVO"), cuadro);
+    incentivo->setObjectName(QStringLiteral("Frame2"));
+    incentivo->setPalette(cajas);
+    CUIL = Controles::caja(incentivo, QStringLiteral("CUIL"), 13);
+    CARGO = Controles::caja(incentivo, QStringLiteral("CARGO"), 15);
+    ComboSec = Controles::combo(incentivo, QStringLiteral("ComboSec"), {});
+    auto* h = new QHBoxLayout;
+    h->addWidget(Controles::conLeyenda(incentivo, QStringLiteral("CUIL"), CUIL), 2);
+    h->addWidget(Controles::conLeyenda(incentivo, QStringLiteral("Cargo"), CARGO), 2);
+    h->addWidget(Controles::conLeyenda(incentivo, QStringLiteral("Sección"), ComboSec), 4);
+    auto* notaIncentivo = new QVBoxLayout(incentivo);
+    notaIncentivo->addLayout(h);
+    QLabel* nota = Controles::etiqueta(
+        incentivo, QStringLiteral("Label2"),
+        QStringLiteral("En Caso de estar en + secciones, debe cargar nuevamente con otro Nº Legajo"));
+    QPalette rojo = nota->palette();
+    rojo.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    nota->setPalette(rojo);
+    notaIncentivo->addWidget(nota);
+    v->addWidget(incentivo);
+
+    enlaces_ = {Enlace(QStringLiteral("apellido"), Apellido),
+                Enlace(QStringLiteral("nombres"), Nombres),
+                Enlace(QStringLiteral("dni"), dni),
+                Enlace(QStringLiteral("otorgadopor"), otorgado),
+                Enlace(QStringLiteral("fnacimiento"), Nacim),
+                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
+                Enlace(QStringLiteral("provincianacimiento"), provNac),
+                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("fingreso"), FIngreso),
+                Enlace(QStringLiteral("fegreso"), FEgreso),
+                Enlace(QStringLiteral("calle"), calle),
+                Enlace(QStringLiteral("numero"), num),
+                Enlace(QStringLiteral("piso"), piso),
+                Enlace(QStringLiteral("dpto"), dpto),
+                Enlace(QStringLiteral("cp"), codPost),
+                Enlace(QStringLiteral("localidad"), localidad),
+                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("telefono"), telef),
+                Enlace(QStringLiteral("correo"), email),
+                Enlace(QStringLiteral("celular"), celular),
+                Enlace(QStringLiteral("obrasocial"), obraSocial),
+                Enlace(QStringLiteral("titulo"), tituloDoc),
+                Enlace(QStringLiteral("institucion"), institucion),
+                Enlace(QStringLiteral("encurso"), enCurso),
+                Enlace(QStringLiteral("institucionencurso"), instEnCurso),
+                Enlace(QStringLiteral("otroscursos"), otrosCursos),
+                Enlace(QStringLiteral("sexo"), ComboSexo),
+                Enlace(QStringLiteral("cuil"), CUIL),
+                Enlace(QStringLiteral("cargo"), CARGO),
+                Enlace(QStringLiteral("seccion"), ComboSec)};
+
+    cadena_ = {Legajo,   Apellido, Nombres, ComboSexo, dni,      otorgado, Nacim,    lugarNac,   provNac,
+               nacional, FIngreso, FEgreso, calle,     num,      piso,     dpto,     codPost,    localidad,
+               provincia, telef,   email,   celular,   obraSocial, tituloDoc, institucion, enCurso, instEnCurso,
+               otrosCursos};
+    cadenaDeEnter();
+    return cuadro;
+}
+
+// Enter walks the fields in the office's typing order; the last one keeps it.
+void FrmDocentes::cadenaDeEnter()
+{
+    for (QWidget* w : std::as_const(cadena_)) {
+        if (auto* fecha = qobject_cast<FechaOpcional*>(w)) {
+            fecha->casilla()->installEventFilter(this);
+            fecha->editor()->installEventFilter(this);
+        } else {
+            w->installEventFilter(this);
+        }
+    }
+}
+
+bool FrmDocentes::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return Pantalla::eventFilter(objeto, evento);
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla != Qt::Key_Return && tecla != Qt::Key_Enter)
+        return Pantalla::eventFilter(objeto, evento);
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (auto* fecha = qobject_cast<FechaOpcional*>(w->parentWidget()))
+        w = fecha;
+    const int i = int(cadena_.indexOf(w));
+    if (i >= 0 && i + 1 < cadena_.size()) {
+        QWidget* siguiente = cadena_.at(i + 1);
+        if (auto* fecha = qobject_cast<FechaOpcional*>(siguiente))
+            siguiente = fecha->editor()->isEnabled() ? static_cast<QWidget*>(fecha->editor()) : fecha->casilla();
+        siguiente->setFocus();
+    }
+    return true;
+}
+
+QList<QWidget*> FrmDocentes::campos() const
+{
+    QList<QWidget*> lista = cadena_;
+    lista << CUIL << CARGO << ComboSec;
+    return lista;
+}
+
+void FrmDocentes::CargarDocentes()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select legajo, nombrescompletos from docentes order by apellido"));
+    QStringList textos;
+    QVariantList claves;
+    for (; !rs.eof(); rs.moveNext()) {
+        textos << rs.field(QStringLiteral("nombrescompletos")).toText();
+        claves << rs.field(QStringLiteral("legajo")).toLong();
+    }
+    ComboDocentes->llenar(textos, claves);
+}
+
+// The sections may be missing or unreadable: the list then stays empty and
+// the box still takes typed text.
+void FrmDocentes::CargarSecciones()
+{
+    const QString texto = ComboSec->currentText();
+    ComboSec->clear();
+    if (base().hasTable(QStringLiteral("secciones"))) {
+        try {
+            Recordset rs(base());
+            rs.openQuery(QStringLiteral("select codseccion, nombreseccion from secciones"));
+            for (; !rs.eof(); rs.moveNext())
+                ComboSec->addItem(rs.field(QStringLiteral("codseccion")).toText() + QStringLiteral(" | ")
+                                  + rs.field(QStringLiteral("nombreseccion")).toText());
+        } catch (const DbError&) {
+        }
+    }
+    ComboSec->setEditText(texto);
+}
+
+void FrmDocentes::LimpiarLegajo()
+{
+    for (QLineEdit* c : std::as_const(textos_))
+        c->clear();
+    Nacim->fijarFecha(QDate(1990, 10, 10));
+    FIngreso->setDate(QDate::currentDate());
+    FEgreso->fijarFecha(QDate());
+    FEgreso->mostrarFecha(QDate::currentDate());
+    ComboSexo->setCurrentIndex(ComboSexo->findText(Femenino));
+    CUIL->clear();
+    CARGO->clear();
+    ComboSec->setEditText(QString());
+}
+
+void FrmDocentes::ProximoLegajo()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select max(legajo) from docentes"));
+    Legajo->setText(QString::number(rs.field(0).toLong() + 1));
+}
+
+void FrmDocentes::BloquearLegajo()
+{
+    for (QWidget* w : campos())
+        w->setEnabled(false);
+    Command1->setEnabled(false);
+    Command2->setEnabled(true);
+}
+
+void FrmDocentes::HabilitarLegajo()
+{
+    for (QWidget* w : campos())
+        w->setEnabled(true);
+    Command1->setEnabled(true);
+    Command2->setEnabled(true);
+}
+
+void FrmDocentes::DeshabilitarBotones()
+{
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, false);
+    Toolbar1->habilitar({Guardar, Cancelar}, false);
+}
+
+void FrmDocentes::buscarDocente(const QString& texto)
+{
+    CargarSecciones();
+    const int entrada = ComboDocentes->entradaDelTexto();
+    bool hallado = false;
+    if (entrada >= 0) {
+        hallado = cargarDocente(ComboDocentes->itemData(entrada).toLongLong());
+    } else {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select legajo from docentes where nombrescompletos = ?"), {texto});
+        hallado = !rs.eof() && cargarDocente(rs.field(0).toLong());
+    }
+    if (!hallado) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        ComboDocentes->setFocus();
+    }
+}
+
+bool FrmDocentes::cargarDocente(qint64 legajo)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select * from docentes where legajo = ?"), {legajo});
+    if (rs.eof())
+        return false;
+    LegajoCargado = legajo;
+    Legajo->setText(rs.field(QStringLiteral("legajo")).toText());
+    for (const Enlace& e : std::as_const(enlaces_))
+        e.mostrar(rs.field(e.columna()));
+    BloquearLegajo();
+    DeshabilitarBotones();
+    Toolbar2->habilitar({Modificar, Eliminar}, true);
+    return true;
+}
+
+void FrmDocentes::volverAlInicio()
+{
+    LegajoCargado = 0;
+    LimpiarLegajo();
+    ComboDocentes->setFocus();
+    CargarDocentes();
+    BloquearLegajo();
+    DeshabilitarBotones();
+    Toolbar2->habilitar({Nuevo}, true);
+}
+
+void FrmDocentes::nuevo()
+{
+    ModoNuevo = true;
+    LegajoCargado = 0;
+    LimpiarLegajo();
+    ComboDocentes->setEditText(QString());
+    ProximoLegajo();
+    HabilitarLegajo();
+    Apellido->setFocus();
+    DeshabilitarBotones();
+    Toolbar1->habilitar({Guardar, Cancelar}, true);
+    CargarSecciones();
+}
+
+void FrmDocentes::modificar()
+{
+    if (Legajo->text().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un legajo para modificar"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        ComboDocentes->setFocus();
+        return;
+    }
+    ModoNuevo = false;
+    HabilitarLegajo();
+    Apellido->setFocus();
+    DeshabilitarBotones();
+    Toolbar1->habilitar({Guardar, Cancelar}, true);
+}
+
+// The question names the teacher that is deleted: the one loaded, by its
+// stored name, whatever the chooser shows by now.
+void FrmDocentes::eliminar()
+{
+    if (ComboDocentes->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("No se seleccionó Legajo a eliminar"), QMessageBox::Information, QMessageBox::Ok,
+               Atencion);
+        ComboDocentes->setFocus();
+        return;
+    }
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select nombrescompletos from docentes where legajo = ?"), {LegajoCargado});
+    if (rs.eof()) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        ComboDocentes->setFocus();
+        return;
+    }
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\n") + rs.field(0).toText()
+                   + QStringLiteral("\nEsta acción no se podrá deshacer.-"),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        base().exec(QStringLiteral("delete from docentes where legajo = ?"), {LegajoCargado});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    MsgBox(QStringLiteral("El Registro se ha eliminado.\nEsta acción no lo elimina del Registro de Firmas si "
+                          "existiera, para hacerlo debe ingresar en 'Libro de Firmas'"),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
+    volverAlInicio();
+}
+
+// A whole number below the signature books' header rows, or a message and the
+// focus on the box.
+bool FrmDocentes::legajoValido(qint64& legajo)
+{
+    bool ok = false;
+    legajo = Legajo->text().toLongLong(&ok);
+    if (ok && legajo >= 1 && legajo <= LegajoMaximo)
+        return true;
+    MsgBox(QStringLiteral("El Legajo debe ser un número entero entre 1 y %1").arg(LegajoMaximo),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
+    Legajo->setFocus();
+    return false;
+}
+
+Valores FrmDocentes::valoresDocente(qint64 legajo) const
+{
+    Valores v{{QStringLiteral("legajo"), legajo},
+              {QStringLiteral("nombrescompletos"), Apellido->text() + QLatin1Char(' ') + Nombres->text()
+                                                       + QStringLiteral(" | Legajo: ") + Legajo->text()}};
+    for (const Enlace& e : enlaces_)
+        v << qMakePair(e.columna(), e.valor());
+    return v;
+}
+
+bool FrmDocentes::GuardarDocente()
+{
+    qint64 legajo = 0;
+    if (!legajoValido(legajo))
+        return false;
+    const Valores valores = valoresDocente(legajo);
+    try {
+        if (ModoNuevo) {
+            Fila::agregar(base(), TablaDocentes, valores);
+        } else if (Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), LegajoCargado, valores) == 0) {
+            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+            return false;
+        }
+    } catch (const DbError& e) {
+        if (!e.isDuplicateKey()) {
+            MostrarErrorBase(e);
+            return false;
+        }
+        MsgBox(QStringLiteral("El Legajo %1 ya está asignado a otro docente. Cambie el número de Legajo e intente "
+                              "guardar nuevamente.")
+                   .arg(legajo),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Legajo->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FrmDocentes::guardar()
+{
+    if (!GuardarDocente())
+        return;
+    MsgBox(QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"), QMessageBox::Information,
+           QMessageBox::Ok, Atencion);
+    volverAlInicio();
+}
+
+void FrmDocentes::cancelar()
+{
+    volverAlInicio();
+}
+
+// The sheet prints what the fields show, saved or not.
+void FrmDocentes::llenarFicha(Database& db) const
+{
+    const Tabla& docentes = Esquema::tabla(TablaDocentes);
+    const Tabla& ficha = Esquema::tabla(QStringLiteral("ImprFicha"));
+    Valores fila;
+    for (const Enlace& e : enlaces_) {
+        const int columna = docentes.indice(e.columna());
+        if (columna < 1 || columna > 27)
+            continue;
+        QVariant valor = e.valor();
+        if (valor.typeId() == QMetaType::QDate)
+            valor = valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        fila << qMakePair(ficha.columnas.at(columna).nombre, valor);
+    }
+    db.exec(QStringLiteral("delete from ImprFicha"));
+    Fila::agregar(db, ficha.nombre, fila);
+}
+
+void FrmDocentes::imprimir()
+{
+    if (ComboDocentes->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un docente"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        ComboDocentes->setFocus();
+        return;
+    }
+    MostrarReporte(QStringLiteral("FichDocente"), [this](Database& db) { llenarFicha(db); }, {Command2});
+}

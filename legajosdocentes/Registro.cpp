@@ -1,0 +1,14 @@
+#include "legajosdocentes/BuscaDocente.h"
+#include "legajosdocentes/FrmDocentes.h"
+#include "legajosdocentes/TablasDocentes.h"
+
+namespace {
+
+const Esquema::Registro tablas(9, Base::Principal, tablasDocentes);
+const Esquema::Registro tablasImpresion(9, Base::Impresion, tablasImpresionDocentes);
+
+const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantalla* { return new FrmDocentes; });
+const Pantallas::Registro buscaDocente(QStringLiteral("BuscaDocente"),
+                                       []() -> Pantalla* { return new BuscaDocente; });
+
+}

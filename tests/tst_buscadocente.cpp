@@ -1,0 +1,264 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/Moneda.h"
+#include "common/datos/Fila.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Pantalla.h"
+#include "legajosdocentes/BuscaDocente.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+// Stand-ins for the chooser's two hosts, with only the boxes it uses.
+class Roster : public Pantalla {
+    Q_OBJECT
+public:
+    Roster() : Pantalla(QStringLiteral("Docentes"))
+    {
+        for (const char* n : {"Text5", "Text7"})
+            (new QLineEdit(this))->setObjectName(QLatin1String(n));
+    }
+    Q_INVOKABLE void CargarDocentesALiquidar() { ++recargas; }
+    int recargas = 0;
+};
+
+class LibroDeFirmas : public Pantalla {
+    Q_OBJECT
+public:
+    LibroDeFirmas() : Pantalla(QStringLiteral("FrmFirmas"))
+    {
+        for (const char* n : {"Text3(1)", "Text3(2)", "Text4"})
+            (new QLineEdit(this))->setObjectName(QLatin1String(n));
+    }
+};
+
+}
+
+// The teacher chooser in its two modes, driven through stand-in hosts, and
+// the currency amounts of the incentive.
+class PruebasBuscaDocente : public QObject {
+    Q_OBJECT
+
+    static Database& db() { return Module1::BaseDatos; }
+
+    static QString completo(const QString& apellido, const QString& nombres, qint64 legajo)
+    {
+        return apellido + QLatin1Char(' ') + nombres + QStringLiteral(" | Legajo: ") + QString::number(legajo);
+    }
+
+    static void docente(qint64 legajo, const QString& apellido, const QString& nombres,
+                        const QVariant& egreso = QVariant())
+    {
+        Fila::agregar(db(), QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), legajo},
+                       {QStringLiteral("apellido"), apellido},
+                       {QStringLiteral("nombres"), nombres},
+                       {QStringLiteral("dni"), QStringLiteral("27333444")},
+                       {QStringLiteral("fnacimiento"), QDate(1970, 5, 2)},
+                       {QStringLiteral("fingreso"), QDate(2001, 3, 1)},
+                       {QStringLiteral("fegreso"), egreso},
+                       {QStringLiteral("otroscursos"), QStringLiteral("ESI")},
+                       {QStringLiteral("sexo"), QStringLiteral("Femenino")},
+                       {QStringLiteral("nombrescompletos"), completo(apellido, nombres, legajo)},
+                       {QStringLiteral("monto"), 99},
+                       {QStringLiteral("cuil"), QStringLiteral("27-27333444-1")},
+                       {QStringLiteral("cargo"), QStringLiteral("Profesora")},
+                       {QStringLiteral("seccion"), QStringLiteral("S | Secundaria")}});
+    }
+
+    static Roster* roster(const QString& monto1, const QString& monto2)
+    {
+        auto* r = new Roster;
+        r->findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(monto1);
+        r->findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(monto2);
+        r->show();
+        return r;
+    }
+
+    static BuscaDocente* abrir(bool incentivo)
+    {
+        Module1::ModoBuscaDocente = incentivo;
+        auto* b = new BuscaDocente;
+        b->show();
+        return b;
+    }
+
+    static void elegir(QWidget* b, const QString& texto)
+    {
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        combo->setEditText(texto);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    }
+
+    static QString texto(QWidget* w, const QString& caja) { return control<QLineEdit>(w, caja)->text(); }
+
+    static QList<QStringList> roster()
+    {
+        return filasTabla(QStringLiteral("docentealiq"), {QStringLiteral("legajo"), QStringLiteral("monto")});
+    }
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    void importes_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QVariant>("importe");
+        QTest::addColumn<QString>("enCaja");
+        QTest::addColumn<QString>("enLista");
+        QTest::newRow("whole") << "1500" << QVariant(1500.0) << "1500" << "$ 1.500,00";
+        QTest::newRow("currency format") << "$ 1.234,50" << QVariant(1234.5) << "1234,5" << "$ 1.234,50";
+        QTest::newRow("symbol, no blank") << "$1234,5" << QVariant(1234.5) << "1234,5" << "$ 1.234,50";
+        QTest::newRow("grouping only") << "1.500" << QVariant(1500.0) << "1500" << "$ 1.500,00";
+        QTest::newRow("negative") << "-12,25" << QVariant(-12.25) << "-12,25" << "$ -12,25";
+        QTest::newRow("four decimals kept") << "0,33339" << QVariant(0.3334) << "0,3334" << "$ 0,33";
+        QTest::newRow("empty") << "" << QVariant() << "" << "";
+        QTest::newRow("only the symbol") << "$" << QVariant() << "" << "";
+        QTest::newRow("words") << "mil" << QVariant() << "" << "";
+        QTest::newRow("point as decimals") << "12.5" << QVariant() << "" << "";
+    }
+
+    void importes()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QVariant, importe);
+        QFETCH(QString, enCaja);
+        QFETCH(QString, enLista);
+        const QVariant leido = Moneda::leerImporte(texto);
+        QCOMPARE(leido.isValid(), importe.isValid());
+        if (!importe.isValid())
+            return;
+        QCOMPARE(leido.toDouble(), importe.toDouble());
+        QCOMPARE(Moneda::textoImporte(leido.toDouble()), enCaja);
+        QCOMPARE(Moneda::formatoMoneda(leido.toDouble()), enLista);
+    }
+
+    // Incentive mode: the reference amounts add up; the chosen teacher's row
+    // is copied column by column with the total as its amount; the roster is
+    // refilled and the mode goes back to the signature book.
+    void incentivoCopiaLaFila()
+    {
+        AppTemporal app;
+        docente(45000, QStringLiteral("O'NEILL"), QStringLiteral("Ana"), QDate(2012, 7, 1));
+        docente(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"));
+        Roster* r = roster(QStringLiteral("1000"), QStringLiteral("500"));
+        BuscaDocente* b = abrir(true);
+        QCOMPARE(texto(b, QStringLiteral("SonPesos")), QStringLiteral("1500"));
+        QVERIFY(control(b, QStringLiteral("SonPesos"))->isVisible());
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), completo(QStringLiteral("O'NEILL"), QStringLiteral("Ana"), 45000));
+
+        elegir(b, QStringLiteral("o'neill ana | legajo: 45000"));
+        QCOMPARE(texto(b, QStringLiteral("L1")), QStringLiteral("O'NEILL Ana"));
+        QCOMPARE(texto(b, QStringLiteral("L2")), QStringLiteral("45000"));
+        escribir(b, QStringLiteral("Monto1"), QStringLiteral("750"));
+        clic(b, QStringLiteral("Sumar"));
+        QCOMPARE(texto(b, QStringLiteral("SonPesos")), QStringLiteral("1250"));
+        clic(b, QStringLiteral("Agregar1"));
+
+        QVERIFY(app.mensajes.isEmpty());
+        QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
+        QVERIFY(!Module1::ModoBuscaDocente);
+        QCOMPARE(r->recargas, 1);
+        const QStringList columnas = db().columns(QStringLiteral("docentes"));
+        QStringList sinMonto = columnas;
+        sinMonto.removeAt(29);
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), sinMonto), filasTabla(QStringLiteral("docentes"), sinMonto).mid(0, 1));
+        QCOMPARE(roster(), QList<QStringList>({{"45000", "1250"}}));
+
+        // The same teacher again: refused, the dialog stays and nothing changes.
+        b = abrir(true);
+        elegir(b, completo(QStringLiteral("O'NEILL"), QStringLiteral("Ana"), 45000));
+        escribir(b, QStringLiteral("SonPesos"), QStringLiteral("$ 1.234,50"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Legajo ya cargado"});
+        QVERIFY(Pantallas::abierta(QStringLiteral("BuscaDocente")));
+        QCOMPARE(roster(), QList<QStringList>({{"45000", "1250"}}));
+        elegir(b, completo(QStringLiteral("BRAVO"), QStringLiteral("Juan"), 12));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(roster(), QList<QStringList>({{"45000", "1250"}, {"12", "1234.5"}}));
+        QCOMPARE(r->recargas, 2);
+    }
+
+    void sinImporte_data()
+    {
+        QTest::addColumn<QString>("monto1");
+        QTest::addColumn<QString>("monto2");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("escrito");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("both empty") << "" << "" << "" << "" << "";
+        QTest::newRow("one empty") << "" << "500" << "500" << "" << "500";
+        QTest::newRow("one not a number") << "abc" << "1.000,5" << "1000,5" << "" << "1000.5";
+        QTest::newRow("total emptied") << "1000" << "500" << "1500" << "-" << "";
+        QTest::newRow("total not a number") << "1000" << "500" << "1500" << "mil" << "";
+    }
+
+    // Reference amounts that are empty or not numbers count as no amount;
+    // a total that reads as no number adds the teacher without one.
+    void sinImporte()
+    {
+        QFETCH(QString, monto1);
+        QFETCH(QString, monto2);
+        QFETCH(QString, total);
+        QFETCH(QString, escrito);
+        QFETCH(QString, guardado);
+        AppTemporal app;
+        docente(3, QStringLiteral("PAZ"), QStringLiteral("Eva"));
+        roster(monto1, monto2);
+        BuscaDocente* b = abrir(true);
+        QCOMPARE(texto(b, QStringLiteral("SonPesos")), total);
+        if (!escrito.isEmpty())
+            escribir(b, QStringLiteral("SonPesos"), escrito == QLatin1String("-") ? QString() : escrito);
+        elegir(b, completo(QStringLiteral("PAZ"), QStringLiteral("Eva"), 3));
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(roster(), QList<QStringList>({{"3", guardado}}));
+    }
+
+    // Signature-book mode: name and legajo into the line editor, the focus on
+    // its next box, no total on the dialog.
+    void libroDeFirmas()
+    {
+        AppTemporal app;
+        docente(45000, QStringLiteral("O'NEILL"), QStringLiteral("Ana"), QDate(2012, 7, 1));
+        auto* firmas = new LibroDeFirmas;
+        firmas->show();
+        roster(QStringLiteral("1000"), QStringLiteral("500"));
+
+        // A cancelled incentive pick leaves the next opening in signature-book mode.
+        BuscaDocente* b = abrir(true);
+        clic(b, QStringLiteral("Cancelar"));
+        QVERIFY(!Module1::ModoBuscaDocente);
+        b = new BuscaDocente;
+        b->show();
+        QVERIFY(!control(b, QStringLiteral("SonPesos"))->isVisible());
+        QVERIFY(!control(b, QStringLiteral("Label2"))->isVisible());
+        QVERIFY(texto(b, QStringLiteral("Monto1")).isEmpty());
+        QVERIFY(control(b, QStringLiteral("Sumar"))->isVisible());
+
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un Docente para continuar"});
+        elegir(b, QStringLiteral("O'NEILL"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));
+        QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar un Docente para continuar"));
+
+        emit control<ComboAutocompletar>(b, QStringLiteral("Ausente"))->elegida(0);
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
+        QCOMPARE(texto(firmas, QStringLiteral("Text3(1)")), QStringLiteral("O'NEILL Ana"));
+        QCOMPARE(texto(firmas, QStringLiteral("Text4")), QStringLiteral("45000"));
+        QCOMPARE(firmas->focusWidget(), control(firmas, QStringLiteral("Text3(2)")));
+        QVERIFY(roster().isEmpty());
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasBuscaDocente)
+#include "tst_buscadocente.moc"
