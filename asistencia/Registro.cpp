@@ -1,0 +1,10 @@
+#include "asistencia/ConfigAsist.h"
+#include "asistencia/TablasAsistencia.h"
+
+namespace {
+
+const Esquema::Registro tablas(6, Base::Principal, tablasAsistencia);
+
+const Pantallas::Registro configAsist(QStringLiteral("ConfigAsist"), []() -> Pantalla* { return new ConfigAsist; });
+
+}
