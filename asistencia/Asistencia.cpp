@@ -88,6 +88,7 @@ Asistencia::Asistencia(QWidget* parent)
     VistaPartesDiarios();
     ModoAsistencia = PartesDiarios;
     CargarTiposAsistencia();
+    resize(960, 640);
     connect(FechaParte, &QDateEdit::dateChanged, this, &Asistencia::cambioDeFecha);
     CentrarFormulario(this);
 }
@@ -273,6 +274,7 @@ QWidget* Asistencia::construirRegistro()
     f5->addWidget(Controles::etiqueta(Frame5, QStringLiteral("Label17(1)"), QStringLiteral("del MES de:")), 1, 0);
     f5->addWidget(ComboMes, 1, 1);
     f5->addWidget(Frame7, 2, 0, 1, 2);
+    f5->setColumnStretch(2, 1);
 
     auto* Frame6 = new QWidget(registro);
     Frame6->setObjectName(QStringLiteral("Frame6"));

@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 ConfigAsist::ConfigAsist(QWidget* parent)
     : Pantalla(QStringLiteral("ConfigAsist"), parent)
 {
@@ -31,9 +33,8 @@ ConfigAsist::ConfigAsist(QWidget* parent)
                                QStringLiteral("Nombre Inasistencia"), QStringLiteral("y"), QStringLiteral("Cod"),
                                QStringLiteral("Inasistencia Combinada"), QStringLiteral("Valor Inasist")});
     ListAsis->setColumnHidden(1, true);
-    ListAsis->setColumnWidth(0, 4);
-    ListAsis->setColumnWidth(3, 160);
-    ListAsis->setColumnWidth(6, 160);
+    for (const auto& [columna, ancho] : {std::pair{0, 4}, {2, 45}, {3, 170}, {4, 25}, {5, 45}, {6, 170}, {7, 90}})
+        ListAsis->setColumnWidth(columna, ancho);
 
     AgrAsisten = new QGroupBox(QStringLiteral("Agrega/Modifica Asistencia"), this);
     AgrAsisten->setObjectName(QStringLiteral("AgrAsisten"));
@@ -74,6 +75,6 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     raiz->addWidget(ListAsis, 1);
     raiz->addWidget(AgrAsisten);
     raiz->addLayout(botones);
-    resize(612, 317);
+    resize(640, 317);
     CentrarFormulario(this);
 }

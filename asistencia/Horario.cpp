@@ -32,6 +32,7 @@ Horario::Horario(QWidget* parent)
                                                QStringLiteral("%1°Hora").arg(k + 1)),
                            k + 1, 0);
         Materia[k] = Controles::combo(this, QStringLiteral("Materia(%1)").arg(k), {});
+        Materia[k]->setMinimumWidth(190);
         Docent[k] = Controles::etiqueta(this, QStringLiteral("Docent(%1)").arg(k));
         Docent[k]->setFrameShape(QFrame::StyledPanel);
         Docent[k]->setMinimumWidth(150);
@@ -43,8 +44,9 @@ Horario::Horario(QWidget* parent)
                        Horas + 1, 0, 1, 2, Qt::AlignRight);
     Precep = Controles::caja(this, QStringLiteral("Precep"));
     rejilla->addWidget(Precep, Horas + 1, 2);
-    rejilla->setColumnStretch(1, 1);
-    rejilla->setColumnStretch(2, 1);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setRowStretch(Horas + 2, 1);
 }
 
 void Horario::llenarMaterias(const QString& curso)

@@ -175,8 +175,11 @@ private slots:
     {
         AppTemporal app;
         escuela();
+        // Another workstation wrote the day's row first: it is rewritten, never doubled.
+        agregarFila(QStringLiteral("partegeneral"), {"fecha", "codcurso", "total"}, {Lunes, QStringLiteral("1AS"), 99});
         QWidget* w = abrir();
         elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(partes().size(), 1);
         QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana")) == nullptr);
         QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("ACOSTA", "Luis")) == nullptr);
         QVERIFY(cargar(w, QStringLiteral("ModificaTardes"), nomcomp("GOMEZ", "Eva")) == nullptr);
