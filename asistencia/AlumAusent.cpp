@@ -248,15 +248,18 @@ void AlumAusent::eliminar()
 {
     if (idEntrada_ == 0)
         return;
+    bool eliminada = false;
     try {
-        Fila::eliminar(base(), TablaEntradas, idEntrada_);
+        eliminada = Fila::eliminar(base(), TablaEntradas, idEntrada_);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
     terminar(false);
-    MsgBox(QStringLiteral("Se ha eliminado el Alumno de los Ausentes/Tardes"), QMessageBox::Information,
-           QMessageBox::Ok, Atencion);
+    // Removed from another workstation meanwhile: no success to report.
+    MsgBox(eliminada ? QStringLiteral("Se ha eliminado el Alumno de los Ausentes/Tardes")
+                     : QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha."),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 
 void AlumAusent::duplicado()

@@ -392,6 +392,16 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{"Se ha eliminado el Alumno de los Ausentes/Tardes"});
         QVERIFY(control<ListaReporte>(w, QStringLiteral("Tardes"))->vacia());
         QCOMPARE(partes().first().mid(3, 3), (QStringList{"3", "1", "2"}));
+
+        // Removed elsewhere after the dialog opened: no other row is touched.
+        clic(w, QStringLiteral("ModifAus"));
+        Module1::BaseDatos.exec(QStringLiteral("delete from asistencia"));
+        agregarFila(QStringLiteral("asistencia"), {"fecha", "curso", "tipo", "claveunica"},
+                    {Lunes, QStringLiteral("1AS"), QStringLiteral("Clase"), QStringLiteral("x")});
+        clic(dialogo(w), QStringLiteral("Command1"));
+        QCOMPARE(entradas().size(), 1);
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha."));
     }
 
     // Two students of one name stay two: each entry goes to the one chosen.
