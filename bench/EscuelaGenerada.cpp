@@ -1,10 +1,13 @@
 #include "EscuelaGenerada.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "asistencia/TablasAsistencia.h"
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
 
 #include <QDate>
+#include <QSqlError>
 #include <QStringList>
 
 #include <random>
@@ -121,6 +124,69 @@ void llenar(Database& db, const Medidas& medidas)
                        {QStringLiteral("amonestaciones"), QString()}});
         if (individuo == 1)
             Fila::agregar(db, QStringLiteral("familia"), {{QStringLiteral("familia"), familia}});
+    }
+    t.commit();
+}
+
+
+void llenarAsistencia(Database& db, const MedidasAsistencia& medidas)
+{
+    struct Alumno {
+        qint64 legajo;
+        QVariantList datos;  // nomcomp, legajo, apellido, nombres, sexo, curso, DescripCurso
+    };
+    QList<Alumno> alumnos;
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select nomcomp, legajo, apellido, nombres, sexo, curso, DescripCurso from alumnos "
+                                "where activo <> 0"));
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList datos;
+        for (int i = 0; i < 7; ++i)
+            datos << rs.field(i).value();
+        alumnos << Alumno{rs.field(1).toLong(), datos};
+    }
+    QList<QVariantList> cursos;
+    rs.openQuery(QStringLiteral("select cod, descrip, id, nombreseccion, codseccion from cursos"));
+    for (; !rs.eof(); rs.moveNext())
+        cursos << QVariantList{rs.field(0).value(), rs.field(1).value(), rs.field(2).value(), rs.field(3).value(),
+                               rs.field(4).value()};
+
+    QSqlQuery& entrada = db.prepared(QStringLiteral(
+        "insert into asistencia (fecha, nomcomp, legajo, apellido, nombres, sexo, curso, DescripCurso, tipo, "
+        "claveunica, codtipo, valor) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery& parte = db.prepared(QStringLiteral(
+        "insert into partegeneral (fecha, codcurso, DescCurso, idcur, nombreseccion, codseccion, total, ausentes, "
+        "presentes) values (?, ?, ?, ?, ?, ?, 30, 3, 27)"));
+    std::mt19937 azar(2027);
+    Transaction t(db);
+    QDate dia = medidas.desde;
+    for (int n = 0; n < medidas.dias; dia = dia.addDays(1)) {
+        if (dia.dayOfWeek() > 5)
+            continue;
+        ++n;
+        const QString fecha = dia.toString(Qt::ISODate);
+        for (const Alumno& a : alumnos) {
+            const unsigned suerte = azar() % 10;
+            const QString tipo = suerte < 6 ? QStringLiteral("Clase")
+                                 : suerte < 9 ? QStringLiteral("Tarde")
+                                              : QStringLiteral("Computación");
+            entrada.addBindValue(fecha);
+            for (const QVariant& v : a.datos)
+                entrada.addBindValue(v);
+            entrada.addBindValue(tipo);
+            entrada.addBindValue(ClaveAsistencia::unica(a.legajo, ClaveAsistencia::palabra(tipo), dia));
+            entrada.addBindValue(suerte < 6 ? 1 : suerte < 9 ? 2 : 3);
+            entrada.addBindValue(suerte >= 6 && suerte < 9 ? 0.5 : 1.0);
+            if (!entrada.exec())
+                throw Database::errorFrom(entrada.lastError());
+        }
+        for (const QVariantList& c : cursos) {
+            parte.addBindValue(fecha);
+            for (const QVariant& v : c)
+                parte.addBindValue(v);
+            if (!parte.exec())
+                throw Database::errorFrom(parte.lastError());
+        }
     }
     t.commit();
 }

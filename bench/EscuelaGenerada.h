@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 class Database;
 
 // A realistic school for the benchmarks, the same on every run: two sections
@@ -15,5 +17,16 @@ struct Medidas {
 
 // Fills an open main database whose tables exist already.
 void llenar(Database& db, const Medidas& medidas = {});
+
+struct MedidasAsistencia {
+    int dias = 180;                   // school days, weekends skipped
+    QDate desde = QDate(2026, 3, 2);  // the first Monday of the year
+};
+
+// A full year of attendance for a school already filled: every active student
+// has one entry on every school day (mostly class absences, some late
+// arrivals, some of the extra type "Computación"), and every course its
+// head-count of each day.
+void llenarAsistencia(Database& db, const MedidasAsistencia& medidas = {});
 
 }

@@ -118,6 +118,20 @@ QString columnaSql(const Columna& columna)
     return Database::quoted(columna.nombre) + QLatin1Char(' ') + tipoSql(columna.tipo);
 }
 
+static void crearIndices(Database& db, const Tabla& tabla, const QList<QStringList>& indices, const QString& orden,
+                         const QString& sufijo)
+{
+    int n = 0;
+    for (const QStringList& indice : indices) {
+        QStringList cols;
+        for (const QString& c : indice)
+            cols << Database::quoted(c);
+        db.exec(QStringLiteral("%1 %2 ON %3 (%4)")
+                    .arg(orden, Database::quoted(QStringLiteral("%1_%2%3").arg(tabla.nombre, sufijo).arg(++n)),
+                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
+    }
+}
+
 static void crear(Database& db, const Tabla& tabla)
 {
     QStringList columnas;
@@ -125,15 +139,8 @@ static void crear(Database& db, const Tabla& tabla)
         columnas << columnaSql(c);
     db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(Database::quoted(tabla.nombre), columnas.join(QStringLiteral(", "))));
-    int n = 0;
-    for (const QStringList& unico : tabla.unicos) {
-        QStringList cols;
-        for (const QString& c : unico)
-            cols << Database::quoted(c);
-        db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-                    .arg(Database::quoted(QStringLiteral("%1_unico%2").arg(tabla.nombre).arg(++n)),
-                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
-    }
+    crearIndices(db, tabla, tabla.unicos, QStringLiteral("CREATE UNIQUE INDEX"), QStringLiteral("unico"));
+    crearIndices(db, tabla, tabla.indices, QStringLiteral("CREATE INDEX"), QStringLiteral("indice"));
     if (tabla.filaUnica)
         db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
 }

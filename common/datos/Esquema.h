@@ -30,6 +30,7 @@ struct Tabla {
     QString nombre;
     QList<Columna> columnas;
     QList<QStringList> unicos;  // each entry: the columns of one unique index
+    QList<QStringList> indices; // plain indexes, for lookups a screen makes at every pick
     bool filaUnica = false;     // created with its one row already in place
 
     // The position of a declared column, its name compared without regard to

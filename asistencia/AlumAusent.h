@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/pantallas/Pantalla.h"
+
+class Asistencia;
+class ComboAutocompletar;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Records one entry of the attendance screen's date and course: a student
+// absent or late, an absence turned into a late arrival, or an entry removed.
+// The mode is the one the screen left in ModoAusentes.
+class AlumAusent : public Pantalla {
+    Q_OBJECT
+public:
+    explicit AlumAusent(Asistencia* asistencia);
+
+private:
+    void construir();
+    void prepararAgregar();
+    void prepararModificar();
+    void agregar();
+    void cambiarATarde();
+    void eliminar();
+    void buscar(const QString& texto);
+    // The key of the chosen student; 0 when the text names none.
+    qint64 legajoElegido() const;
+    void duplicado();
+    void terminar(bool tardesPrimero);
+
+    Asistencia* asistencia_;
+    int modo_;
+    qint64 idEntrada_ = 0;
+    QString nombreseccion_;
+    QLabel* Label1 = nullptr;
+    ComboAutocompletar* Ausente = nullptr;
+    QLabel* MAus = nullptr;
+    QLineEdit* TextId = nullptr;
+    QPushButton* Cancelar = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Agregar = nullptr;
+};

@@ -1,0 +1,636 @@
+#include "asistencia/Asistencia.h"
+
+#include "asistencia/AlumAusent.h"
+#include "asistencia/Horario.h"
+#include "common/Fechas.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString ClaseYTarde = QStringLiteral("Clase y Tarde");
+const QString Computacion = QStringLiteral("Computación");
+const QString Clase = QStringLiteral("Clase");
+const QString Tarde = QStringLiteral("Tarde");
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+// The day's entries of one course and type, numbered in surname order.
+const QString ConsultaEntradas = QStringLiteral(
+    "select id, row_number() over (order by apellido, id) as n, "
+    "coalesce(apellido, '') || ' ' || coalesce(nombres, '') as alumno "
+    "from asistencia where fecha = ? and curso = ? and tipo = ? order by apellido, id");
+
+QList<ListaReporte::Columna> columnas(const QString& titulo, int ancho)
+{
+    return {{QStringLiteral("id"), 2, Qt::AlignLeft, QStringLiteral("id")},
+            {QStringLiteral("N°"), 32, Qt::AlignHCenter, QStringLiteral("n")},
+            {titulo, ancho, Qt::AlignLeft, QStringLiteral("alumno")}};
+}
+
+// Sunday 1 to Saturday 7, as the timetable has always named its days.
+QString nombreDia(int numero)
+{
+    static const char* const dias[] = {"Domingo", "Lunes", "Martes", "Miércoles", "Jueves", "Viernes", "Sábado"};
+    return QString::fromUtf8(dias[numero - 1]);
+}
+
+QLineEdit* cuenta(QWidget* padre, const QString& nombre)
+{
+    QLineEdit* c = Controles::caja(padre, nombre);
+    // Computed from the rows; a typed number would never be stored anyway.
+    c->setReadOnly(true);
+    c->setAlignment(Qt::AlignCenter);
+    c->setMaximumWidth(70);
+    return c;
+}
+
+QDateEdit* fechaCon(QWidget* padre, const QString& nombre)
+{
+    auto* f = new QDateEdit(padre);
+    f->setObjectName(nombre);
+    f->setCalendarPopup(true);
+    f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    f->setDate(QDate::currentDate());
+    return f;
+}
+
+}
+
+Asistencia::Asistencia(QWidget* parent)
+    : Pantalla(QStringLiteral("Asistencia"), parent)
+{
+    setWindowTitle(QStringLiteral("Asistencia"));
+    construir();
+    FechaParte->setDate(QDate::currentDate());
+    ActualizarFechaParte();
+    VistaPartesDiarios();
+    ModoAsistencia = PartesDiarios;
+    CargarTiposAsistencia();
+    resize(960, 640);
+    connect(FechaParte, &QDateEdit::dateChanged, this, &Asistencia::cambioDeFecha);
+    CentrarFormulario(this);
+}
+
+void Asistencia::construir()
+{
+    auto* Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    MenuAsistencia = new BarraHerramientas(QStringLiteral("MenuAsistencia"), Frame1);
+    MenuAsistencia->agregar(QStringLiteral("Partes Diarios"), QString(), QStyle::SP_FileDialogDetailedView);
+    MenuAsistencia->agregar(QStringLiteral("Parte General"), QString(), QStyle::SP_FileDialogListView);
+    MenuAsistencia->agregar(QStringLiteral("Registros"), QString(), QStyle::SP_FileDialogContentsView);
+    MenuAsistencia->agregar(QStringLiteral("Asist. Superior"), QString(), QStyle::SP_FileDialogInfoView);
+    connect(MenuAsistencia, &BarraHerramientas::pulsado, this, &Asistencia::modo);
+    (new QHBoxLayout(Frame1))->addWidget(MenuAsistencia);
+
+    filaFecha_ = new QWidget(this);
+    ComboDia = Controles::combo(filaFecha_, QStringLiteral("ComboDia"),
+                                {QStringLiteral("Lunes"), QStringLiteral("Martes"), QStringLiteral("Miércoles"),
+                                 QStringLiteral("Jueves"), QStringLiteral("Viernes")});
+    ComboDia->setEnabled(false);
+    FechaParte = fechaCon(filaFecha_, QStringLiteral("FechaParte"));
+    DiaLabel = Controles::etiqueta(filaFecha_, QStringLiteral("DiaLabel"));
+    DiaLabel->hide();
+    auto* fecha = new QHBoxLayout(filaFecha_);
+    fecha->setContentsMargins(0, 0, 0, 0);
+    fecha->addWidget(ComboDia);
+    fecha->addWidget(FechaParte);
+    fecha->addStretch();
+
+    filaCurso_ = new QWidget(this);
+    Combo1 = new QComboBox(filaCurso_);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setMinimumWidth(320);
+    connect(Combo1, &QComboBox::activated, this, &Asistencia::cursoElegido);
+    Text2 = Controles::caja(filaCurso_, QStringLiteral("Text2"));
+    Text2->hide();
+    auto* curso = new QHBoxLayout(filaCurso_);
+    curso->setContentsMargins(0, 0, 0, 0);
+    curso->addWidget(Controles::etiqueta(filaCurso_, QStringLiteral("Label1"), QStringLiteral("Seleccione el  Curso")));
+    curso->addWidget(Combo1);
+    curso->addStretch();
+
+    general_ = new QWidget(this);
+    auto* CabeceraPG = new QWidget(general_);
+    CabeceraPG->setObjectName(QStringLiteral("CabeceraPG"));
+    auto* PGeneral = new QGroupBox(QStringLiteral("Parte General"), general_);
+    PGeneral->setObjectName(QStringLiteral("PGeneral"));
+    auto* capaGeneral = new QVBoxLayout(general_);
+    capaGeneral->addWidget(CabeceraPG);
+    capaGeneral->addWidget(PGeneral, 1);
+
+    vistas_ = new QStackedWidget(this);
+    vistas_->addWidget(diario_ = construirDiario());
+    vistas_->addWidget(general_);
+    vistas_->addWidget(registro_ = construirRegistro());
+
+    QToolButton* cerrar = nullptr;
+    QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &cerrar);
+    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->addWidget(Frame1);
+    arriba->addWidget(filaFecha_);
+    arriba->addStretch();
+    auto* abajo = new QHBoxLayout;
+    abajo->addStretch();
+    abajo->addWidget(cierre);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(arriba);
+    raiz->addWidget(filaCurso_);
+    raiz->addWidget(vistas_, 1);
+    raiz->addLayout(abajo);
+}
+
+QWidget* Asistencia::construirDiario()
+{
+    auto* diario = new QWidget(this);
+
+    ListaTipoAsist = new QComboBox(diario);
+    ListaTipoAsist->setObjectName(QStringLiteral("ListaTipoAsist"));
+    ListaTipoAsist->setEditable(true);
+    ListaTipoAsist->setMinimumWidth(180);
+    connect(ListaTipoAsist, &QComboBox::activated, this, &Asistencia::tipoElegido);
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(Controles::etiqueta(diario, QStringLiteral("LbelTitulo"), QStringLiteral("Tipo de Inasistencia")));
+    tipo->addWidget(ListaTipoAsist);
+    tipo->addStretch();
+
+    auto* Estadistica = new QGroupBox(QStringLiteral("Estadistica"), diario);
+    Estadistica->setObjectName(QStringLiteral("Estadistica"));
+    Presentes = cuenta(Estadistica, QStringLiteral("Presentes"));
+    EstadAus = cuenta(Estadistica, QStringLiteral("EstadAus"));
+    TOTAL = cuenta(Estadistica, QStringLiteral("TOTAL"));
+    auto* cuentas = new QGridLayout(Estadistica);
+    cuentas->addWidget(Controles::etiqueta(Estadistica, QStringLiteral("LPresentes"), QStringLiteral("Presentes")), 0, 0);
+    cuentas->addWidget(Controles::etiqueta(Estadistica, QStringLiteral("LAusentes"), QStringLiteral("Ausentes")), 0, 1);
+    cuentas->addWidget(Controles::etiqueta(Estadistica, QStringLiteral("LTotal"), QStringLiteral("TOTAL")), 0, 2);
+    cuentas->addWidget(Presentes, 1, 0);
+    cuentas->addWidget(EstadAus, 1, 1);
+    cuentas->addWidget(TOTAL, 1, 2);
+
+    Ausent = new ListaReporte(QStringLiteral("Ausent"), columnas(QStringLiteral("Alumnos AUSENTES"), 200));
+    Tardes = new ListaReporte(QStringLiteral("Tardes"), columnas(QStringLiteral("Alumnos TARDES"), 200));
+    ListadoCurso = new ListaReporte(QStringLiteral("ListadoCurso"), columnas(QStringLiteral("Listado del Curso"), 270));
+
+    auto* Limpiar = Controles::boton(diario, QStringLiteral("Limpiar"), QStringLiteral("Agregar Ausentes"));
+    auto* ModifAus = Controles::boton(diario, QStringLiteral("ModifAus"), QStringLiteral("Modif/Quita Ausentes"));
+    auto* ModificaTardes = Controles::boton(diario, QStringLiteral("ModificaTardes"), QStringLiteral("Agregar Tardes"));
+    auto* Borratarde = Controles::boton(diario, QStringLiteral("Borratarde"), QStringLiteral("Borrar Tar."));
+    connect(Limpiar, &QPushButton::clicked, this, [this] { abrirEntrada(1); });
+    connect(ModifAus, &QPushButton::clicked, this, [this] { abrirEntrada(2); });
+    connect(ModificaTardes, &QPushButton::clicked, this, [this] { abrirEntrada(3); });
+    connect(Borratarde, &QPushButton::clicked, this, [this] { abrirEntrada(4); });
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addLayout(tipo);
+    izquierda->addWidget(Estadistica);
+    izquierda->addWidget(lista(QStringLiteral("Ausentes"), QStringLiteral("Ausentes"), Ausent), 2);
+    auto* botonesAusentes = new QHBoxLayout;
+    botonesAusentes->addWidget(Limpiar);
+    botonesAusentes->addWidget(ModifAus);
+    izquierda->addLayout(botonesAusentes);
+    izquierda->addWidget(lista(QStringLiteral("Frame2"), QStringLiteral("Tardes"), Tardes), 1);
+    auto* botonesTardes = new QHBoxLayout;
+    botonesTardes->addWidget(ModificaTardes);
+    botonesTardes->addWidget(Borratarde);
+    izquierda->addLayout(botonesTardes);
+
+    Frame3 = new Horario(diario);
+    Frame4 = lista(QStringLiteral("Frame4"), QStringLiteral("Listado de Alumnos"), ListadoCurso);
+    horarioOListado_ = new QStackedWidget(diario);
+    horarioOListado_->addWidget(Frame3);
+    horarioOListado_->addWidget(Frame4);
+    auto* GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
+    connect(GuardaHorario, &QPushButton::clicked, this, &Asistencia::guardarHorario);
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(horarioOListado_, 1);
+    derecha->addWidget(GuardaHorario, 0, Qt::AlignRight);
+
+    auto* capa = new QHBoxLayout(diario);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addLayout(izquierda, 1);
+    capa->addLayout(derecha, 1);
+    return diario;
+}
+
+QGroupBox* Asistencia::lista(const QString& nombre, const QString& titulo, ListaReporte* lista)
+{
+    auto* marco = new QGroupBox(titulo, this);
+    marco->setObjectName(nombre);
+    lista->setParent(marco);
+    (new QVBoxLayout(marco))->addWidget(lista);
+    return marco;
+}
+
+// The register's choices; what they print belongs to the printouts.
+QWidget* Asistencia::construirRegistro()
+{
+    auto* registro = new QWidget(this);
+    auto* Frame5 = new QWidget(registro);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    Label17_3 = Controles::etiqueta(Frame5, QStringLiteral("Label17(3)"));
+    ComboMes = new QComboBox(Frame5);
+    ComboMes->setObjectName(QStringLiteral("ComboMes"));
+    for (int mes = 1; mes <= 12; ++mes)
+        ComboMes->addItem(NombreMes(mes));
+    Frame7 = new QWidget(Frame5);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    FechaReg1 = fechaCon(Frame7, QStringLiteral("FechaReg1"));
+    FechaReg2 = fechaCon(Frame7, QStringLiteral("FechaReg2"));
+    auto* desdeHasta = new QHBoxLayout(Frame7);
+    desdeHasta->addWidget(Controles::etiqueta(Frame7, QStringLiteral("Label17(5)"), QStringLiteral("Desde:")));
+    desdeHasta->addWidget(FechaReg1);
+    desdeHasta->addWidget(Controles::etiqueta(Frame7, QStringLiteral("Label17(6)"), QStringLiteral("Hasta:")));
+    desdeHasta->addWidget(FechaReg2);
+    Frame7->hide();
+    auto* f5 = new QGridLayout(Frame5);
+    f5->addWidget(Controles::etiqueta(Frame5, QStringLiteral("Label17(0)"),
+                                      QStringLiteral("Se imprimirá registro de Asistencia de:")),
+                  0, 0);
+    f5->addWidget(Label17_3, 0, 1);
+    f5->addWidget(Controles::etiqueta(Frame5, QStringLiteral("Label17(1)"), QStringLiteral("del MES de:")), 1, 0);
+    f5->addWidget(ComboMes, 1, 1);
+    f5->addWidget(Frame7, 2, 0, 1, 2);
+    f5->setColumnStretch(2, 1);
+
+    auto* Frame6 = new QWidget(registro);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    auto* Check1 = new QCheckBox(QStringLiteral("Imprimir Por Asignatura"), Frame6);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Label17_4 = Controles::etiqueta(Frame6, QStringLiteral("Label17(4)"), QStringLiteral("Asignatura:"));
+    Combo3 = new QComboBox(Frame6);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    auto* f6 = new QHBoxLayout(Frame6);
+    f6->addWidget(Check1);
+    f6->addWidget(Label17_4);
+    f6->addWidget(Combo3);
+    f6->addStretch();
+
+    auto* capa = new QVBoxLayout(registro);
+    capa->addWidget(Frame5);
+    capa->addWidget(Frame6);
+    capa->addStretch();
+    return registro;
+}
+
+QDate Asistencia::fecha() const
+{
+    return FechaParte->date();
+}
+
+QString Asistencia::tipoAsistencia() const
+{
+    return ListaTipoAsist->currentText();
+}
+
+QString Asistencia::codigoCurso() const
+{
+    return Text2->text();
+}
+
+qint64 Asistencia::entradaElegida(bool tardes) const
+{
+    const QTreeWidgetItem* fila = (tardes ? Tardes : Ausent)->seleccionada();
+    return fila ? ListaReporte::id(fila) : 0;
+}
+
+void Asistencia::modo(int boton)
+{
+    switch (boton) {
+    case PartesDiarios:
+        VistaPartesDiarios();
+        ActualizarFechaParte();
+        ModoAsistencia = PartesDiarios;
+        CargarTiposAsistencia();
+        break;
+    case ParteGeneral:
+        VistaParteGeneral();
+        ActualizarFechaParte();
+        ModoAsistencia = ParteGeneral;
+        break;
+    case Registros:
+        VistaPartesDiarios();
+        ActualizarFechaParte();
+        ModoAsistencia = Registros;
+        Label17_3->clear();
+        Combo3->hide();
+        Label17_4->hide();
+        break;
+    default:
+        MsgBox(QStringLiteral("No Habilitado por el momento"), QMessageBox::Information);
+        return;
+    }
+    const bool registro = ModoAsistencia == Registros;
+    vistas_->setCurrentWidget(registro ? registro_ : ModoAsistencia == ParteGeneral ? general_ : diario_);
+    filaFecha_->setVisible(!registro);
+    filaCurso_->setVisible(ModoAsistencia != ParteGeneral);
+}
+
+void Asistencia::ActualizarFechaParte()
+{
+    const int numero = FechaParte->date().dayOfWeek() % 7 + 1;
+    DiaLabel->setText(QString::number(numero));
+    ComboDia->setEditText(nombreDia(numero));
+    ComboMes->setCurrentIndex(QDate::currentDate().month() - 1);
+    CargarCursosAsistencia();
+    FechaReg1->setDate(QDate::currentDate());
+    FechaReg2->setDate(QDate::currentDate());
+}
+
+void Asistencia::cambioDeFecha()
+{
+    ActualizarFechaParte();
+    Ausent->clear();
+    Tardes->clear();
+    Presentes->clear();
+    EstadAus->clear();
+    TOTAL->clear();
+    try {
+        Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void Asistencia::CargarCursosAsistencia()
+{
+    Combo1->clear();
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select cod, descrip, id from cursos"));
+        for (; !rs.eof(); rs.moveNext())
+            Combo1->addItem(rs.field(0).toText() + QStringLiteral(" - ") + rs.field(1).toText(), rs.field(2).toLong());
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    Combo1->setCurrentIndex(-1);
+}
+
+void Asistencia::CargarCursoPorId()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData().toLongLong()});
+    if (rs.eof())
+        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+    CodCurso = rs.field(0).toText();
+    Text2->setText(CodCurso);
+}
+
+int Asistencia::contarAlumnos() const
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {CodCurso});
+    return rs.field(0).toInt();
+}
+
+void Asistencia::CargarTiposAsistencia()
+{
+    ListaTipoAsist->clear();
+    ListaTipoAsist->addItem(ClaseYTarde);
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select nombre from tipoasistencia where cod > 2"));
+        for (; !rs.eof(); rs.moveNext())
+            ListaTipoAsist->addItem(rs.field(0).toText());
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    ListaTipoAsist->setCurrentIndex(0);
+}
+
+void Asistencia::VistaPartesDiarios()
+{
+    vistas_->setCurrentWidget(diario_);
+    Frame7->hide();
+}
+
+void Asistencia::VistaParteGeneral()
+{
+    vistas_->setCurrentWidget(general_);
+}
+
+void Asistencia::cursoElegido()
+{
+    if (ModoAsistencia == Registros) {
+        Label17_3->setText(Combo1->currentText());
+        return;
+    }
+    try {
+        CargarCursoPorId();
+        TotalAlumnos = contarAlumnos();
+        Frame3->llenarMaterias(CodCurso);
+        TOTAL->setText(QString::number(TotalAlumnos));
+        CargarTiposAsistencia();
+        CargarAusentes();
+        CargarTardes();
+        Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+        LeerDatosCurso();
+        GrabarParteGeneral();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    horarioOListado_->setCurrentWidget(Frame3);
+}
+
+void Asistencia::tipoElegido()
+{
+    if (Combo1->currentText().isEmpty()) {
+        ListaTipoAsist->setCurrentIndex(0);
+        MsgBox(QStringLiteral("Debe seleccionar un curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Combo1->setFocus();
+        return;
+    }
+    try {
+        if (ListaTipoAsist->currentText() == Computacion) {
+            horarioOListado_->setCurrentWidget(Frame4);
+            CargarAlumnosCurso();
+        } else {
+            horarioOListado_->setCurrentWidget(Frame3);
+        }
+        CargarAusentes();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void Asistencia::CargarAusentes()
+{
+    const QString tipo = ListaTipoAsist->currentText() == ClaseYTarde ? Clase : ListaTipoAsist->currentText();
+    Recordset rs(base());
+    rs.openQuery(ConsultaEntradas, {FechaParte->date(), CodCurso, tipo});
+    Ausent->llenar(rs);
+    CantAusentes = Ausent->topLevelItemCount();
+    EstadAus->setText(QString::number(CantAusentes));
+    Presentes->setText(QString::number(TotalAlumnos - CantAusentes));
+}
+
+void Asistencia::CargarTardes()
+{
+    Recordset rs(base());
+    rs.openQuery(ConsultaEntradas, {FechaParte->date(), CodCurso, Tarde});
+    Tardes->llenar(rs);
+    CantTardes = Tardes->topLevelItemCount();
+}
+
+void Asistencia::CargarAlumnosCurso()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select null as id, row_number() over (order by sexo desc, apellido, nombres) as n, "
+                                "coalesce(apellido, '') || ' ' || coalesce(nombres, '') as alumno "
+                                "from alumnos where curso = ? and activo <> 0 order by sexo desc, apellido, nombres"),
+                 {CodCurso});
+    ListadoCurso->llenar(rs);
+}
+
+// A course in no general sheet carries no sheet at all, never the last one read.
+void Asistencia::LeerDatosCurso()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select cod, descrip, nombreseccion, codseccion, id from cursos where cod = ?"),
+                 {CodCurso});
+    if (rs.eof())
+        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+    DatosCurso.cod = rs.field(0).toText();
+    DatosCurso.descrip = rs.field(1).toText();
+    DatosCurso.nombreseccion = rs.field(2).toText();
+    DatosCurso.codseccion = rs.field(3).toText();
+    DatosCurso.id = rs.field(4).toLong();
+    DatosCurso.num = 0;
+    DatosCurso.tituloparte.clear();
+    DatosCurso.orden.clear();
+    Recordset hoja(base());
+    hoja.openQuery(QStringLiteral("select num, tituloparte, orden from numpgen where codcurso = ? order by id"),
+                   {CodCurso});
+    if (!hoja.eof()) {
+        DatosCurso.num = hoja.field(0).toInt();
+        DatosCurso.tituloparte = hoja.field(1).toText();
+        DatosCurso.orden = hoja.field(2).toText();
+    }
+}
+
+// The day's head-count counts class absences whatever type is on screen, one
+// row per day and course even when two workstations write it at once.
+void Asistencia::GrabarParteGeneral()
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select count(*) from asistencia where fecha = ? and curso = ? and tipo = ?"),
+                 {FechaParte->date(), CodCurso, Clase});
+    const int ausentes = rs.field(0).toInt();
+    base().exec(QStringLiteral(
+                    "insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
+                    "nombreseccion, codseccion, num, tituloparte, orden) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                    "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
+                    "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
+                    "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
+                    "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
+                    "orden = excluded.orden"),
+                {FechaParte->date(), CodCurso, DatosCurso.descrip, DatosCurso.id, TotalAlumnos, ausentes,
+                 TotalAlumnos - ausentes, DatosCurso.nombreseccion, DatosCurso.codseccion, DatosCurso.num,
+                 DatosCurso.tituloparte, DatosCurso.orden});
+}
+
+void Asistencia::refrescarTrasCambio(bool tardesPrimero)
+{
+    try {
+        TotalAlumnos = contarAlumnos();
+        TOTAL->setText(QString::number(TotalAlumnos));
+        if (tardesPrimero)
+            CargarTardes();
+        CargarAusentes();
+        if (!tardesPrimero)
+            CargarTardes();
+        LeerDatosCurso();
+        GrabarParteGeneral();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+// Hours are stored under the course last read, so one must have been read.
+void Asistencia::guardarHorario()
+{
+    if (CodCurso.isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar un Curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Combo1->setFocus();
+        return;
+    }
+    try {
+        Frame3->guardar(ComboDia->currentText(), CodCurso);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"), QMessageBox::Information,
+           QMessageBox::Ok, Atencion);
+}
+
+void Asistencia::abrirEntrada(int modoAusentes)
+{
+    Module1::ModoAusentes = modoAusentes;
+    const bool hayCurso = !Combo1->currentText().isEmpty();
+    const auto informar = [](const QString& texto, const QString& titulo) {
+        MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);
+    };
+    switch (modoAusentes) {
+    case 1:
+    case 3:
+        if (!hayCurso) {
+            informar(QStringLiteral("Debe Seleccionar un curso a cargar"), Atencion);
+            return;
+        }
+        break;
+    case 4:
+        if (Tardes->vacia()) {
+            informar(QStringLiteral("No existen Alumnos Tardes para modificar"), QStringLiteral(""));
+            return;
+        }
+        if (!hayCurso) {
+            informar(QStringLiteral("Debe Seleccionar un curso a cargar"), Atencion);
+            return;
+        }
+        break;
+    default:
+        Ausent->setFocus();
+        if (!hayCurso) {
+            informar(QStringLiteral("Debe seleccionar un curso antes de eliminar ausentes"), Atencion);
+            return;
+        }
+        if (Ausent->vacia()) {
+            informar(QStringLiteral("No existen Alumnos Ausentes para modificar"), QStringLiteral(""));
+            return;
+        }
+        if (entradaElegida(false) == 0) {
+            informar(QStringLiteral("Debe seleccionar un alumno"), Atencion);
+            try {
+                CargarAusentes();
+            } catch (const DbError& e) {
+                MostrarErrorBase(e);
+            }
+            return;
+        }
+    }
+    Pantallas::mostrarModal(new AlumAusent(this));
+}

@@ -1,0 +1,80 @@
+#include "asistencia/ConfigAsist.h"
+
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+ConfigAsist::ConfigAsist(QWidget* parent)
+    : Pantalla(QStringLiteral("ConfigAsist"), parent)
+{
+    setWindowTitle(QStringLiteral("Configuración de Asistencia"));
+
+    auto* Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setEditText(QStringLiteral("Todas las Secciones"));
+    Combo1->setMinimumWidth(220);
+
+    auto* ListAsis = new QTreeWidget(this);
+    ListAsis->setObjectName(QStringLiteral("ListAsis"));
+    ListAsis->setRootIsDecorated(false);
+    ListAsis->setHeaderLabels({QString(), QStringLiteral("id"), QStringLiteral("Cod"),
+                               QStringLiteral("Nombre Inasistencia"), QStringLiteral("y"), QStringLiteral("Cod"),
+                               QStringLiteral("Inasistencia Combinada"), QStringLiteral("Valor Inasist")});
+    ListAsis->setColumnHidden(1, true);
+    for (const auto& [columna, ancho] : {std::pair{0, 4}, {2, 45}, {3, 170}, {4, 25}, {5, 45}, {6, 170}, {7, 90}})
+        ListAsis->setColumnWidth(columna, ancho);
+
+    AgrAsisten = new QGroupBox(QStringLiteral("Agrega/Modifica Asistencia"), this);
+    AgrAsisten->setObjectName(QStringLiteral("AgrAsisten"));
+    auto* BtonAgreg = Controles::boton(AgrAsisten, QStringLiteral("BtonAgreg"), QStringLiteral("Agrega/Modifica"));
+    auto* Cancel = Controles::boton(AgrAsisten, QStringLiteral("Cancel"), QStringLiteral("Cancela"));
+    auto* edicion = new QHBoxLayout(AgrAsisten);
+    edicion->addStretch();
+    edicion->addWidget(BtonAgreg);
+    edicion->addWidget(Cancel);
+    connect(BtonAgreg, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
+    connect(Cancel, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
+    AgrAsisten->hide();
+
+    auto* botones = new QHBoxLayout;
+    const char* const leyendas[] = {"Agregar", "Combinar", "Eliminar"};
+    for (int i = 0; i < 3; ++i) {
+        auto* b = Controles::boton(this, QStringLiteral("FAAgrega(%1)").arg(i), QLatin1String(leyendas[i]));
+        botones->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            if (i < 2)
+                AgrAsisten->show();
+            else
+                MsgBox(QStringLiteral("Elimina"));
+        });
+    }
+    botones->addStretch();
+    auto* CloseF = Controles::boton(this, QStringLiteral("CloseF"), QStringLiteral("Cerrar"));
+    connect(CloseF, &QPushButton::clicked, this, &QWidget::close);
+    botones->addWidget(CloseF);
+
+    auto* seccion = new QHBoxLayout;
+    seccion->addWidget(Controles::etiqueta(this, QStringLiteral("Label1(1)"), QStringLiteral("Sección:")));
+    seccion->addWidget(Combo1);
+    seccion->addStretch();
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addLayout(seccion);
+    raiz->addWidget(Controles::etiqueta(this, QStringLiteral("Label1(0)"), QStringLiteral("Tipos de Asistencia")));
+    raiz->addWidget(ListAsis, 1);
+    raiz->addWidget(AgrAsisten);
+    raiz->addLayout(botones);
+    resize(640, 317);
+    CentrarFormulario(this);
+}

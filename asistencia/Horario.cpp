@@ -1,0 +1,115 @@
+#include "asistencia/Horario.h"
+
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// An empty hour stores "", never no value.
+QString texto(const QString& s)
+{
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+}
+
+Horario::Horario(QWidget* parent)
+    : QGroupBox(QStringLiteral("Horario"), parent)
+{
+    setObjectName(QStringLiteral("Frame3"));
+    auto* rejilla = new QGridLayout(this);
+    rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label2"), QStringLiteral("HORA")), 0, 0);
+    rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("ASIGNATURA")), 0, 1);
+    rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), QStringLiteral("DOCENTE")), 0, 2);
+    for (int k = 0; k < Horas; ++k) {
+        rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label%1").arg(k + 5),
+                                               QStringLiteral("%1°Hora").arg(k + 1)),
+                           k + 1, 0);
+        Materia[k] = Controles::combo(this, QStringLiteral("Materia(%1)").arg(k), {});
+        Materia[k]->setMinimumWidth(190);
+        Docent[k] = Controles::etiqueta(this, QStringLiteral("Docent(%1)").arg(k));
+        Docent[k]->setFrameShape(QFrame::StyledPanel);
+        Docent[k]->setMinimumWidth(150);
+        rejilla->addWidget(Materia[k], k + 1, 1);
+        rejilla->addWidget(Docent[k], k + 1, 2);
+        connect(Materia[k], &QComboBox::activated, this, [this, k] { docenteDe(k); });
+    }
+    rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label14"), QStringLiteral("Nombre Preceptor/a:")),
+                       Horas + 1, 0, 1, 2, Qt::AlignRight);
+    Precep = Controles::caja(this, QStringLiteral("Precep"));
+    rejilla->addWidget(Precep, Horas + 1, 2);
+    rejilla->setColumnStretch(1, 3);
+    rejilla->setColumnStretch(2, 2);
+    rejilla->setRowStretch(Horas + 2, 1);
+}
+
+void Horario::llenarMaterias(const QString& curso)
+{
+    curso_ = curso;
+    QStringList materias;
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' order by ordenmat"),
+                 {curso});
+    for (; !rs.eof(); rs.moveNext())
+        materias << rs.field(0).toText();
+    materias << QString();
+    for (QComboBox* m : Materia) {
+        m->clear();
+        m->addItems(materias);
+        m->setEditText(QString());
+    }
+}
+
+void Horario::CargarHorario(const QString& dia, const QString& curso)
+{
+    for (int k = 0; k < Horas; ++k) {
+        Materia[k]->setEditText(QString());
+        Docent[k]->clear();
+    }
+    Precep->clear();
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select orden, asignatura, docente, preceptor from parte "
+                                "where dia = ? and curso = ? and orden between 1 and 8 order by orden"),
+                 {dia, curso});
+    for (; !rs.eof(); rs.moveNext()) {
+        const int k = rs.field(0).toInt() - 1;
+        Materia[k]->setEditText(rs.field(1).toText());
+        Docent[k]->setText(rs.field(2).toText());
+        Precep->setText(rs.field(3).toText());
+    }
+}
+
+void Horario::guardar(const QString& dia, const QString& curso)
+{
+    Transaction t(Module1::BaseDatos);
+    for (int k = 0; k < Horas; ++k) {
+        Module1::BaseDatos.exec(
+            QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
+                           "values (?, ?, ?, ?, ?, ?) on conflict (dia, curso, orden) do update set "
+                           "asignatura = excluded.asignatura, docente = excluded.docente, "
+                           "preceptor = excluded.preceptor"),
+            {dia, curso, k + 1, texto(Materia[k]->currentText()), texto(Docent[k]->text()), texto(Precep->text())});
+    }
+    t.commit();
+}
+
+// A subject that finds no slot leaves the teacher shown.
+void Horario::docenteDe(int hora)
+{
+    const QString materia = Materia[hora]->currentText();
+    if (materia.isEmpty()) {
+        Docent[hora]->clear();
+        return;
+    }
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select docente from asignamat where cod = ? and asignacion = ? order by ordenmat"),
+                 {curso_, materia});
+    if (!rs.eof())
+        Docent[hora]->setText(rs.field(0).toText());
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+// The weekly timetable panel of a course: for the weekday shown, eight class
+// hours with subject and teacher, and the course's preceptor.
+class Horario : public QGroupBox {
+    Q_OBJECT
+public:
+    static constexpr int Horas = 8;
+
+    explicit Horario(QWidget* parent = nullptr);
+
+    // Every hour's list: the course's subjects, then an empty entry for an
+    // hour without subject.
+    void llenarMaterias(const QString& curso);
+    void CargarHorario(const QString& dia, const QString& curso);
+    // Each hour is stored by day, course and hour, whatever rows were there.
+    void guardar(const QString& dia, const QString& curso);
+
+private:
+    void docenteDe(int hora);
+
+    QComboBox* Materia[Horas] = {};
+    QLabel* Docent[Horas] = {};
+    QLineEdit* Precep = nullptr;
+    QString curso_;  // whose slots the lists hold
+};

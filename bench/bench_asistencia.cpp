@@ -1,0 +1,93 @@
+// The attendance screen on a school with a whole year of entries: a course
+// pick (count, lists, timetable, head-count upsert) against reading the same
+// day's entries with plain SQL.
+#include "EscuelaGenerada.h"
+
+#include "asistencia/Asistencia.h"
+#include "common/Module1.h"
+#include "common/datos/Esquema.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDate DiaElegido(2026, 8, 12);
+
+struct Escuela {
+    QTemporaryDir dir;
+    Escuela()
+    {
+        Module1::BaseDatos.create(dir.filePath(QStringLiteral("Db.mdb")));
+        Esquema::asegurar(Module1::BaseDatos, Esquema::tablasPrincipal());
+        EscuelaGenerada::llenar(Module1::BaseDatos);
+        EscuelaGenerada::llenarAsistencia(Module1::BaseDatos);
+    }
+    ~Escuela() { Module1::BaseDatos.close(); }
+};
+
+Escuela& escuela()
+{
+    static Escuela e;
+    return e;
+}
+
+void BM_ElegirCurso(benchmark::State& state)
+{
+    escuela();
+    Asistencia pantalla;
+    pantalla.findChild<QDateEdit*>(QStringLiteral("FechaParte"))->setDate(DiaElegido);
+    auto* cursos = pantalla.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    int i = 0;
+    for (auto _ : state) {
+        i = (i + 1) % cursos->count();
+        cursos->setCurrentIndex(i);
+        emit cursos->activated(i);
+    }
+}
+
+// The day's class absences of each course, read with nothing else around.
+void BM_AusentesConSql(benchmark::State& state)
+{
+    escuela();
+    QStringList codigos;
+    QSqlQuery c(Module1::BaseDatos.connection());
+    c.exec(QStringLiteral("select cod from cursos"));
+    while (c.next())
+        codigos << c.value(0).toString();
+    int i = 0;
+    for (auto _ : state) {
+        QSqlQuery q(Module1::BaseDatos.connection());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("select id, apellido, nombres from asistencia where fecha = ? and curso = ? "
+                                 "and tipo = 'Clase' order by apellido"));
+        q.addBindValue(DiaElegido.toString(Qt::ISODate));
+        q.addBindValue(codigos.at(i));
+        i = (i + 1) % int(codigos.size());
+        q.exec();
+        int n = 0;
+        while (q.next())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+}
+
+BENCHMARK(BM_ElegirCurso)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AusentesConSql)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,546 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "asistencia/Asistencia.h"
+#include "common/Module1.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/Pantalla.h"
+#include "shell/Configuracion.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QDate Lunes(2012, 3, 5);
+const QStringList ColumnasEntrada{"id", "fecha", "nomcomp", "legajo", "apellido", "nombres", "curso", "tipo",
+                                  "claveunica", "codtipo", "valor"};
+const QStringList ColumnasParte{"fecha", "codcurso", "DescCurso", "total", "ausentes", "presentes", "num",
+                                "tituloparte", "orden"};
+
+qint64 curso(const QString& cod, const QString& descrip)
+{
+    return agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                       {cod, descrip, QStringLiteral("Secundaria"), QStringLiteral("S")});
+}
+
+void alumno(qint64 legajo, const QString& apellido, const QString& nombres, const QString& cod, bool activo = true,
+            const QString& sexo = QStringLiteral("Femenino"))
+{
+    agregarFila(QStringLiteral("alumnos"),
+                {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                {legajo, apellido, nombres, sexo, cod, QStringLiteral("Primero"), activo,
+                 apellido + ' ' + nombres + QStringLiteral("   |   ") + cod});
+}
+
+QString nomcomp(const QString& apellido, const QString& nombres, const QString& cod = QStringLiteral("1AS"))
+{
+    return apellido + ' ' + nombres + QStringLiteral("   |   ") + cod;
+}
+
+// One course of three active students and one who is not.
+void escuela()
+{
+    curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
+    curso(QStringLiteral("2BS"), QStringLiteral("Segundo B"));
+    alumno(101, QStringLiteral("PEREZ"), QStringLiteral("Ana"), QStringLiteral("1AS"));
+    alumno(102, QStringLiteral("ACOSTA"), QStringLiteral("Luis"), QStringLiteral("1AS"), true,
+           QStringLiteral("Masculino"));
+    alumno(103, QStringLiteral("GOMEZ"), QStringLiteral("Eva"), QStringLiteral("1AS"));
+    alumno(104, QStringLiteral("ZARATE"), QStringLiteral("Juan"), QStringLiteral("1AS"), false);
+    agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+}
+
+QList<QStringList> entradas()
+{
+    return filasConsulta(QStringLiteral("select * from asistencia order by id"), {}, ColumnasEntrada);
+}
+
+QList<QStringList> partes()
+{
+    return filasConsulta(QStringLiteral("select * from partegeneral order by fecha, codcurso"), {}, ColumnasParte);
+}
+
+QStringList nombres(QWidget* w, const QString& lista)
+{
+    QStringList textos;
+    auto* l = control<ListaReporte>(w, lista);
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        textos << l->topLevelItem(i)->text(2) + ':' + l->topLevelItem(i)->text(3);
+    return textos;
+}
+
+QStringList cuentas(QWidget* w)
+{
+    return {control<QLineEdit>(w, QStringLiteral("TOTAL"))->text(),
+            control<QLineEdit>(w, QStringLiteral("EstadAus"))->text(),
+            control<QLineEdit>(w, QStringLiteral("Presentes"))->text()};
+}
+
+}
+
+class PruebasAsistencia : public QObject {
+    Q_OBJECT
+
+    static QWidget* abrir(const QDate& fecha = Lunes)
+    {
+        Pantallas::fijarSinEspera(true);
+        auto* w = new Asistencia;
+        w->show();
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(fecha);
+        return w;
+    }
+
+    static void elegirCurso(QWidget* w, const QString& cod)
+    {
+        auto* c = control<QComboBox>(w, QStringLiteral("Combo1"));
+        const int i = c->findText(cod, Qt::MatchStartsWith);
+        QVERIFY(i >= 0);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    static void elegirTipo(QWidget* w, const QString& tipo)
+    {
+        auto* c = control<QComboBox>(w, QStringLiteral("ListaTipoAsist"));
+        c->setCurrentIndex(c->findText(tipo));
+        emit c->activated(c->currentIndex());
+    }
+
+    // The entry dialog the last button opened, while it is open.
+    static QWidget* dialogo(QWidget* w)
+    {
+        const QList<QWidget*> hijos = w->findChildren<QWidget*>(QStringLiteral("AlumAusent"));
+        for (QWidget* d : hijos) {
+            if (d->isVisible())
+                return d;
+        }
+        return nullptr;
+    }
+
+    // Opens the dialog with the button and chooses the student by the text.
+    static QWidget* cargar(QWidget* w, const QString& boton, const QString& texto)
+    {
+        clic(w, boton);
+        QWidget* d = dialogo(w);
+        if (!d)
+            return nullptr;
+        control<ComboAutocompletar>(d, QStringLiteral("Ausente"))->setEditText(texto);
+        clic(d, QStringLiteral("Agregar"));
+        return dialogo(w);
+    }
+
+    static void elegirFila(QWidget* w, const QString& lista, int fila)
+    {
+        auto* l = control<ListaReporte>(w, lista);
+        l->setCurrentItem(l->topLevelItem(fila));
+    }
+
+private slots:
+    void nombraElDia_data()
+    {
+        QTest::addColumn<QDate>("fecha");
+        QTest::addColumn<QString>("dia");
+        QTest::addColumn<QString>("numero");
+        QTest::newRow("lunes") << QDate(2012, 3, 5) << "Lunes" << "2";
+        QTest::newRow("miércoles") << QDate(2012, 3, 7) << "Miércoles" << "4";
+        QTest::newRow("sábado") << QDate(2012, 3, 10) << "Sábado" << "7";
+        QTest::newRow("domingo") << QDate(2012, 3, 11) << "Domingo" << "1";
+    }
+
+    void nombraElDia()
+    {
+        QFETCH(QDate, fecha);
+        QFETCH(QString, dia);
+        QFETCH(QString, numero);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir(fecha);
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ComboDia"))->currentText(), dia);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("DiaLabel"))->text(), numero);
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->count(), 2);
+    }
+
+    // Class absences in the absent list, lates apart, the head-count of the
+    // class absences stored once per day and course.
+    void eligeCurso()
+    {
+        AppTemporal app;
+        escuela();
+        // Another workstation wrote the day's row first: it is rewritten, never doubled.
+        agregarFila(QStringLiteral("partegeneral"), {"fecha", "codcurso", "total"}, {Lunes, QStringLiteral("1AS"), 99});
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(partes().size(), 1);
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana")) == nullptr);
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("ACOSTA", "Luis")) == nullptr);
+        QVERIFY(cargar(w, QStringLiteral("ModificaTardes"), nomcomp("GOMEZ", "Eva")) == nullptr);
+        elegirTipo(w, QStringLiteral("Computación"));
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("GOMEZ", "Eva")) == nullptr);
+        QCOMPARE(app.mensajes.size(), 0);
+
+        elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ListaTipoAsist"))->currentText(), QStringLiteral("Clase y Tarde"));
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")), (QStringList{"1:ACOSTA Luis", "2:PEREZ Ana"}));
+        QCOMPARE(nombres(w, QStringLiteral("Tardes")), QStringList{"1:GOMEZ Eva"});
+        QCOMPARE(cuentas(w), (QStringList{"3", "2", "1"}));
+        const QList<QStringList> esperado{{"2012-03-05", "1AS", "Primero A", "3", "2", "1", "0", "", ""}};
+        QCOMPARE(partes(), esperado);
+
+        // Another type on screen: its count is shown, the head-count keeps class absences.
+        elegirTipo(w, QStringLiteral("Computación"));
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")), QStringList{"1:GOMEZ Eva"});
+        QCOMPARE(cuentas(w), (QStringList{"3", "1", "2"}));
+        QVERIFY(control<QWidget>(w, QStringLiteral("Frame4"))->isVisible());
+        QCOMPARE(control<ListaReporte>(w, QStringLiteral("ListadoCurso"))->topLevelItemCount(), 3);
+        QCOMPARE(control<ListaReporte>(w, QStringLiteral("ListadoCurso"))->topLevelItem(0)->text(3),
+                 QStringLiteral("ACOSTA Luis"));
+        elegirFila(w, QStringLiteral("Ausent"), 0);
+        clic(w, QStringLiteral("ModifAus"));
+        clic(dialogo(w), QStringLiteral("Command1"));
+        QCOMPARE(partes(), esperado);
+        QVERIFY(control<QLineEdit>(w, QStringLiteral("TOTAL"))->isReadOnly());
+
+        // Another day adds its own row; the other course is not touched.
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(Lunes.addDays(1));
+        QCOMPARE(cuentas(w), (QStringList{"", "", ""}));
+        QVERIFY(control<ListaReporte>(w, QStringLiteral("Ausent"))->vacia());
+        elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(partes().size(), 2);
+        QCOMPARE(partes().last().mid(3, 3), (QStringList{"3", "0", "3"}));
+    }
+
+    void eligeTipoSinCurso()
+    {
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirTipo(w, QStringLiteral("Computación"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un curso"});
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ListaTipoAsist"))->currentText(), QStringLiteral("Clase y Tarde"));
+        QVERIFY(partes().isEmpty());
+    }
+
+    void botonesSinCurso_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("agregar ausentes") << "Limpiar" << "Debe Seleccionar un curso a cargar";
+        QTest::newRow("agregar tardes") << "ModificaTardes" << "Debe Seleccionar un curso a cargar";
+        QTest::newRow("borrar tardes") << "Borratarde" << "No existen Alumnos Tardes para modificar";
+        QTest::newRow("modificar ausentes") << "ModifAus" << "Debe seleccionar un curso antes de eliminar ausentes";
+    }
+
+    void botonesSinCurso()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        clic(w, boton);
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QVERIFY(!dialogo(w));
+    }
+
+    // One entry per student, date and kind; a late arrival shares the class key.
+    void duplicados_data()
+    {
+        QTest::addColumn<QString>("primero");
+        QTest::addColumn<QString>("segundo");
+        QTest::addColumn<bool>("aceptado");
+        QTest::newRow("ausente") << "Clase" << "Clase" << false;
+        QTest::newRow("tarde tras ausente") << "Clase" << "Tarde" << false;
+        QTest::newRow("ausente tras tarde") << "Tarde" << "Clase" << false;
+        QTest::newRow("tarde repetida") << "Tarde" << "Tarde" << false;
+        QTest::newRow("tipo extra con ausente") << "Clase" << "Computación" << true;
+        QTest::newRow("ausente con tipo extra") << "Computación" << "Clase" << true;
+        QTest::newRow("tipo extra repetido") << "Computación" << "Computación" << false;
+    }
+
+    void duplicados()
+    {
+        QFETCH(QString, primero);
+        QFETCH(QString, segundo);
+        QFETCH(bool, aceptado);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        const auto agregar = [w](const QString& tipo) {
+            elegirTipo(w, tipo == QStringLiteral("Computación") ? tipo : QStringLiteral("Clase y Tarde"));
+            return cargar(w, tipo == QStringLiteral("Tarde") ? QStringLiteral("ModificaTardes") : QStringLiteral("Limpiar"),
+                          nomcomp("PEREZ", "Ana"));
+        };
+        QVERIFY(agregar(primero) == nullptr);
+        QWidget* abierto = agregar(segundo);
+        QCOMPARE(entradas().size(), aceptado ? 2 : 1);
+        QCOMPARE(entradas().last()[7], aceptado ? segundo : primero);
+        QCOMPARE(abierto != nullptr, !aceptado);
+        if (!aceptado) {
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{"Alumno ya cargado como 'Ausente' en la fecha seleccionada. Por favor seleccione otro "
+                                 "alumno."});
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("AUSENTE DUPLICADO"));
+        }
+    }
+
+    void agregaConSusDatos()
+    {
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        clic(w, QStringLiteral("Limpiar"));
+        QWidget* d = dialogo(w);
+        auto* combo = control<ComboAutocompletar>(d, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), nomcomp("ACOSTA", "Luis"));
+        clic(d, QStringLiteral("Agregar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un alumno del listado"});
+        combo->setEditText(QStringLiteral("NADIE   |   1AS"));
+        clic(d, QStringLiteral("Agregar"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un alumno válido"));
+        QVERIFY(entradas().isEmpty());
+        clic(d, QStringLiteral("Cancelar"));
+        QVERIFY(!dialogo(w));
+
+        cargar(w, QStringLiteral("ModificaTardes"), nomcomp("GOMEZ", "Eva"));
+        const QStringList fila = entradas().first().mid(1);
+        QCOMPARE(fila, (QStringList{"2012-03-05", nomcomp("GOMEZ", "Eva"), "103", "GOMEZ", "Eva", "1AS", "Tarde",
+                                    "103|Clase|2012-03-05", "2", "0.5"}));
+    }
+
+    // Changing keeps the entry; a late arrival already there refuses it.
+    void cambiaATarde()
+    {
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana"));
+        cargar(w, QStringLiteral("Limpiar"), nomcomp("ACOSTA", "Luis"));
+        const QStringList antes = entradas().last();
+        elegirFila(w, QStringLiteral("Ausent"), 0);
+        clic(w, QStringLiteral("ModifAus"));
+        QWidget* d = dialogo(w);
+        QCOMPARE(control<QLabel>(d, QStringLiteral("MAus"))->text(), nomcomp("ACOSTA", "Luis"));
+        QCOMPARE(control<QPushButton>(d, QStringLiteral("Agregar"))->text(), QStringLiteral("Cambiar a Tarde"));
+        clic(d, QStringLiteral("Agregar"));
+        QVERIFY(!dialogo(w));
+        const QStringList despues = entradas().last();
+        QCOMPARE(despues.mid(0, 7), antes.mid(0, 7));
+        QCOMPARE(despues.mid(7), (QStringList{"Tarde", "102|Clase|2012-03-05", "2", "0.5"}));
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")), QStringList{"1:PEREZ Ana"});
+        QCOMPARE(nombres(w, QStringLiteral("Tardes")), QStringList{"1:ACOSTA Luis"});
+        QCOMPARE(cuentas(w), (QStringList{"3", "1", "2"}));
+        QCOMPARE(partes().first().mid(3, 3), (QStringList{"3", "1", "2"}));
+
+        // An extra-type absence of a student already late cannot become a second late arrival.
+        elegirTipo(w, QStringLiteral("Computación"));
+        cargar(w, QStringLiteral("Limpiar"), nomcomp("ACOSTA", "Luis"));
+        elegirFila(w, QStringLiteral("Ausent"), 0);
+        clic(w, QStringLiteral("ModifAus"));
+        clic(dialogo(w), QStringLiteral("Agregar"));
+        QCOMPARE(app.mensajes.last().titulo, QStringLiteral("AUSENTE DUPLICADO"));
+        QCOMPARE(entradas().last()[7], QStringLiteral("Computación"));
+    }
+
+    // Entries are found by their 64-bit id, far past a 16-bit one.
+    void eliminaYModificaPorId_data()
+    {
+        QTest::addColumn<qint64>("id");
+        QTest::newRow("pequeño") << qint64(7);
+        QTest::newRow("mayor que 32767") << qint64(40000);
+        QTest::newRow("mayor que 32 bits") << qint64(5000000000);
+    }
+
+    void eliminaYModificaPorId()
+    {
+        QFETCH(qint64, id);
+        AppTemporal app;
+        escuela();
+        agregarFila(QStringLiteral("asistencia"), {"id", "fecha", "nomcomp", "legajo", "apellido", "nombres", "curso", "tipo",
+                                                   "claveunica"},
+                    {id, Lunes, nomcomp("PEREZ", "Ana"), 101, "PEREZ", "Ana", "1AS", "Clase", "101|Clase|2012-03-05"});
+        agregarFila(QStringLiteral("asistencia"), {"id", "fecha", "nomcomp", "legajo", "apellido", "nombres", "curso", "tipo",
+                                                   "claveunica"},
+                    {id + 1, Lunes, nomcomp("GOMEZ", "Eva"), 103, "GOMEZ", "Eva", "1AS", "Clase", "103|Clase|2012-03-05"});
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        elegirFila(w, QStringLiteral("Ausent"), 0);
+        clic(w, QStringLiteral("ModifAus"));
+        clic(dialogo(w), QStringLiteral("Agregar"));
+        QCOMPARE(entradas()[1][7], QStringLiteral("Tarde"));
+        QCOMPARE(entradas()[0][7], QStringLiteral("Clase"));
+
+        clic(w, QStringLiteral("Borratarde"));
+        QWidget* d = dialogo(w);
+        QCOMPARE(control<QLabel>(d, QStringLiteral("Label1"))->text(), QStringLiteral("Eliminar Tarde"));
+        QVERIFY(control<QPushButton>(d, QStringLiteral("Agregar"))->isHidden());
+        clic(d, QStringLiteral("Command1"));
+        QCOMPARE(entradas().size(), 1);
+        QCOMPARE(entradas()[0][0], QString::number(id));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha eliminado el Alumno de los Ausentes/Tardes"});
+        QVERIFY(control<ListaReporte>(w, QStringLiteral("Tardes"))->vacia());
+        QCOMPARE(partes().first().mid(3, 3), (QStringList{"3", "1", "2"}));
+
+        // Removed elsewhere after the dialog opened: no other row is touched.
+        clic(w, QStringLiteral("ModifAus"));
+        Module1::BaseDatos.exec(QStringLiteral("delete from asistencia"));
+        agregarFila(QStringLiteral("asistencia"), {"fecha", "curso", "tipo", "claveunica"},
+                    {Lunes, QStringLiteral("1AS"), QStringLiteral("Clase"), QStringLiteral("x")});
+        clic(dialogo(w), QStringLiteral("Command1"));
+        QCOMPARE(entradas().size(), 1);
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha."));
+    }
+
+    // Two students of one name stay two: each entry goes to the one chosen.
+    void alumnosDelMismoNombre()
+    {
+        AppTemporal app;
+        escuela();
+        alumno(201, QStringLiteral("PAZ"), QStringLiteral("Juan"), QStringLiteral("1AS"));
+        alumno(202, QStringLiteral("PAZ"), QStringLiteral("Juan"), QStringLiteral("1AS"));
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        for (int abajo : {1, 0}) {
+            clic(w, QStringLiteral("Limpiar"));
+            auto* combo = control<ComboAutocompletar>(dialogo(w), QStringLiteral("Ausente"));
+            combo->setFocus();
+            QTest::keyClicks(combo->lineEdit(), QStringLiteral("PA"));
+            if (abajo)
+                QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+            clic(dialogo(w), QStringLiteral("Agregar"));
+        }
+        QCOMPARE(app.mensajes.size(), 0);
+        const QList<QStringList> filas = entradas();
+        QCOMPARE(filas.size(), 2);
+        QCOMPARE(filas[0][3], QStringLiteral("202"));
+        QCOMPARE(filas[1][3], QStringLiteral("201"));
+        QCOMPARE(cuentas(w), (QStringList{"5", "2", "3"}));
+    }
+
+    // Eight hours by day, course and hour, whatever rows were there before.
+    void horario()
+    {
+        AppTemporal app;
+        escuela();
+        for (int orden = 1; orden <= 8; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "docente"},
+                        {"1AS", orden, orden <= 2 ? QStringLiteral("Materia %1").arg(orden) : QString(""),
+                         QStringLiteral("Docente %1").arg(orden)});
+        Module1::BaseDatos.exec(QStringLiteral("insert into parte (dia, curso, orden, asignatura) values "
+                                               "('Lunes', '1AS', 2, 'Vieja'), ('Lunes', '1AS', 5, 'Otra')"));
+        QWidget* w = abrir();
+        clic(w, QStringLiteral("GuardaHorario"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe Seleccionar un Curso"});
+        QCOMPARE(filasTabla(QStringLiteral("parte"), {"dia"}).size(), 2);
+
+        elegirCurso(w, QStringLiteral("1AS"));
+        auto* materia0 = control<QComboBox>(w, QStringLiteral("Materia(0)"));
+        QCOMPARE(materia0->count(), 3);
+        QCOMPARE(materia0->itemText(2), QString());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Materia(1)"))->currentText(), QStringLiteral("Vieja"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Materia(4)"))->currentText(), QStringLiteral("Otra"));
+        materia0->setCurrentIndex(1);
+        emit materia0->activated(1);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Docent(0)"))->text(), QStringLiteral("Docente 2"));
+        escribir(w, QStringLiteral("Materia(1)"), QStringLiteral("Taller"));
+        escribir(w, QStringLiteral("Precep"), QStringLiteral("Marta Ríos"));
+        clic(w, QStringLiteral("GuardaHorario"));
+        clic(w, QStringLiteral("GuardaHorario"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"));
+
+        const QList<QStringList> filas = filasConsulta(
+            QStringLiteral("select * from parte order by orden"), {}, {"dia", "curso", "orden", "asignatura", "docente", "preceptor"});
+        QCOMPARE(filas.size(), 8);
+        QCOMPARE(filas[0], (QStringList{"Lunes", "1AS", "1", "Materia 2", "Docente 2", "Marta Ríos"}));
+        QCOMPARE(filas[1], (QStringList{"Lunes", "1AS", "2", "Taller", "", "Marta Ríos"}));
+        QCOMPARE(filas[4], (QStringList{"Lunes", "1AS", "5", "Otra", "", "Marta Ríos"}));
+        QCOMPARE(filas[7], (QStringList{"Lunes", "1AS", "8", "", "", "Marta Ríos"}));
+
+        // Another weekday has its own hours; back on Monday the saved ones show.
+        auto* fecha = control<QDateEdit>(w, QStringLiteral("FechaParte"));
+        fecha->setDate(Lunes.addDays(1));
+        QCOMPARE(materia0->currentText(), QString());
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Precep"))->text(), QString());
+        fecha->setDate(Lunes);
+        QCOMPARE(materia0->currentText(), QStringLiteral("Materia 2"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Docent(0)"))->text(), QStringLiteral("Docente 2"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Precep"))->text(), QStringLiteral("Marta Ríos"));
+    }
+
+    // A course in no sheet carries no sheet, never the one read before it.
+    void hojaDelCurso()
+    {
+        AppTemporal app;
+        escuela();
+        agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte", "codcurso", "orden"},
+                    {3, QStringLiteral("Parte General número: 3"), QStringLiteral("1AS"), 2});
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        elegirCurso(w, QStringLiteral("2BS"));
+        const QList<QStringList> filas = partes();
+        QCOMPARE(filas.size(), 2);
+        QCOMPARE(filas[0].mid(6), (QStringList{"3", "Parte General número: 3", "2"}));
+        QCOMPARE(filas[1].mid(3), (QStringList{"0", "0", "0", "0", "", ""}));
+    }
+
+    void modos()
+    {
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        clic(w, QStringLiteral("MenuAsistencia(3)"));
+        QVERIFY(control<QWidget>(w, QStringLiteral("Frame5"))->isVisible());
+        QVERIFY(!control<QWidget>(w, QStringLiteral("Combo3"))->isVisible());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
+        elegirCurso(w, QStringLiteral("2BS"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Label17(3)"))->text(), QStringLiteral("2BS - Segundo B"));
+        QCOMPARE(partes().size(), 1);
+        clic(w, QStringLiteral("MenuAsistencia(2)"));
+        QVERIFY(control<QWidget>(w, QStringLiteral("PGeneral"))->isVisible());
+        QVERIFY(!control<QWidget>(w, QStringLiteral("Ausent"))->isVisible());
+        clic(w, QStringLiteral("MenuAsistencia(4)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"No Habilitado por el momento"});
+        clic(w, QStringLiteral("MenuAsistencia(1)"));
+        QVERIFY(control<QWidget>(w, QStringLiteral("Ausent"))->isVisible());
+        QCOMPARE(cuentas(w), (QStringList{"3", "0", "3"}));
+    }
+
+    void configuracion()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        auto* menu = new Configuracion;
+        menu->show();
+        clic(menu, QStringLiteral("BtonTipAsist"));
+        QWidget* w = pantalla(QStringLiteral("ConfigAsist"));
+        QVERIFY(w);
+        auto* panel = control<QWidget>(w, QStringLiteral("AgrAsisten"));
+        QVERIFY(!panel->isVisible());
+        clic(w, QStringLiteral("FAAgrega(1)"));
+        QVERIFY(panel->isVisible());
+        clic(w, QStringLiteral("Cancel"));
+        QVERIFY(!panel->isVisible());
+        clic(w, QStringLiteral("FAAgrega(2)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Elimina"});
+        QVERIFY(filasTabla(QStringLiteral("tipoasistencia"), {"nombre"}).isEmpty());
+        QCOMPARE(Pantallas::crear(QStringLiteral("Asistencia"))->objectName(), QStringLiteral("Asistencia"));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasAsistencia)
+#include "tst_asistencia.moc"
