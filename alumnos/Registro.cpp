@@ -1,4 +1,5 @@
 #include "alumnos/Alumnos.h"
+#include "alumnos/Familia.h"
 #include "alumnos/TablasAlumnos.h"
 
 namespace {
@@ -6,5 +7,6 @@ namespace {
 const Esquema::Registro tablas(3, Base::Principal, tablasAlumnos);
 
 const Pantallas::Registro alumnos(QStringLiteral("Alumnos"), []() -> Pantalla* { return new Alumnos; });
+const Pantallas::Registro familia(QStringLiteral("Familia"), []() -> Pantalla* { return new Familia; });
 
 }
