@@ -217,7 +217,6 @@ void Sancion::cargar()
             Label1->setText(DatosSancion[6]);
             DatosSancion[0] = rs.field(QStringLiteral("DescripCurso")).toText();
             DatosSancion[1] = rs.field(QStringLiteral("amonestaciones")).toText();
-            DatosSancion[5] = QString::number(legajo_);
             DatosSancion[7] = rs.field(QStringLiteral("curso")).toText();
         }
     }

@@ -36,8 +36,8 @@ private:
     enum class Anulacion { Hecha, YaAnulada, NoExiste };
     Anulacion anularEnBase(qint64 id, int& TotalRecalculado);
 
-    // 0 course description, 1 stored total, 5 legajo, 6 surname and names,
-    // 7 course code.
+    // 0 course description, 1 stored total, 6 surname and names, 7 course
+    // code; the legajo is kept as a number in legajo_.
     QString DatosSancion[8];
     qint64 legajo_ = 0;  // the loaded student; 0 when none is
     int NumeroParte = 1;
