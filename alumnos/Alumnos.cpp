@@ -346,6 +346,11 @@ void Alumnos::HabilitarCampos()
         w->setEnabled(w != Amon);
 }
 
+void Alumnos::mostrarAmonestaciones(int total)
+{
+    Amon->setText(QString::number(total));
+}
+
 void Alumnos::RecargarAlumnos()
 {
     FrameLegajos->setEnabled(false);

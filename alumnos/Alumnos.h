@@ -29,6 +29,8 @@ public:
     void RecargarAlumnos();
     void BloquearCampos();
     void HabilitarCampos();
+    // The sanction screen's new running total, which the next save stores.
+    void mostrarAmonestaciones(int total);
 
     qint64 LegajoCargado = 0;
     bool ModoAlta = false;

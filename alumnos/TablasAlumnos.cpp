@@ -40,9 +40,26 @@ Tabla familia()
     return t;
 }
 
+// One row per notice; an annulled one stays, flagged.
+Tabla sanciones()
+{
+    return Tabla{QStringLiteral("sanciones"),
+                 {{QStringLiteral("id"), Tipo::Contador},
+                  {QStringLiteral("numparte"), Tipo::Largo},
+                  {QStringLiteral("anioactivo"), Tipo::Entero},
+                  {QStringLiteral("fecha"), Tipo::Fecha},
+                  {QStringLiteral("legajo"), Tipo::Largo},
+                  {QStringLiteral("nomcompl"), Tipo::Texto},
+                  {QStringLiteral("curso"), Tipo::Texto},
+                  {QStringLiteral("cantidad"), Tipo::Entero},
+                  {QStringLiteral("total"), Tipo::Entero},
+                  {QStringLiteral("anulado"), Tipo::SiNo},
+                  {QStringLiteral("motivo"), Tipo::Texto}}};
+}
+
 }
 
 QList<Tabla> tablasAlumnos()
 {
-    return {alumnos(), familia()};
+    return {alumnos(), familia(), sanciones()};
 }

@@ -2,5 +2,5 @@
 
 #include "common/datos/Esquema.h"
 
-// The student file and the families its students share.
+// The student file, the families its students share and their sanctions.
 QList<Tabla> tablasAlumnos();

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "common/pantallas/Enlace.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QList>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+// The parents and the signing guardian of the loaded student's family: one
+// row of familia, shared by every sibling.
+class Familia : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Familia(QWidget* parent = nullptr);
+
+private:
+    void construir();
+    QWidget* construirPadres(int primera);
+    void cargar();
+    void opcionElegida(int opcion);
+    void guardar();
+
+    qint64 familia_ = 0;  // the loaded student's family; 0 when none is loaded
+    QLabel* Label1 = nullptr;
+    QGroupBox* Responsable = nullptr;
+    QButtonGroup* Option1 = nullptr;
+    QList<QLineEdit*> cajas_;  // columns 1 to 20, in column order
+    QList<Enlace> enlaces_;
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "common/pantallas/Pantalla.h"
+
+class Database;
+class ListaReporte;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QWidget;
+
+// The sanctions of the student loaded in the file: a new notice, applied and
+// printed, and the panel that lists the earlier ones and annuls one. Totals
+// are read and written in one transaction, so two workstations never lose
+// each other's notice.
+class Sancion : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Sancion(QWidget* parent = nullptr);
+
+private:
+    void construir();
+    QWidget* construirEntrada();
+    QWidget* construirPanel();
+    void cargar();
+    void cantidadElegida(int indice);
+    void aplicar();
+    int guardarSancion(int cantidad);
+    void llenarReptit(Database& db, int cantidad, int total) const;
+    void verAnteriores();
+    void ListarSanciones();
+    void anular();
+    enum class Anulacion { Hecha, YaAnulada, NoExiste };
+    Anulacion anularEnBase(qint64 id, int& TotalRecalculado);
+
+    // 0 course description, 1 stored total, 6 surname and names, 7 course
+    // code; the legajo is kept as a number in legajo_.
+    QString DatosSancion[8];
+    qint64 legajo_ = 0;  // the loaded student; 0 when none is
+    int NumeroParte = 1;
+
+    QLabel* Label1 = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* Aplicar = nullptr;
+    QStackedWidget* vistas_ = nullptr;
+    QWidget* FrameA = nullptr;
+    ListaReporte* ListaUser = nullptr;
+    QPushButton* Command2 = nullptr;
+};
