@@ -1,0 +1,7 @@
+#include "certificados/Constancias.h"
+
+namespace {
+
+const Pantallas::Registro constancias(QStringLiteral("Constancias"), []() -> Pantalla* { return new Constancias; });
+
+}
