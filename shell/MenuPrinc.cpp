@@ -275,6 +275,8 @@ void MenuPrinc::abrirPantalla(const QString& boton)
         Pantallas::mostrarModal(new Legajos);
     else if (boton == QLatin1String("btonConst"))
         Navegacion::abrirModal(QStringLiteral("Constancias"));
+    else if (boton == QLatin1String("btonOtrosF"))
+        Navegacion::abrirModal(QStringLiteral("OtrosForm"));
 }
 
 void MenuPrinc::nuevoCiclo()
