@@ -147,8 +147,9 @@ void Constancias::construir()
     rejilla->addWidget(leyenda(this, QStringLiteral("lbelAutoridad"), QStringLiteral("Autoridad que suscribe:")), 3, 0);
     rejilla->addWidget(ComboAutorid, 3, 1);
     rejilla->setColumnStretch(1, 1);
-    rejilla->setRowStretch(1, 1);
     raiz->addLayout(rejilla, 1);
+    // The spare height goes to the description, or below the boxes while it is hidden.
+    raiz->addStretch(0);
 
     // Carry the person's and the signer's data to the print; 6 and 7 are spare.
     for (int i = 0; i < 8; ++i) {
@@ -292,6 +293,7 @@ void Constancias::ElegirTipoConstancia()
                         || tipo.descripcion == Descripcion::OcultaVaciada;
     TextDescr1->setVisible(!oculta);
     LbeDescrip->setVisible(!oculta);
+    repartirAlto(oculta);
     switch (tipo.descripcion) {
     case Descripcion::OcultaConservada: break;
     case Descripcion::OcultaVaciada:
@@ -303,6 +305,14 @@ void Constancias::ElegirTipoConstancia()
     Ausente->setEnabled(true);
     if (TipoConstancia <= 1)
         Ausente->setFocus();
+}
+
+void Constancias::repartirAlto(bool descripcionOculta)
+{
+    // The boxes' grid, then the spacer below it.
+    auto* raiz = static_cast<QVBoxLayout*>(layout());
+    raiz->setStretch(2, descripcionOculta ? 0 : 1);
+    raiz->setStretch(3, descripcionOculta ? 1 : 0);
 }
 
 void Constancias::OcultarEntrada()

@@ -41,6 +41,7 @@ private:
     void cargar();
     void ElegirTipoConstancia();
     void OcultarEntrada();
+    void repartirAlto(bool descripcionOculta);
     void limitarDescripcion();
     void imprimir();
     void llenarReptit(Database& db, const QString& cargo);

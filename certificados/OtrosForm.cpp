@@ -125,7 +125,7 @@ QWidget* OtrosForm::construirToolbar()
     Command1->setToolTip(QStringLiteral("Cerrar"));
     Command1->setMinimumSize(97, 49);
     columna->addWidget(Command1, 0, Qt::AlignHCenter);
-    Frame2->setFixedWidth(170);
+    Frame2->setFixedWidth(200);
     return Frame2;
 }
 
