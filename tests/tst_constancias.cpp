@@ -459,6 +459,26 @@ private slots:
             QVERIFY2(impresos.contains(t), qPrintable(impresos));
     }
 
+    // The description keeps 305 characters, and the longest one still wraps
+    // on the certificate's single page.
+    void descripcionMasLarga()
+    {
+        w = new Constancias;
+        w->show();
+        elegirTipo(w, 2);
+        escribir(w, "TextDescr1", QStringLiteral("palabra ").repeated(50));
+        QCOMPARE(control<QPlainTextEdit>(w, "TextDescr1")->toPlainText().size(), 305);
+        enter(w, Garcia);
+        elegirAutoridad(w, 0);
+        clic(w, "btonImprimir");
+        QCOMPARE(reptit().at(4).size(), 305);
+        QVERIFY(reporte());
+        QVERIFY(reporte()->documento().problemas.isEmpty());
+        QCOMPARE(reporte()->documento().paginas.size(), 1);
+        const QString impresos = reporte()->documento().paginas.first().textosPlanos().join(QLatin1Char(' '));
+        QVERIFY(impresos.contains(QStringLiteral("palabra ").repeated(38).trimmed()));
+    }
+
     void elMenuAbreLasConstancias()
     {
         MenuPrinc menu;
