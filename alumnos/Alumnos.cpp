@@ -1,6 +1,7 @@
 #include "alumnos/Alumnos.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -18,8 +19,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -360,26 +359,10 @@ void Alumnos::RecargarAlumnos()
     BloquearCampos();
 }
 
-// Read forward only: the chooser of a whole school fills on every reload.
 void Alumnos::llenarLista(bool soloActivos)
 {
-    QSqlQuery q(base().connection());
-    q.setForwardOnly(true);
-    if (!q.exec(soloActivos ? QStringLiteral("select apellido, nombres, curso, legajo from alumnos where activo = 1 "
-                                             "order by apellido")
-                            : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido"))) {
-        ComboAlumnos->vaciar();
-        MostrarErrorBase(Database::errorFrom(q.lastError()));
-        return;
-    }
-    QStringList textos;
-    QVariantList claves;
-    while (q.next()) {
-        textos << ClavesAlumno::nomcomp(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-        claves << q.value(3).toLongLong();
-    }
-    ComboAlumnos->llenar(textos, claves);
-    ComboAlumnos->setEnabled(true);
+    if (LlenarComboAlumnos(ComboAlumnos, soloActivos))
+        ComboAlumnos->setEnabled(true);
 }
 
 // Every box back to a new student's values; the leaving date, "Activo" and

@@ -10,13 +10,17 @@ QString NombreMes(int mes)
     return mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
 }
 
+QString FechaEnPalabras(const QDate& fecha)
+{
+    return QString::number(fecha.day()) + QStringLiteral(" de ") + NombreMes(fecha.month()) + QStringLiteral(" de ")
+        + QString::number(fecha.year());
+}
+
 QString FechaEscrita(const QDate& fecha)
 {
     static const char* const dias[] = {"Domingo, ", "Lunes, ", "Martes, ", "Miercoles, ",
                                        "Jueves, ", "Viernes, ", "Sabado, "};
-    return QString::fromLatin1(dias[fecha.dayOfWeek() % 7]) + QString::number(fecha.day())
-        + QStringLiteral(" de ") + NombreMes(fecha.month()) + QStringLiteral(" de ")
-        + QString::number(fecha.year());
+    return QString::fromLatin1(dias[fecha.dayOfWeek() % 7]) + FechaEnPalabras(fecha);
 }
 
 QString HoraFormateada(const QString& hora)

@@ -5,6 +5,8 @@
 
 // Spanish month and day names of the school documents; never the system locale.
 QString NombreMes(int mes);
+// "5 de Marzo de 2012", the date the certificates carry.
+QString FechaEnPalabras(const QDate& fecha);
 // "Lunes, 5 de Marzo de 2012" as the main menu writes it (Miercoles and Sabado
 // without accents).
 QString FechaEscrita(const QDate& fecha);

@@ -333,13 +333,13 @@ private slots:
         QFETCH(QByteArray, contenido);
         QFETCH(bool, carpeta);
         QFETCH(QString, esperado);
-        const QString ruta = CarpetaReportes() + QStringLiteral("/Constanc.rpt");
+        const QString ruta = CarpetaReportes() + QStringLiteral("/Amonest.rpt");
         if (carpeta)
             QVERIFY(QDir().mkpath(ruta));
         if (!contenido.isEmpty())
-            plantilla(QStringLiteral("Constanc.rpt"), contenido);
+            plantilla(QStringLiteral("Amonest.rpt"), contenido);
         QPushButton boton;
-        QVERIFY(MostrarReporte(QStringLiteral("Constancias"), {}, {&boton, true, true}));
+        QVERIFY(MostrarReporte(QStringLiteral("Amonest"), {}, {&boton, true, true}));
         QVERIFY(!QGuiApplication::overrideCursor());
         frmReporte* ventana = ventanaAbierta();
         QVERIFY(ventana);

@@ -1,0 +1,9 @@
+#pragma once
+
+class ComboAutocompletar;
+
+// Fills a student chooser: one entry per student, ordered by surname, shaped
+// as nomcomp (surname, names, "   |   ", course code) and keyed by legajo.
+// Shared by every screen that chooses a student by type-ahead. On a database
+// failure the chooser ends empty, the user is told, and false comes back.
+bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos);

@@ -1,0 +1,131 @@
+// The person box of the certificate screen: its lists, and the loading of the
+// chosen student or teacher into the hidden boxes the print reads.
+#include "certificados/Constancias.h"
+
+#include "alumnos/ListaAlumnos.h"
+#include "common/Module1.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QLineEdit>
+
+namespace {
+
+const QString AlumnoNoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+// Teachers come with the teacher records; until then their lists stay empty.
+bool hayDocentes()
+{
+    return base().hasTable(QStringLiteral("docentes"));
+}
+
+}
+
+void Constancias::CargarAlumnosActivos()
+{
+    LlenarComboAlumnos(Ausente, true);
+}
+
+void Constancias::CargarTodosAlumnos()
+{
+    LlenarComboAlumnos(Ausente, false);
+}
+
+void Constancias::CargarDocentes()
+{
+    Ausente->vaciar();
+    if (!hayDocentes())
+        return;
+    QStringList textos;
+    QVariantList claves;
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select apellido, nombres, legajo from docentes order by apellido"));
+        for (; !rs.eof(); rs.moveNext()) {
+            textos << rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+                          + rs.field(QStringLiteral("nombres")).toText();
+            claves << rs.field(QStringLiteral("legajo")).toLong();
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    Ausente->llenar(textos, claves);
+}
+
+// Enter: a student by the exact lookup text, a teacher by the entry the text
+// stands for.
+void Constancias::buscarPersona(const QString& texto)
+{
+    try {
+        if (!esDocente()) {
+            if (!cargarAlumno(QStringLiteral("nomcomp"), texto)) {
+                MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+                Ausente->setFocus();
+            }
+        } else {
+            const int entrada = Ausente->entradaDelTexto();
+            if (entrada < 0 || !cargarDocente(Ausente->itemData(entrada)))
+                Dato[4]->clear();
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+    }
+    Dato[0]->setText(TextPresent->text());
+}
+
+// A pick from the list: the person by the key its entry carries.
+void Constancias::CargarPersona(int indice)
+{
+    const QVariant legajo = Ausente->itemData(indice);
+    try {
+        if (!esDocente()) {
+            if (!cargarAlumno(QStringLiteral("legajo"), legajo))
+                MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+        } else {
+            cargarDocente(legajo);
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+    }
+    Dato[0]->setText(TextPresent->text());
+}
+
+bool Constancias::cargarAlumno(const QString& condicion, const QVariant& valor)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select apellido, nombres, dni, DescripCurso from alumnos where %1 = ?").arg(condicion),
+                 {valor});
+    if (rs.eof())
+        return false;
+    personaCargada({rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),
+                    rs.field(QStringLiteral("dni")).toText(), rs.field(QStringLiteral("DescripCurso")).toText()});
+    return true;
+}
+
+bool Constancias::cargarDocente(const QVariant& legajo)
+{
+    if (!hayDocentes())
+        return false;
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select apellido, nombres, dni from docentes where legajo = ?"), {legajo});
+    if (rs.eof())
+        return false;
+    personaCargada({rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),
+                    rs.field(QStringLiteral("dni")).toText(), QString()});
+    return true;
+}
+
+void Constancias::personaCargada(const QStringList& datos)
+{
+    for (int i = 0; i < 4; ++i)
+        Dato[i + 1]->setText(datos.at(i));
+    textoCargado_ = Ausente->currentText();
+}

@@ -1,0 +1,295 @@
+#include "certificados/OtrosForm.h"
+
+#include "common/Module1.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Boton { ResumenNotas = 1, ActasVolantes, NotaConceptual, Diplomas, PermisoExamen, FormulariosVarios, PromedioGral };
+
+QComboBox* lista(QWidget* padre, const QString& nombre)
+{
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setMinimumContentsLength(24);
+    return c;
+}
+
+QDateEdit* fecha(QWidget* padre, const QString& nombre)
+{
+    auto* d = new QDateEdit(QDate::currentDate(), padre);
+    d->setObjectName(nombre);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    return d;
+}
+
+// Every course's description in the table's own order, its id as item data;
+// nothing stays chosen.
+void llenarCursos(QComboBox* combo, const QString& consulta)
+{
+    combo->clear();
+    try {
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(consulta);
+        for (; !rs.eof(); rs.moveNext())
+            combo->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+    }
+    combo->setCurrentIndex(-1);
+}
+
+}
+
+OtrosForm::OtrosForm(QWidget* parent)
+    : Pantalla(QStringLiteral("OtrosForm"), parent)
+{
+    setWindowTitle(QStringLiteral("Otros Formularios"));
+    construir();
+    cargar();
+}
+
+void OtrosForm::construir()
+{
+    auto* raiz = new QHBoxLayout(this);
+    raiz->addWidget(construirToolbar());
+
+    // The panels share one place; only the one shown takes it.
+    auto* paneles = new QGridLayout;
+    Frame1 = construirResumen();
+    Frame3 = construirActas();
+    Frame4 = construirFicha();
+    Frame5 = construirDiplomas();
+    for (QFrame* f : {Frame1, Frame3, Frame4, Frame5})
+        paneles->addWidget(f, 0, 0);
+    raiz->addLayout(paneles, 1);
+
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, &OtrosForm::ButtonClick);
+    connect(Command1, &QToolButton::clicked, this, &QWidget::close);
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    resize(840, 500);
+}
+
+QWidget* OtrosForm::construirToolbar()
+{
+    auto* Frame2 = new QFrame(this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setFrameShape(QFrame::StyledPanel);
+    auto* columna = new QVBoxLayout(Frame2);
+    QLabel* Label2 = Controles::etiqueta(Frame2, QStringLiteral("Label2"), QStringLiteral("FORMULARIOS"));
+    Label2->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    Label2->setAlignment(Qt::AlignCenter);
+    columna->addWidget(Label2);
+
+    Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), Frame2);
+    Toolbar1->setOrientation(Qt::Vertical);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    const struct {
+        const char* leyenda;
+        QStyle::StandardPixmap icono;
+    } botones[] = {{"Resumen Notas ", QStyle::SP_FileDialogListView},
+                   {"Actas Volantes ", QStyle::SP_FileDialogDetailedView},
+                   {"Nota Conceptual ", QStyle::SP_FileDialogInfoView},
+                   {"Diplomas ", QStyle::SP_DialogApplyButton},
+                   {"Permiso de Examen ", QStyle::SP_FileDialogContentsView},
+                   {"Formularios Varios", QStyle::SP_FileIcon},
+                   {"Promedio Gral. ", QStyle::SP_ComputerIcon}};
+    for (const auto& b : botones)
+        Toolbar1->agregar(QString::fromLatin1(b.leyenda), QString::fromLatin1(b.leyenda).trimmed(), b.icono);
+    for (int i = ResumenNotas; i <= PromedioGral; ++i)
+        Toolbar1->boton(i)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    columna->addWidget(Toolbar1);
+    columna->addStretch(1);
+
+    Command1 = new QToolButton(Frame2);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setIconSize(QSize(32, 32));
+    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command1->setToolTip(QStringLiteral("Cerrar"));
+    Command1->setMinimumSize(97, 49);
+    columna->addWidget(Command1, 0, Qt::AlignHCenter);
+    Frame2->setFixedWidth(200);
+    return Frame2;
+}
+
+QFrame* OtrosForm::panel(const QString& nombre, const QString& titulo, QFrame::Shape borde)
+{
+    auto* f = new QFrame(this);
+    f->setObjectName(nombre);
+    f->setFrameShape(borde);
+    auto* columna = new QVBoxLayout(f);
+    QLabel* cabecera = new QLabel(titulo, f);
+    cabecera->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    cabecera->setAlignment(Qt::AlignCenter);
+    columna->addWidget(cabecera);
+    return f;
+}
+
+QFrame* OtrosForm::construirResumen()
+{
+    QFrame* f = panel(QStringLiteral("Frame1"), QStringLiteral("Resumen de Notas"));
+    auto* formulario = new QFormLayout;
+    Combo1 = lista(f, QStringLiteral("Combo1"));
+    CursoEscolar = Controles::caja(f, QStringLiteral("CursoEscolar"), 4);
+    CursoEscolar->setMaximumWidth(80);
+    formulario->addRow(QStringLiteral("Curso"), Combo1);
+    formulario->addRow(QStringLiteral("Ciclo lectivo"), CursoEscolar);
+    static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
+    static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
+    return f;
+}
+
+QFrame* OtrosForm::construirActas()
+{
+    QFrame* f = panel(QStringLiteral("Frame3"), QStringLiteral("Actas Volantes Exámenes"));
+    auto* formulario = new QFormLayout;
+    Combo3 = lista(f, QStringLiteral("Combo3"));
+    DTPicker1 = fecha(f, QStringLiteral("DTPicker1"));
+    formulario->addRow(QStringLiteral("Curso"), Combo3);
+    formulario->addRow(QStringLiteral("Fecha"), DTPicker1);
+    static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
+    static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
+    return f;
+}
+
+QFrame* OtrosForm::construirFicha()
+{
+    QFrame* f = panel(QStringLiteral("Frame4"), QStringLiteral("Ficha de Control para Exámenes"));
+    auto* formulario = new QFormLayout;
+    Combo7 = lista(f, QStringLiteral("Combo7"));
+    formulario->addRow(QStringLiteral("Curso"), Combo7);
+    MSFlexGrid1 = new QTableWidget(f);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
+    Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(Command2);
+    botones->addWidget(Command3);
+    auto* columna = static_cast<QVBoxLayout*>(f->layout());
+    columna->addLayout(formulario);
+    columna->addWidget(MSFlexGrid1, 1);
+    columna->addLayout(botones);
+    columna->addStretch(1);
+    return f;
+}
+
+QFrame* OtrosForm::construirDiplomas()
+{
+    QFrame* f = panel(QStringLiteral("Frame5"), QStringLiteral("Diplomas"), QFrame::Box);
+    auto* formulario = new QFormLayout;
+    Combo10 = Controles::combo(f, QStringLiteral("Combo10"), {});
+    Combo10->setEditText(QStringLiteral("Terminación de Estudio"));
+    formulario->addRow(QStringLiteral("Diploma o Certificado de:"), Combo10);
+    DTPicker2 = fecha(f, QStringLiteral("DTPicker2"));
+    formulario->addRow(QStringLiteral("Fecha"), DTPicker2);
+    Titulo1 = Controles::etiqueta(f, QStringLiteral("Titulo1"), QStringLiteral("Tipo de Certificado"));
+    Titulo1->setAlignment(Qt::AlignCenter);
+    Titulo1->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    Titulo1->setStyleSheet(QStringLiteral("color: blue;"));
+    const char* reverso[] = {"C.F.P. Nº:", "Distrito:"};
+    for (int i = 0; i < 2; ++i) {
+        Rever1[i] = Controles::etiqueta(f, QStringLiteral("Rever1(%1)").arg(i), QString::fromUtf8(reverso[i]));
+        Rdip[i] = Controles::caja(f, QStringLiteral("Rdip(%1)").arg(i));
+        Rdip[i]->setAlignment(Qt::AlignCenter);
+        formulario->addRow(Rever1[i], Rdip[i]);
+    }
+    Reverso = Controles::boton(f, QStringLiteral("Reverso"), QStringLiteral("Reverso"));
+    Command4 = Controles::boton(f, QStringLiteral("Command4"), QStringLiteral("Cerrar"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(Reverso);
+    botones->addWidget(Command4);
+    auto* columna = static_cast<QVBoxLayout*>(f->layout());
+    columna->addLayout(formulario);
+    columna->addWidget(Titulo1);
+    columna->addStretch(1);
+    columna->addLayout(botones);
+    return f;
+}
+
+void OtrosForm::cargar()
+{
+    CargarCursosResumen();
+    CursoEscolar->setText(QString::number(Module1::AnioActivoSistema));
+    OcultarPaneles();
+    Frame1->show();
+    DTPicker1->setDate(QDate::currentDate());
+    Module1::ModoBuscaAlum = 0;
+}
+
+void OtrosForm::CargarCursosResumen()
+{
+    llenarCursos(Combo1, QStringLiteral("Select * from cursos"));
+}
+
+void OtrosForm::OcultarPaneles()
+{
+    for (QFrame* f : {Frame1, Frame3, Frame4, Frame5})
+        f->hide();
+}
+
+void OtrosForm::ButtonClick(int indice)
+{
+    switch (indice) {
+    case ResumenNotas:
+        OcultarPaneles();
+        Frame1->show();
+        break;
+    case ActasVolantes:
+        OcultarPaneles();
+        Frame3->show();
+        llenarCursos(Combo3, QStringLiteral("select * from cursos"));
+        break;
+    case NotaConceptual:
+    case FormulariosVarios:
+    case PromedioGral:
+        MsgBox(QStringLiteral("Todavia No Habilitado"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral("Mensaje del Sistema"));
+        break;
+    case Diplomas: mostrarDiplomas(); break;
+    case PermisoExamen: mostrarFicha(); break;
+    default: break;
+    }
+}
+
+void OtrosForm::mostrarDiplomas()
+{
+    OcultarPaneles();
+    Frame5->show();
+    DTPicker2->setDate(QDate::currentDate());
+    Titulo1->setText(QStringLiteral("Certificado de ") + Combo10->currentText());
+    Reverso->hide();
+    for (int i = 0; i < 2; ++i) {
+        Rever1[i]->hide();
+        Rdip[i]->hide();
+    }
+}
+
+void OtrosForm::mostrarFicha()
+{
+    FechasModificadas = false;
+    OcultarPaneles();
+    Frame4->show();
+    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
+    MSFlexGrid1->hide();
+    Command2->hide();
+    Command3->hide();
+}

@@ -1,0 +1,202 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "certificados/OtrosForm.h"
+#include "common/Module1.h"
+#include "shell/MenuPrinc.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+const QStringList Paneles{"Frame1", "Frame3", "Frame4", "Frame5"};
+
+QString panelVisible(QWidget* w)
+{
+    QStringList visibles;
+    for (const QString& p : Paneles) {
+        if (control(w, p)->isVisible())
+            visibles << p;
+    }
+    return visibles.join(QLatin1Char(','));
+}
+
+QStringList entradas(QComboBox* c)
+{
+    QStringList textos;
+    for (int i = 0; i < c->count(); ++i)
+        textos << c->itemText(i);
+    return textos;
+}
+
+void boton(QWidget* w, int indice)
+{
+    clic(w, QStringLiteral("Toolbar1(%1)").arg(indice));
+}
+
+}
+
+class PruebasOtrosForm : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppTemporal> app;
+    QPointer<OtrosForm> w;
+    QList<qint64> ids;
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<AppTemporal>();
+        Pantallas::fijarSinEspera(true);
+        ids.clear();
+        for (const char* d : {"1° Año A", "2° Año B", "5° Año Naturales"})
+            ids << agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {QString(), QString::fromUtf8(d)});
+    }
+
+    void cleanup()
+    {
+        delete w.data();
+        app.reset();
+    }
+
+    void cargaMuestraElResumen()
+    {
+        Module1::AnioActivoSistema = 2027;
+        Module1::ModoBuscaAlum = 2;
+        w = new OtrosForm;
+        w->show();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Otros Formularios"));
+        QCOMPARE(panelVisible(w), QStringLiteral("Frame1"));
+        QCOMPARE(control<QLineEdit>(w, "CursoEscolar")->text(), QStringLiteral("2027"));
+        QCOMPARE(entradas(control<QComboBox>(w, "Combo1")),
+                 (QStringList{"1° Año A", "2° Año B", "5° Año Naturales"}));
+        QCOMPARE(control<QDateEdit>(w, "DTPicker1")->date(), QDate::currentDate());
+        QCOMPARE(Module1::ModoBuscaAlum, 0);
+        QVERIFY(w->IdMateriaActa.isEmpty());
+        QVERIFY(!w->FechasModificadas);
+        QCOMPARE(control<QComboBox>(w, "Combo3")->count(), 0);
+        QCOMPARE(control<QComboBox>(w, "Combo7")->count(), 0);
+        QStringList leyendas;
+        for (int i = 1; i <= 7; ++i)
+            leyendas << control<QToolButton>(w, QStringLiteral("Toolbar1(%1)").arg(i))->defaultAction()->text();
+        QCOMPARE(leyendas, (QStringList{"Resumen Notas ", "Actas Volantes ", "Nota Conceptual ", "Diplomas ",
+                                        "Permiso de Examen ", "Formularios Varios", "Promedio Gral. "}));
+    }
+
+    void botones_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<bool>("mensaje");
+        QTest::newRow("1 resumen") << 1 << "Frame1" << false;
+        QTest::newRow("2 actas") << 2 << "Frame3" << false;
+        QTest::newRow("3 nota conceptual") << 3 << "Frame4" << true;
+        QTest::newRow("4 diplomas") << 4 << "Frame5" << false;
+        QTest::newRow("5 permiso") << 5 << "Frame4" << false;
+        QTest::newRow("6 formularios varios") << 6 << "Frame4" << true;
+        QTest::newRow("7 promedio") << 7 << "Frame4" << true;
+    }
+
+    // One panel at a time; the buttons that do nothing yet leave the shown one.
+    void botones()
+    {
+        QFETCH(int, indice);
+        QFETCH(QString, panel);
+        QFETCH(bool, mensaje);
+        w = new OtrosForm;
+        w->show();
+        boton(w, 5);
+        boton(w, indice);
+        QCOMPARE(panelVisible(w), panel);
+        if (mensaje) {
+            QCOMPARE(app->textosMensajes(), QStringList{"Todavia No Habilitado"});
+            QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Mensaje del Sistema"));
+            QCOMPARE(app->mensajes.first().icono, QMessageBox::Information);
+        } else {
+            QVERIFY(app->mensajes.isEmpty());
+        }
+    }
+
+    // Each press lists every course once, with its id, and nothing chosen.
+    void listasDeCursosSeRellenan()
+    {
+        w = new OtrosForm;
+        w->show();
+        auto* combo7 = control<QComboBox>(w, "Combo7");
+        boton(w, 5);
+        combo7->setCurrentIndex(1);
+        w->FechasModificadas = true;
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {QString(), QStringLiteral("6° Año D'Alessandro")});
+        boton(w, 5);
+        QCOMPARE(entradas(combo7), (QStringList{"1° Año A", "2° Año B", "5° Año Naturales", "6° Año D'Alessandro"}));
+        QCOMPARE(combo7->itemData(2).toLongLong(), ids.at(2));
+        QCOMPARE(combo7->currentIndex(), -1);
+        QVERIFY(!w->FechasModificadas);
+        for (const char* oculto : {"MSFlexGrid1", "Command2", "Command3"})
+            QVERIFY(!control(w, oculto)->isVisible());
+
+        auto* combo3 = control<QComboBox>(w, "Combo3");
+        boton(w, 2);
+        combo3->setCurrentIndex(0);
+        boton(w, 2);
+        QCOMPARE(combo3->count(), 4);
+        QCOMPARE(combo3->currentIndex(), -1);
+        // The summary's list was read at load and is not refilled.
+        boton(w, 1);
+        QCOMPARE(control<QComboBox>(w, "Combo1")->count(), 3);
+    }
+
+    void diplomasVuelvenAHoy()
+    {
+        w = new OtrosForm;
+        w->show();
+        auto* fecha = control<QDateEdit>(w, "DTPicker2");
+        fecha->setDate(QDate(2020, 1, 1));
+        control<QComboBox>(w, "Combo10")->setEditText(QStringLiteral("Formación profesional"));
+        for (const char* c : {"Reverso", "Rever1(0)", "Rever1(1)", "Rdip(0)", "Rdip(1)"})
+            control(w, c)->show();
+        boton(w, 4);
+        QCOMPARE(fecha->date(), QDate::currentDate());
+        QCOMPARE(control<QLabel>(w, "Titulo1")->text(), QStringLiteral("Certificado de Formación profesional"));
+        for (const char* c : {"Reverso", "Rever1(0)", "Rever1(1)", "Rdip(0)", "Rdip(1)"})
+            QVERIFY2(!control(w, c)->isVisible(), c);
+    }
+
+    void cerrar_data()
+    {
+        QTest::addColumn<int>("panel");
+        QTest::addColumn<QString>("boton");
+        QTest::newRow("imagen") << 1 << "Command1";
+        QTest::newRow("cerrar de diplomas") << 4 << "Command4";
+    }
+
+    void cerrar()
+    {
+        QFETCH(int, panel);
+        QFETCH(QString, boton);
+        w = new OtrosForm;
+        w->show();
+        ::boton(w, panel);
+        clic(w, boton);
+        QVERIFY(w.isNull() || w->cerrada());
+    }
+
+    void elMenuAbreOtrosFormularios()
+    {
+        MenuPrinc menu;
+        clic(&menu, "btonOtrosF");
+        w = Pantallas::abiertaComo<OtrosForm>(QStringLiteral("OtrosForm"));
+        QVERIFY(w);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasOtrosForm)
+#include "tst_otrosform.moc"
