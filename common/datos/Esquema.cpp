@@ -138,18 +138,46 @@ static void crear(Database& db, const Tabla& tabla)
         db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
 }
 
+// An older file's table may lack a column an index names; that index waits
+// for the upgrade that adds the column.
+static void crearIndices(Database& db, const Tabla& tabla)
+{
+    const QStringList presentes = db.columns(tabla.nombre);
+    int n = 0;
+    for (const QStringList& indice : tabla.indices) {
+        ++n;
+        QStringList cols;
+        for (const QString& c : indice) {
+            if (!presentes.contains(c, Qt::CaseInsensitive))
+                cols.clear();
+            else
+                cols << Database::quoted(c);
+        }
+        if (cols.size() != indice.size())
+            continue;
+        db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                    .arg(Database::quoted(QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n)),
+                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
+    }
+}
+
 void asegurar(Database& db, const QList<Tabla>& tablas)
 {
     QList<Tabla> faltan;
+    QList<Tabla> conIndices;
     for (const Tabla& tabla : tablas) {
         if (!db.hasTable(tabla.nombre))
             faltan << tabla;
+        if (!tabla.indices.isEmpty())
+            conIndices << tabla;
     }
-    if (faltan.isEmpty())
+    if (faltan.isEmpty() && conIndices.isEmpty())
         return;
     Transaction t(db);
     for (const Tabla& tabla : faltan)
         crear(db, tabla);
+    for (const Tabla& tabla : conIndices)
+        crearIndices(db, tabla);
     t.commit();
 }
 
