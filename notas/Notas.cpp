@@ -71,11 +71,15 @@ QTableWidget* grilla(QWidget* padre, const QString& nombre)
     auto* g = new QTableWidget(padre);
     g->setObjectName(nombre);
     g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setSelectionBehavior(QAbstractItemView::SelectItems);
     QPalette p = g->palette();
     p.setColor(QPalette::Base, Amarillo);
     p.setColor(QPalette::Disabled, QPalette::Base, Amarillo);
+    // The per-student view is read-only through a disabled grid, yet must read well.
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
     g->setPalette(p);
     return g;
 }
@@ -83,7 +87,8 @@ QTableWidget* grilla(QWidget* padre, const QString& nombre)
 void colorTitulos(QTableWidget* g, const QColor& color)
 {
     g->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid gray; padding: 2px; }")
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 1px solid gray; "
+                       "padding: 2px; }")
             .arg(color.name()));
 }
 
@@ -122,6 +127,7 @@ Notas::Notas(QWidget* parent)
     ocultar({Combo3, Docente, LDocente, Lmateria});
     MSFlexGrid2->hide();
     MSFlexGrid1->show();
+    panelImpresion->hide();
     Lperiodo->hide();
     Combo4->hide();
     FormatoGrillaNotas();
@@ -171,7 +177,8 @@ void Notas::construir()
     editor2 = new EditorCelda(MSFlexGrid2, Text2, {0, 1});
     raiz->addWidget(MSFlexGrid1, 1);
     raiz->addWidget(MSFlexGrid2, 1);
-    raiz->addWidget(construirImpresion(), 1);
+    panelImpresion = construirImpresion();
+    raiz->addWidget(panelImpresion, 1);
     raiz->addWidget(construirBotones());
 
     L2 = new QLineEdit(this);
@@ -412,6 +419,7 @@ void Notas::alMenuNotas(int indice)
     LbelTitulo->setText(titulos.value(indice));
     MSFlexGrid1->setVisible(ModoNotas <= 2);
     MSFlexGrid2->setVisible(ModoNotas == 3);
+    panelImpresion->setVisible(ModoNotas == 4);
     if (ModoNotas != 3) {
         Combo3->hide();
         Lmateria->hide();

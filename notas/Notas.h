@@ -112,6 +112,8 @@ private:
     QToolButton* btonCerrar = nullptr;
     QLabel* lbelCerrar = nullptr;
     QLineEdit* Text3 = nullptr;
+    // Holds the print options; shown in the print mode only.
+    QWidget* panelImpresion = nullptr;
 
     EditorCelda* editor1 = nullptr;
     EditorCelda* editor2 = nullptr;
