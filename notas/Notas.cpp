@@ -576,8 +576,10 @@ bool Notas::cargarAsignaturas(bool avisar)
 
 void Notas::alElegirOrden()
 {
-    // Asks nothing: the order change drops unsaved grades with the grid.
-    cargarAsignaturas(false);
+    // Asks nothing: the order change drops unsaved grades with the grid. The
+    // per-student list keeps its students; the order does not apply to it.
+    if (ModoNotas != 2)
+        cargarAsignaturas(false);
     FormatoGrillaNotas();
     CambiosSinGuardar = false;
     Promediar->hide();
@@ -803,8 +805,22 @@ void Notas::alGuardar()
 
 void Notas::alCerrar()
 {
-    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
+    preguntarSalir();
     close();
+}
+
+// Esc and the window's own close button ask as "Cerrar" does, so no typed
+// grade is lost without the question.
+void Notas::reject()
+{
+    preguntarSalir();
+    Pantalla::reject();
+}
+
+void Notas::preguntarSalir()
+{
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
+    CambiosSinGuardar = false;
 }
 
 void Notas::destacar(QPushButton* elegido, QPushButton* otro)

@@ -42,6 +42,9 @@ public:
     bool ModoBoletin = false;
     bool ModoCalificador = false;
 
+public slots:
+    void reject() override;
+
 private:
     void construir();
     QWidget* construirElecciones();
@@ -56,6 +59,7 @@ private:
     void alElegirCombo3();
     void alGuardar();
     void alCerrar();
+    void preguntarSalir();
     void alBoletines();
     void alCalificadores();
     void alOpcion(bool porAlumno);

@@ -400,6 +400,8 @@ private slots:
                                     << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
         QTest::newRow("close, No") << "cerrar" << int(QMessageBox::No)
                                    << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?"} << "";
+        QTest::newRow("Esc, Yes") << "esc" << int(QMessageBox::Yes)
+                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
         // The order and the leavers' box drop the edits without a question.
         QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
         QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
@@ -433,6 +435,10 @@ private slots:
         } else if (accion == QLatin1String("egresados")) {
             clic(w, QStringLiteral("SoloActivos"));
             clic(w, QStringLiteral("btonCerrar"));
+        } else if (accion == QLatin1String("esc")) {
+            control(w, QStringLiteral("Combo2"))->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(w->cerrada());
         } else {
             clic(w, QStringLiteral("btonCerrar"));
         }
@@ -445,6 +451,34 @@ private slots:
         QTEST(notasDe(101, "nota1").value(0), "guardada");
         if (!w->cerrada())
             QVERIFY(!w->CambiosSinGuardar);
+    }
+
+    // Another workstation holding the grade table: the subject's rows wait
+    // for it, nothing is written meanwhile, and afterwards the row it added
+    // is not made twice.
+    void otraTerminal()
+    {
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        Escuela e;
+        Notas* w = abrir();
+        Database otra;
+        QVERIFY(otra.open(db().path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        otra.exec(QStringLiteral("INSERT INTO califanual (legajo, apellido, nombres, curso, codmateria) "
+                                 "VALUES (101, 'BRAVO', 'Ana', '1AS', ?)"),
+                  {QString::number(e.lengua)});
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(!grilla(w)->isEnabled());
+        otra.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), {"legajo"}), QList<QStringList>{{"101"}});
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(filasConsulta(QStringLiteral("select legajo, count(*) as n from califanual group by legajo"), {},
+                               {"legajo", "n"}),
+                 QList<QStringList>({{"101", "1"}, {"102", "1"}, {"103", "1"}, {"105", "1"}}));
+        QCOMPARE(grilla(w)->rowCount(), 4);
     }
 
     // Save with nothing to save: no course, or no subject loaded.
