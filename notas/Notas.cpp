@@ -133,7 +133,8 @@ Notas::Notas(QWidget* parent)
     FormatoGrillaNotas();
     FormatoGrillaBoletin();
     CambiosSinGuardar = false;
-    ocultar({btonImprimir, lbelImprimir, BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Descrip, Descrip2, CursoEscolar, LCurE});
+    ocultar({btonImprimir, lbelImprimir, BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc,
+             Frame2, Label3, Label5, Descrip, Descrip2, CursoEscolar, LCurE});
 }
 
 void Notas::construir()
@@ -395,7 +396,8 @@ void Notas::CargarCursos()
 
 void Notas::OcultarImpresion()
 {
-    ocultar({BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Combo3, Descrip, Descrip2, CursoEscolar, LCurE, PrintPlanilla});
+    ocultar({BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Combo3,
+             Descrip, Descrip2, CursoEscolar, LCurE, PrintPlanilla});
 }
 
 void Notas::CargarPeriodos()
@@ -548,7 +550,8 @@ void Notas::cargarCombo3(int modo)
     }
     Combo3->clear();
     Recordset alumnos(base());
-    alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 order by rowid"),
+    alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 "
+                                     "order by rowid"),
                       {CodCurso});
     if (alumnos.eof())
         MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,
@@ -563,7 +566,8 @@ bool Notas::cargarAsignaturas(bool avisar)
 {
     Combo3->clear();
     Recordset asignaciones(base());
-    asignaciones.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' order by rowid"),
+    asignaciones.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' "
+                                          "order by rowid"),
                     {CodCurso});
     if (asignaciones.eof() && avisar)
         MsgBox(QStringLiteral("No hay alumnos/materias asignados para este curso."), QMessageBox::Information,
