@@ -3,6 +3,7 @@
 #include "common/pantallas/EditorCelda.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -10,11 +11,11 @@
 
 namespace {
 
-// A host with a 3-row grid holding "6" in every cell and its box; columns 0
+// A host with a 40-row grid holding "6" in every cell and its box; columns 0
 // and 1 are refused, as the grade grid refuses the student and the course.
 struct Anfitrion {
     QWidget ventana;
-    QTableWidget* grilla = new QTableWidget(3, 4, &ventana);
+    QTableWidget* grilla = new QTableWidget(40, 4, &ventana);
     QLineEdit* caja = new QLineEdit(&ventana);
     EditorCelda editor{grilla, caja, {0, 1}};
 
@@ -22,7 +23,7 @@ struct Anfitrion {
     {
         ventana.setObjectName(QStringLiteral("Anfitrion"));
         (new QVBoxLayout(&ventana))->addWidget(grilla);
-        for (int f = 0; f < 3; ++f)
+        for (int f = 0; f < 40; ++f)
             for (int c = 0; c < 4; ++c)
                 grilla->setItem(f, c, new QTableWidgetItem(QStringLiteral("6")));
         editor.preparar();
@@ -49,6 +50,8 @@ struct Anfitrion {
             grilla->setCurrentCell(grilla->currentRow(), 3);
         else if (paso == QLatin1String("Foco"))
             grilla->setFocus();
+        else if (paso == QLatin1String("Desplazar"))
+            grilla->verticalScrollBar()->setValue(grilla->verticalScrollBar()->maximum());
         else
             QTest::keyClicks(foco, paso);
     }
@@ -83,14 +86,15 @@ private slots:
         QTest::newRow("erased") << 1 << 2 << QStringList{"Blanco", "Borrar", "Enter"} << false << "" << 0 << "" << 1;
         QTest::newRow("Down commits and moves") << 1 << 2 << QStringList{"8", "Abajo"} << false << "8" << 1 << "8" << 2;
         QTest::newRow("Up commits and moves") << 1 << 2 << QStringList{"8", "Arriba"} << false << "8" << 1 << "8" << 0;
-        QTest::newRow("Down on the last row stays") << 2 << 2 << QStringList{"8", "Abajo"} << false << "8" << 1 << "8"
-                                                    << 2;
+        QTest::newRow("Down on the last row stays") << 39 << 2 << QStringList{"8", "Abajo"} << false << "8" << 1 << "8"
+                                                    << 39;
         QTest::newRow("Up on the first row stays") << 0 << 2 << QStringList{"8", "Arriba"} << false << "8" << 1 << "8"
                                                    << 0;
         QTest::newRow("leaving the cell commits into it") << 1 << 2 << QStringList{"8", "OtraCelda"} << false << "8"
                                                           << 1 << "8" << 1;
         QTest::newRow("refocusing the grid commits") << 1 << 2 << QStringList{"8", "Foco"} << false << "8" << 1 << "8"
                                                      << 1;
+        QTest::newRow("scrolling commits") << 0 << 2 << QStringList{"8", "Desplazar"} << false << "8" << 1 << "8" << 0;
         QTest::newRow("refused column 0") << 1 << 0 << QStringList{"8"} << false << "" << 0 << "6" << 1;
         QTest::newRow("refused column 1 double click") << 1 << 1 << QStringList{"DobleClic"} << false << "" << 0 << "6"
                                                        << 1;

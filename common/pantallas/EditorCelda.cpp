@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas)
@@ -14,6 +15,9 @@ EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>
     caja_->installEventFilter(this);
     connect(grilla_, &QTableWidget::cellDoubleClicked, this, [this] { editar(32); });
     connect(grilla_, &QTableWidget::currentCellChanged, this, &EditorCelda::confirmar);
+    // A scrolled grid would leave the box over another row than the one it writes.
+    connect(grilla_->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorCelda::confirmar);
+    connect(grilla_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorCelda::confirmar);
 }
 
 void EditorCelda::preparar()

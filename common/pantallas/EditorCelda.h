@@ -14,8 +14,9 @@ class QTableWidget;
 //   (it replaces the cell once committed); the blank, Enter, Esc, Backspace or
 //   a double click open it with the cell's text, caret at the end.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
-//   then move one row, never past the data rows). Moving to another cell or
-//   giving the grid the focus commits it too, always into the edited cell.
+//   then move one row, never past the data rows). Moving to another cell,
+//   scrolling the grid or giving it the focus commits it too, always into
+//   the edited cell.
 // - The refused columns never open the box; a disabled grid opens nothing.
 //
 // Hosting it: give the grid and a QLineEdit of the same window, both named as
