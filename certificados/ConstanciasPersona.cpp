@@ -20,12 +20,6 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// Teachers come with the teacher records; until then their lists stay empty.
-bool hayDocentes()
-{
-    return base().hasTable(QStringLiteral("docentes"));
-}
-
 }
 
 void Constancias::CargarAlumnosActivos()
@@ -41,8 +35,6 @@ void Constancias::CargarTodosAlumnos()
 void Constancias::CargarDocentes()
 {
     Ausente->vaciar();
-    if (!hayDocentes())
-        return;
     QStringList textos;
     QVariantList claves;
     try {
@@ -112,8 +104,6 @@ bool Constancias::cargarAlumno(const QString& condicion, const QVariant& valor)
 
 bool Constancias::cargarDocente(const QVariant& legajo)
 {
-    if (!hayDocentes())
-        return false;
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres, dni from docentes where legajo = ?"), {legajo});
     if (rs.eof())

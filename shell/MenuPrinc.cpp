@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -263,6 +264,22 @@ bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)
     return QWidget::eventFilter(objeto, evento);
 }
 
+namespace {
+
+// The working screens the buttons open, each modally; a screen not built
+// yet opens nothing.
+const QHash<QString, QString> PantallaDelBoton{
+    {QStringLiteral("btonConst"), QStringLiteral("Constancias")},
+    {QStringLiteral("btonlist"), QStringLiteral("Listados")},
+    {QStringLiteral("btonActas"), QStringLiteral("FrmFirmas")},
+    {QStringLiteral("btonAsist"), QStringLiteral("Asistencia")},
+    {QStringLiteral("btonOtrosF"), QStringLiteral("OtrosForm")},
+    {QStringLiteral("btonNotas"), QStringLiteral("Notas")},
+    {QStringLiteral("btonAnalit"), QStringLiteral("Docentes")},
+};
+
+}
+
 void MenuPrinc::abrirPantalla(const QString& boton)
 {
     if (boton == QLatin1String("btonSalida"))
@@ -273,10 +290,8 @@ void MenuPrinc::abrirPantalla(const QString& boton)
         AbrirConfiguracion();
     else if (boton == QLatin1String("btonLegajos"))
         Pantallas::mostrarModal(new Legajos);
-    else if (boton == QLatin1String("btonConst"))
-        Navegacion::abrirModal(QStringLiteral("Constancias"));
-    else if (boton == QLatin1String("btonOtrosF"))
-        Navegacion::abrirModal(QStringLiteral("OtrosForm"));
+    else
+        Navegacion::abrirModal(PantallaDelBoton.value(boton));
 }
 
 void MenuPrinc::nuevoCiclo()

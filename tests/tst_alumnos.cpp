@@ -46,12 +46,10 @@ class PruebasAlumnos : public QObject {
         Fila::agregar(db(), QStringLiteral("cursos"), {{QStringLiteral("cod"), cod}, {QStringLiteral("descrip"), descrip}});
     }
 
-    // The grade and report-card tables with the columns the save writes.
+    // The report-card table with the columns the save writes; the grade
+    // table is the program's own.
     static void tablasDeCopias()
     {
-        db().exec(QStringLiteral("create table califanual (legajo integer, apellido text, nombres text, "
-                                 "nomcompl text, curso text, DescCurso text, codmateria text, activo boolean, "
-                                 "sexo text, cfechaegreso datetime)"));
         db().exec(QStringLiteral("create table DatosBoletin (Legajo integer, ApellidoYNombre text, Curso text, "
                                  "Activo boolean, Sexo text, Apellido text, Nombres text, datosfegreso datetime)"));
     }

@@ -129,11 +129,11 @@ private slots:
         for (const char* curso : {"1AS", "2AS", "3AS"})
             asignar(QLatin1String(curso), 1, historia, QStringLiteral("Historia"));
         asignar(QStringLiteral("1AS"), 2, lengua, QStringLiteral("Lengua"));
-        if (conCalificaciones) {
-            db().exec(QStringLiteral("CREATE TABLE califanual (id INTEGER PRIMARY KEY, codmateria TEXT, asignatura TEXT)"));
+        if (!conCalificaciones)
+            db().exec(QStringLiteral("DROP TABLE califanual"));
+        else
             db().exec(QStringLiteral("INSERT INTO califanual (codmateria, asignatura) VALUES (?, 'Historia'), (?, 'Lengua')"),
                       {QString::number(historia), QString::number(lengua)});
-        }
         const PantallaLista p = abrir();
         clic(p.pantalla(), boton(2));
         QCOMPARE(p.valores(), QStringList({"Historia", "Programática", "HIS", "Hist."}));

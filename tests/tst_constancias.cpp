@@ -45,9 +45,7 @@ void alumno(qint64 legajo, const QString& apellido, const QString& nombres, cons
 
 void crearDocentes()
 {
-    Module1::BaseDatos.exec(
-        QStringLiteral("CREATE TABLE docentes (legajo INTEGER, apellido TEXT, nombres TEXT, dni TEXT)"));
-    Module1::BaseDatos.exec(QStringLiteral("INSERT INTO docentes VALUES (7, 'RUIZ', 'Marta', '20333444')"));
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "dni"}, {7, "RUIZ", "Marta", "20333444"});
 }
 
 // The one row of reptit, Dato0 to Dato10.
@@ -397,8 +395,8 @@ private slots:
         QCOMPARE(reptit().at(7), escrito);
     }
 
-    // Until the teacher records exist, teacher kinds offer nobody and print nothing.
-    void sinTablaDeDocentes()
+    // Without teachers on file, teacher kinds offer nobody and print nothing.
+    void sinDocentes()
     {
         w = new Constancias;
         w->show();

@@ -334,6 +334,7 @@ private slots:
         QFETCH(bool, carpeta);
         QFETCH(QString, esperado);
         const QString ruta = CarpetaReportes() + QStringLiteral("/Amonest.rpt");
+        QFile::remove(ruta);
         if (carpeta)
             QVERIFY(QDir().mkpath(ruta));
         if (!contenido.isEmpty())

@@ -118,20 +118,20 @@ QString columnaSql(const Columna& columna)
     return Database::quoted(columna.nombre) + QLatin1Char(' ') + tipoSql(columna.tipo);
 }
 
-static void crearIndices(Database& db, const Tabla& tabla, const QList<QStringList>& indices, const QString& orden,
-                         const QString& sufijo)
+static void crearUnicos(Database& db, const Tabla& tabla)
 {
     int n = 0;
-    for (const QStringList& indice : indices) {
+    for (const QStringList& unico : tabla.unicos) {
         QStringList cols;
-        for (const QString& c : indice)
+        for (const QString& c : unico)
             cols << Database::quoted(c);
-        db.exec(QStringLiteral("%1 %2 ON %3 (%4)")
-                    .arg(orden, Database::quoted(QStringLiteral("%1_%2%3").arg(tabla.nombre, sufijo).arg(++n)),
+        db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                    .arg(Database::quoted(QStringLiteral("%1_unico%2").arg(tabla.nombre).arg(++n)),
                          Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
     }
 }
 
+// Plain indexes are made by asegurar for new and older tables alike.
 static void crear(Database& db, const Tabla& tabla)
 {
     QStringList columnas;
@@ -139,24 +139,51 @@ static void crear(Database& db, const Tabla& tabla)
         columnas << columnaSql(c);
     db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(Database::quoted(tabla.nombre), columnas.join(QStringLiteral(", "))));
-    crearIndices(db, tabla, tabla.unicos, QStringLiteral("CREATE UNIQUE INDEX"), QStringLiteral("unico"));
-    crearIndices(db, tabla, tabla.indices, QStringLiteral("CREATE INDEX"), QStringLiteral("indice"));
+    crearUnicos(db, tabla);
     if (tabla.filaUnica)
         db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
+}
+
+// An older file's table may lack a column an index names; that index waits
+// for the upgrade that adds the column.
+static void crearIndices(Database& db, const Tabla& tabla)
+{
+    const QStringList presentes = db.columns(tabla.nombre);
+    int n = 0;
+    for (const QStringList& indice : tabla.indices) {
+        ++n;
+        QStringList cols;
+        for (const QString& c : indice) {
+            if (!presentes.contains(c, Qt::CaseInsensitive))
+                cols.clear();
+            else
+                cols << Database::quoted(c);
+        }
+        if (cols.size() != indice.size())
+            continue;
+        db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+                    .arg(Database::quoted(QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n)),
+                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
+    }
 }
 
 void asegurar(Database& db, const QList<Tabla>& tablas)
 {
     QList<Tabla> faltan;
+    QList<Tabla> conIndices;
     for (const Tabla& tabla : tablas) {
         if (!db.hasTable(tabla.nombre))
             faltan << tabla;
+        if (!tabla.indices.isEmpty())
+            conIndices << tabla;
     }
-    if (faltan.isEmpty())
+    if (faltan.isEmpty() && conIndices.isEmpty())
         return;
     Transaction t(db);
     for (const Tabla& tabla : faltan)
         crear(db, tabla);
+    for (const Tabla& tabla : conIndices)
+        crearIndices(db, tabla);
     t.commit();
 }
 

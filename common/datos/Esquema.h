@@ -30,7 +30,7 @@ struct Tabla {
     QString nombre;
     QList<Columna> columnas;
     QList<QStringList> unicos;  // each entry: the columns of one unique index
-    QList<QStringList> indices; // plain indexes, for lookups a screen makes at every pick
+    QList<QStringList> indices; // each entry: the columns of one plain index, for lookups
     bool filaUnica = false;     // created with its one row already in place
 
     // The position of a declared column, its name compared without regard to
@@ -47,8 +47,9 @@ namespace Esquema {
 
 QString tipoSql(Tipo tipo);
 QString columnaSql(const Columna& columna);
-// Creates the tables that are missing, columns in the given order; never
-// drops or reorders anything. Throws DbError.
+// Creates the tables that are missing, columns in the given order, and the
+// plain indexes an older file's table lacks; never drops or reorders
+// anything. Throws DbError.
 void asegurar(Database& db, const QList<Tabla>& tablas);
 
 // Each feature folder registers its tables once, from a static object of its

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class QLineEdit;
+class QTableWidget;
+
+// The floating cell editor of the editable grids: the grid never edits its
+// own cells; a borderless box laid over the current cell takes the typing and
+// hands its text back to the cell when the edit ends.
+//
+// - A printable key on the grid opens the box holding just that character
+//   (it replaces the cell once committed); the blank, Enter, Esc, Backspace or
+//   a double click open it with the cell's text, caret at the end.
+// - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
+//   then move one row, never past the data rows). Moving to another cell,
+//   scrolling the grid or giving it the focus commits it too, always into
+//   the edited cell.
+// - The refused columns never open the box; a disabled grid opens nothing.
+//
+// Hosting it: give the grid and a QLineEdit of the same window, both named as
+// the host's spec names them, and the refused columns. Call preparar() from
+// the host's grid layout routine; connect teclaEnCaja() if the host marks
+// unsaved changes (it fires for every key pressed in the box, Esc included);
+// call confirmar() before anything reads the grid (a save, a print, a
+// computation), so an edit still open in the box is not left out.
+class EditorCelda : public QObject {
+    Q_OBJECT
+public:
+    EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas);
+
+    // Starts an edit on the current cell with the character code that opened
+    // it (32 for a double click).
+    void editar(int codigo);
+    // Writes an open edit back into its cell; nothing when no edit is open.
+    void confirmar();
+    bool abierta() const;
+    // The box as a layout leaves it: no border, the grid's font, hidden.
+    void preparar();
+
+signals:
+    void teclaEnCaja();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void abrir(const QString& texto);
+    void ocultar();
+    bool teclaDeGrilla(QEvent* evento);
+    bool teclaDeCaja(QEvent* evento);
+    void moverFila(int paso);
+
+    QTableWidget* grilla_;
+    QLineEdit* caja_;
+    QList<int> rechazadas_;
+    int fila_ = -1;
+    int columna_ = -1;
+};

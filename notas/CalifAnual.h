@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// The annual grade rows of a course and subject.
+namespace CalifAnual {
+
+// Adds a row with empty grades for every active student of the course who
+// has none for the subject, with the student's copies, the active year and
+// the course id. Returns the course code as stored, or a null text when no
+// course has that code. Lookup and insert run in one write transaction, so
+// two workstations opening the same subject cannot both add a student's row.
+QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& materia,
+                          const QString& idMateria, int anioActivo);
+
+// The filter and order of a course's grade rows: leavers included or not, and
+// the order chosen by its text ("Varón - Mujer", "Mujer - Varón", else by
+// name). Ties keep the order the rows were made in.
+QString filtroYOrden(bool incluyeEgresados, const QString& orden);
+
+}

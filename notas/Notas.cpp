@@ -1,0 +1,885 @@
+#include "notas/Notas.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/MsgBox.h"
+#include "notas/CalifAnual.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+const QString Atencion = QStringLiteral("Atención");
+const QString AtencionPregunta = QStringLiteral("Atención...");
+
+const QStringList TitulosTrimestre = {QStringLiteral("1° Trim."), QStringLiteral("2° Trim."),
+                                      QStringLiteral("3° Trim."), QStringLiteral("Promed"),
+                                      QStringLiteral("Dic."),     QStringLiteral("Mar."),
+                                      QStringLiteral("Cal.Def.")};
+const QStringList TitulosParcial = {QStringLiteral("Parcial1"), QStringLiteral("Parcial2"),
+                                    QStringLiteral("Parcial3"), QStringLiteral("Promed"),
+                                    QString(), QString(), QString()};
+// The grade columns behind grid columns 2 to 8 of each set.
+const QStringList NotasTrimestre = {QStringLiteral("nota1"), QStringLiteral("nota2"), QStringLiteral("nota3"),
+                                    QStringLiteral("nota7"), QStringLiteral("nota8"), QStringLiteral("nota9"),
+                                    QStringLiteral("nota10")};
+const QStringList NotasParcial = {QStringLiteral("nota4"), QStringLiteral("nota5"), QStringLiteral("nota6"),
+                                  QStringLiteral("nota11")};
+
+const QColor Amarillo(255, 255, 192);
+const QColor Verde(192, 255, 192);
+const QColor Celeste(192, 192, 255);
+
+// Widths are kept in twips, as the layouts give them.
+int pixeles(QWidget* w, int twips)
+{
+    return twips * w->logicalDpiX() / 1440;
+}
+
+// The grid row's key: the grade row it was read from.
+constexpr int RolClave = Qt::UserRole;
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    return Controles::etiqueta(padre, nombre, texto);
+}
+
+QTableWidget* grilla(QWidget* padre, const QString& nombre)
+{
+    auto* g = new QTableWidget(padre);
+    g->setObjectName(nombre);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Base, Amarillo);
+    p.setColor(QPalette::Disabled, QPalette::Base, Amarillo);
+    // The per-student view is read-only through a disabled grid, yet must read well.
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    g->setPalette(p);
+    return g;
+}
+
+void colorTitulos(QTableWidget* g, const QColor& color)
+{
+    g->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 1px solid gray; "
+                       "padding: 2px; }")
+            .arg(color.name()));
+}
+
+void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion)
+{
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(alineacion);
+    g->setItem(fila, columna, item);
+}
+
+void ocultar(std::initializer_list<QWidget*> controles)
+{
+    for (QWidget* w : controles)
+        w->hide();
+}
+
+QString texto(QTableWidget* g, int fila, int columna)
+{
+    const QTableWidgetItem* item = g->item(fila, columna);
+    const QString t = item ? item->text() : QString();
+    // An erased grade is stored as an empty text, never as no value.
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+}
+
+Notas::Notas(QWidget* parent)
+    : Pantalla(QStringLiteral("Notas"), parent)
+{
+    setWindowTitle(QStringLiteral("Calificaciones"));
+    construir();
+
+    CargarCursos();
+    Promediar->hide();
+    ModoNotas = 1;
+    ocultar({Combo3, Docente, LDocente, Lmateria});
+    MSFlexGrid2->hide();
+    MSFlexGrid1->show();
+    panelImpresion->hide();
+    Lperiodo->hide();
+    Combo4->hide();
+    FormatoGrillaNotas();
+    FormatoGrillaBoletin();
+    CambiosSinGuardar = false;
+    ocultar({btonImprimir, lbelImprimir, BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc,
+             Frame2, Label3, Label5, Descrip, Descrip2, CursoEscolar, LCurE});
+}
+
+void Notas::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+
+    auto* Frame1 = new QWidget(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* arriba = new QHBoxLayout(Frame1);
+    arriba->setContentsMargins(0, 0, 0, 0);
+    MenuNotas = new BarraHerramientas(QStringLiteral("MenuNotas"), Frame1);
+    MenuNotas->agregar(QStringLiteral("Notas Por Curso"), QStringLiteral("Notas Por Curso"),
+                       QStyle::SP_FileDialogDetailedView);
+    MenuNotas->separador();
+    MenuNotas->agregar(QStringLiteral("Notas x Alumno"), QStringLiteral("Notas x Alumno"),
+                       QStyle::SP_FileDialogInfoView);
+    MenuNotas->separador();
+    MenuNotas->agregar(QStringLiteral("Datos Boletín"), QStringLiteral("Datos Boletín"),
+                       QStyle::SP_FileDialogContentsView);
+    MenuNotas->separador();
+    MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), QStyle::SP_DialogSaveButton);
+    connect(MenuNotas, &BarraHerramientas::pulsado, this, &Notas::alMenuNotas);
+    arriba->addWidget(MenuNotas);
+    LbelTitulo = etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
+    LbelTitulo->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 18pt; font-weight: bold;"));
+    LbelTitulo->setAlignment(Qt::AlignCenter);
+    arriba->addWidget(LbelTitulo, 1);
+    raiz->addWidget(Frame1);
+
+    raiz->addWidget(construirElecciones());
+
+    MSFlexGrid1 = grilla(this, QStringLiteral("MSFlexGrid1"));
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    editor1 = new EditorCelda(MSFlexGrid1, Text1, {0, 1});
+    // Only the grade grid's box marks unsaved grades.
+    connect(editor1, &EditorCelda::teclaEnCaja, this, [this] { CambiosSinGuardar = true; });
+    MSFlexGrid2 = grilla(this, QStringLiteral("MSFlexGrid2"));
+    Text2 = new QLineEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    editor2 = new EditorCelda(MSFlexGrid2, Text2, {0, 1});
+    raiz->addWidget(MSFlexGrid1, 1);
+    raiz->addWidget(MSFlexGrid2, 1);
+    panelImpresion = construirImpresion();
+    raiz->addWidget(panelImpresion, 1);
+    raiz->addWidget(construirBotones());
+
+    L2 = new QLineEdit(this);
+    L2->setObjectName(QStringLiteral("L2"));
+    L2->hide();
+    Text3 = new QLineEdit(this);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->hide();
+
+    resize(pixeles(this, 11760), pixeles(this, 8070));
+}
+
+QWidget* Notas::construirElecciones()
+{
+    auto* marco = new QWidget(this);
+    auto* rejilla = new QGridLayout(marco);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+
+    Label1 = etiqueta(marco, QStringLiteral("Label1"), QStringLiteral("Seleccione el  Curso"));
+    Combo1 = new QComboBox(marco);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
+    Combo1->setMinimumContentsLength(28);
+    connect(Combo1, &QComboBox::activated, this, &Notas::alElegirCurso);
+
+    Label2 = etiqueta(marco, QStringLiteral("Label2"), QStringLiteral("Orden"));
+    Combo2 = Controles::combo(marco, QStringLiteral("Combo2"),
+                              {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
+                               QStringLiteral("Alfabético")});
+    Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    connect(Combo2, &QComboBox::activated, this, &Notas::alElegirOrden);
+
+    SoloActivos = new QCheckBox(QStringLiteral("Incluye Egresados Activos"), marco);
+    SoloActivos->setObjectName(QStringLiteral("SoloActivos"));
+    SoloActivos->setChecked(true);
+    connect(SoloActivos, &QCheckBox::clicked, this, &Notas::alSoloActivos);
+
+    Lmateria = etiqueta(marco, QStringLiteral("Lmateria"), QStringLiteral("Asignatura:"));
+    Combo3 = new QComboBox(marco);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo3->setMinimumContentsLength(28);
+    connect(Combo3, &QComboBox::activated, this, &Notas::alElegirCombo3);
+
+    LDocente = etiqueta(marco, QStringLiteral("LDocente"), QStringLiteral("Docente:"));
+    Docente = Controles::caja(marco, QStringLiteral("Docente"));
+    Docente->setReadOnly(true);
+    CheckParcial = new QCheckBox(QStringLiteral("Nota Parcial"), marco);
+    CheckParcial->setObjectName(QStringLiteral("CheckParcial"));
+
+    Lperiodo = etiqueta(marco, QStringLiteral("Lperiodo"), QStringLiteral("Periodo:"));
+    Combo4 = new QComboBox(marco);
+    Combo4->setObjectName(QStringLiteral("Combo4"));
+    Combo4->setMinimumContentsLength(14);
+
+    rejilla->addWidget(Label1, 0, 0);
+    rejilla->addWidget(Combo1, 0, 1);
+    rejilla->addWidget(Label2, 0, 2);
+    rejilla->addWidget(Combo2, 0, 3);
+    rejilla->addWidget(SoloActivos, 0, 4);
+    rejilla->addWidget(Lmateria, 1, 0);
+    rejilla->addWidget(Combo3, 1, 1);
+    rejilla->addWidget(LDocente, 1, 2);
+    rejilla->addWidget(Docente, 1, 3);
+    rejilla->addWidget(CheckParcial, 1, 4);
+    rejilla->addWidget(Lperiodo, 2, 0);
+    rejilla->addWidget(Combo4, 2, 1);
+    rejilla->setColumnStretch(5, 1);
+    return marco;
+}
+
+QWidget* Notas::construirImpresion()
+{
+    auto* marco = new QWidget(this);
+    auto* rejilla = new QGridLayout(marco);
+    rejilla->setContentsMargins(0, 0, 0, 0);
+
+    auto negrita = QStringLiteral("font-family: 'Arial Black'; font-size: 12pt; font-weight: bold;");
+    BtonBoletines = Controles::boton(marco, QStringLiteral("BtonBoletines"), QStringLiteral("Boletines"));
+    BtonCalificadores = Controles::boton(marco, QStringLiteral("BtonCalificadores"), QStringLiteral("Calificadores"));
+    for (QPushButton* b : {BtonBoletines, BtonCalificadores})
+        b->setStyleSheet(negrita);
+    connect(BtonBoletines, &QPushButton::clicked, this, &Notas::alBoletines);
+    connect(BtonCalificadores, &QPushButton::clicked, this, &Notas::alCalificadores);
+
+    Frame2 = new QGroupBox(marco);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Option1 = new QRadioButton(QStringLiteral("Por CURSO"), Frame2);
+    Option1->setObjectName(QStringLiteral("Option1"));
+    Option2 = new QRadioButton(QStringLiteral("Por ALUMNO"), Frame2);
+    Option2->setObjectName(QStringLiteral("Option2"));
+    auto* opciones = new QHBoxLayout(Frame2);
+    opciones->addWidget(Option1);
+    opciones->addWidget(Option2);
+    connect(Option1, &QRadioButton::toggled, this, [this](bool elegida) {
+        if (elegida)
+            alOpcion(false);
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool elegida) {
+        if (elegida)
+            alOpcion(true);
+    });
+    Selecc = Controles::boton(marco, QStringLiteral("Selecc"), QStringLiteral("Seleccionar Alumno"));
+    connect(Selecc, &QPushButton::clicked, this, &Notas::alSelecc);
+
+    const QString verde = QStringLiteral("color: green;");
+    Label3 = etiqueta(marco, QStringLiteral("Label3"), QStringLiteral("Se imprimirá el boletín de:"));
+    Label3->setStyleSheet(verde);
+    Descrip = etiqueta(marco, QStringLiteral("Descrip"), QString());
+    Descrip->setStyleSheet(QStringLiteral(
+        "color: green; font-family: Arial; font-size: 14.25pt; font-weight: bold; text-decoration: underline;"));
+    Label5 = etiqueta(marco, QStringLiteral("Label5"), QStringLiteral("del Período:"));
+    Label5->setStyleSheet(verde);
+    Descrip2 = etiqueta(marco, QStringLiteral("Descrip2"), QString());
+    Descrip2->setStyleSheet(verde);
+
+    Combo5 = Controles::combo(marco, QStringLiteral("Combo5"),
+                              {QStringLiteral("Boletín Completo del Período"), QStringLiteral("Sólo Notas del Período"),
+                               QStringLiteral("Boletín en Blanco"), QStringLiteral("Lado FRENTE")});
+    Combo5->setEditText(QStringLiteral("Boletín Completo del Período"));
+    Combo6 = new QComboBox(marco);
+    Combo6->setObjectName(QStringLiteral("Combo6"));
+    Combo6->addItems({QStringLiteral("Modelo 1 POLIMODAL"), QStringLiteral("Modelo 2 SECUNDARIA"),
+                      QStringLiteral("Modelo 3 SECUNDARIA")});
+    Combo7 = Controles::combo(marco, QStringLiteral("Combo7"),
+                              {QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)"),
+                               QStringLiteral("CARÁTULA DEL CALIFICADOR")});
+
+    Frame3 = new QWidget(marco);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto* pasos = new QVBoxLayout(Frame3);
+    QLabel* Label4 = etiqueta(Frame3, QStringLiteral("Label4"),
+                              QStringLiteral("Para la impresión del calificador se necesitarán hojas oficio en blanco."));
+    Label4->setStyleSheet(QStringLiteral("color: red; text-decoration: underline;"));
+    pasos->addWidget(Label4);
+    const char* const instrucciones[] = {
+        "1°) Coloque una hoja en blanco en la impresora e Imprima sólo la caratula del Curso.",
+        "2°) De vuelta la hoja de la Carátula e Imprima LA PRIMER hoja de notas (Sola una).",
+        "3°) Imprima el resto de las hojas DE A UNA. Dando vuelta siempre sobre el lado blanco. ",
+        "4°) Al Finalizar acomode las hojas según el número de página de la misma."};
+    for (int i = 0; i < 4; ++i)
+        pasos->addWidget(etiqueta(Frame3, QStringLiteral("Label%1").arg(i + 6), QString::fromUtf8(instrucciones[i])));
+
+    LCurE = etiqueta(marco, QStringLiteral("LCurE"), QStringLiteral("Año Escolar"));
+    CursoEscolar = Controles::caja(marco, QStringLiteral("CursoEscolar"));
+    CursoEscolar->setAlignment(Qt::AlignCenter);
+    CursoEscolar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 12pt; font-weight: bold;"));
+    CursoEscolar->setMaximumWidth(90);
+
+    rejilla->addWidget(BtonBoletines, 0, 0);
+    rejilla->addWidget(BtonCalificadores, 0, 1);
+    rejilla->addWidget(LCurE, 0, 2, Qt::AlignRight);
+    rejilla->addWidget(CursoEscolar, 0, 3);
+    rejilla->addWidget(Frame2, 1, 0, 1, 2);
+    rejilla->addWidget(Selecc, 1, 2, 1, 2);
+    rejilla->addWidget(Label3, 2, 0, 1, 2);
+    rejilla->addWidget(Descrip, 2, 2, 1, 2);
+    rejilla->addWidget(Label5, 3, 0, 1, 2);
+    rejilla->addWidget(Descrip2, 3, 2, 1, 2);
+    rejilla->addWidget(Combo5, 4, 0, 1, 2);
+    rejilla->addWidget(Combo6, 4, 2, 1, 2);
+    rejilla->addWidget(Combo7, 5, 0, 1, 2);
+    rejilla->addWidget(Frame3, 6, 0, 1, 4);
+    rejilla->setRowStretch(7, 1);
+    rejilla->setColumnStretch(4, 1);
+    return marco;
+}
+
+QWidget* Notas::construirBotones()
+{
+    auto* marco = new QWidget(this);
+    auto* fila = new QHBoxLayout(marco);
+    fila->setContentsMargins(0, 0, 0, 0);
+    Promediar = Controles::boton(marco, QStringLiteral("Promediar"), QStringLiteral("Promediar"));
+    Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
+    PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
+    fila->addWidget(Promediar);
+    fila->addWidget(PrintPlanilla);
+    fila->addStretch(1);
+
+    auto* botones = new QGridLayout;
+    const auto conLeyenda = [&](const QString& nombre, const QString& leyenda, const QString& nombreLeyenda,
+                                int columna, QStyle::StandardPixmap icono, QLabel** etiquetaBoton) {
+        QToolButton* b = Controles::botonConLeyenda(marco, botones, nombre, leyenda, 0, columna, icono);
+        *etiquetaBoton = marco->findChild<QLabel*>(nombre + QStringLiteral("Leyenda"));
+        (*etiquetaBoton)->setObjectName(nombreLeyenda);
+        return b;
+    };
+    // "Guardar" and "Imprimir" share one place: one of the pairs shows at a time.
+    BtonGuardar = conLeyenda(QStringLiteral("BtonGuardar"), QStringLiteral("Guardar"), QStringLiteral("LbelGuarda"),
+                             0, QStyle::SP_DialogSaveButton, &LbelGuarda);
+    btonImprimir = conLeyenda(QStringLiteral("btonImprimir"), QStringLiteral("Imprimir"),
+                              QStringLiteral("lbelImprimir"), 1, QStyle::SP_FileDialogDetailedView, &lbelImprimir);
+    btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
+                            QStyle::SP_DialogCloseButton, &lbelCerrar);
+    connect(BtonGuardar, &QToolButton::clicked, this, &Notas::alGuardar);
+    connect(btonCerrar, &QToolButton::clicked, this, &Notas::alCerrar);
+    fila->addLayout(botones);
+    return marco;
+}
+
+void Notas::CargarCursos()
+{
+    Combo1->clear();
+    Recordset cursos(base());
+    cursos.openQuery(QStringLiteral("select cod, descrip, id from cursos order by rowid"));
+    for (; !cursos.eof(); cursos.moveNext()) {
+        Combo1->addItem(cursos.field(QStringLiteral("cod")).toText() + QStringLiteral(" - ")
+                            + cursos.field(QStringLiteral("descrip")).toText(),
+                        cursos.field(QStringLiteral("id")).toLong());
+    }
+    Combo1->setCurrentIndex(-1);
+    CheckParcial->hide();
+}
+
+void Notas::OcultarImpresion()
+{
+    ocultar({BtonBoletines, BtonCalificadores, Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Combo3,
+             Descrip, Descrip2, CursoEscolar, LCurE, PrintPlanilla});
+}
+
+void Notas::CargarPeriodos()
+{
+    Combo4->clear();
+    Combo4->addItems({QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"), QStringLiteral("3° Trimestre"),
+                      QStringLiteral("Final")});
+    Combo4->setCurrentIndex(-1);
+}
+
+void Notas::alMenuNotas(int indice)
+{
+    static const QHash<int, QString> titulos{{1, QStringLiteral("Notas por Curso")},
+                                             {3, QStringLiteral("Notas por Alumno")},
+                                             {5, QStringLiteral("Datos del Boletín")},
+                                             {7, QStringLiteral("Impresiones")}};
+    if (!titulos.contains(indice))
+        return;
+    ModoNotas = (indice + 1) / 2;
+    Promediar->hide();
+    LbelTitulo->setText(titulos.value(indice));
+    MSFlexGrid1->setVisible(ModoNotas <= 2);
+    MSFlexGrid2->setVisible(ModoNotas == 3);
+    panelImpresion->setVisible(ModoNotas == 4);
+    if (ModoNotas != 3) {
+        Combo3->hide();
+        Lmateria->hide();
+    }
+    if (ModoNotas <= 2) {
+        Docente->clear();
+        Docente->hide();
+        LDocente->hide();
+    }
+    if (ModoNotas <= 3)
+        CargarCursos();
+    if (ModoNotas <= 2) {
+        FormatoGrillaNotas();
+        CambiosSinGuardar = false;
+    } else if (ModoNotas == 3) {
+        FormatoGrillaBoletin();
+    }
+    if (ModoNotas != 3) {
+        Lperiodo->hide();
+        Combo4->hide();
+    }
+    btonImprimir->setVisible(ModoNotas == 4);
+    lbelImprimir->setVisible(ModoNotas == 4);
+    BtonGuardar->setVisible(ModoNotas != 4);
+    LbelGuarda->setVisible(ModoNotas != 4);
+    if (ModoNotas != 4) {
+        OcultarImpresion();
+        return;
+    }
+    BtonBoletines->show();
+    BtonCalificadores->show();
+    ocultar({Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Descrip, Descrip2});
+    const QString normal = QStringLiteral("font-family: Arial; font-size: 9pt;");
+    BtonBoletines->setStyleSheet(normal);
+    BtonCalificadores->setStyleSheet(normal);
+    ModoCalificador = false;
+    ModoBoletin = false;
+    CursoEscolar->show();
+    LCurE->show();
+    CursoEscolar->setText(QString::number(QDate::currentDate().year()));
+    PrintPlanilla->hide();
+}
+
+void Notas::preguntarGuardar(const QString& antesDe)
+{
+    if (!CambiosSinGuardar)
+        return;
+    if (MsgBox(QStringLiteral("No se han guardado los cambios en las calificaciones.") + QChar(13) + antesDe,
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
+        == QMessageBox::Yes)
+        GuardarNotas();
+}
+
+void Notas::alElegirCurso()
+{
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"));
+    Recordset curso(base());
+    curso.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData()});
+    if (curso.eof()) {
+        MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        CargarCursos();
+        CambiosSinGuardar = false;
+        return;
+    }
+    CodCurso = curso.field(QStringLiteral("cod")).toText();
+    Text3->setText(CodCurso);
+    if (Option2->isChecked())
+        Selecc->show();
+    FormatoGrillaNotas();
+    FormatoGrillaBoletin();
+    Promediar->hide();
+    switch (ModoNotas) {
+    case 1:
+    case 2:
+        cargarCombo3(ModoNotas);
+        break;
+    case 3:
+        Combo3->hide();
+        Lperiodo->show();
+        Combo4->show();
+        CargarPeriodos();
+        break;
+    case 4:
+        if (ModoCalificador) {
+            Combo4->hide();
+            Descrip->setText(Combo1->currentText());
+            Descrip->show();
+            Combo7->show();
+            Frame3->show();
+            Combo7->setEditText(QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)"));
+            btonImprimir->setEnabled(true);
+        } else if (ModoBoletin) {
+            Descrip->show();
+            if (Option1->isChecked())
+                Descrip->setText(Combo1->currentText());
+            Lperiodo->show();
+            Combo4->show();
+            CargarPeriodos();
+            Label5->hide();
+            Descrip2->clear();
+            ocultar({Combo5, Combo6, Combo7, Frame3});
+        } else {
+            MsgBox(QStringLiteral("Debe seleccionar el Tipo de Documentación a Imprimir: ") + QChar(13)
+                       + QStringLiteral("BOLETINES o CALIFICADORES"),
+                   QMessageBox::Information, QMessageBox::Ok, Atencion);
+            CargarCursos();
+        }
+        break;
+    default:
+        break;
+    }
+    CambiosSinGuardar = false;
+}
+
+// Mode 1 lists the course's subjects; mode 2 its active students.
+void Notas::cargarCombo3(int modo)
+{
+    Combo3->show();
+    Lmateria->setText(modo == 1 ? QStringLiteral("Asignatura") : QStringLiteral("Alumno/s"));
+    Lmateria->show();
+    if (modo == 1) {
+        cargarAsignaturas(true);
+        CheckParcial->show();
+        CheckParcial->setChecked(false);
+        return;
+    }
+    Combo3->clear();
+    Recordset alumnos(base());
+    alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 "
+                                     "order by rowid"),
+                      {CodCurso});
+    if (alumnos.eof())
+        MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral(""));
+    for (; !alumnos.eof(); alumnos.moveNext())
+        Combo3->addItem(alumnos.field(QStringLiteral("nomcomp")).toText(),
+                        alumnos.field(QStringLiteral("legajo")).toLong());
+    Combo3->setCurrentIndex(-1);
+}
+
+bool Notas::cargarAsignaturas(bool avisar)
+{
+    Combo3->clear();
+    Recordset asignaciones(base());
+    asignaciones.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' "
+                                          "order by rowid"),
+                    {CodCurso});
+    if (asignaciones.eof() && avisar)
+        MsgBox(QStringLiteral("No hay alumnos/materias asignados para este curso."), QMessageBox::Information,
+               QMessageBox::Ok, QStringLiteral(""));
+    for (; !asignaciones.eof(); asignaciones.moveNext())
+        Combo3->addItem(asignaciones.field(QStringLiteral("asignacion")).toText());
+    Combo3->setCurrentIndex(-1);
+    return Combo3->count() > 0;
+}
+
+void Notas::alElegirOrden()
+{
+    // Asks nothing: the order change drops unsaved grades with the grid. The
+    // per-student list keeps its students; the order does not apply to it.
+    if (ModoNotas != 2)
+        cargarAsignaturas(false);
+    FormatoGrillaNotas();
+    CambiosSinGuardar = false;
+    Promediar->hide();
+}
+
+void Notas::alSoloActivos()
+{
+    FormatoGrillaNotas();
+    FormatoGrillaBoletin();
+    CargarCursos();
+    CambiosSinGuardar = false;
+    ocultar({Promediar, Lmateria, Combo3, Lperiodo, Combo4});
+}
+
+void Notas::alElegirCombo3()
+{
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?"));
+    if (ModoNotas == 2)
+        CargarNotasAlumno();
+    else
+        CargarNotasCurso();
+}
+
+void Notas::ponerTitulos(QTableWidget* g, const QStringList& titulos)
+{
+    g->setColumnCount(int(titulos.size()));
+    g->setHorizontalHeaderLabels(titulos);
+}
+
+void Notas::FormatoGrillaNotas()
+{
+    editor1->confirmar();
+    editor1->preparar();
+    MSFlexGrid1->clearContents();
+    ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Asignat.")} + TitulosTrimestre);
+    MSFlexGrid1->setRowCount(1);
+    const int anchos[] = {2750, 1200, 750, 750, 750, 750, 750};
+    for (int c = 0; c < 7; ++c)
+        MSFlexGrid1->setColumnWidth(c, pixeles(this, anchos[c]));
+    for (int c = 7; c < 9; ++c)
+        MSFlexGrid1->setColumnWidth(c, MSFlexGrid1->horizontalHeader()->defaultSectionSize());
+    colorTitulos(MSFlexGrid1, ModoNotas == 2 ? Verde : palette().color(QPalette::Button));
+    for (int c = 0; c < 9; ++c)
+        celda(MSFlexGrid1, 0, c, QStringLiteral(""), c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    MSFlexGrid1->setEnabled(false);
+}
+
+void Notas::FormatoGrillaBoletin()
+{
+    editor2->confirmar();
+    editor2->preparar();
+    MSFlexGrid2->clearContents();
+    ponerTitulos(MSFlexGrid2, {QStringLiteral("Alumno/a"), QStringLiteral("Curso"), QStringLiteral("Inas.Final"),
+                               QStringLiteral("AusI.Final"), QStringLiteral("Amon.Final"), QStringLiteral("Cond.Final"),
+                               QStringLiteral("Previa1"), QStringLiteral("Curso1"), QStringLiteral("Previa2"),
+                               QStringLiteral("Curso2")});
+    MSFlexGrid2->setRowCount(1);
+    const int anchos[] = {2650, 850, 1100, 1100, 1100, 1100, 750, 750, 750, 750};
+    for (int c = 0; c < 10; ++c) {
+        MSFlexGrid2->setColumnWidth(c, pixeles(this, anchos[c]));
+        const Qt::Alignment alineacion = c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+            : c <= 5                            ? Qt::Alignment(Qt::AlignCenter)
+                                                : Qt::AlignLeft | Qt::AlignTop;
+        celda(MSFlexGrid2, 0, c, QStringLiteral(""), alineacion);
+    }
+    colorTitulos(MSFlexGrid2, Celeste);
+    MSFlexGrid2->setEnabled(false);
+}
+
+void Notas::EditarCelda(int codigo)
+{
+    editor1->editar(codigo);
+}
+
+void Notas::EditarCelda2(int codigo)
+{
+    editor2->editar(codigo);
+}
+
+void Notas::CargarNotasCurso()
+{
+    CantidadFilas = 0;
+    Promediar->show();
+    Docente->clear();
+    Docente->hide();
+    LDocente->hide();
+    FormatoGrillaNotas();
+    MateriaElegida = Combo3->currentText();
+
+    Recordset materia(base());
+    materia.openQuery(QStringLiteral("select id from materias where materia = ? order by rowid"), {MateriaElegida});
+    if (materia.eof()) {
+        Promediar->hide();
+        MsgBox(QStringLiteral("La asignatura \"%1\" no está en el catálogo de materias.").arg(MateriaElegida),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return;
+    }
+    IdMateriaElegida = QString::number(materia.field(QStringLiteral("id")).toLong());
+
+    QString codigo;
+    try {
+        codigo = CalifAnual::CrearFilasAnuales(base(), CodCurso, MateriaElegida, IdMateriaElegida,
+                                               Module1::AnioActivoSistema);
+    } catch (const DbError& e) {
+        Promediar->hide();
+        MostrarErrorBase(e);
+        return;
+    }
+    if (codigo.isNull()) {
+        Promediar->hide();
+        MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return;
+    }
+
+    cargaParcial = CheckParcial->isChecked();
+    const QStringList& columnas = cargaParcial ? NotasParcial : NotasTrimestre;
+    Recordset notas(base());
+    notas.openQuery(QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
+                                   "where curso = ? and codmateria = ?%2")
+                        .arg(columnas.join(QStringLiteral(", ")),
+                             CalifAnual::filtroYOrden(SoloActivos->isChecked(), Combo2->currentText())),
+                    {codigo, IdMateriaElegida});
+    CantidadFilas = notas.recordCount();
+    MSFlexGrid1->setRowCount(CantidadFilas);
+    ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
+                                  + (cargaParcial ? TitulosParcial : TitulosTrimestre));
+    for (int fila = 0; !notas.eof(); notas.moveNext(), ++fila) {
+        celda(MSFlexGrid1, fila, 0,
+              notas.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+                  + notas.field(QStringLiteral("nombres")).toText(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+        MSFlexGrid1->item(fila, 0)->setData(RolClave, notas.field(QStringLiteral("clave")).toLong());
+        celda(MSFlexGrid1, fila, 1, notas.field(QStringLiteral("curso")).toText(), Qt::AlignCenter);
+        for (int c = 0; c < 7; ++c) {
+            const QString valor = c < columnas.size() ? notas.field(columnas.at(c)).toText() : QString();
+            celda(MSFlexGrid1, fila, c + 2, valor, Qt::AlignCenter);
+        }
+    }
+    MSFlexGrid1->setEnabled(true);
+    PrintPlanilla->show();
+    CambiosSinGuardar = false;
+}
+
+void Notas::CargarNotasAlumno()
+{
+    Recordset notas(base());
+    notas.openQuery(QStringLiteral("select nomcompl, asignatura, %1 from califanual where legajo = ? order by rowid")
+                        .arg(NotasTrimestre.join(QStringLiteral(", "))),
+                    {Combo3->currentData()});
+    MSFlexGrid1->clearContents();
+    MSFlexGrid1->setColumnWidth(1, pixeles(this, 2100));
+    ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Asignatura")} + TitulosTrimestre);
+    // Fourteen rows at least, and one for every subject the student has.
+    MSFlexGrid1->setRowCount(qMax(14, notas.recordCount()));
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        const bool hay = !notas.eof();
+        celda(MSFlexGrid1, fila, 0, hay ? notas.field(QStringLiteral("nomcompl")).toText() : QString(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+        celda(MSFlexGrid1, fila, 1, hay ? notas.field(QStringLiteral("asignatura")).toText() : QString(),
+              Qt::AlignLeft | Qt::AlignTop);
+        for (int c = 0; c < 7; ++c)
+            celda(MSFlexGrid1, fila, c + 2, hay ? notas.field(NotasTrimestre.at(c)).toText() : QString(),
+                  Qt::AlignCenter);
+        if (hay)
+            notas.moveNext();
+    }
+}
+
+void Notas::GuardarNotas()
+{
+    editor1->confirmar();
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un curso a modificar"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral(""));
+        Combo1->setFocus();
+        return;
+    }
+    // Only a subject loaded in the course view holds rows to write.
+    if (!MSFlexGrid1->isEnabled()) {
+        MsgBox(QStringLiteral("No hay calificaciones cargadas para guardar."), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        CambiosSinGuardar = false;
+        return;
+    }
+    const QStringList& columnas = cargaParcial ? NotasParcial : NotasTrimestre;
+    int perdidas = 0;
+    try {
+        Transaction t(base());
+        for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+            Valores valores;
+            for (int c = 0; c < columnas.size(); ++c)
+                valores << qMakePair(columnas.at(c), QVariant(texto(MSFlexGrid1, fila, c + 2)));
+            const qint64 clave = MSFlexGrid1->item(fila, 0)->data(RolClave).toLongLong();
+            if (Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("rowid"), clave, valores) == 0)
+                ++perdidas;
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (perdidas == 0)
+        MsgBox(QStringLiteral("La Planilla se ha actualizado"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral("Atencion"));
+    else
+        MsgBox(QStringLiteral("La Planilla se ha actualizado, salvo %1 alumno/s cuya fila de notas fue borrada "
+                              "desde otra terminal.")
+                   .arg(perdidas),
+               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
+    CambiosSinGuardar = false;
+}
+
+void Notas::alGuardar()
+{
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Combo1->setFocus();
+        return;
+    }
+    if (ModoNotas == 1)
+        GuardarNotas();
+}
+
+void Notas::alCerrar()
+{
+    preguntarSalir();
+    close();
+}
+
+// Esc and the window's own close button ask as "Cerrar" does, so no typed
+// grade is lost without the question.
+void Notas::reject()
+{
+    preguntarSalir();
+    Pantalla::reject();
+}
+
+void Notas::preguntarSalir()
+{
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
+    CambiosSinGuardar = false;
+}
+
+void Notas::destacar(QPushButton* elegido, QPushButton* otro)
+{
+    elegido->setStyleSheet(QStringLiteral("font-family: 'Arial Black'; font-size: 12pt;"));
+    otro->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 8pt;"));
+}
+
+void Notas::alBoletines()
+{
+    ModoBoletin = true;
+    ModoCalificador = false;
+    destacar(BtonBoletines, BtonCalificadores);
+    ocultar({Combo5, Combo6, Combo7, Frame3, Selecc});
+    Frame2->show();
+    Option1->setChecked(true);
+    Label3->setText(QStringLiteral("Se imprimirá el/los boletines de:"));
+    Label3->show();
+    ocultar({Label5, Descrip, Descrip2, Combo4, Lperiodo});
+    CargarCursos();
+}
+
+void Notas::alCalificadores()
+{
+    btonImprimir->setEnabled(true);
+    ModoCalificador = true;
+    ModoBoletin = false;
+    destacar(BtonCalificadores, BtonBoletines);
+    ocultar({Combo5, Combo6, Combo7, Frame3, Selecc, Frame2});
+    Label3->setText(QStringLiteral("Se imprimirá el Calificador de:"));
+    Label3->show();
+    ocultar({Label5, Descrip, Descrip2, Combo4, Lperiodo});
+    CargarCursos();
+    Option1->setChecked(true);
+}
+
+void Notas::alOpcion(bool porAlumno)
+{
+    if (!porAlumno)
+        Selecc->hide();
+    Descrip->clear();
+    CargarCursos();
+    Descrip2->clear();
+    ocultar({Lperiodo, Combo4, Label5, Combo5, Combo6, Combo7, Frame3});
+}
+
+void Notas::alSelecc()
+{
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe  seleccionar el curso del alumno"), QMessageBox::Information, QMessageBox::Ok,
+               Atencion);
+        return;
+    }
+    if (Pantalla* chooser = Pantallas::crear(QStringLiteral("BusarAl"))) {
+        Pantallas::mostrarModal(chooser);
+        btonImprimir->setEnabled(true);
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "common/pantallas/Pantalla.h"
+
+#include <QString>
+
+class BarraHerramientas;
+class EditorCelda;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QToolButton;
+
+// The grade screen: grades of a course and subject, grades of one student,
+// the report-card data of a period and the print options, one mode at a time.
+class Notas : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Notas(QWidget* parent = nullptr);
+
+    void CargarCursos();
+    void CargarNotasCurso();
+    void CargarNotasAlumno();
+    // Writes the loaded grades back to the rows they were read from.
+    void GuardarNotas();
+    void FormatoGrillaNotas();
+    void FormatoGrillaBoletin();
+    void EditarCelda(int codigo);
+    void EditarCelda2(int codigo);
+
+    int ModoNotas = 0;
+    bool CambiosSinGuardar = false;
+    QString CodCurso;
+    QString MateriaElegida;
+    QString IdMateriaElegida;
+    int CantidadFilas = 0;
+    bool ModoBoletin = false;
+    bool ModoCalificador = false;
+
+public slots:
+    void reject() override;
+
+private:
+    void construir();
+    QWidget* construirElecciones();
+    QWidget* construirImpresion();
+    QWidget* construirBotones();
+
+    void alMenuNotas(int indice);
+    void alElegirCurso();
+    void cargarCombo3(int modo);
+    void alElegirOrden();
+    void alSoloActivos();
+    void alElegirCombo3();
+    void alGuardar();
+    void alCerrar();
+    void preguntarSalir();
+    void alBoletines();
+    void alCalificadores();
+    void alOpcion(bool porAlumno);
+    void alSelecc();
+    // The unsaved-grades question, ending with the given second line; Yes saves.
+    void preguntarGuardar(const QString& antesDe);
+    bool cargarAsignaturas(bool avisar);
+    void OcultarImpresion();
+    void CargarPeriodos();
+    void destacar(QPushButton* elegido, QPushButton* otro);
+    void ponerTitulos(QTableWidget* grilla, const QStringList& titulos);
+
+    BarraHerramientas* MenuNotas = nullptr;
+    QLabel* LbelTitulo = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QCheckBox* SoloActivos = nullptr;
+    QLabel* Lmateria = nullptr;
+    QComboBox* Combo3 = nullptr;
+    QLabel* LDocente = nullptr;
+    QLineEdit* Docente = nullptr;
+    QCheckBox* CheckParcial = nullptr;
+    QPushButton* Promediar = nullptr;
+    QPushButton* PrintPlanilla = nullptr;
+    QTableWidget* MSFlexGrid1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QLabel* Lperiodo = nullptr;
+    QComboBox* Combo4 = nullptr;
+    QTableWidget* MSFlexGrid2 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QPushButton* BtonBoletines = nullptr;
+    QPushButton* BtonCalificadores = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QRadioButton* Option1 = nullptr;
+    QRadioButton* Option2 = nullptr;
+    QPushButton* Selecc = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Descrip = nullptr;
+    QLineEdit* L2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Descrip2 = nullptr;
+    QComboBox* Combo5 = nullptr;
+    QComboBox* Combo6 = nullptr;
+    QComboBox* Combo7 = nullptr;
+    QWidget* Frame3 = nullptr;
+    QLabel* LCurE = nullptr;
+    QLineEdit* CursoEscolar = nullptr;
+    QToolButton* btonImprimir = nullptr;
+    QLabel* lbelImprimir = nullptr;
+    QToolButton* BtonGuardar = nullptr;
+    QLabel* LbelGuarda = nullptr;
+    QToolButton* btonCerrar = nullptr;
+    QLabel* lbelCerrar = nullptr;
+    QLineEdit* Text3 = nullptr;
+    // Holds the print options; shown in the print mode only.
+    QWidget* panelImpresion = nullptr;
+
+    EditorCelda* editor1 = nullptr;
+    EditorCelda* editor2 = nullptr;
+    // The grade set of the load the grid holds: the save writes that set.
+    bool cargaParcial = false;
+};

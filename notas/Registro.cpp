@@ -1,0 +1,10 @@
+#include "notas/Notas.h"
+#include "notas/TablasNotas.h"
+
+namespace {
+
+const Esquema::Registro tablas(4, Base::Principal, tablasNotas);
+
+const Pantallas::Registro notas(QStringLiteral("Notas"), []() -> Pantalla* { return new Notas; });
+
+}

@@ -1,0 +1,161 @@
+#include "support/Fixture.h"
+
+#include "common/pantallas/EditorCelda.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// A host with a 40-row grid holding "6" in every cell and its box; columns 0
+// and 1 are refused, as the grade grid refuses the student and the course.
+struct Anfitrion {
+    QWidget ventana;
+    QTableWidget* grilla = new QTableWidget(40, 4, &ventana);
+    QLineEdit* caja = new QLineEdit(&ventana);
+    EditorCelda editor{grilla, caja, {0, 1}};
+
+    Anfitrion()
+    {
+        ventana.setObjectName(QStringLiteral("Anfitrion"));
+        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        for (int f = 0; f < 40; ++f)
+            for (int c = 0; c < 4; ++c)
+                grilla->setItem(f, c, new QTableWidgetItem(QStringLiteral("6")));
+        editor.preparar();
+        ventana.show();
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+    }
+
+    QString texto(int fila, int columna) const { return grilla->item(fila, columna)->text(); }
+
+    // One step of a test: a character typed, a named key, a double click, a
+    // move to another cell or the focus given back to the grid.
+    void paso(const QString& paso)
+    {
+        static const QHash<QString, Qt::Key> teclas{{"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
+                                                    {"Abajo", Qt::Key_Down}, {"Arriba", Qt::Key_Up},
+                                                    {"Blanco", Qt::Key_Space}, {"Borrar", Qt::Key_Backspace}};
+        QWidget* foco = QApplication::focusWidget();
+        if (teclas.contains(paso))
+            QTest::keyClick(foco, teclas.value(paso));
+        else if (paso == QLatin1String("DobleClic"))
+            emit grilla->cellDoubleClicked(grilla->currentRow(), grilla->currentColumn());
+        else if (paso == QLatin1String("OtraCelda"))
+            grilla->setCurrentCell(grilla->currentRow(), 3);
+        else if (paso == QLatin1String("Foco"))
+            grilla->setFocus();
+        else if (paso == QLatin1String("Desplazar"))
+            grilla->verticalScrollBar()->setValue(grilla->verticalScrollBar()->maximum());
+        else
+            QTest::keyClicks(foco, paso);
+    }
+};
+
+}
+
+class PruebasEditorCelda : public QObject {
+    Q_OBJECT
+
+private slots:
+    void teclas_data()
+    {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("abierta");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("celda");
+        QTest::addColumn<int>("filaFinal");
+
+        // A printable key replaces the text; the cell keeps its own until the commit.
+        QTest::newRow("printable key") << 1 << 2 << QStringList{"8"} << true << "8" << 1 << "6" << 1;
+        QTest::newRow("two keys") << 1 << 2 << QStringList{"8", "5"} << true << "85" << 2 << "6" << 1;
+        QTest::newRow("blank edits the text") << 1 << 2 << QStringList{"Blanco"} << true << "6" << 1 << "6" << 1;
+        QTest::newRow("Enter edits the text") << 1 << 2 << QStringList{"Enter"} << true << "6" << 1 << "6" << 1;
+        QTest::newRow("double click edits the text") << 1 << 2 << QStringList{"DobleClic"} << true << "6" << 1 << "6"
+                                                     << 1;
+        QTest::newRow("Enter commits") << 1 << 2 << QStringList{"8", "Enter"} << false << "8" << 1 << "8" << 1;
+        QTest::newRow("Esc drops") << 1 << 2 << QStringList{"8", "Esc"} << false << "8" << 1 << "6" << 1;
+        QTest::newRow("erased") << 1 << 2 << QStringList{"Blanco", "Borrar", "Enter"} << false << "" << 0 << "" << 1;
+        QTest::newRow("Down commits and moves") << 1 << 2 << QStringList{"8", "Abajo"} << false << "8" << 1 << "8" << 2;
+        QTest::newRow("Up commits and moves") << 1 << 2 << QStringList{"8", "Arriba"} << false << "8" << 1 << "8" << 0;
+        QTest::newRow("Down on the last row stays") << 39 << 2 << QStringList{"8", "Abajo"} << false << "8" << 1 << "8"
+                                                    << 39;
+        QTest::newRow("Up on the first row stays") << 0 << 2 << QStringList{"8", "Arriba"} << false << "8" << 1 << "8"
+                                                   << 0;
+        QTest::newRow("leaving the cell commits into it") << 1 << 2 << QStringList{"8", "OtraCelda"} << false << "8"
+                                                          << 1 << "8" << 1;
+        QTest::newRow("refocusing the grid commits") << 1 << 2 << QStringList{"8", "Foco"} << false << "8" << 1 << "8"
+                                                     << 1;
+        QTest::newRow("scrolling commits") << 0 << 2 << QStringList{"8", "Desplazar"} << false << "8" << 1 << "8" << 0;
+        QTest::newRow("refused column 0") << 1 << 0 << QStringList{"8"} << false << "" << 0 << "6" << 1;
+        QTest::newRow("refused column 1 double click") << 1 << 1 << QStringList{"DobleClic"} << false << "" << 0 << "6"
+                                                       << 1;
+    }
+
+    void teclas()
+    {
+        QFETCH(int, fila);
+        QFETCH(int, columna);
+        QFETCH(QStringList, pasos);
+        AppTemporal app(false);
+        Anfitrion a;
+        a.grilla->setCurrentCell(fila, columna);
+        a.grilla->setFocus();
+        for (const QString& p : pasos)
+            a.paso(p);
+
+        QTEST(a.editor.abierta(), "abierta");
+        QTEST(a.caja->text(), "caja");
+        QTEST(a.caja->cursorPosition(), "cursor");
+        QTEST(a.texto(fila, columna), "celda");
+        QTEST(a.grilla->currentRow(), "filaFinal");
+        QCOMPARE(a.grilla->currentColumn(), pasos.contains("OtraCelda") ? 3 : columna);
+        QVERIFY(!a.editor.abierta() || QApplication::focusWidget() == a.caja);
+    }
+
+    // Every key in the box is reported, Esc included; keys on the grid are not.
+    void teclasEnLaCaja()
+    {
+        AppTemporal app(false);
+        Anfitrion a;
+        QSignalSpy teclas(&a.editor, &EditorCelda::teclaEnCaja);
+        a.grilla->setCurrentCell(0, 2);
+        a.grilla->setFocus();
+        a.paso("8");
+        QCOMPARE(teclas.count(), 0);
+        a.paso("5");
+        a.paso("Esc");
+        QCOMPARE(teclas.count(), 2);
+    }
+
+    // A host commits an edit left open before it reads the grid; a disabled
+    // grid takes no edit.
+    void confirmarYDeshabilitada()
+    {
+        AppTemporal app(false);
+        Anfitrion a;
+        a.grilla->setCurrentCell(0, 3);
+        a.grilla->setFocus();
+        a.paso("9");
+        a.caja->setFocus();
+        a.editor.confirmar();
+        QCOMPARE(a.texto(0, 3), QStringLiteral("9"));
+        QVERIFY(!a.editor.abierta());
+
+        a.grilla->setEnabled(false);
+        a.editor.editar('7');
+        QVERIFY(!a.editor.abierta());
+        QCOMPARE(a.texto(0, 3), QStringLiteral("9"));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasEditorCelda)
+#include "tst_editorcelda.moc"

@@ -1,0 +1,529 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/pantallas/Pantalla.h"
+#include "notas/Notas.h"
+#include "shell/MenuPrinc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+const QString Pregunta = QStringLiteral("No se han guardado los cambios en las calificaciones.\r");
+const QString Actualizada = QStringLiteral("La Planilla se ha actualizado");
+
+qint64 curso(const QString& cod, const QString& descrip)
+{
+    return agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {cod, descrip});
+}
+
+void asignar(const QString& cod, int orden, const QString& nombre, qint64 id)
+{
+    agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
+                {cod, orden, nombre, QString::number(id)});
+}
+
+qint64 materia(const QString& nombre, const QString& cod, int orden)
+{
+    const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {nombre});
+    asignar(cod, orden, nombre, id);
+    return id;
+}
+
+void alumno(int legajo, const QString& apellido, const QString& nombres, const QString& sexo, const QString& cod,
+            bool activo = true)
+{
+    agregarFila(QStringLiteral("alumnos"),
+                {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "dni", "nomcomp"},
+                {legajo, apellido, nombres, sexo, cod, QStringLiteral("Curso ") + cod, activo,
+                 QString::number(legajo * 1000), apellido + QLatin1Char(' ') + nombres + QStringLiteral("   |   ")
+                                                     + cod});
+}
+
+// Course 1AS with Lengua and Historia: four active students, one of them a
+// leaver, and an inactive one; course 2BS empty.
+struct Escuela {
+    qint64 primero = curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
+    qint64 segundo = curso(QStringLiteral("2BS"), QStringLiteral("Segundo B"));
+    qint64 lengua = materia(QStringLiteral("Lengua"), QStringLiteral("1AS"), 1);
+    qint64 historia = materia(QStringLiteral("Historia"), QStringLiteral("1AS"), 2);
+
+    Escuela()
+    {
+        alumno(101, QStringLiteral("BRAVO"), QStringLiteral("Ana"), QStringLiteral("Femenino"), QStringLiteral("1AS"));
+        alumno(102, QStringLiteral("ABAD"), QStringLiteral("Luis"), QStringLiteral("Masculino"), QStringLiteral("1AS"));
+        alumno(103, QStringLiteral("SOSA"), QStringLiteral("Eva"), QStringLiteral("Femenino"), QStringLiteral("1AS"));
+        alumno(104, QStringLiteral("RUIZ"), QStringLiteral("Juan"), QStringLiteral("Masculino"), QStringLiteral("1AS"),
+               false);
+        alumno(105, QStringLiteral("GIL"), QStringLiteral("Teo"), QStringLiteral("Masculino"), QStringLiteral("1AS"));
+        asignar(QStringLiteral("2BS"), 1, QStringLiteral("Lengua"), lengua);
+        Module1::AnioActivoSistema = 2024;
+    }
+};
+
+Notas* abrir()
+{
+    auto* w = new Notas;
+    w->show();
+    w->activateWindow();
+    QTest::qWaitForWindowActive(w);
+    return w;
+}
+
+// A pick from a list, as the user makes it.
+void elegir(QWidget* w, const QString& combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, combo);
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void cargar(QWidget* w, const QString& materia, const QString& cod = QStringLiteral("1AS"))
+{
+    elegir(w, QStringLiteral("Combo1"), cod + (cod == QLatin1String("1AS") ? " - Primero A" : " - Segundo B"));
+    elegir(w, QStringLiteral("Combo3"), materia);
+}
+
+QTableWidget* grilla(QWidget* w)
+{
+    return control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+}
+
+QStringList columna(QWidget* w, int c)
+{
+    QStringList textos;
+    for (int f = 0; f < grilla(w)->rowCount(); ++f)
+        textos << (grilla(w)->item(f, c) ? grilla(w)->item(f, c)->text() : QString());
+    return textos;
+}
+
+int filaDe(QWidget* w, const QString& alumno)
+{
+    return int(columna(w, 0).indexOf(alumno));
+}
+
+// Types a grade through the cell editor and commits it with Enter.
+void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
+{
+    QTableWidget* g = grilla(w);
+    g->setCurrentCell(filaDe(w, alumno), c);
+    g->setFocus();
+    if (texto.isEmpty()) {
+        QTest::keyClick(g, Qt::Key_Space);
+        auto* caja = control<QLineEdit>(w, QStringLiteral("Text1"));
+        caja->selectAll();
+        QTest::keyClick(caja, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(g, texto);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+QStringList notasDe(int legajo, const QString& columnas)
+{
+    QStringList valores;
+    for (const QStringList& f : filasConsulta(QStringLiteral("select * from califanual where legajo = ? order by rowid"),
+                                              {legajo}, columnas.split(QLatin1Char(','))))
+        valores << f.join(QLatin1Char('|'));
+    return valores;
+}
+
+}
+
+class PruebasNotas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuAbreNotas()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        MenuPrinc menu;
+        clic(&menu, QStringLiteral("btonNotas"));
+        QWidget* w = pantalla(QStringLiteral("Notas"));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Calificaciones"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("LbelTitulo"))->text(), QStringLiteral("Notas por Curso"));
+        QVERIFY(!grilla(w)->isEnabled());
+    }
+
+    void modos_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("visibles");
+        QTest::addColumn<QStringList>("ocultos");
+        const QStringList impresion{"BtonBoletines", "BtonCalificadores", "CursoEscolar", "LCurE", "btonImprimir"};
+        QTest::newRow("Notas Por Curso") << 1 << "Notas por Curso"
+                                         << QStringList{"MSFlexGrid1", "BtonGuardar", "LbelGuarda"}
+                                         << QStringList{"MSFlexGrid2", "Combo3", "Combo4", "Promediar", "PrintPlanilla"}
+                                                + impresion;
+        QTest::newRow("Notas x Alumno") << 3 << "Notas por Alumno" << QStringList{"MSFlexGrid1", "BtonGuardar"}
+                                        << QStringList{"MSFlexGrid2", "PrintPlanilla", "Combo3"} + impresion;
+        QTest::newRow("Datos Boletín") << 5 << "Datos del Boletín" << QStringList{"MSFlexGrid2", "BtonGuardar"}
+                                       << QStringList{"MSFlexGrid1", "PrintPlanilla", "Combo4"} + impresion;
+        QTest::newRow("Impresiones") << 7 << "Impresiones" << impresion + QStringList{"lbelImprimir"}
+                                     << QStringList{"MSFlexGrid1", "MSFlexGrid2", "BtonGuardar", "LbelGuarda",
+                                                    "PrintPlanilla", "Combo3", "Frame2", "Selecc", "Combo5"};
+    }
+
+    // Each mode shows its own controls; the course list is refilled, never doubled.
+    void modos()
+    {
+        QFETCH(int, indice);
+        QFETCH(QStringList, visibles);
+        QFETCH(QStringList, ocultos);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        for (int vez = 0; vez < 2; ++vez) {
+            for (int i : {1, 3, 5, 7})
+                clic(w, QStringLiteral("MenuNotas(%1)").arg(i));
+            clic(w, QStringLiteral("MenuNotas(%1)").arg(indice));
+        }
+        QCOMPARE(w->ModoNotas, (indice + 1) / 2);
+        QTEST(control<QLabel>(w, QStringLiteral("LbelTitulo"))->text(), "titulo");
+        for (const QString& n : visibles)
+            QVERIFY2(control(w, n)->isVisible(), qPrintable(n));
+        for (const QString& n : ocultos)
+            QVERIFY2(!control(w, n)->isVisible(), qPrintable(n));
+        auto* cursos = control<QComboBox>(w, QStringLiteral("Combo1"));
+        QCOMPARE(cursos->count(), 2);
+        QCOMPARE(cursos->itemText(0), QStringLiteral("1AS - Primero A"));
+        QCOMPARE(cursos->itemData(0).toLongLong(), e.primero);
+        if (indice == 7) {
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("CursoEscolar"))->text(),
+                     QString::number(QDate::currentDate().year()));
+            // A course chosen before the document kind undoes itself.
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el Tipo de Documentación a Imprimir: \r"
+                                                       "BOLETINES o CALIFICADORES"});
+            QCOMPARE(cursos->currentIndex(), -1);
+            clic(w, QStringLiteral("BtonCalificadores"));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            QVERIFY(control(w, QStringLiteral("Combo7"))->isVisible());
+            QVERIFY(control(w, QStringLiteral("Frame3"))->isVisible());
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("1AS - Primero A"));
+        }
+    }
+
+    // Six loads: the order text and the leavers' box, read when the subject loads.
+    void ordenes_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<bool>("egresados");
+        QTest::addColumn<QStringList>("alumnos");
+        QTest::newRow("Varón - Mujer") << "Varón - Mujer" << true
+                                       << QStringList{"ABAD Luis", "GIL Teo", "BRAVO Ana", "SOSA Eva"};
+        QTest::newRow("Mujer - Varón") << "Mujer - Varón" << true
+                                       << QStringList{"BRAVO Ana", "SOSA Eva", "ABAD Luis", "GIL Teo"};
+        QTest::newRow("Alfabético") << "Alfabético" << true
+                                    << QStringList{"ABAD Luis", "BRAVO Ana", "GIL Teo", "SOSA Eva"};
+        QTest::newRow("Varón - Mujer, no leavers") << "Varón - Mujer" << false
+                                                   << QStringList{"ABAD Luis", "GIL Teo", "BRAVO Ana"};
+        QTest::newRow("Mujer - Varón, no leavers") << "Mujer - Varón" << false
+                                                   << QStringList{"BRAVO Ana", "ABAD Luis", "GIL Teo"};
+        QTest::newRow("typed text, no leavers") << "alfa" << false << QStringList{"ABAD Luis", "BRAVO Ana", "GIL Teo"};
+    }
+
+    void ordenes()
+    {
+        QFETCH(QString, orden);
+        QFETCH(bool, egresados);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        db().exec(QStringLiteral("update califanual set cfechaegreso = '2024-05-02' where legajo = 103"));
+        if (!egresados)
+            clic(w, QStringLiteral("SoloActivos"));
+        control<QComboBox>(w, QStringLiteral("Combo2"))->setEditText(orden);
+        cargar(w, QStringLiteral("Lengua"));
+        QTEST(columna(w, 0), "alumnos");
+        QCOMPARE(w->CantidadFilas, grilla(w)->rowCount());
+        QCOMPARE(columna(w, 1), QStringList(grilla(w)->rowCount(), QStringLiteral("1AS")));
+        QVERIFY(grilla(w)->isEnabled());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // Rows for the active students only, once, with their copies; an existing
+    // row is never refreshed, and follows a student who moved.
+    void crearFilasAnuales()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        const QStringList copias{"legajo", "apellido",   "nombres", "nomcompl", "curso",      "DescCurso", "codmateria",
+                                 "dni",    "asignatura", "activo",  "sexo",     "AnioActivo", "IdCur"};
+        const QString lengua = QString::number(e.lengua);
+        const QString id = QString::number(e.primero);
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), copias),
+                 QList<QStringList>({{"101", "BRAVO", "Ana", "BRAVO Ana", "1AS", "Curso 1AS", lengua, "101000", "Lengua",
+                                      "1", "Femenino", "2024", id},
+                                     {"102", "ABAD", "Luis", "ABAD Luis", "1AS", "Curso 1AS", lengua, "102000",
+                                      "Lengua", "1", "Masculino", "2024", id},
+                                     {"103", "SOSA", "Eva", "SOSA Eva", "1AS", "Curso 1AS", lengua, "103000", "Lengua",
+                                      "1", "Femenino", "2024", id},
+                                     {"105", "GIL", "Teo", "GIL Teo", "1AS", "Curso 1AS", lengua, "105000", "Lengua",
+                                      "1", "Masculino", "2024", id}}));
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from califanual where nota1 is null and "
+                                              "nota12 is null and cfechaegreso is null"),
+                               {}, {"n"}),
+                 QList<QStringList>{{"4"}});
+
+        nota(w, QStringLiteral("GIL Teo"), 2, QStringLiteral("8"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        db().exec(QStringLiteral("update alumnos set apellido = 'GILL' where legajo = 105"));
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), {"legajo"}).size(), 4);
+        QCOMPARE(notasDe(105, "apellido,nota1"), QStringList{"GIL|8"});
+
+        // The student save moves his copies to 2BS; the course id stays.
+        db().exec(QStringLiteral("update alumnos set curso = '2BS' where legajo = 105"));
+        db().exec(QStringLiteral("update califanual set curso = '2BS' where legajo = 105"));
+        cargar(w, QStringLiteral("Lengua"), QStringLiteral("2BS"));
+        QCOMPARE(columna(w, 0), QStringList{"GIL Teo"});
+        QCOMPARE(columna(w, 2), QStringList{"8"});
+        QCOMPARE(notasDe(105, "IdCur"), QStringList{id});
+
+        // A course with no active student adds nothing and lists nothing.
+        db().exec(QStringLiteral("update alumnos set activo = 0 where curso = '1AS'"));
+        cargar(w, QStringLiteral("Historia"));
+        QCOMPARE(grilla(w)->rowCount(), 0);
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), {"legajo"}).size(), 4);
+    }
+
+    void guardar_data()
+    {
+        QTest::addColumn<bool>("parcial");
+        QTest::addColumn<QString>("columnas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("term grades") << false << "nota1,nota2,nota3,nota4,nota7,nota8,nota9,nota10,nota11"
+                                     << "7||9|5|8|x|1|2|5";
+        QTest::newRow("partial grades") << true << "nota1,nota2,nota3,nota4,nota5,nota6,nota11,nota7"
+                                        << "5|5|5|7||9|8|5";
+    }
+
+    // Only the loaded set's columns are written; an erased grade becomes "".
+    void guardar()
+    {
+        QFETCH(bool, parcial);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        db().exec(QStringLiteral("update califanual set nota1='5', nota2='5', nota3='5', nota4='5', nota5='5', "
+                                 "nota6='5', nota7='5', nota8='5', nota9='5', nota10='5', nota11='5'"));
+        control<QCheckBox>(w, QStringLiteral("CheckParcial"))->setChecked(parcial);
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        if (parcial) {
+            QCOMPARE(grilla(w)->horizontalHeaderItem(2)->text(), QStringLiteral("Parcial1"));
+            QCOMPARE(grilla(w)->horizontalHeaderItem(6)->text(), QString());
+        }
+        const QStringList valores{"7", "", "9", "8", "x", "1", "2"};
+        for (int c = 0; c < (parcial ? 4 : 7); ++c)
+            nota(w, QStringLiteral("BRAVO Ana"), c + 2, valores.at(c));
+        QVERIFY(w->CambiosSinGuardar);
+        // Unticking the box after the load changes nothing in what is written.
+        control<QCheckBox>(w, QStringLiteral("CheckParcial"))->setChecked(!parcial);
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{Actualizada});
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atencion"));
+        QVERIFY(!w->CambiosSinGuardar);
+        QFETCH(QString, columnas);
+        QTEST(notasDe(101, columnas).value(0), "esperado");
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from califanual where legajo = 101 and %1 is null")
+                                   .arg(parcial ? "nota5" : "nota2"),
+                               {}, {"n"}),
+                 QList<QStringList>{{"0"}});
+        QCOMPARE(notasDe(102, columnas).value(0), QStringList(columnas.count(QLatin1Char(',')) + 1, "5").join('|'));
+    }
+
+    // Each grid row keeps the key of its grade row: a row another workstation
+    // adds between the load and the save shifts nothing, and an edit still
+    // open in the box is saved too.
+    void filasPorClave()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("ABAD Luis"), 2, QStringLiteral("7"));
+        nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("9"));
+        grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("GIL Teo")), 3);
+        grilla(w)->setFocus();
+        QTest::keyClicks(grilla(w), QStringLiteral("6"));
+        agregarFila(QStringLiteral("califanual"), {"legajo", "apellido", "nombres", "curso", "codmateria", "sexo"},
+                    {100, "AAA", "Zoe", "1AS", QString::number(e.lengua), "Masculino"});
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{Actualizada});
+        QCOMPARE(notasDe(100, "nota1,nota2"), QStringList{"|"});
+        QCOMPARE(notasDe(102, "nota1"), QStringList{"7"});
+        QCOMPARE(notasDe(101, "nota1"), QStringList{"9"});
+        QCOMPARE(notasDe(105, "nota1,nota2"), QStringList{"|6"});
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from califanual where legajo = 100 and nota1 is null"),
+                               {}, {"n"}),
+                 QList<QStringList>{{"1"}});
+    }
+
+    void preguntas_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("course, Yes") << "curso" << int(QMessageBox::Yes)
+                                     << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?", Actualizada}
+                                     << "8";
+        QTest::newRow("course, No") << "curso" << int(QMessageBox::No)
+                                    << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"} << "";
+        QTest::newRow("subject, Yes") << "asignatura" << int(QMessageBox::Yes)
+                                      << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?",
+                                                     Actualizada}
+                                      << "8";
+        QTest::newRow("close, Yes") << "cerrar" << int(QMessageBox::Yes)
+                                    << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
+        QTest::newRow("close, No") << "cerrar" << int(QMessageBox::No)
+                                   << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?"} << "";
+        QTest::newRow("Esc, Yes") << "esc" << int(QMessageBox::Yes)
+                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
+        // The order and the leavers' box drop the edits without a question.
+        QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
+        QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
+        // Report-card mode keeps the grades offered for saving.
+        QTest::newRow("report-card mode, course") << "boletin" << int(QMessageBox::Yes)
+                                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?",
+                                                                 Actualizada}
+                                                  << "8";
+    }
+
+    void preguntas()
+    {
+        QFETCH(QString, accion);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        if (accion == QLatin1String("curso") || accion == QLatin1String("boletin")) {
+            if (accion == QLatin1String("boletin"))
+                clic(w, QStringLiteral("MenuNotas(5)"));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
+        } else if (accion == QLatin1String("asignatura")) {
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Historia"));
+        } else if (accion == QLatin1String("orden")) {
+            elegir(w, QStringLiteral("Combo2"), QStringLiteral("Alfabético"));
+            QVERIFY(!grilla(w)->isEnabled());
+            clic(w, QStringLiteral("btonCerrar"));
+        } else if (accion == QLatin1String("egresados")) {
+            clic(w, QStringLiteral("SoloActivos"));
+            clic(w, QStringLiteral("btonCerrar"));
+        } else if (accion == QLatin1String("esc")) {
+            control(w, QStringLiteral("Combo2"))->setFocus();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(w->cerrada());
+        } else {
+            clic(w, QStringLiteral("btonCerrar"));
+        }
+        QTEST(app.textosMensajes(), "mensajes");
+        if (!app.mensajes.isEmpty()) {
+            QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
+            QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
+            QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
+        }
+        QTEST(notasDe(101, "nota1").value(0), "guardada");
+        if (!w->cerrada())
+            QVERIFY(!w->CambiosSinGuardar);
+    }
+
+    // Another workstation holding the grade table: the subject's rows wait
+    // for it, nothing is written meanwhile, and afterwards the row it added
+    // is not made twice.
+    void otraTerminal()
+    {
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        Escuela e;
+        Notas* w = abrir();
+        Database otra;
+        QVERIFY(otra.open(db().path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        otra.exec(QStringLiteral("INSERT INTO califanual (legajo, apellido, nombres, curso, codmateria) "
+                                 "VALUES (101, 'BRAVO', 'Ana', '1AS', ?)"),
+                  {QString::number(e.lengua)});
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(!grilla(w)->isEnabled());
+        otra.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), {"legajo"}), QList<QStringList>{{"101"}});
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(filasConsulta(QStringLiteral("select legajo, count(*) as n from califanual group by legajo"), {},
+                               {"legajo", "n"}),
+                 QList<QStringList>({{"101", "1"}, {"102", "1"}, {"103", "1"}, {"105", "1"}}));
+        QCOMPARE(grilla(w)->rowCount(), 4);
+    }
+
+    // Save with nothing to save: no course, or no subject loaded.
+    void guardarSinCarga()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("BtonGuardar"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        w->GuardarNotas();
+        cargar(w, QStringLiteral("Lengua"));
+        clic(w, QStringLiteral("SoloActivos"));
+        w->GuardarNotas();
+        QCOMPARE(app.textosMensajes(),
+                 QStringList({"Debe seleccionar un curso", "No hay calificaciones cargadas para guardar.",
+                              "No hay calificaciones cargadas para guardar.", "Debe seleccionar un curso a modificar"}));
+    }
+
+    // Every subject the student has, beyond the fourteen rows; read-only.
+    void porAlumno()
+    {
+        AppTemporal app;
+        Escuela e;
+        for (int i = 1; i <= 16; ++i)
+            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "asignatura", "nota1", "nota10"},
+                        {101, "BRAVO Ana", QStringLiteral("Materia %1").arg(i), QString::number(i % 10), "7"});
+        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "asignatura"}, {102, "ABAD Luis", "Lengua"});
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(3)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Lmateria"))->text(), QStringLiteral("Alumno/s"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->count(), 4);
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("BRAVO Ana   |   1AS"));
+        QCOMPARE(grilla(w)->rowCount(), 16);
+        QCOMPARE(columna(w, 1).last(), QStringLiteral("Materia 16"));
+        QCOMPARE(columna(w, 8), QStringList(16, QStringLiteral("7")));
+        QVERIFY(!grilla(w)->isEnabled());
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("ABAD Luis   |   1AS"));
+        QCOMPARE(grilla(w)->rowCount(), 14);
+        QCOMPARE(columna(w, 1).mid(0, 2), QStringList({"Lengua", ""}));
+        QVERIFY(app.mensajes.isEmpty());
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasNotas)
+#include "tst_notas.moc"
