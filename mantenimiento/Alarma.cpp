@@ -13,12 +13,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -162,8 +162,6 @@ void Alarma::construir()
         Reloj[i]->setIcon(dibujoReloj(i == 0 ? -14 : 14));
     }
 
-    MMControl1 = new QSoundEffect(this);
-    MMControl1->setObjectName(QStringLiteral("MMControl1"));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -266,7 +264,7 @@ void Alarma::disponerTimbre()
 
 void Alarma::sonar()
 {
-    MMControl1->setSource(QUrl::fromLocalFile(rutaTimbre()));
+    MMControl1 = timbre();
     try {
         Recordset rs(Module1::BaseDatos);
         rs.openQuery(QStringLiteral("select * from HoraAlarm where id = ?"), {Module1::IndiceAlarma + 1});
@@ -470,14 +468,20 @@ void Alarma::refrescarMenu()
         menu->cargarHoras();
 }
 
-// A sound still loading cannot be destroyed: its loader thread would be waited
-// on for ever. It is handed to the application and goes once it has loaded.
-Alarma::~Alarma()
+// One sound effect per sound file for the whole run, its source set once and
+// never destroyed: releasing a loaded sample while the toolkit's sample
+// loader thread runs hangs the program.
+QSoundEffect* Alarma::timbre()
 {
-    if (MMControl1->status() != QSoundEffect::Loading)
-        return;
-    MMControl1->setParent(qApp);
-    connect(MMControl1, &QSoundEffect::statusChanged, MMControl1, &QObject::deleteLater);
+    static QHash<QString, QSoundEffect*> efectos;
+    const QString ruta = rutaTimbre();
+    QSoundEffect*& efecto = efectos[ruta];
+    if (!efecto) {
+        efecto = new QSoundEffect;
+        efecto->setObjectName(QStringLiteral("MMControl1"));
+        efecto->setSource(QUrl::fromLocalFile(ruta));
+    }
+    return efecto;
 }
 
 void Alarma::aceptar()

@@ -27,7 +27,9 @@ class Alarma : public Pantalla {
     Q_OBJECT
 public:
     explicit Alarma(QWidget* parent = nullptr);
-    ~Alarma() override;
+
+    // The sound the ringing window plays.
+    static QSoundEffect* timbre();
 
     // However the window closes: the next one opens as the editor, and the sound stops.
     void done(int resultado) override;

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/pantallas/Pantalla.h"
+#include "mantenimiento/Alarma.h"
 #include "shell/MenuPrinc.h"
 
 #include <QDir>
@@ -270,8 +271,7 @@ private slots:
         // The default sound is put in the application folder and played.
         const QString timbre = QDir(app.carpeta()).filePath(QStringLiteral("Timbre.wav"));
         QVERIFY(QFile::exists(timbre));
-        auto* sonido = alarma->findChild<QSoundEffect*>(QStringLiteral("MMControl1"));
-        QCOMPARE(sonido->source(), QUrl::fromLocalFile(timbre));
+        QCOMPARE(Alarma::timbre()->source(), QUrl::fromLocalFile(timbre));
 
         tic(alarma, "Timer2", 30);
         QVERIFY(control(alarma, "Reloj(0)")->isVisible() != control(alarma, "Reloj(1)")->isVisible());
