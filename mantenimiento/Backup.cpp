@@ -54,6 +54,12 @@ QString nativa(const QString& ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
+bool mismoArchivo(const QString& a, const QString& b)
+{
+    const QString real = QFileInfo(a).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
+}
+
 }
 
 Backup::Backup(QWidget* parent)
@@ -191,6 +197,11 @@ void Backup::crearCopia()
                                 {QStringLiteral("Ficheros de proyecto (*.bak)"), QStringLiteral("Todos los ficheros (*.*)")});
     }
     bool copiada = false;
+    // Renaming the copy over the open file would cut the program off from it.
+    if (!destino.isEmpty() && mismoArchivo(destino, Module1::BaseDatos.path())) {
+        fallo = QStringLiteral("No se puede guardar la copia sobre la base de datos en uso.");
+        destino.clear();
+    }
     if (!destino.isEmpty()) {
         progreso(QStringLiteral("Copiando copia de seguridad"));
         RelojArena reloj;

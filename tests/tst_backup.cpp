@@ -235,6 +235,7 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::newRow("reemplazo rechazado") << "rechazo" << "No se ha realizado la copia de seguridad.";
         QTest::newRow("instantánea fallida") << "falla" << "No se ha podido crear la copia de seguridad de";
+        QTest::newRow("sobre la base en uso") << "enUso" << "No se ha podido crear la copia de seguridad de";
     }
 
     void copiaNoHecha()
@@ -254,20 +255,23 @@ private slots:
                 if (p == Paso::Instantanea)
                     throw DbError(DbError::Otro, QStringLiteral("disco lleno"));
             });
-        } else {
+        } else if (caso == QLatin1String("rechazo")) {
             app.respuestas << QMessageBox::No;
         }
         QWidget* w = abrirBackup();
         if (caso == QLatin1String("falla"))
             clic(w, QStringLiteral("CmdCopiaseguridad"));
         else
-            crearCopia(w, copia);
+            crearCopia(w, caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia);
         QVERIFY2(app.textosMensajes().last().startsWith(mensaje), qPrintable(app.textosMensajes().join('|')));
         QCOMPARE(app.mensajes.last().titulo, QStringLiteral("BACKUP"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "vieja.bak"}));
         QFile f(copia);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("copia anterior"));
+        QCOMPARE(escuelaEn(Module1::BaseDatos), NombreEscuela);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Sigue'"));
+        QCOMPARE(escuelaEnArchivo(Module1::BaseDatos.path()), QStringLiteral("Sigue"));
         w->close();
         QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia"), QString());
     }
