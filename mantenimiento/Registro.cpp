@@ -1,4 +1,6 @@
+#include "mantenimiento/AActivo.h"
 #include "mantenimiento/Alarma.h"
+#include "mantenimiento/Backup.h"
 #include "mantenimiento/TablasMantenimiento.h"
 
 namespace {
@@ -6,5 +8,7 @@ namespace {
 const Esquema::Registro tablas(11, Base::Principal, tablasMantenimiento);
 
 const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { return new Alarma; });
+const Pantallas::Registro backup(QStringLiteral("Backup"), []() -> Pantalla* { return new Backup; });
+const Pantallas::Registro aActivo(QStringLiteral("AActivo"), []() -> Pantalla* { return new AActivo; });
 
 }

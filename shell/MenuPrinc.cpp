@@ -199,7 +199,12 @@ void MenuPrinc::cargar()
     } catch (const DbError&) {
         // The record is optional here: the labels keep their text.
     }
-    LbelAnioActivo->setText(QStringLiteral("Año Activo: ") + QString::number(AnioActivoSistema));
+    mostrarAnioActivo();
+}
+
+void MenuPrinc::mostrarAnioActivo()
+{
+    LbelAnioActivo->setText(QStringLiteral("Año Activo: ") + QString::number(Module1::AnioActivoSistema));
 }
 
 void MenuPrinc::cargarHoras()

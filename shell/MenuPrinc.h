@@ -23,6 +23,8 @@ public:
     void mostrarModoLocal();
     // The institution's name in the title.
     void mostrarInstitucion(const QString& nombre);
+    // Shows AnioActivoSistema.
+    void mostrarAnioActivo();
     // Refills the ten hidden bell times from the bell table.
     void cargarHoras();
     // Centres the menu and gives it its fixed size, each time it becomes active.

@@ -1,0 +1,289 @@
+#include "mantenimiento/Backup.h"
+
+#include "common/Archivos.h"
+#include "common/Module1.h"
+#include "common/Programa.h"
+#include "common/datos/DbError.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+#include "mantenimiento/CopiaBase.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Titulo = QStringLiteral("BACKUP");
+const QString Seccion = QStringLiteral("CopiaBD");
+const QString ClaveCarpeta = QStringLiteral("DirCopia");
+const QString ClaveNombre = QStringLiteral("NombreCopia");
+
+QString rutaIni()
+{
+    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("config.ini"));
+}
+
+// The snapshot waits here while the user picks where the backup goes.
+QString rutaCompactada()
+{
+    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("dbCo.mdb"));
+}
+
+QString carpetaAplicacion()
+{
+    return QDir::toNativeSeparators(DameDirectorioAplicacion());
+}
+
+// LeerIni's value comes with its terminator and padding.
+QString valorIni(const QString& clave)
+{
+    const QString valor = LeerIni(rutaIni(), Seccion, clave).trimmed();
+    return valor.isEmpty() ? QString() : valor.left(valor.size() - 1);
+}
+
+QString nativa(const QString& ruta)
+{
+    return QDir::toNativeSeparators(ruta);
+}
+
+bool mismoArchivo(const QString& a, const QString& b)
+{
+    const QString real = QFileInfo(a).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(b).canonicalFilePath();
+}
+
+}
+
+Backup::Backup(QWidget* parent)
+    : Pantalla(QStringLiteral("Backup"), parent)
+{
+    setWindowTitle(QStringLiteral("Backup / Recovery Base de datos"));
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    construir();
+    cargar();
+}
+
+void Backup::construir()
+{
+    CmdCopiaseguridad = Controles::boton(this, QStringLiteral("CmdCopiaseguridad"), QStringLiteral("CREAR COPIA SEGURIDAD"));
+    CmdRecuperar = Controles::boton(this, QStringLiteral("CmdRecuperar"), QStringLiteral("RESTAURAR COPIA SEGURIDAD"));
+    CmdSalir = Controles::boton(this, QStringLiteral("CmdSalir"), QStringLiteral("Cerrar"));
+    for (QPushButton* b : {CmdCopiaseguridad, CmdRecuperar})
+        b->setMinimumHeight(48);
+    connect(CmdCopiaseguridad, &QPushButton::clicked, this, &Backup::crearCopia);
+    connect(CmdRecuperar, &QPushButton::clicked, this, &Backup::recuperar);
+    connect(CmdSalir, &QPushButton::clicked, this, &QWidget::close);
+
+    Mensaje = new QFrame(this);
+    Mensaje->setObjectName(QStringLiteral("Mensaje"));
+    Mensaje->setFrameShape(QFrame::Box);
+    Mensaje->setStyleSheet(QStringLiteral("#Mensaje { background: #c8f0c8; }"));
+    Label14 = Controles::etiqueta(Mensaje, QStringLiteral("Label14"), QStringLiteral("en proceso ...."));
+    Label14->setAlignment(Qt::AlignCenter);
+    Label14->setStyleSheet(QStringLiteral("font-weight: bold; font-style: italic;"));
+    (new QVBoxLayout(Mensaje))->addWidget(Label14);
+    Mensaje->hide();
+
+    // Which file a backup copies and a restore replaces.
+    LbelBase = Controles::etiqueta(this, QStringLiteral("LbelBase"),
+                                   QStringLiteral("Base de datos: ") + nativa(Module1::BaseDatos.path()));
+    LbelBase->setWordWrap(true);
+    LbelBase->setStyleSheet(QStringLiteral("font-size: small;"));
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch();
+    pie->addWidget(CmdSalir);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(CmdCopiaseguridad);
+    raiz->addWidget(CmdRecuperar);
+    raiz->addWidget(Mensaje);
+    raiz->addWidget(LbelBase);
+    raiz->addLayout(pie);
+    raiz->setSizeConstraint(QLayout::SetFixedSize);
+    LbelBase->setFixedWidth(380);
+}
+
+void Backup::cargar()
+{
+    setWindowTitle(Titulo);
+    NombrePropuesto = QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy"));
+    CarpetaCopia = carpetaAplicacion();
+    if (!ExisteArchivo(rutaIni()))
+        return;
+    CarpetaCopia = valorIni(ClaveCarpeta);
+    ArchivoCopia = valorIni(ClaveNombre);
+    if (CarpetaCopia.isEmpty())
+        CarpetaCopia = carpetaAplicacion();
+}
+
+void Backup::guardarIni() const
+{
+    if (!CarpetaCopia.isEmpty())
+        EscribirIni(Seccion, ClaveCarpeta, CarpetaCopia, rutaIni());
+    if (!ArchivoCopia.isEmpty())
+        EscribirIni(Seccion, ClaveNombre, ArchivoCopia, rutaIni());
+}
+
+void Backup::done(int resultado)
+{
+    if (ocupado_)
+        return;
+    guardarIni();
+    Pantalla::done(resultado);
+}
+
+void Backup::ocupar(bool ocupado)
+{
+    ocupado_ = ocupado;
+    for (QPushButton* b : {CmdCopiaseguridad, CmdRecuperar, CmdSalir})
+        b->setEnabled(!ocupado);
+}
+
+void Backup::progreso(const QString& texto)
+{
+    Label14->setText(texto);
+    Mensaje->show();
+    // Drawn now, while the buttons stay out of reach.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QStringList& filtros)
+{
+    QFileDialog DlgArchivos(this);
+    DlgArchivos.setObjectName(QStringLiteral("DlgArchivos"));
+    DlgArchivos.setDirectory(CarpetaCopia.isEmpty() ? carpetaAplicacion() : CarpetaCopia);
+    DlgArchivos.setNameFilters(filtros);
+    if (tipo == Dialogo::Guardar) {
+        DlgArchivos.setAcceptMode(QFileDialog::AcceptSave);
+        // CopiarArchivo asks before it replaces a file.
+        DlgArchivos.setOption(QFileDialog::DontConfirmOverwrite);
+    } else {
+        DlgArchivos.setFileMode(QFileDialog::ExistingFile);
+    }
+    DlgArchivos.selectFile(nombre);
+    if (DlgArchivos.exec() != QDialog::Accepted)
+        return QString();
+    return DlgArchivos.selectedFiles().value(0);
+}
+
+void Backup::crearCopia()
+{
+    ocupar(true);
+    const QString compactada = rutaCompactada();
+    QString destino;
+    QString fallo;
+    {
+        RelojArena reloj;
+        progreso(QStringLiteral("Copia de seguridad en progreso"));
+        progreso(QStringLiteral("Compactando base de datos"));
+        try {
+            CopiaBase::instantanea(Module1::BaseDatos, compactada);
+        } catch (const DbError& e) {
+            fallo = e.text();
+        }
+    }
+    if (fallo.isEmpty()) {
+        progreso(QStringLiteral("Base de datos compactada"));
+        destino = elegirArchivo(Dialogo::Guardar, NombrePropuesto,
+                                {QStringLiteral("Ficheros de proyecto (*.bak)"), QStringLiteral("Todos los ficheros (*.*)")});
+    }
+    bool copiada = false;
+    // Renaming the copy over the open file would cut the program off from it.
+    if (!destino.isEmpty() && mismoArchivo(destino, Module1::BaseDatos.path())) {
+        fallo = QStringLiteral("No se puede guardar la copia sobre la base de datos en uso.");
+        destino.clear();
+    }
+    if (!destino.isEmpty()) {
+        progreso(QStringLiteral("Copiando copia de seguridad"));
+        RelojArena reloj;
+        copiada = CopiarArchivo(compactada, destino);
+        if (copiada) {
+            try {
+                CopiaBase::asentarEnDisco(destino);
+            } catch (const DbError& e) {
+                fallo = e.text();
+            }
+            if (fallo.isEmpty())
+                fallo = CopiaBase::revisar(destino);
+            // A copy that fails its check must not pass for a backup later.
+            if (!fallo.isEmpty())
+                QFile::remove(destino);
+        }
+    }
+    QFile::remove(compactada);
+    Mensaje->hide();
+    ocupar(false);
+
+    if (!fallo.isEmpty()) {
+        MsgBox(QStringLiteral("No se ha podido crear la copia de seguridad de %1.\n%2")
+                   .arg(nativa(Module1::BaseDatos.path()), fallo),
+               QMessageBox::Critical, QMessageBox::Ok, Titulo);
+    } else if (!destino.isEmpty() && !copiada) {
+        MsgBox(QStringLiteral("No se ha realizado la copia de seguridad."), QMessageBox::Information, QMessageBox::Ok,
+               Titulo);
+    } else if (copiada) {
+        const QFileInfo elegido(destino);
+        ArchivoCopia = elegido.fileName();
+        CarpetaCopia = nativa(elegido.absolutePath());
+        MsgBox(QStringLiteral("Copia de Seguridad Finalizada"), QMessageBox::Information, QMessageBox::Ok, Titulo);
+    }
+}
+
+void Backup::recuperar()
+{
+    if (MsgBox(QStringLiteral("Para Restaurar la Base de Datos debe estar el SISTEMA cerrado en todas las terminales.\n"
+                              "¿Desea Continuar?"),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, Titulo)
+        != QMessageBox::Yes)
+        return;
+    ocupar(true);
+    const QString origen = elegirArchivo(Dialogo::Abrir, ArchivoCopia,
+                                         {QStringLiteral("Backup (*.bak)"), QStringLiteral("all files (*.*)")});
+    if (origen.isEmpty()) {
+        ocupar(false);
+        MsgBox(QStringLiteral("Restauración de la base de datos cancelada por el usuario"), QMessageBox::Information,
+               QMessageBox::Ok, Titulo);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Los Datos de la ACTUAL Base se perderán definitivamente y\n"
+                              "serán reemplazados por la Copia de Seguridad\n"
+                              "¿Desea Continuar?"),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, Titulo)
+        != QMessageBox::Yes) {
+        ocupar(false);
+        return;
+    }
+
+    QString fallo;
+    {
+        RelojArena reloj;
+        progreso(QStringLiteral("Restaurando base de datos"));
+        try {
+            CopiaBase::restaurar(Module1::BaseDatos, origen);
+        } catch (const DbError& e) {
+            fallo = e.text();
+        }
+    }
+    Mensaje->hide();
+    ocupar(false);
+    if (!fallo.isEmpty()) {
+        MsgBox(QStringLiteral("Error recuperando la base de datos\n%1\nLa base de datos en uso no se ha modificado.")
+                   .arg(fallo),
+               QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return;
+    }
+    MsgBox(QStringLiteral("Recuperacion de la base de datos ha sido satisfactoria"), QMessageBox::Information,
+           QMessageBox::Ok, Titulo);
+    MsgBox(QStringLiteral("El SISTEMA SE CERRARÁ.\nAl ingresar nuevamente los cambios tendrán efecto"),
+           QMessageBox::Information, QMessageBox::Ok, Mensajes::TituloAplicacion);
+    TerminarPrograma();
+}

@@ -1,0 +1,265 @@
+#include "mantenimiento/CopiaBase.h"
+
+#include "common/datos/Collation.h"
+#include "common/datos/Database.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <sqlite3.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace CopiaBase {
+namespace {
+
+// Tables every database of the program has had from its first version; a
+// file without them is some other program's.
+const QStringList TablasPrincipales{QStringLiteral("Licencia"), QStringLiteral("HoraAlarm")};
+
+std::function<void(Paso)>& alPaso()
+{
+    static std::function<void(Paso)> f;
+    return f;
+}
+
+void pasar(Paso paso)
+{
+    if (alPaso())
+        alPaso()(paso);
+}
+
+[[noreturn]] void fallar(const QString& texto)
+{
+    throw DbError(DbError::Otro, texto);
+}
+
+QString nativa(const QString& ruta)
+{
+    return QDir::toNativeSeparators(ruta);
+}
+
+// A file opened read-only with the engine itself, so that checking a backup
+// never writes to it.
+class Lectura {
+public:
+    explicit Lectura(const QString& ruta)
+    {
+        if (sqlite3_open_v2(ruta.toUtf8().constData(), &h_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+            Collation::registerOn(h_);
+        else
+            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+    }
+    ~Lectura() { sqlite3_close_v2(h_); }
+    Lectura(const Lectura&) = delete;
+    Lectura& operator=(const Lectura&) = delete;
+
+    // The first column of every row; an error leaves its text in error().
+    QStringList filas(const char* sql, const QString& parametro = QString())
+    {
+        QStringList resultado;
+        if (!error_.isEmpty())
+            return resultado;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK) {
+            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+            return resultado;
+        }
+        const QByteArray valor = parametro.toUtf8();
+        if (!parametro.isNull())
+            sqlite3_bind_text(st, 1, valor.constData(), int(valor.size()), SQLITE_TRANSIENT);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            resultado << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc != SQLITE_DONE)
+            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+        sqlite3_finalize(st);
+        return resultado;
+    }
+
+    QString error() const { return error_; }
+
+private:
+    sqlite3* h_ = nullptr;
+    QString error_;
+};
+
+std::filesystem::path rutaSistema(const QString& ruta)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(ruta.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(ruta).toStdString());
+#endif
+}
+
+// A rename is only durable once the folder that holds the name is written.
+void asentarCarpeta(const QString& carpeta)
+{
+#ifndef Q_OS_WIN
+    const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(carpeta);
+#endif
+}
+
+// Moves desde over hacia in one step: whoever opens hacia finds the old file
+// or the new one, never a mixture.
+void reemplazar(const QString& desde, const QString& hacia)
+{
+    std::error_code error;
+    std::filesystem::rename(rutaSistema(desde), rutaSistema(hacia), error);
+    if (error)
+        fallar(QStringLiteral("No se puede reemplazar el archivo %1: %2")
+                   .arg(nativa(hacia), QString::fromLocal8Bit(error.message().c_str())));
+    asentarCarpeta(QFileInfo(hacia).absolutePath());
+}
+
+void revisarOFallar(const QString& ruta)
+{
+    const QString motivo = revisar(ruta);
+    if (!motivo.isEmpty())
+        fallar(motivo);
+}
+
+// A name beside the database that no earlier safety copy has taken.
+QString nombreResguardo(const QString& vivo)
+{
+    const QFileInfo info(vivo);
+    const QString base = QStringLiteral("%1_anterior_%2")
+                             .arg(info.completeBaseName(),
+                                  QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    QString ruta = info.dir().filePath(base + QStringLiteral(".mdb"));
+    for (int n = 2; QFileInfo::exists(ruta); ++n)
+        ruta = info.dir().filePath(QStringLiteral("%1_%2.mdb").arg(base).arg(n));
+    return ruta;
+}
+
+}
+
+void fijarAlPaso(std::function<void(Paso)> f)
+{
+    alPaso() = std::move(f);
+}
+
+void asentarEnDisco(const QString& ruta)
+{
+    QFile archivo(ruta);
+    bool asentado = archivo.open(QIODevice::ReadWrite);
+#ifdef Q_OS_WIN
+    asentado = asentado && ::_commit(archivo.handle()) == 0;
+#else
+    asentado = asentado && ::fsync(archivo.handle()) == 0;
+#endif
+    if (!asentado)
+        fallar(QStringLiteral("No se puede terminar de escribir el archivo %1").arg(nativa(ruta)));
+}
+
+QString revisar(const QString& ruta)
+{
+    if (!QFileInfo(ruta).isFile())
+        return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(ruta));
+    Lectura archivo(ruta);
+    const QStringList control = archivo.filas("PRAGMA integrity_check");
+    if (!archivo.error().isEmpty())
+        return QStringLiteral("El archivo %1 no es una base de datos legible (%2).").arg(nativa(ruta), archivo.error());
+    if (control != QStringList{QStringLiteral("ok")})
+        return QStringLiteral("La base de datos %1 está dañada (%2).")
+            .arg(nativa(ruta), control.mid(0, 3).join(QStringLiteral("; ")));
+    for (const QString& tabla : TablasPrincipales) {
+        if (archivo.filas("SELECT 1 FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)", tabla).isEmpty())
+            return QStringLiteral("El archivo %1 no es una base de datos de %2: le falta la tabla %3.")
+                .arg(nativa(ruta), Mensajes::TituloAplicacion, tabla);
+    }
+    return QString();
+}
+
+void instantanea(Database& db, const QString& destino)
+{
+    const QString parcial = destino + QStringLiteral(".parcial");
+    QFile::remove(parcial);
+    try {
+        db.exec(QStringLiteral("VACUUM INTO ?"), {parcial});
+        pasar(Paso::Instantanea);
+        asentarEnDisco(parcial);
+        revisarOFallar(parcial);
+        reemplazar(parcial, destino);
+    } catch (const DbError&) {
+        QFile::remove(parcial);
+        throw;
+    }
+}
+
+QString restaurar(Database& db, const QString& origen)
+{
+    const QString vivo = db.path();
+    if (!db.isOpen())
+        fallar(QStringLiteral("La base de datos no está abierta"));
+    revisarOFallar(origen);
+    pasar(Paso::ArchivoRevisado);
+
+    const QString nueva = vivo + QStringLiteral(".restaurando");
+    QString resguardo;
+    bool bloqueada = false;
+    QFile::remove(nueva);
+    try {
+        {
+            Lectura copia(origen);
+            copia.filas("VACUUM INTO ?", nueva);
+            if (!copia.error().isEmpty())
+                fallar(QStringLiteral("No se puede leer la copia %1: %2").arg(nativa(origen), copia.error()));
+        }
+        asentarEnDisco(nueva);
+        revisarOFallar(nueva);
+        pasar(Paso::NuevaEscrita);
+
+        // No other workstation reads or writes from here on, and a change a
+        // crashed one left half-written is rolled back before the file is copied.
+        db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        bloqueada = true;
+        resguardo = nombreResguardo(vivo);
+        if (!QFile::copy(vivo, resguardo))
+            fallar(QStringLiteral("No se puede guardar la copia de resguardo %1").arg(nativa(resguardo)));
+        asentarEnDisco(resguardo);
+        pasar(Paso::Resguardo);
+
+        db.exec(QStringLiteral("ROLLBACK"));
+        bloqueada = false;
+        db.close();
+        pasar(Paso::Cerrada);
+        reemplazar(nueva, vivo);
+    } catch (const DbError&) {
+        if (bloqueada) {
+            try {
+                db.exec(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+                // Closing the connection below ends the transaction all the same.
+            }
+        }
+        QFile::remove(nueva);
+        if (!resguardo.isEmpty())
+            QFile::remove(resguardo);
+        if (!db.isOpen())
+            db.open(vivo);
+        throw;
+    }
+    return resguardo;
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class Database;
+
+// Backup and restore of the main database file, apart from the screen that
+// asks for them. The open database is only ever read: a backup is a snapshot
+// taken through the open connection, a restore builds the new file beside the
+// one in use and moves it into place in one rename.
+namespace CopiaBase {
+
+// The points an operation passes; tests stop or fail it at each of them.
+enum class Paso {
+    Instantanea,      // the snapshot is written, not yet checked
+    ArchivoRevisado,  // the chosen backup passed its check
+    NuevaEscrita,     // the restored file is written beside the one in use
+    Resguardo,        // the safety copy of the file in use is written
+    Cerrada,          // the database in use is closed, not yet replaced
+};
+
+// Runs at every point; a function that throws DbError fails the operation
+// there. An empty function removes it.
+void fijarAlPaso(std::function<void(Paso)> alPaso);
+
+// Forces the file's contents onto the disk. Throws DbError.
+void asentarEnDisco(const QString& ruta);
+
+// Why the file is not a sound database of this program, or an empty text
+// when it is: readable, passing the engine's integrity check, holding the
+// program's main tables. The file is opened read-only.
+QString revisar(const QString& ruta);
+
+// Writes a compacted snapshot of the open database to destino and checks it;
+// destino appears whole or not at all. Throws DbError.
+void instantanea(Database& db, const QString& destino);
+
+// Replaces the file of the open database with the backup at origen, keeping
+// a safety copy of the file in use beside it; returns that copy's path. On
+// success the database is left closed; on any failure (DbError) the file in
+// use is untouched and open again.
+QString restaurar(Database& db, const QString& origen);
+
+}

@@ -1,0 +1,495 @@
+#include "support/Fixture.h"
+
+#include "common/Archivos.h"
+#include "common/Module1.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Pantalla.h"
+#include "mantenimiento/CopiaBase.h"
+#include "shell/Inicio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CopiaBase::Paso)
+
+namespace {
+
+using CopiaBase::Paso;
+
+const QString NombreEscuela = QStringLiteral("Escuela Normal Superior");
+constexpr int FilasRelleno = 3000;
+
+// A small school in the database in use: its name, and enough rows that a
+// copy takes a while.
+void llenarEscuela(Database& db, const QString& nombre = NombreEscuela)
+{
+    Transaction t(db);
+    db.exec(QStringLiteral("update Licencia set nombreinstitucion=?"), {nombre});
+    for (int i = 0; i < FilasRelleno; ++i)
+        db.exec(QStringLiteral("insert into Perfis (nombreusuario, Id) values (?, ?)"),
+                {QStringLiteral("usuario %1").arg(i), i});
+    t.commit();
+}
+
+QString valor(Database& db, const QString& consulta)
+{
+    Recordset rs(db);
+    rs.openQuery(consulta);
+    return rs.field(0).toText();
+}
+
+QString escuelaEn(Database& db)
+{
+    return valor(db, QStringLiteral("select nombreinstitucion from Licencia"));
+}
+
+// The school a file holds, after checking it opens and is sound.
+QString escuelaEnArchivo(const QString& ruta)
+{
+    Database db;
+    if (!db.open(ruta))
+        return QStringLiteral("no abre: ") + db.lastError();
+    if (valor(db, QStringLiteral("PRAGMA integrity_check")) != QLatin1String("ok"))
+        return QStringLiteral("dañada");
+    return escuelaEn(db);
+}
+
+Pantalla* abrirBackup()
+{
+    Pantallas::fijarSinEspera(true);
+    Pantalla* w = Pantallas::crear(QStringLiteral("Backup"));
+    w->show();
+    return w;
+}
+
+// Answers the next file dialog with the path, or cancels it for an empty one.
+// mientras runs first, with the screen waiting on the dialog.
+void responderDialogo(const QString& ruta, std::function<void()> mientras = {})
+{
+    alAbrirseModal([ruta, mientras](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dialogo);
+        if (mientras)
+            mientras();
+        if (ruta.isEmpty()) {
+            dialogo->reject();
+        } else {
+            // Typed, as a person would: the dialog's own selection follows
+            // its folder listing, which is read in the background.
+            control<QLineEdit>(dialogo, QStringLiteral("fileNameEdit"))->setText(ruta);
+            static_cast<QDialog*>(dialogo)->accept();
+        }
+    });
+}
+
+void crearCopia(QWidget* w, const QString& destino)
+{
+    responderDialogo(destino);
+    clic(w, QStringLiteral("CmdCopiaseguridad"));
+}
+
+void restaurar(AppTemporal& app, QWidget* w, const QString& origen)
+{
+    app.respuestas << QMessageBox::Yes << QMessageBox::Yes;
+    responderDialogo(origen);
+    clic(w, QStringLiteral("CmdRecuperar"));
+}
+
+QStringList archivos(const QString& carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files, QDir::Name);
+}
+
+// The kill tests' child: runs the operation and waits at the point to be killed.
+QString correrHasta(const QString& operacion, const QString& base, const QString& otro, const QString& punto)
+{
+    QProcess hijo;
+    hijo.start(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
+    if (!hijo.waitForStarted(30000))
+        return QStringLiteral("no arranca");
+    QString salida;
+    while (!salida.contains(QLatin1String("PARADO")) && !salida.contains(QLatin1String("FIN"))) {
+        const bool mas = hijo.waitForReadyRead(60000);
+        salida += QString::fromUtf8(hijo.readAllStandardOutput());
+        if (!mas)
+            break;
+    }
+    hijo.kill();
+    hijo.waitForFinished(30000);
+    return salida.trimmed();
+}
+
+}
+
+class PruebasBackup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Database::setBusyTimeout(200); }
+    void cleanup()
+    {
+        CopiaBase::fijarAlPaso({});
+        Database::setBusyTimeout(10000);
+    }
+
+    // A backup of the school, a change, then the backup restored: the school
+    // is back, in the database in use, wherever its folder is.
+    void idaYVuelta_data()
+    {
+        QTest::addColumn<bool>("carpetaPropia");
+        QTest::newRow("carpeta de la aplicación") << false;
+        QTest::newRow("carpeta de datos aparte") << true;
+    }
+
+    void idaYVuelta()
+    {
+        QFETCH(bool, carpetaPropia);
+        AppTemporal app;
+        if (carpetaPropia) {
+            const QString datos = app.ruta(QStringLiteral("compartida/Db.mdb"));
+            Inicio::crearBasePrincipal(datos);
+            QVERIFY(Module1::BaseDatos.open(datos));
+        }
+        const QString enUso = Module1::BaseDatos.path();
+        llenarEscuela(Module1::BaseDatos);
+        QDir().mkpath(app.ruta(QStringLiteral("copias")));
+        const QString copia = app.ruta(QStringLiteral("copias/escuela.bak"));
+
+        QWidget* w = abrirBackup();
+        QVERIFY(control<QLabel>(w, QStringLiteral("LbelBase"))->text().contains(QDir::toNativeSeparators(enUso)));
+        crearCopia(w, copia);
+        QCOMPARE(app.textosMensajes(), QStringList{"Copia de Seguridad Finalizada"});
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("BACKUP"));
+        QCOMPARE(escuelaEnArchivo(copia), NombreEscuela);
+        QVERIFY(!QFileInfo::exists(app.ruta(QStringLiteral("dbCo.mdb"))));
+        QVERIFY(control<QWidget>(w, QStringLiteral("Mensaje"))->isHidden());
+
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Otra'"));
+        app.mensajes.clear();
+        restaurar(app, w, copia);
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"Para Restaurar la Base de Datos debe estar el SISTEMA cerrado en todas las terminales.\n"
+                              "¿Desea Continuar?",
+                              "Los Datos de la ACTUAL Base se perderán definitivamente y\n"
+                              "serán reemplazados por la Copia de Seguridad\n¿Desea Continuar?",
+                              "Recuperacion de la base de datos ha sido satisfactoria",
+                              "El SISTEMA SE CERRARÁ.\nAl ingresar nuevamente los cambios tendrán efecto"}));
+        QCOMPARE(app.terminaciones, 1);
+        QVERIFY(!Module1::BaseDatos.isOpen());
+        QCOMPARE(escuelaEnArchivo(enUso), NombreEscuela);
+        // The replaced school is kept beside the database, under a name of its own.
+        const QStringList resguardos = QDir(QFileInfo(enUso).absolutePath())
+                                           .entryList({QStringLiteral("Db_anterior_*.mdb")}, QDir::Files);
+        QCOMPARE(resguardos.size(), 1);
+        QCOMPARE(escuelaEnArchivo(QFileInfo(enUso).dir().filePath(resguardos[0])), QStringLiteral("Otra"));
+        QVERIFY(!QFileInfo::exists(enUso + QStringLiteral(".restaurando")));
+        if (carpetaPropia)
+            QCOMPARE(escuelaEnArchivo(Inicio::rutaBaseAplicacion()), QString());
+
+        // The folder and name of the backup are remembered for the next opening.
+        w->close();
+        const QString ini = app.ruta(QStringLiteral("config.ini"));
+        QCOMPARE(LeerIni(ini, "CopiaBD", "DirCopia").trimmed().chopped(1),
+                 QDir::toNativeSeparators(app.ruta(QStringLiteral("copias"))));
+        QCOMPARE(LeerIni(ini, "CopiaBD", "NombreCopia").trimmed().chopped(1), QStringLiteral("escuela.bak"));
+    }
+
+    // A first opening proposes the date in the application folder; closing
+    // writes the folder only.
+    void primeraApertura()
+    {
+        AppTemporal app;
+        QWidget* w = abrirBackup();
+        QCOMPARE(w->windowTitle(), QStringLiteral("BACKUP"));
+        QString carpeta;
+        QString nombre;
+        alAbrirseModal([&](QWidget* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            carpeta = dialogo->directory().absolutePath();
+            nombre = dialogo->selectedFiles().value(0);
+            dialogo->reject();
+        });
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(QDir(carpeta), QDir(app.carpeta()));
+        QCOMPARE(QFileInfo(nombre).fileName(), QDate::currentDate().toString(QStringLiteral("dd_MM_yyyy")));
+        QCOMPARE(app.mensajes.size(), 0);
+        QVERIFY(!QFileInfo::exists(app.ruta(QStringLiteral("dbCo.mdb"))));
+        w->close();
+        const QString ini = app.ruta(QStringLiteral("config.ini"));
+        QCOMPARE(LeerIni(ini, "CopiaBD", "DirCopia").trimmed().chopped(1), QDir::toNativeSeparators(app.carpeta()));
+        QCOMPARE(LeerIni(ini, "CopiaBD", "NombreCopia"), QString());
+    }
+
+    // A copy that fails or is declined says so and is not remembered.
+    void copiaNoHecha_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("reemplazo rechazado") << "rechazo" << "No se ha realizado la copia de seguridad.";
+        QTest::newRow("instantánea fallida") << "falla" << "No se ha podido crear la copia de seguridad de";
+        QTest::newRow("sobre la base en uso") << "enUso" << "No se ha podido crear la copia de seguridad de";
+    }
+
+    void copiaNoHecha()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("vieja.bak"));
+        {
+            QFile f(copia);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("copia anterior");
+        }
+        if (caso == QLatin1String("falla")) {
+            CopiaBase::fijarAlPaso([](Paso p) {
+                if (p == Paso::Instantanea)
+                    throw DbError(DbError::Otro, QStringLiteral("disco lleno"));
+            });
+        } else if (caso == QLatin1String("rechazo")) {
+            app.respuestas << QMessageBox::No;
+        }
+        QWidget* w = abrirBackup();
+        if (caso == QLatin1String("falla"))
+            clic(w, QStringLiteral("CmdCopiaseguridad"));
+        else
+            crearCopia(w, caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia);
+        QVERIFY2(app.textosMensajes().last().startsWith(mensaje), qPrintable(app.textosMensajes().join('|')));
+        QCOMPARE(app.mensajes.last().titulo, QStringLiteral("BACKUP"));
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "vieja.bak"}));
+        QFile f(copia);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("copia anterior"));
+        QCOMPARE(escuelaEn(Module1::BaseDatos), NombreEscuela);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Sigue'"));
+        QCOMPARE(escuelaEnArchivo(Module1::BaseDatos.path()), QStringLiteral("Sigue"));
+        w->close();
+        QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia"), QString());
+    }
+
+    // While a backup waits on its dialog no button answers and the screen
+    // does not close.
+    void botonesDuranteLaCopia()
+    {
+        AppTemporal app;
+        QWidget* w = abrirBackup();
+        QStringList habilitados;
+        bool cerrada = true;
+        responderDialogo(QString(), [&] {
+            for (const char* nombre : {"CmdCopiaseguridad", "CmdRecuperar", "CmdSalir"}) {
+                if (control<QPushButton>(w, QLatin1String(nombre))->isEnabled())
+                    habilitados << QLatin1String(nombre);
+            }
+            w->close();
+            cerrada = !w->isVisible();
+        });
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(habilitados, QStringList());
+        QVERIFY(!cerrada);
+        QVERIFY(control<QPushButton>(w, QStringLiteral("CmdCopiaseguridad"))->isEnabled());
+    }
+
+    // A file that is not a sound backup of this program is refused before
+    // anything is touched.
+    void copiaDanadaRechazada_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("texto") << "texto";
+        QTest::newRow("vacío") << "vacio";
+        QTest::newRow("cortado") << "cortado";
+        QTest::newRow("página dañada") << "pagina";
+        QTest::newRow("otra base") << "otra";
+    }
+
+    void copiaDanadaRechazada()
+    {
+        QFETCH(QString, caso);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("mala.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        {
+            QFile f(copia);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 largo = f.size();
+            if (caso == QLatin1String("texto")) {
+                f.resize(0);
+                f.write("Lista de útiles\n");
+            } else if (caso == QLatin1String("vacio")) {
+                f.resize(0);
+            } else if (caso == QLatin1String("cortado")) {
+                f.resize(largo / 2);
+            } else if (caso == QLatin1String("pagina")) {
+                // Garbage over the middle pages of the filler table.
+                f.seek(largo / 2);
+                f.write(QByteArray(int(largo / 4), '\x5a'));
+            } else {
+                f.close();
+                QFile::remove(copia);
+                Database otra;
+                QVERIFY(otra.create(copia));
+                otra.exec(QStringLiteral("create table notas (id integer)"));
+            }
+        }
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        QWidget* w = abrirBackup();
+        restaurar(app, w, copia);
+        QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
+                 qPrintable(app.textosMensajes().last()));
+        QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
+        QCOMPARE(app.terminaciones, 0);
+        QVERIFY(Module1::BaseDatos.isOpen());
+        QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "mala.bak"}));
+    }
+
+    // A restore failing at any step leaves the database in use as it was,
+    // open, with no leftover file.
+    void restauracionInterrumpida_data()
+    {
+        QTest::addColumn<Paso>("paso");
+        QTest::newRow("copia revisada") << Paso::ArchivoRevisado;
+        QTest::newRow("nueva escrita") << Paso::NuevaEscrita;
+        QTest::newRow("resguardo escrito") << Paso::Resguardo;
+        QTest::newRow("base cerrada") << Paso::Cerrada;
+    }
+
+    void restauracionInterrumpida()
+    {
+        QFETCH(Paso, paso);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        CopiaBase::fijarAlPaso([paso](Paso p) {
+            if (p == paso)
+                throw DbError(DbError::Otro, QStringLiteral("falla de prueba"));
+        });
+
+        QWidget* w = abrirBackup();
+        restaurar(app, w, copia);
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("Error recuperando la base de datos\nfalla de prueba\n"
+                                "La base de datos en uso no se ha modificado."));
+        QCOMPARE(app.terminaciones, 0);
+        QVERIFY(Module1::BaseDatos.isOpen());
+        QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Sigue'"));
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
+        QVERIFY(control<QPushButton>(w, QStringLiteral("CmdRecuperar"))->isEnabled());
+    }
+
+    // A No at either question, or a cancelled dialog, changes nothing.
+    void restauracionDesistida_data()
+    {
+        QTest::addColumn<int>("desiste");
+        QTest::newRow("primera pregunta") << 0;
+        QTest::newRow("diálogo cancelado") << 1;
+        QTest::newRow("segunda pregunta") << 2;
+    }
+
+    void restauracionDesistida()
+    {
+        QFETCH(int, desiste);
+        AppTemporal app;
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        app.respuestas << (desiste == 0 ? QMessageBox::No : QMessageBox::Yes)
+                       << (desiste == 2 ? QMessageBox::No : QMessageBox::Yes);
+        QWidget* w = abrirBackup();
+        if (desiste > 0)
+            responderDialogo(desiste == 1 ? QString() : copia);
+        clic(w, QStringLiteral("CmdRecuperar"));
+        if (desiste == 1)
+            QCOMPARE(app.textosMensajes().last(),
+                     QStringLiteral("Restauración de la base de datos cancelada por el usuario"));
+        QCOMPARE(app.mensajes.size(), desiste == 0 ? 1 : 2);
+        QCOMPARE(app.terminaciones, 0);
+        QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
+    }
+
+    // A process killed partway through a backup leaves the database in use
+    // sound and whole, and no backup or a sound one.
+    void copiaCortada_data()
+    {
+        QTest::addColumn<QString>("punto");
+        QTest::newRow("dentro de la instantánea") << "vacuum";
+        QTest::newRow("instantánea escrita") << "instantanea";
+        QTest::newRow("completa") << "fin";
+    }
+
+    void copiaCortada()
+    {
+        QFETCH(QString, punto);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString base = Module1::BaseDatos.path();
+        Module1::BaseDatos.close();
+        const QString copia = app.ruta(QStringLiteral("cortada.bak"));
+
+        QCOMPARE(correrHasta(QStringLiteral("copia"), base, copia, punto),
+                 punto == QLatin1String("fin") ? QStringLiteral("FIN") : QStringLiteral("PARADO"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        if (punto == QLatin1String("fin"))
+            QCOMPARE(escuelaEnArchivo(copia), NombreEscuela);
+        else
+            QVERIFY(!QFileInfo::exists(copia));
+        // The next backup clears what the killed one left.
+        QVERIFY(Module1::BaseDatos.open(base));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "cortada.bak"}));
+    }
+
+    // A process killed partway through a restore leaves the old database or
+    // the restored one, sound, never a mixture.
+    void restauracionCortada_data()
+    {
+        QTest::addColumn<QString>("punto");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("copia revisada") << "revisado" << "Actual";
+        QTest::newRow("nueva escrita") << "nueva" << "Actual";
+        QTest::newRow("resguardo escrito") << "resguardo" << "Actual";
+        QTest::newRow("base cerrada") << "cerrada" << "Actual";
+        QTest::newRow("completa") << "fin" << NombreEscuela;
+    }
+
+    void restauracionCortada()
+    {
+        QFETCH(QString, punto);
+        QFETCH(QString, queda);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        const QString base = Module1::BaseDatos.path();
+        Module1::BaseDatos.close();
+
+        QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, punto),
+                 punto == QLatin1String("fin") ? QStringLiteral("FIN") : QStringLiteral("PARADO"));
+        QCOMPARE(escuelaEnArchivo(base), queda);
+        Database db;
+        QVERIFY(db.open(base));
+        QCOMPARE(valor(db, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        // A later restore goes through over what the killed one left.
+        CopiaBase::restaurar(db, copia);
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasBackup)
+
+#include "tst_backup.moc"
