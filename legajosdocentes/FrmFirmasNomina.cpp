@@ -30,9 +30,9 @@ QList<ListaReporte::Columna> columnasNomina()
 {
     QList<ListaReporte::Columna> c{{QStringLiteral("Id"), 0, Qt::AlignLeft, QStringLiteral("id")},
                                    {QStringLiteral("Ord."), 40, Qt::AlignLeft, QStringLiteral("Orden")},
-                                   {QStringLiteral("Docente"), 200, Qt::AlignLeft, QStringLiteral("docente")},
+                                   {QStringLiteral("Docente"), 250, Qt::AlignLeft, QStringLiteral("docente")},
                                    {QStringLiteral("Cargo"), 80, Qt::AlignCenter, QStringLiteral("cargo")},
-                                   {QStringLiteral("Asignat"), 120, Qt::AlignLeft, QStringLiteral("asignatura")},
+                                   {QStringLiteral("Asignat"), 150, Qt::AlignLeft, QStringLiteral("asignatura")},
                                    {QStringLiteral("Hs"), 40, Qt::AlignCenter, QStringLiteral("horas")}};
     const QStringList titulos = {QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mie"),
                                  QStringLiteral("Jue"), QStringLiteral("Vie"), QStringLiteral("Sab")};
