@@ -3,7 +3,6 @@
 #include "common/pantallas/Pantalla.h"
 #include "legajosdocentes/OrdenNomina.h"
 
-#include <QDate>
 #include <QList>
 
 class Database;

@@ -288,17 +288,17 @@ void FrmFirmas::MostrarBotonesNomina()
 
 void FrmFirmas::agregarDocente()
 {
-    Recordset libros(base());
-    libros.openQuery(QStringLiteral("select id from firmas where LF = ? and Legajo > ?"),
-                     {LibroActual, LimiteLegajo});
-    if (Text1->text().isEmpty() || libros.eof()) {
+    Recordset cabecera(base());
+    cabecera.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? and Legajo > ?"),
+                       {LibroActual, LimiteLegajo});
+    if (Text1->text().isEmpty() || cabecera.eof()) {
         MsgBox(QStringLiteral("Debe Cargar y Guardar un Libro para Cargar Docente"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
         Text1->setFocus();
         return;
     }
     libroEditor_ = LibroActual;
-    nombreEditor_ = Text1->text();
+    nombreEditor_ = cabecera.field(0).toText();
     idEditado_ = 0;
     ModoAgregar = true;
     MostrarEditor();

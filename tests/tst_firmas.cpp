@@ -2,9 +2,12 @@
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
+#include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "legajosdocentes/FrmFirmas.h"
+#include "shell/MenuPrinc.h"
 #include "shell/frmReporte.h"
 
 #include <QCheckBox>
@@ -713,6 +716,37 @@ private slots:
         QVERIFY(!textos.contains(QStringLiteral("DOCENTE 1")));
         cerrarReporte();
         QVERIFY(control(w, QStringLiteral("VistaDe"))->isEnabled());
+    }
+
+    // The main menu's button opens the screen; the teacher chooser fills its
+    // line editor.
+    void desdeElMenuConElElegidorDeDocentes()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        Fila::agregar(Module1::BaseDatos, QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), 45000},
+                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+        MenuPrinc menu;
+        clic(&menu, QStringLiteral("btonActas"));
+        auto* w = qobject_cast<FrmFirmas*>(Pantallas::abierta(QStringLiteral("FrmFirmas")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Libro de Firmas"));
+        clic(w, QStringLiteral("AgregarDoc"));
+        clic(w, QStringLiteral("Command4"));
+        QWidget* chooser = Pantallas::abierta(QStringLiteral("BuscaDocente"));
+        QVERIFY(chooser);
+        emit control<ComboAutocompletar>(chooser, QStringLiteral("Ausente"))->elegida(0);
+        clic(chooser, QStringLiteral("Agregar1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(1)"))->text(), QStringLiteral("O'NEILL Ana"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(filasConsulta(QStringLiteral("select Legajo, docente, Orden from firmas where Legajo < 90000"), {},
+                               {QStringLiteral("Legajo"), QStringLiteral("docente"), QStringLiteral("Orden")}),
+                 (QList<QStringList>{{"45000", "O'NEILL Ana", "1"}}));
+        clic(w, QStringLiteral("Command2"));
+        QVERIFY(!Pantallas::abierta(QStringLiteral("FrmFirmas")));
     }
 };
 
