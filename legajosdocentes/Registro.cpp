@@ -1,5 +1,6 @@
 #include "legajosdocentes/BuscaDocente.h"
 #include "legajosdocentes/FrmDocentes.h"
+#include "legajosdocentes/FrmFirmas.h"
 #include "legajosdocentes/TablasDocentes.h"
 
 namespace {
@@ -10,5 +11,6 @@ const Esquema::Registro tablasImpresion(9, Base::Impresion, tablasImpresionDocen
 const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantalla* { return new FrmDocentes; });
 const Pantallas::Registro buscaDocente(QStringLiteral("BuscaDocente"),
                                        []() -> Pantalla* { return new BuscaDocente; });
+const Pantallas::Registro firmas(QStringLiteral("FrmFirmas"), []() -> Pantalla* { return new FrmFirmas; });
 
 }

@@ -30,6 +30,36 @@ Tabla docentes()
     return t;
 }
 
+// All signature books: one header row per book (Legajo 99999) and its lines.
+Tabla firmas()
+{
+    Tabla t{QStringLiteral("firmas"),
+            {{QStringLiteral("id"), Tipo::Contador},
+             {QStringLiteral("LF"), Tipo::Entero},
+             {QStringLiteral("NombreLibro"), Tipo::Texto},
+             {QStringLiteral("Legajo"), Tipo::Largo},
+             {QStringLiteral("Orden"), Tipo::Entero}}};
+    for (const char* c : {"docente", "cargo", "asignatura", "horas"})
+        t.columnas << Columna{QLatin1String(c), Tipo::Texto};
+    for (const char* c : {"lic", "lun", "mar", "mie", "jue", "vie", "sab"})
+        t.columnas << Columna{QLatin1String(c), Tipo::SiNo};
+    for (const char* c : {"licCSdesde", "licCShasta", "licSSdesde", "licSShasta"})
+        t.columnas << Columna{QLatin1String(c), Tipo::Fecha};
+    t.columnas << Columna{QStringLiteral("motivo"), Tipo::Texto};
+    t.indices << QStringList{QStringLiteral("LF")};
+    return t;
+}
+
+// The weekly sheet: one row per line, then the blank numbered lines.
+Tabla impfirmas()
+{
+    Tabla t{QStringLiteral("impfirmas"), {}};
+    for (const char* c : {"Ord", "Docente", "Cargo", "Asignat", "Hs", "Lun", "Mar", "Mie", "Jue", "Vie", "Sab",
+                          "DiaLun", "DiaMar", "DiaMie", "DiaJue", "DiaVie", "DiaSab"})
+        t.columnas << Columna{QLatin1String(c), Tipo::Texto};
+    return t;
+}
+
 // One layout at a time: the teacher's sheet in columns 1 to 27, or the exam
 // permits of a course, one row per student, in all 101.
 Tabla imprFicha()
@@ -53,10 +83,10 @@ Tabla imprFicha()
 
 QList<Tabla> tablasDocentes()
 {
-    return {docentes(), filaDocente(QStringLiteral("docentealiq"))};
+    return {docentes(), filaDocente(QStringLiteral("docentealiq")), firmas()};
 }
 
 QList<Tabla> tablasImpresionDocentes()
 {
-    return {imprFicha()};
+    return {imprFicha(), impfirmas()};
 }

@@ -2,7 +2,9 @@
 
 #include "common/datos/Esquema.h"
 
-// The teacher file and the incentive roster copied from it, in the main database.
+// The teacher file, the incentive roster copied from it and the signature
+// books, in the main database.
 QList<Tabla> tablasDocentes();
-// The print table the teacher file fills (shared with the exam permits).
+// The print tables of the teacher file (shared with the exam permits) and of
+// the weekly signature sheets.
 QList<Tabla> tablasImpresionDocentes();

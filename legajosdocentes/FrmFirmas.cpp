@@ -1,0 +1,342 @@
+#include "legajosdocentes/FrmFirmas.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+#include "legajosdocentes/Firmas.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Firmas;
+
+FrmFirmas::FrmFirmas(QWidget* parent)
+    : Pantalla(QStringLiteral("FrmFirmas"), parent)
+{
+    setWindowTitle(QStringLiteral("Libro de Firmas"));
+    construir();
+    ReiniciarPlanilla();
+    CalcularSemana();
+    CargarLibros();
+    ModoRenombrar = false;
+    CargarNomina();
+    CargarLicencias();
+    OcultarVistasPrevias();
+}
+
+void FrmFirmas::construir()
+{
+    auto* raiz = new QGridLayout(this);
+    raiz->addWidget(construirLibros(), 0, 0);
+    raiz->addWidget(construirNomina(), 1, 0);
+    raiz->addWidget(construirPlanilla(), 0, 1, 2, 1);
+    QToolButton* cerrar = nullptr;
+    raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("Command2"), &cerrar), 2, 1, Qt::AlignRight);
+    raiz->setColumnStretch(0, 1);
+    raiz->setRowStretch(1, 1);
+    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    resize(1180, 720);
+}
+
+QWidget* FrmFirmas::construirLibros()
+{
+    auto* libros = new QGroupBox(this);
+    libros->setObjectName(QStringLiteral("Libros"));
+    Combo1 = new QComboBox(libros);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->setCompleter(nullptr);
+    Combo1->setMinimumWidth(80);
+    Text1 = Controles::caja(libros, QStringLiteral("Text1"), 50);
+    CmdNuevoL = Controles::boton(libros, QStringLiteral("CmdNuevoL"), QStringLiteral("Nuevo Libro"));
+    CmdModifL = Controles::boton(libros, QStringLiteral("CmdModifL"), QStringLiteral("Modif. Nombre"));
+    CmdGuardarL = Controles::boton(libros, QStringLiteral("CmdGuardarL"), QStringLiteral("Guardar Libro"));
+    CmdCancelarL = Controles::boton(libros, QStringLiteral("CmdCancelarL"), QStringLiteral("Cancelar"));
+    ElimLibro = Controles::boton(libros, QStringLiteral("ElimLibro"), QStringLiteral("Eliminar Libro"));
+
+    auto* rejilla = new QGridLayout(libros);
+    rejilla->addWidget(new QLabel(QStringLiteral("Libro de Firmas N°"), libros), 0, 0);
+    rejilla->addWidget(Combo1, 1, 0);
+    rejilla->addWidget(new QLabel(QStringLiteral("Nombre del Libro (Generalmente la Sección):"), libros), 0, 1);
+    rejilla->addWidget(Text1, 1, 1);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {CmdNuevoL, CmdModifL, CmdGuardarL, CmdCancelarL, ElimLibro})
+        botones->addWidget(b);
+    botones->addStretch(1);
+    rejilla->addLayout(botones, 2, 0, 1, 2);
+    rejilla->setColumnStretch(1, 1);
+
+    connect(Combo1, &QComboBox::activated, this, [this](int i) { elegirLibro(Combo1->itemText(i)); });
+    connect(CmdNuevoL, &QPushButton::clicked, this, &FrmFirmas::nuevoLibro);
+    connect(CmdModifL, &QPushButton::clicked, this, &FrmFirmas::modificarNombre);
+    connect(CmdGuardarL, &QPushButton::clicked, this, &FrmFirmas::guardarLibro);
+    connect(CmdCancelarL, &QPushButton::clicked, this, &FrmFirmas::cancelarLibro);
+    connect(ElimLibro, &QPushButton::clicked, this, &FrmFirmas::eliminarLibro);
+    return libros;
+}
+
+void FrmFirmas::CargarLibros()
+{
+    Combo1->clear();
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select distinct LF, NombreLibro from firmas order by LF"));
+    if (rs.eof()) {
+        MsgBox(QStringLiteral("No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"));
+        Text1->setEnabled(true);
+        Combo1->setEditText(QStringLiteral("1"));
+        BloquearLibros();
+        return;
+    }
+    Combo1->setEditText(rs.field(0).toText());
+    Text1->setText(rs.field(1).toText());
+    QList<int> numeros;
+    for (; !rs.eof(); rs.moveNext()) {
+        const int lf = rs.field(0).toInt();
+        if (numeros.isEmpty() || numeros.last() != lf)
+            numeros << lf;
+    }
+    ProximoLibro = int(numeros.size()) + 1;
+    bool hallado = false;
+    for (int k = 1; k <= numeros.size(); ++k) {
+        Combo1->addItem(QString::number(numeros.at(k - 1)));
+        if (!hallado && numeros.at(k - 1) != k) {
+            ProximoLibro = k;
+            hallado = true;
+        }
+    }
+    Combo1->setEditText(QString::number(numeros.first()));
+    CmdGuardarL->setEnabled(false);
+    CmdCancelarL->setEnabled(false);
+    ElimLibro->setEnabled(true);
+}
+
+void FrmFirmas::BloquearLibros()
+{
+    for (QWidget* w : QList<QWidget*>{Frame1, Combo1, CmdNuevoL, CmdModifL, CmdCancelarL, ElimLibro, AgregarDoc})
+        w->setEnabled(false);
+}
+
+void FrmFirmas::HabilitarLibros()
+{
+    for (QWidget* w : QList<QWidget*>{Frame1, Combo1, CmdNuevoL, CmdModifL, CmdCancelarL, ElimLibro, AgregarDoc})
+        w->setEnabled(true);
+}
+
+// A book number is a whole number a book can carry; anything else is refused
+// with its message before it reaches the table.
+bool FrmFirmas::numeroDeLibro(int& numero) const
+{
+    bool ok = false;
+    numero = Combo1->currentText().trimmed().toInt(&ok);
+    if (ok && numero >= 1 && numero <= 32767)
+        return true;
+    MsgBox(QStringLiteral("El número de libro debe ser un número entero entre 1 y 32767"), QMessageBox::Information,
+           QMessageBox::Ok, Atencion);
+    Combo1->setFocus();
+    return false;
+}
+
+// Any book-bar action closes an open line editor or leave panel, so nothing
+// typed for one book is saved into another.
+void FrmFirmas::cerrarEditores()
+{
+    FAgregar->hide();
+    FLicen->hide();
+    MostrarBotonesNomina();
+}
+
+void FrmFirmas::recargarListas()
+{
+    CargarNomina();
+    CargarLicencias();
+    OcultarVistasPrevias();
+}
+
+void FrmFirmas::elegirLibro(const QString& texto)
+{
+    ReiniciarPlanilla();
+    CalcularSemana();
+    LibroActual = texto.toInt();
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? and Legajo > ?"),
+                 {LibroActual, LimiteLegajo});
+    if (!rs.eof())
+        Text1->setText(rs.field(0).toText());
+    Combo1->setEditText(texto);
+    Text2->setText(QStringLiteral("1"));
+    ModoRenombrar = false;
+    recargarListas();
+    ElimLibro->setEnabled(true);
+    CmdModifL->setEnabled(true);
+    CmdCancelarL->setEnabled(false);
+    CmdGuardarL->setEnabled(false);
+    Text1->setEnabled(false);
+}
+
+void FrmFirmas::nuevoLibro()
+{
+    cerrarEditores();
+    Combo1->setEditText(QString::number(ProximoLibro));
+    ListFirmas->clear();
+    ListObserv->clear();
+    Text2->setText(QStringLiteral("1"));
+    Text1->clear();
+    Text1->setEnabled(true);
+    Text1->setFocus();
+    CmdGuardarL->setEnabled(true);
+    CmdCancelarL->setEnabled(true);
+    CmdModifL->setEnabled(false);
+    ElimLibro->setEnabled(false);
+    ModoRenombrar = false;
+    OcultarVistasPrevias();
+}
+
+void FrmFirmas::modificarNombre()
+{
+    cerrarEditores();
+    Text1->setEnabled(true);
+    Text1->setFocus();
+    CmdGuardarL->setEnabled(true);
+    CmdCancelarL->setEnabled(true);
+    CmdModifL->setEnabled(false);
+    ElimLibro->setEnabled(false);
+    ModoRenombrar = true;
+    OcultarVistasPrevias();
+}
+
+void FrmFirmas::guardarLibro()
+{
+    cerrarEditores();
+    if (Text1->text().isEmpty()) {
+        MsgBox(QStringLiteral("Debe colocar el nombre de Libro"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Text1->setFocus();
+        return;
+    }
+    int numero = 0;
+    if (!numeroDeLibro(numero))
+        return;
+    const QString nombre = Text1->text();
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select id from firmas where LF = ?"), {numero});
+        if (!ModoRenombrar) {
+            if (!rs.eof()) {
+                MsgBox(QStringLiteral("Libro existente, busque otro numero de Libro"), QMessageBox::Information,
+                       QMessageBox::Ok, Atencion);
+                return;
+            }
+            Valores cabecera{{QStringLiteral("LF"), numero},
+                             {QStringLiteral("NombreLibro"), nombre},
+                             {QStringLiteral("Legajo"), LegajoCabecera}};
+            for (const QString& c : {QStringLiteral("lic"), QStringLiteral("lun"), QStringLiteral("mar"),
+                                     QStringLiteral("mie"), QStringLiteral("jue"), QStringLiteral("vie"),
+                                     QStringLiteral("sab")})
+                cabecera << qMakePair(c, QVariant(false));
+            Fila::agregar(base(), TablaFirmas, cabecera);
+            MsgBox(QStringLiteral("Se ha Creado el nuevo Libro: ") + nombre, QMessageBox::Information,
+                   QMessageBox::Ok, Atencion);
+            HabilitarLibros();
+        } else {
+            if (rs.eof()) {
+                MsgBox(QStringLiteral("Libro Inexistente. Por favor cancele y elija un libro válido para  modificar."),
+                       QMessageBox::Information, QMessageBox::Ok, Atencion);
+                return;
+            }
+            Fila::modificarPor(base(), TablaFirmas, QStringLiteral("LF"), numero,
+                               {{QStringLiteral("NombreLibro"), nombre}});
+            MsgBox(QStringLiteral("Se ha modificado el Nombre del Libro: ") + nombre, QMessageBox::Information,
+                   QMessageBox::Ok, Atencion);
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    const bool renombrado = ModoRenombrar;
+    CmdGuardarL->setEnabled(false);
+    CmdCancelarL->setEnabled(false);
+    ElimLibro->setEnabled(false);
+    CargarLibros();
+    Text1->setEnabled(false);
+    if (renombrado) {
+        CmdModifL->setEnabled(false);
+        CargarNomina();
+        CargarLicencias();
+    } else {
+        recargarListas();
+    }
+}
+
+void FrmFirmas::cancelarLibro()
+{
+    cerrarEditores();
+    CargarLibros();
+    CmdGuardarL->setEnabled(false);
+    CmdCancelarL->setEnabled(false);
+    ElimLibro->setEnabled(false);
+    CmdModifL->setEnabled(true);
+    Text1->setEnabled(false);
+    recargarListas();
+}
+
+void FrmFirmas::eliminarLibro()
+{
+    cerrarEditores();
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("No seleccionó libro para eliminar"), QMessageBox::Information, QMessageBox::Ok,
+               Atencion);
+        return;
+    }
+    int numero = 0;
+    if (!numeroDeLibro(numero))
+        return;
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select id from firmas where LF = ?"), {numero});
+        if (rs.eof()) {
+            MsgBox(QStringLiteral("No existe el libro N° %1; no se ha eliminado nada.").arg(numero),
+                   QMessageBox::Information, QMessageBox::Ok, Atencion);
+            return;
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    const QString pregunta = QStringLiteral("¿ESTA SEGURO DE ELIMINAR?\nEL LIBRO : %1\nEsta acción NO se puede deshacer.")
+                                 .arg(Combo1->currentText());
+    if (MsgBox(pregunta, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    LibroActual = numero;
+    try {
+        base().exec(QStringLiteral("delete from firmas where LF = ?"), {numero});
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    MsgBox(QStringLiteral("El LIBRO: N° %1 se ha eliminado").arg(numero), QMessageBox::Information, QMessageBox::Ok,
+           Atencion);
+    Text1->clear();
+    CargarLibros();
+    if (Combo1->count() > 0) {
+        CmdGuardarL->setEnabled(false);
+        CmdCancelarL->setEnabled(false);
+        ElimLibro->setEnabled(false);
+        CmdModifL->setEnabled(true);
+    } else {
+        Text1->setEnabled(true);
+        CmdGuardarL->setEnabled(true);
+        ModoRenombrar = false;
+    }
+    recargarListas();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "common/pantallas/Pantalla.h"
+#include "legajosdocentes/OrdenNomina.h"
+
+#include <QList>
+
+class Database;
+class ListaReporte;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The signature books: the book bar (books kept as header rows of firmas),
+// the roster of the current book with its line editor, the lines on leave,
+// and the weekly sheet printed from both lists.
+class FrmFirmas : public Pantalla {
+    Q_OBJECT
+public:
+    explicit FrmFirmas(QWidget* parent = nullptr);
+
+    // Book bar.
+    void CargarLibros();
+    void BloquearLibros();
+    void HabilitarLibros();
+    // Roster.
+    void CargarNomina();
+    void CalcularOrden();
+    void MostrarEditor();
+    void MostrarBotonesNomina();
+    // Leave.
+    void CargarLicencias();
+    void MostrarPanelLicencia();
+    // Weekly sheet.
+    void CalcularSemana();
+    void ReiniciarPlanilla();
+    void OcultarVistasPrevias();
+
+    int LibroActual = 0;
+    int ProximoLibro = 1;
+    bool ModoRenombrar = false;
+    bool ModoAgregar = false;
+    int OrdenSiguiente = 0;
+    int OrdenOriginal = 0;
+    int OrdenNuevo = 0;
+    bool IncluyeSabado = false;
+
+private:
+    void construir();
+    QWidget* construirLibros();
+    QWidget* construirNomina();
+    QWidget* construirEditor();
+    QWidget* construirPanelLicencia();
+    QWidget* construirPlanilla();
+
+    // Book bar actions.
+    void elegirLibro(const QString& texto);
+    void nuevoLibro();
+    void modificarNombre();
+    void guardarLibro();
+    void cancelarLibro();
+    void eliminarLibro();
+    bool numeroDeLibro(int& numero) const;
+    void cerrarEditores();
+    void recargarListas();
+
+    // Roster actions.
+    void agregarDocente();
+    void modificarDocente();
+    void quitarDeLibro();
+    void guardarLinea();
+    void escribirLinea(qint64 id, int orden);
+    QList<OrdenNomina::Linea> nomina(int libro) const;
+    void aplicarOrdenes(const QList<OrdenNomina::Linea>& cambios);
+
+    // Leave actions.
+    void pasarALicencia();
+    void agregarLicencia();
+    void restablecerLinea();
+
+    // Weekly sheet actions.
+    void elegirSemana();
+    void validarSabado(bool elegido);
+    void generar();
+    void llenarHoja(Database& db);
+    void vistaPrevia(QPushButton* boton, const QString& clave);
+
+    // Book bar.
+    QComboBox* Combo1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QPushButton* CmdNuevoL = nullptr;
+    QPushButton* CmdModifL = nullptr;
+    QPushButton* CmdGuardarL = nullptr;
+    QPushButton* CmdCancelarL = nullptr;
+    QPushButton* ElimLibro = nullptr;
+
+    // Roster and its line editor.
+    QWidget* botonesNomina_ = nullptr;
+    QPushButton* AgregarDoc = nullptr;
+    QPushButton* ModificaDoc = nullptr;
+    QPushButton* SacardeLibro = nullptr;
+    QPushButton* PasaLicen = nullptr;
+    QPushButton* RestablecerLeg = nullptr;
+    ListaReporte* ListFirmas = nullptr;
+    QGroupBox* FAgregar = nullptr;
+    QLineEdit* Text3[9] = {};
+    QLineEdit* Text4 = nullptr;
+    QCheckBox* Check2[6] = {};
+    QPushButton* Command4 = nullptr;
+    QPushButton* Command5[2] = {};
+    // The line open in the editor and the book it was opened for: a save
+    // writes there whatever the book bar shows meanwhile.
+    qint64 idEditado_ = 0;
+    int libroEditor_ = 0;
+    QString nombreEditor_;
+
+    // Leave.
+    ListaReporte* ListObserv = nullptr;
+    QGroupBox* FLicen = nullptr;
+    QComboBox* ComboLincenc = nullptr;
+    QDateEdit* DTPicker1 = nullptr;
+    QDateEdit* DTPicker2 = nullptr;
+    QPushButton* ComLic[2] = {};
+
+    // Weekly sheet.
+    QGroupBox* Frame1 = nullptr;
+    QDateEdit* DTPickerFirmas[2] = {};
+    QDateEdit* DTPicker3 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLabel* Descrip[7] = {};
+    QCheckBox* Check1[6] = {};
+    QComboBox* Combo2[6] = {};
+    QComboBox* Combo3 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* VistaIz = nullptr;
+    QPushButton* VistaDe = nullptr;
+};

@@ -1,0 +1,754 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Pantalla.h"
+#include "legajosdocentes/FrmFirmas.h"
+#include "shell/MenuPrinc.h"
+#include "shell/frmReporte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+// The signature-book screen on real databases: the book bar, the roster and
+// its editor, leave and return, and the weekly sheet with its two pages.
+class PruebasFirmas : public QObject {
+    Q_OBJECT
+
+    static qint64 libro(int numero, const QString& nombre)
+    {
+        return agregarFila(QStringLiteral("firmas"), {QStringLiteral("LF"), QStringLiteral("NombreLibro"),
+                                                      QStringLiteral("Legajo"), QStringLiteral("lic")},
+                           {numero, nombre, 99999, false});
+    }
+
+    // A roster line; dias is "LMMJVS" with a dash for a day not attended.
+    static qint64 linea(int numero, int orden, const QString& docente, const QString& dias = QStringLiteral("LMMJV-"),
+                        bool licencia = false)
+    {
+        QStringList columnas{QStringLiteral("LF"),      QStringLiteral("NombreLibro"), QStringLiteral("Legajo"),
+                             QStringLiteral("Orden"),   QStringLiteral("docente"),     QStringLiteral("cargo"),
+                             QStringLiteral("asignatura"), QStringLiteral("horas"),    QStringLiteral("lic")};
+        QVariantList valores{numero, QStringLiteral("Secundaria"), 100 + orden, orden, docente,
+                             QStringLiteral("Prof."), QStringLiteral("Historia"), QStringLiteral("4"), licencia};
+        const QStringList nombres{QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mie"),
+                                  QStringLiteral("jue"), QStringLiteral("vie"), QStringLiteral("sab")};
+        for (int i = 0; i < 6; ++i) {
+            columnas << nombres.at(i);
+            valores << (dias.at(i) != QLatin1Char('-'));
+        }
+        return agregarFila(QStringLiteral("firmas"), columnas, valores);
+    }
+
+    static FrmFirmas* abrir()
+    {
+        auto* w = new FrmFirmas;
+        w->show();
+        return w;
+    }
+
+    static QTreeWidget* lista(QWidget* w, const QString& nombre) { return control<QTreeWidget>(w, nombre); }
+
+    // The roster as "Ord Docente" texts, in the list's order.
+    static QStringList nomina(QWidget* w)
+    {
+        QStringList filas;
+        QTreeWidget* l = lista(w, QStringLiteral("ListFirmas"));
+        for (int i = 0; i < l->topLevelItemCount(); ++i)
+            filas << l->topLevelItem(i)->text(2) + QLatin1Char(' ') + l->topLevelItem(i)->text(3);
+        return filas;
+    }
+
+    static QStringList ordenesGuardados(int numero)
+    {
+        QStringList filas;
+        for (const QStringList& f : filasConsulta(QStringLiteral("select docente, Orden from firmas where LF = ? "
+                                                                 "and Legajo < 90000 order by docente"),
+                                                  {numero}, {QStringLiteral("docente"), QStringLiteral("Orden")}))
+            filas << f.join(QLatin1Char(' '));
+        return filas;
+    }
+
+    static void elegirLibro(QWidget* w, const QString& numero)
+    {
+        auto* combo = control<QComboBox>(w, QStringLiteral("Combo1"));
+        const int i = combo->findText(numero);
+        QVERIFY(i >= 0);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    }
+
+    static void seleccionar(QWidget* w, const QString& nombre, int fila)
+    {
+        QTreeWidget* l = lista(w, nombre);
+        l->setCurrentItem(l->topLevelItem(fila));
+    }
+
+
+    // The chooser's answer, as it writes it into the editor.
+    static void elegirDocente(QWidget* w, const QString& nombre, const QString& legajo)
+    {
+        control<QLineEdit>(w, QStringLiteral("Text3(1)"))->setText(nombre);
+        control<QLineEdit>(w, QStringLiteral("Text4"))->setText(legajo);
+    }
+
+    static void roster(int numero, const QString& letras)
+    {
+        for (int i = 0; i < letras.size(); ++i)
+            linea(numero, i + 1, letras.at(i));
+    }
+
+    // The print table of the sheet, in the columns the tests look at.
+    static QList<QStringList> hoja()
+    {
+        QList<QStringList> filas;
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("impfirmas"));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList fila;
+            for (const char* c : {"Ord", "Docente", "Lun", "Mar", "Mie", "Jue", "Vie", "Sab", "DiaLun", "DiaVie",
+                                  "DiaSab"})
+                fila << rs.field(QLatin1String(c)).toText();
+            filas << fila;
+        }
+        return filas;
+    }
+
+    static QStringList datosImpresos(int desde, int hasta)
+    {
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("ImpFirmasDatos"));
+        QStringList valores;
+        for (int i = desde; i <= hasta; ++i)
+            valores << rs.field(i).toText();
+        return valores;
+    }
+
+    // How many of the positions desde to hasta of ImpFirmasDatos are Null.
+    static int nulos(int desde, int hasta)
+    {
+        Recordset rs(Module1::BaseImpresion);
+        rs.openTable(QStringLiteral("ImpFirmasDatos"));
+        int n = 0;
+        for (int i = desde; i <= hasta; ++i)
+            n += rs.field(i).isNull() ? 1 : 0;
+        return n;
+    }
+
+    static QStringList pagina(const QString& clave, int indice = 0)
+    {
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        if (!ventana)
+            return {};
+        [&] {
+            QCOMPARE(Module1::TipoReporte, clave);
+            QVERIFY(ventana->documento().problemas.isEmpty());
+        }();
+        const QStringList textos = ventana->documento().paginas.value(indice).textosPlanos();
+        return textos;
+    }
+
+    static int paginas()
+    {
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        return ventana ? int(ventana->documento().paginas.size()) : -1;
+    }
+
+    static void cerrarReporte()
+    {
+        if (QWidget* v = Pantallas::abierta(QStringLiteral("frmReporte")))
+            v->close();
+    }
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    void proximoLibroEsElMenorLibre_data()
+    {
+        QTest::addColumn<QList<int>>("libros");
+        QTest::addColumn<QString>("propuesto");
+        QTest::newRow("1 2 3") << QList<int>{1, 2, 3} << "4";
+        QTest::newRow("1 3 4") << QList<int>{1, 3, 4} << "2";
+        QTest::newRow("solo 3") << QList<int>{3} << "1";
+    }
+    void proximoLibroEsElMenorLibre()
+    {
+        QFETCH(QList<int>, libros);
+        QFETCH(QString, propuesto);
+        AppTemporal app;
+        for (int n : libros)
+            libro(n, QStringLiteral("Libro %1").arg(n));
+        FrmFirmas* w = abrir();
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString::number(libros.first()));
+        clic(w, QStringLiteral("CmdNuevoL"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), propuesto);
+    }
+
+    void sinLibrosSeCreaElPrimero()
+    {
+        AppTemporal app;
+        FrmFirmas* w = abrir();
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar")});
+        QVERIFY(!control(w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(!control(w, QStringLiteral("AgregarDoc"))->isEnabled());
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe colocar el nombre de Libro"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria"));
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha Creado el nuevo Libro: Secundaria"));
+        QCOMPARE(filasTabla(QStringLiteral("firmas"),
+                            {QStringLiteral("LF"), QStringLiteral("NombreLibro"), QStringLiteral("Legajo")}),
+                 (QList<QStringList>{{"1", "Secundaria", "99999"}}));
+        QVERIFY(control(w, QStringLiteral("Frame1"))->isEnabled());
+        QVERIFY(control(w, QStringLiteral("AgregarDoc"))->isEnabled());
+    }
+
+    void crearConNumeroUsadoORaroNoEscribe_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("usado") << "1" << "Libro existente, busque otro numero de Libro";
+        QTest::newRow("no numerico") << "dos" << "El número de libro debe ser un número entero entre 1 y 32767";
+        QTest::newRow("fuera de rango") << "40000" << "El número de libro debe ser un número entero entre 1 y 32767";
+    }
+    void crearConNumeroUsadoORaroNoEscribe()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdNuevoL"));
+        escribir(w, QStringLiteral("Combo1"), numero);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Otro"));
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(app.textosMensajes().last(), mensaje);
+        QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}).size(), 1);
+        QVERIFY(control(w, QStringLiteral("CmdGuardarL"))->isEnabled());
+    }
+
+    void crearDejaElPrimerLibroActual()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        libro(2, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdNuevoL"));
+        QVERIFY(lista(w, QStringLiteral("ListFirmas"))->topLevelItemCount() == 0);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Terciario"));
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Primario"));
+        QCOMPARE(nomina(w), QStringList{QStringLiteral("1 ALBA Ana")});
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->count(), 3);
+    }
+
+    void renombrarTocaSoloSuLibro()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        linea(1, 2, QStringLiteral("BRUNO Juan"), QStringLiteral("LMMJV-"), true);
+        libro(2, QStringLiteral("Secundaria"));
+        linea(2, 1, QStringLiteral("CASTRO Eva"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdModifL"));
+        escribir(w, QStringLiteral("Text1"), QString());
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe colocar el nombre de Libro"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Primaria Básica"));
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha modificado el Nombre del Libro: Primaria Básica"));
+        QCOMPARE(filasConsulta(QStringLiteral("select distinct LF, NombreLibro from firmas order by LF"), {},
+                               {QStringLiteral("LF"), QStringLiteral("NombreLibro")}),
+                 (QList<QStringList>{{"1", QStringLiteral("Primaria Básica")}, {"2", "Secundaria"}}));
+    }
+
+    void eliminarLibro()
+    {
+        AppTemporal app;
+        for (int n : {1, 2, 3}) {
+            libro(n, QStringLiteral("Libro %1").arg(n));
+            linea(n, 1, QStringLiteral("DOCENTE %1").arg(n));
+        }
+        linea(2, 2, QStringLiteral("LICENCIA Luis"), QStringLiteral("LMMJV-"), true);
+        FrmFirmas* w = abrir();
+        elegirLibro(w, QStringLiteral("2"));
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("ElimLibro"));
+        QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}).size(), 7);
+        clic(w, QStringLiteral("ElimLibro"));
+        QCOMPARE(app.mensajes.at(app.mensajes.size() - 2).texto,
+                 QStringLiteral("¿ESTA SEGURO DE ELIMINAR?\nEL LIBRO : 2\nEsta acción NO se puede deshacer."));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("El LIBRO: N° 2 se ha eliminado"));
+        QCOMPARE(filasConsulta(QStringLiteral("select distinct LF from firmas order by LF"), {}, {QStringLiteral("LF")}),
+                 (QList<QStringList>{{"1"}, {"3"}}));
+        QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}).size(), 4);
+        clic(w, QStringLiteral("CmdNuevoL"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("2"));
+    }
+
+    // A number no book uses, or no number at all, deletes nothing and says so.
+    void eliminarLibroInexistenteONoNumerico_data()
+    {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("inexistente") << "7" << "No existe el libro N° 7; no se ha eliminado nada.";
+        QTest::newRow("no numerico") << "7a" << "El número de libro debe ser un número entero entre 1 y 32767";
+    }
+    void eliminarLibroInexistenteONoNumerico()
+    {
+        QFETCH(QString, numero);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        FrmFirmas* w = abrir();
+        escribir(w, QStringLiteral("Combo1"), numero);
+        clic(w, QStringLiteral("ElimLibro"));
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}).size(), 1);
+    }
+
+    void eliminarElUltimoDejaCrearOtro()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("ElimLibro"));
+        QCOMPARE(app.textosMensajes().mid(1),
+                 (QStringList{QStringLiteral("El LIBRO: N° 1 se ha eliminado"),
+                              QStringLiteral("No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar")}));
+        QVERIFY(control(w, QStringLiteral("Text1"))->isEnabled());
+        QVERIFY(control(w, QStringLiteral("CmdGuardarL"))->isEnabled());
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Nuevo"));
+        clic(w, QStringLiteral("CmdGuardarL"));
+        QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}), (QList<QStringList>{{"1"}}));
+    }
+
+    void agregarYModificarLineas()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        roster(1, QStringLiteral("ABC"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("AgregarDoc"));
+        QVERIFY(control(w, QStringLiteral("FAgregar"))->isVisible());
+        QVERIFY(!control(w, QStringLiteral("AgregarDoc"))->isVisible());
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(0)"))->text(), QStringLiteral("4"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar un docente para agregar"));
+        elegirDocente(w, QStringLiteral("D"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(0)"), QStringLiteral("abc"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe agregar un dato numérico de Orden."));
+        QCOMPARE(ordenesGuardados(1).size(), 3);
+        escribir(w, QStringLiteral("Text3(0)"), QStringLiteral("2"));
+        escribir(w, QStringLiteral("Text3(2)"), QStringLiteral("Preceptor"));
+        control<QCheckBox>(w, QStringLiteral("Check2(0)"))->setChecked(true);
+        control<QCheckBox>(w, QStringLiteral("Check2(3)"))->setChecked(true);
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha agregado el Docente al Libro"));
+        QCOMPARE(nomina(w), (QStringList{"1 A", "2 D", "3 B", "4 C"}));
+        QCOMPARE(filaLista(lista(w, QStringLiteral("ListFirmas"))->topLevelItem(1)).mid(2),
+                 (QStringList{"2", "D", "Preceptor", "", "", "X", "", "", "X", "", ""}));
+        QCOMPARE(filasConsulta(QStringLiteral("select LF, NombreLibro, Legajo, lic from firmas where docente = 'D'"), {},
+                               {QStringLiteral("LF"), QStringLiteral("NombreLibro"), QStringLiteral("Legajo"),
+                                QStringLiteral("lic")}),
+                 (QList<QStringList>{{"1", "Secundaria", "45", "0"}}));
+
+        seleccionar(w, QStringLiteral("ListFirmas"), 3);
+        clic(w, QStringLiteral("ModificaDoc"));
+        QCOMPARE(control<QPushButton>(w, QStringLiteral("Command5(0)"))->text(), QStringLiteral("Modif."));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(0)"))->text(), QStringLiteral("4"));
+        escribir(w, QStringLiteral("Text3(0)"), QStringLiteral("1"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha modificado el Docente del Libro"));
+        QCOMPARE(nomina(w), (QStringList{"1 C", "2 A", "3 D", "4 B"}));
+
+        seleccionar(w, QStringLiteral("ListFirmas"), 1);
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("SacardeLibro"));
+        QCOMPARE(app.mensajes.at(app.mensajes.size() - 2).texto,
+                 QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL DOCENTE DEL LIBRO?\n\nN° 2 - A"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("El Docente se ha eliminado"));
+        QCOMPARE(nomina(w), (QStringList{"1 C", "2 D", "3 B"}));
+    }
+
+    void listaVaciaAvisa_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("modificar") << "ModificaDoc" << "No existen Docentes para modificar";
+        QTest::newRow("quitar") << "SacardeLibro" << "No existen Docentes para quitar";
+        QTest::newRow("licencia") << "PasaLicen" << "No existen Docentes para pasar a Licencia";
+        QTest::newRow("restablecer") << "RestablecerLeg" << "No existen Docentes en Licencia para pasar a Firmas";
+    }
+    void listaVaciaAvisa()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, boton);
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(app.mensajes.first().titulo, QStringLiteral(""));
+        QVERIFY(control(w, QStringLiteral("AgregarDoc"))->isVisible());
+    }
+
+    // The editor saves into the book it was opened for, and any action of the
+    // book bar closes it.
+    void editorEscribeEnSuLibro()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        libro(2, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("AgregarDoc"));
+        escribir(w, QStringLiteral("Combo1"), QStringLiteral("2"));
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("12"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(filasConsulta(QStringLiteral("select LF, NombreLibro from firmas where Legajo = 12"), {},
+                               {QStringLiteral("LF"), QStringLiteral("NombreLibro")}),
+                 (QList<QStringList>{{"1", "Primario"}}));
+
+        app.respuestas << QMessageBox::No;
+        for (const char* boton : {"ElimLibro", "CmdModifL", "CmdNuevoL"}) {
+            clic(w, QStringLiteral("AgregarDoc"));
+            QVERIFY(control(w, QStringLiteral("FAgregar"))->isVisible());
+            clic(w, QLatin1String(boton));
+            QVERIFY2(!control(w, QStringLiteral("FAgregar"))->isVisible(), boton);
+            QVERIFY(control(w, QStringLiteral("AgregarDoc"))->isVisible());
+        }
+        clic(w, QStringLiteral("CmdCancelarL"));
+        clic(w, QStringLiteral("PasaLicen"));
+        QVERIFY(control(w, QStringLiteral("FLicen"))->isVisible());
+        elegirLibro(w, QStringLiteral("2"));
+        QVERIFY(!control(w, QStringLiteral("FLicen"))->isVisible());
+    }
+
+    void licenciaYRegreso()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        roster(1, QStringLiteral("ABCD"));
+        FrmFirmas* w = abrir();
+        seleccionar(w, QStringLiteral("ListFirmas"), 1);
+        clic(w, QStringLiteral("PasaLicen"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(5)"))->text(), QStringLiteral("B"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(7)"))->text(), QStringLiteral("Historia"));
+        clic(w, QStringLiteral("ComLic(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe cargar el motivo de la licencia"));
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Text3(8)")));
+        escribir(w, QStringLiteral("ComboLincenc"), QStringLiteral("Licencia S/Sueldo"));
+        control<QDateEdit>(w, QStringLiteral("DTPicker1"))->setDate(QDate(2012, 5, 10));
+        control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2012, 5, 14));
+        escribir(w, QStringLiteral("Text3(8)"), QStringLiteral("Enfermedad"));
+        clic(w, QStringLiteral("ComLic(0)"));
+        QVERIFY(!control(w, QStringLiteral("FLicen"))->isVisible());
+        QCOMPARE(nomina(w), (QStringList{"1 A", "2 C", "3 D"}));
+        QCOMPARE(filasConsulta(QStringLiteral("select lic, Orden, licCSdesde, licSSdesde, licSShasta, motivo from "
+                                              "firmas where docente = 'B'"),
+                               {},
+                               {QStringLiteral("lic"), QStringLiteral("Orden"), QStringLiteral("licCSdesde"),
+                                QStringLiteral("licSSdesde"), QStringLiteral("licSShasta"), QStringLiteral("motivo")}),
+                 (QList<QStringList>{{"1", "2", "", "2012-05-10", "2012-05-14", "Enfermedad"}}));
+        QCOMPARE(filaLista(lista(w, QStringLiteral("ListObserv"))->topLevelItem(0)).mid(2),
+                 (QStringList{"1", "B", "", "", "10/05/2012", "14/05/2012", "Enfermedad"}));
+
+        // Reopening the panel keeps the previous type, dates and reason.
+        clic(w, QStringLiteral("PasaLicen"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ComboLincenc"))->currentText(),
+                 QStringLiteral("Licencia S/Sueldo"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(8)"))->text(), QStringLiteral("Enfermedad"));
+        clic(w, QStringLiteral("ComLic(1)"));
+
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("RestablecerLeg"));
+        QCOMPARE(app.mensajes.at(app.mensajes.size() - 2).texto,
+                 QStringLiteral("¿ESTA SEGURO DE PASAR EL DOCENTE DE LICENCIA A FIRMAS?\n\nB"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("El Docente se ha restablecido"));
+        QCOMPARE(nomina(w), (QStringList{"1 A", "2 B", "3 C", "4 D"}));
+        QVERIFY(lista(w, QStringLiteral("ListObserv"))->topLevelItemCount() == 0);
+        QCOMPARE(filasConsulta(QStringLiteral("select lic, licSSdesde, licSShasta, motivo from firmas "
+                                              "where docente = 'B'"),
+                               {}, {QStringLiteral("lic"), QStringLiteral("licSSdesde"), QStringLiteral("licSShasta"),
+                                    QStringLiteral("motivo")}),
+                 (QList<QStringList>{{"0", "", "", ""}}));
+    }
+
+    // A line returning past the end of a shorter roster goes last; the lines
+    // on leave are never renumbered by the roster's changes.
+    void regresoAlFinalYLicenciasQuietas()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("A"));
+        linea(1, 5, QStringLiteral("L"), QStringLiteral("LMMJV-"), true);
+        linea(1, 2, QStringLiteral("B"));
+        FrmFirmas* w = abrir();
+        seleccionar(w, QStringLiteral("ListFirmas"), 1);
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("SacardeLibro"));
+        QCOMPARE(ordenesGuardados(1), (QStringList{"A 1", "L 5"}));
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("RestablecerLeg"));
+        QCOMPARE(nomina(w), (QStringList{"1 A", "2 L"}));
+    }
+
+    void semanaDesdeCualquierFecha_data()
+    {
+        QTest::addColumn<QDate>("elegida");
+        QTest::addColumn<QString>("sabado");
+        QTest::addColumn<QDate>("desde");
+        QTest::addColumn<QDate>("hasta");
+        QTest::addColumn<QStringList>("titulos");
+        QTest::newRow("miercoles") << QDate(2012, 3, 7) << "No" << QDate(2012, 3, 12) << QDate(2012, 3, 16)
+                                   << QStringList{"12 / 03", "13 / 03", "14 / 03", "15 / 03", "16 / 03"};
+        QTest::newRow("con sabado") << QDate(2012, 3, 7) << "Si" << QDate(2012, 3, 12) << QDate(2012, 3, 17)
+                                    << QStringList{"12 / 03", "13 / 03", "14 / 03", "15 / 03", "16 / 03", "17 / 03"};
+        QTest::newRow("lunes") << QDate(2012, 3, 12) << "No" << QDate(2012, 3, 12) << QDate(2012, 3, 16)
+                               << QStringList{"12 / 03", "13 / 03", "14 / 03", "15 / 03", "16 / 03"};
+        QTest::newRow("domingo") << QDate(2012, 3, 11) << "No" << QDate(2012, 3, 12) << QDate(2012, 3, 16)
+                                 << QStringList{"12 / 03", "13 / 03", "14 / 03", "15 / 03", "16 / 03"};
+        QTest::newRow("fin de anio") << QDate(2014, 12, 29) << "No" << QDate(2014, 12, 29) << QDate(2015, 1, 2)
+                                     << QStringList{"29 / 12", "30 / 12", "31 / 12", "01 / 01", "02 / 01"};
+    }
+    void semanaDesdeCualquierFecha()
+    {
+        QFETCH(QDate, elegida);
+        QFETCH(QString, sabado);
+        QFETCH(QDate, desde);
+        QFETCH(QDate, hasta);
+        QFETCH(QStringList, titulos);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        escribir(w, QStringLiteral("Combo3"), sabado);
+        control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(elegida);
+        QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->date(), desde);
+        QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(1)"))->date(), hasta);
+        for (int i = 0; i < titulos.size(); ++i)
+            QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip(%1)").arg(i))->text(), titulos.at(i));
+        QCOMPARE(control(w, QStringLiteral("Check1(5)"))->isVisible(), sabado == QLatin1String("Si"));
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    void sabadoSoloSiONo()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        escribir(w, QStringLiteral("Combo3"), QStringLiteral("S"));
+        QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("Debe seleccionar la opción 'Si' o 'No'")});
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("No"));
+        QVERIFY(!w->IncluyeSabado);
+    }
+
+    void renglonesEnBlanco_data()
+    {
+        QTest::addColumn<int>("lineas");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<QString>("primerBlanco");
+        QTest::newRow("vacio") << 0 << 20 << "1";
+        QTest::newRow("20") << 20 << 20 << "";
+        QTest::newRow("21") << 21 << 40 << "22";
+        QTest::newRow("100") << 100 << 100 << "";
+        QTest::newRow("101") << 101 << 101 << "";
+    }
+    void renglonesEnBlanco()
+    {
+        QFETCH(int, lineas);
+        QFETCH(int, filas);
+        QFETCH(QString, primerBlanco);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        for (int i = 1; i <= lineas; ++i)
+            linea(1, i, QStringLiteral("DOCENTE %1").arg(i, 3, 10, QLatin1Char('0')));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("Command3"));
+        const QList<QStringList> h = hoja();
+        QCOMPARE(h.size(), filas);
+        for (int i = 0; i < h.size(); ++i)
+            QCOMPARE(h.at(i).at(0), QString::number(i + 1));
+        if (!primerBlanco.isEmpty()) {
+            QCOMPARE(h.at(lineas).at(0), primerBlanco);
+            QCOMPARE(h.at(lineas).mid(1), QStringList(10, QString()));
+        }
+        QVERIFY(control(w, QStringLiteral("VistaIz"))->isVisible());
+        QVERIFY(!control(w, QStringLiteral("Command3"))->isVisible());
+    }
+
+    void celdasDeLaHoja()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"), QStringLiteral("L--J--"));
+        linea(1, 2, QStringLiteral("BRUNO Juan"), QStringLiteral("LMMJV-"));
+        for (const char* d : {"CASTRO Eva", "DIAZ Luis", "ESPINA Rosa"})
+            linea(1, 9, QLatin1String(d), QStringLiteral("LMMJV-"), true);
+        FrmFirmas* w = abrir();
+        control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(QDate(2012, 3, 12));
+        clic(w, QStringLiteral("Command3"));
+        const QString raya(14, QLatin1Char('\\'));
+        QCOMPARE(hoja().at(0),
+                 (QStringList{"1", "ALBA Ana", "", raya, raya, "", raya, raya, "12 / 03", "16 / 03", "Fecha1"}));
+        QCOMPARE(datosImpresos(0, 7), (QStringList{"CASTRO Eva", "", "", "", "", "", "DIAZ Luis", ""}));
+        QCOMPARE(datosImpresos(12, 12), QStringList{"ESPINA Rosa"});
+        QCOMPARE(nulos(18, 50), 33);
+        QCOMPARE(datosImpresos(51, 51), QStringList{"1"});
+    }
+
+    void feriadoYNumeroDeHoja_data()
+    {
+        QTest::addColumn<QString>("pagina");
+        QTest::addColumn<QString>("pag");
+        QTest::newRow("numero") << "7" << "7";
+        QTest::newRow("vacio") << "" << "3";
+        QTest::newRow("no numero") << "7a" << "3";
+    }
+    void feriadoYNumeroDeHoja()
+    {
+        QFETCH(QString, pagina);
+        QFETCH(QString, pag);
+        AppTemporal app;
+        Module1::BaseImpresion.exec(QStringLiteral("update ImpFirmasDatos set Pag = '3'"));
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"), QStringLiteral("LM-JV-"));
+        FrmFirmas* w = abrir();
+        control<QCheckBox>(w, QStringLiteral("Check1(2)"))->setChecked(true);
+        QVERIFY(control(w, QStringLiteral("Combo2(2)"))->isEnabled());
+        escribir(w, QStringLiteral("Text2"), pagina);
+        clic(w, QStringLiteral("Command3"));
+        QCOMPARE(hoja().at(0).at(4), QStringLiteral("Feriado Nacional"));
+        QCOMPARE(hoja().at(1).at(4), QString());
+        QCOMPARE(datosImpresos(51, 51), QStringList{pag});
+        escribir(w, QStringLiteral("Text2"), QStringLiteral("8"));
+        QVERIFY(!control(w, QStringLiteral("VistaIz"))->isVisible());
+        QVERIFY(control(w, QStringLiteral("Command3"))->isVisible());
+    }
+
+    // A ninth line on leave is announced and left off the sheet; the page
+    // number and the reserved columns are never overwritten by it.
+    void nueveLicenciasNoPisanLaHoja()
+    {
+        AppTemporal app;
+        Module1::BaseImpresion.exec(QStringLiteral("update ImpFirmasDatos set Pag = '3'"));
+        libro(1, QStringLiteral("Secundaria"));
+        for (int i = 1; i <= 9; ++i)
+            linea(1, i, QStringLiteral("LICENCIA %1").arg(i), QStringLiteral("LMMJV-"), true);
+        FrmFirmas* w = abrir();
+        escribir(w, QStringLiteral("Text2"), QString());
+        clic(w, QStringLiteral("Command3"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("Hay 9 docentes en licencia y la hoja tiene lugar para 8: se imprimen los "
+                                            "primeros 8 de la lista.")});
+        QCOMPARE(datosImpresos(42, 42), QStringList{"LICENCIA 8"});
+        QCOMPARE(nulos(48, 50), 3);
+        QCOMPARE(datosImpresos(51, 51), QStringList{"3"});
+    }
+
+    // Choosing another book clears the holidays and Saturday, so a holiday
+    // ticked for one book is never printed on the next.
+    void cambioDeLibroLimpiaFeriados()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Primario"));
+        libro(2, QStringLiteral("Secundaria"));
+        linea(2, 1, QStringLiteral("ALBA Ana"), QStringLiteral("LMMJVS"));
+        FrmFirmas* w = abrir();
+        control<QCheckBox>(w, QStringLiteral("Check1(2)"))->setChecked(true);
+        escribir(w, QStringLiteral("Combo3"), QStringLiteral("Si"));
+        QVERIFY(w->IncluyeSabado);
+        escribir(w, QStringLiteral("Text2"), QStringLiteral("5"));
+        elegirLibro(w, QStringLiteral("2"));
+        QVERIFY(!control<QCheckBox>(w, QStringLiteral("Check1(2)"))->isChecked());
+        QVERIFY(!control(w, QStringLiteral("Combo2(2)"))->isEnabled());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("No"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text2"))->text(), QStringLiteral("1"));
+        clic(w, QStringLiteral("Command3"));
+        QCOMPARE(hoja().at(0).at(4), QString());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    void lasDosPaginas()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        for (int i = 1; i <= 21; ++i)
+            linea(1, i, QStringLiteral("DOCENTE %1").arg(i), QStringLiteral("L--J--"));
+        linea(1, 3, QStringLiteral("CASTRO Eva"), QStringLiteral("LMMJV-"), true);
+        FrmFirmas* w = abrir();
+        control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(QDate(2012, 3, 12));
+        control<QCheckBox>(w, QStringLiteral("Check1(4)"))->setChecked(true);
+        escribir(w, QStringLiteral("Text2"), QStringLiteral("7"));
+        seleccionar(w, QStringLiteral("ListObserv"), 0);
+        clic(w, QStringLiteral("Command3"));
+
+        clic(w, QStringLiteral("VistaIz"));
+        QVERIFY(!control(w, QStringLiteral("VistaIz"))->isEnabled());
+        QCOMPARE(paginas(), 2);
+        QStringList textos = pagina(QStringLiteral("LibroFirmas"));
+        for (const char* t : {"Hoja N° 7", "LIBRO DE FIRMAS – Semana del 12 / 03 al 16 / 03", "DOCENTE 1", "Historia",
+                              "Lunes 12 / 03", "Miércoles 14 / 03", "NOVEDADES DE LA SEMANA"})
+            QVERIFY2(textos.contains(QString::fromUtf8(t)), t);
+        QVERIFY(textos.contains(QString(14, QLatin1Char('\\'))));
+        QVERIFY(pagina(QStringLiteral("LibroFirmas"), 1).contains(QStringLiteral("DOCENTE 21")));
+        cerrarReporte();
+        QVERIFY(control(w, QStringLiteral("VistaIz"))->isEnabled());
+
+        clic(w, QStringLiteral("VistaDe"));
+        textos = pagina(QStringLiteral("LibroFirmas2"));
+        for (const char* t : {"Hoja N° 7", "Jueves 15 / 03", "Viernes 16 / 03", "Feriado Nacional", "LICENCIAS",
+                              "CASTRO Eva", "Firma Director/a", "Firma Secretario/a"})
+            QVERIFY2(textos.contains(QString::fromUtf8(t)), t);
+        QVERIFY(!textos.contains(QStringLiteral("DOCENTE 1")));
+        cerrarReporte();
+        QVERIFY(control(w, QStringLiteral("VistaDe"))->isEnabled());
+    }
+
+    // The main menu's button opens the screen; the teacher chooser fills its
+    // line editor.
+    void desdeElMenuConElElegidorDeDocentes()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        Fila::agregar(Module1::BaseDatos, QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), 45000},
+                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+        MenuPrinc menu;
+        clic(&menu, QStringLiteral("btonActas"));
+        auto* w = qobject_cast<FrmFirmas*>(Pantallas::abierta(QStringLiteral("FrmFirmas")));
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Libro de Firmas"));
+        clic(w, QStringLiteral("AgregarDoc"));
+        clic(w, QStringLiteral("Command4"));
+        QWidget* chooser = Pantallas::abierta(QStringLiteral("BuscaDocente"));
+        QVERIFY(chooser);
+        emit control<ComboAutocompletar>(chooser, QStringLiteral("Ausente"))->elegida(0);
+        clic(chooser, QStringLiteral("Agregar1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(1)"))->text(), QStringLiteral("O'NEILL Ana"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(filasConsulta(QStringLiteral("select Legajo, docente, Orden from firmas where Legajo < 90000"), {},
+                               {QStringLiteral("Legajo"), QStringLiteral("docente"), QStringLiteral("Orden")}),
+                 (QList<QStringList>{{"45000", "O'NEILL Ana", "1"}}));
+        clic(w, QStringLiteral("Command2"));
+        QVERIFY(!Pantallas::abierta(QStringLiteral("FrmFirmas")));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasFirmas)
+#include "tst_firmas.moc"
