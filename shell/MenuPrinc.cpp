@@ -10,6 +10,7 @@
 #include "common/datos/Recordset.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
+#include "shell/Navegacion.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -272,6 +273,8 @@ void MenuPrinc::abrirPantalla(const QString& boton)
         AbrirConfiguracion();
     else if (boton == QLatin1String("btonLegajos"))
         Pantallas::mostrarModal(new Legajos);
+    else if (boton == QLatin1String("btonAnalit"))
+        Navegacion::abrirModal(QStringLiteral("Docentes"));
 }
 
 void MenuPrinc::nuevoCiclo()
