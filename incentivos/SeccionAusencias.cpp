@@ -94,6 +94,7 @@ QWidget* SeccionAusencias::construirPanel()
         DTPicker1[i]->setObjectName(QStringLiteral("DTPicker1(%1)").arg(i));
         DTPicker1[i]->setCalendarPopup(true);
         DTPicker1[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        DTPicker1[i]->setFixedWidth(130);
     }
     Text1 = Controles::caja(panel, QStringLiteral("Text1"), 99);
     Check1 = new QCheckBox(QStringLiteral("Sin Justificar"), panel);
@@ -101,6 +102,8 @@ QWidget* SeccionAusencias::construirPanel()
     Text2 = new QPlainTextEdit(panel);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setTabChangesFocus(true);
+    // Room for the 150 characters the notes take.
+    Text2->setFixedHeight(Text2->fontMetrics().lineSpacing() * 4 + 12);
     Habiles = Controles::combo(panel, QStringLiteral("Habiles"), dias());
     Habiles->setEditText(QStringLiteral("0"));
     Habiles->setMaximumWidth(80);
@@ -114,14 +117,14 @@ QWidget* SeccionAusencias::construirPanel()
     rejilla->addWidget(fila(QStringLiteral("Label2"), QStringLiteral("Tipo de Inasistencia")), 1, 0);
     rejilla->addWidget(tInas, 1, 1, 1, 3);
     rejilla->addWidget(fila(QStringLiteral("Label3"), QStringLiteral("Desde")), 2, 0);
-    rejilla->addWidget(DTPicker1[0], 2, 1);
+    rejilla->addWidget(DTPicker1[0], 2, 1, Qt::AlignLeft);
     rejilla->addWidget(fila(QStringLiteral("Label4"), QStringLiteral("Hasta")), 2, 2, Qt::AlignRight);
-    rejilla->addWidget(DTPicker1[1], 2, 3);
+    rejilla->addWidget(DTPicker1[1], 2, 3, Qt::AlignLeft);
     rejilla->addWidget(fila(QStringLiteral("Label6"), QStringLiteral("Certificado emitido por:")), 3, 0);
     rejilla->addWidget(Text1, 3, 1, 1, 3);
     rejilla->addWidget(Check1, 4, 1);
     rejilla->addWidget(fila(QStringLiteral("Label8"), QStringLiteral("Dias Habiles (Opt.)")), 4, 2, Qt::AlignRight);
-    rejilla->addWidget(Habiles, 4, 3);
+    rejilla->addWidget(Habiles, 4, 3, Qt::AlignLeft);
     rejilla->addWidget(fila(QStringLiteral("Label7"), QStringLiteral("Observaciones")), 5, 0, Qt::AlignTop);
     rejilla->addWidget(Text2, 5, 1, 1, 3);
     rejilla->setColumnStretch(1, 1);
@@ -135,6 +138,7 @@ QWidget* SeccionAusencias::construirPanel()
     botones->addWidget(guardarBoton);
     botones->addWidget(cancelarBoton);
     rejilla->addLayout(botones, 6, 0, 1, 4);
+    rejilla->setRowStretch(7, 1);
 
     connect(guardarBoton, &QPushButton::clicked, this, &SeccionAusencias::guardar);
     connect(cancelarBoton, &QPushButton::clicked, this, [this] {
