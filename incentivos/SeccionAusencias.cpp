@@ -249,10 +249,14 @@ void SeccionAusencias::buscar()
 void SeccionAusencias::llenarTipos()
 {
     tInas->clear();
-    Recordset rs(base());
-    rs.openTable(QStringLiteral("tipoinasdoc"));
-    for (; !rs.eof(); rs.moveNext())
-        tInas->addItem(rs.field(QStringLiteral("causal")).toText());
+    try {
+        Recordset rs(base());
+        rs.openTable(QStringLiteral("tipoinasdoc"));
+        for (; !rs.eof(); rs.moveNext())
+            tInas->addItem(rs.field(QStringLiteral("causal")).toText());
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
     tInas->setCurrentIndex(-1);
     tInas->setEditText(QString());
 }
@@ -279,7 +283,11 @@ void SeccionAusencias::modificar()
         return;
     }
     llenarTipos();
-    cargarPanel(ListaReporte::id(fila));
+    try {
+        cargarPanel(ListaReporte::id(fila));
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
 }
 
 // The loaded teacher is shown by the entry of its legajo, so the type-ahead

@@ -128,7 +128,12 @@ void SeccionTipos::modificar()
         return;
     }
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod, causal from tipoinasdoc where cod = ?"), {ListaReporte::id(fila)});
+    try {
+        rs.openQuery(QStringLiteral("select cod, causal from tipoinasdoc where cod = ?"), {ListaReporte::id(fila)});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
     if (rs.eof()) {
         informar(QStringLiteral("El Tipo de Inasistencia ya no existe: fue eliminado desde otro puesto"));
         CargarTiposInasistencia();
