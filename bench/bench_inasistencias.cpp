@@ -1,0 +1,89 @@
+// The teacher documentation screen over ten years of teacher absences: its
+// opening (teachers and the whole absence list) and the report query of its
+// default two-month range, with and without a teacher pattern.
+#include "common/Module1.h"
+#include "common/datos/Esquema.h"
+#include "incentivos/Docentes.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int CantidadDocentes = 300;
+constexpr int CantidadAusencias = 30000;
+
+struct Escuela {
+    QTemporaryDir dir;
+    Escuela()
+    {
+        Database& db = Module1::BaseDatos;
+        db.create(dir.filePath(QStringLiteral("Db.mdb")));
+        Esquema::asegurar(db, Esquema::tablasPrincipal());
+        Transaction t(db);
+        for (int i = 1; i <= CantidadDocentes; ++i)
+            db.exec(QStringLiteral("insert into docentes (legajo, apellido, nombres, nombrescompletos) "
+                                   "values (?, ?, ?, ?)"),
+                    {i, QStringLiteral("APELLIDO%1").arg(i), QStringLiteral("Nombre"),
+                     QStringLiteral("APELLIDO%1 Nombre | Legajo: %1").arg(i)});
+        const QDate hoy = QDate::currentDate();
+        for (int i = 0; i < CantidadAusencias; ++i) {
+            const int legajo = i % CantidadDocentes + 1;
+            const QDate desde = hoy.addDays(-(i % 3650));
+            db.exec(QStringLiteral("insert into InasistDocente (leg, ApellidoyN, Tipo, desde, hasta, emitidopor, "
+                                   "sinjustificar, habiles, observaciones) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {legajo, QStringLiteral("APELLIDO%1 Nombre").arg(legajo),
+                     i % 2 ? QStringLiteral("Paro") : QStringLiteral("Enfermedad"), desde, desde.addDays(i % 5),
+                     QStringLiteral("Hospital"), i % 3 == 0, i % 5 + 1, QString()});
+        }
+        t.commit();
+    }
+    ~Escuela() { Module1::BaseDatos.close(); }
+};
+
+Escuela& escuela()
+{
+    static Escuela e;
+    return e;
+}
+
+void BM_AbrirPantalla(benchmark::State& state)
+{
+    escuela();
+    for (auto _ : state) {
+        Docentes pantalla;
+        benchmark::DoNotOptimize(&pantalla);
+    }
+}
+
+void BM_ConsultarInforme(benchmark::State& state)
+{
+    escuela();
+    Docentes pantalla;
+    pantalla.mostrarSeccion(3);
+    if (state.range(0))
+        pantalla.findChild<QComboBox*>(QStringLiteral("Combo3"))->setEditText(QStringLiteral("APELLIDO1*"));
+    auto* mostrar = pantalla.findChild<QPushButton*>(QStringLiteral("Mostrar"));
+    for (auto _ : state)
+        mostrar->click();
+}
+
+}
+
+BENCHMARK(BM_AbrirPantalla)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ConsultarInforme)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/pantallas/Pantalla.h"
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class SeccionAusencias;
+class SeccionInforme;
+class SeccionTipos;
+
+// The teacher documentation screen: four sections, one in view at a time,
+// chosen with the buttons on its left.
+class Docentes : public Pantalla {
+    Q_OBJECT
+public:
+    explicit Docentes(QWidget* parent = nullptr);
+
+    // Switches to the section of that index, as its button does.
+    void mostrarSeccion(int indice);
+
+private:
+    void construir();
+    QGroupBox* construirIncentivo();
+    void cargar();
+
+    QPushButton* ActDocente[4] = {};
+    QStackedWidget* area_ = nullptr;
+    SeccionTipos* tipos_ = nullptr;
+    SeccionAusencias* ausencias_ = nullptr;
+    QGroupBox* incentivo_ = nullptr;
+    SeccionInforme* informe_ = nullptr;
+    QLineEdit* Domicilio = nullptr;
+};

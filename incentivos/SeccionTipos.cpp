@@ -1,0 +1,215 @@
+#include "incentivos/SeccionTipos.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Tabla = QStringLiteral("tipoinasdoc");
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+void informar(const QString& texto)
+{
+    MsgBox(texto, QMessageBox::Information);
+}
+
+}
+
+SeccionTipos::SeccionTipos(QWidget* parent) : QGroupBox(QStringLiteral("Tipo de Inasistencia"), parent)
+{
+    setObjectName(QStringLiteral("Frame(0)"));
+    construir();
+}
+
+void SeccionTipos::construir()
+{
+    ListaInasDoc = new ListaReporte(QStringLiteral("ListaInasDoc"),
+                                    {{QStringLiteral("Id"), 30, Qt::AlignLeft, QStringLiteral("cod")},
+                                     {QStringLiteral("Causal de Inasistencia"), 420, Qt::AlignLeft,
+                                      QStringLiteral("causal")}},
+                                    this);
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("PanelTipo"));
+    auto* rejilla = new QGridLayout(panel);
+    rejilla->addWidget(Controles::etiqueta(panel, QStringLiteral("Label5"), QStringLiteral("Causal de Inansistencia")),
+                       0, 0);
+    TextoNuevoTipo = Controles::caja(panel, QStringLiteral("TextoNuevoTipo"));
+    rejilla->addWidget(TextoNuevoTipo, 0, 1, 1, 3);
+    QPushButton* guardarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(0)"), QStringLiteral("Guardar"));
+    QPushButton* cancelarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(1)"), QStringLiteral("Cancelar"));
+    rejilla->addWidget(guardarBoton, 1, 2);
+    rejilla->addWidget(cancelarBoton, 1, 3);
+    rejilla->setColumnStretch(1, 1);
+    rejilla->setRowStretch(2, 1);
+
+    vista_ = new QStackedWidget(this);
+    vista_->addWidget(ListaInasDoc);
+    vista_->addWidget(panel);
+
+    auto* botones = new QHBoxLayout;
+    const char* leyendas[] = {"Agregar Tipo", "Modificar", "Eliminar"};
+    for (int i = 0; i < 3; ++i) {
+        MenuTiposInas[i] = Controles::boton(this, QStringLiteral("MenuTiposInas(%1)").arg(i),
+                                            QString::fromUtf8(leyendas[i]));
+        botones->addWidget(MenuTiposInas[i]);
+    }
+    botones->addStretch(1);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(vista_, 1);
+    raiz->addLayout(botones);
+
+    connect(MenuTiposInas[0], &QPushButton::clicked, this, &SeccionTipos::agregar);
+    connect(MenuTiposInas[1], &QPushButton::clicked, this, &SeccionTipos::modificar);
+    connect(MenuTiposInas[2], &QPushButton::clicked, this, &SeccionTipos::eliminar);
+    connect(guardarBoton, &QPushButton::clicked, this, &SeccionTipos::guardar);
+    connect(cancelarBoton, &QPushButton::clicked, this, &SeccionTipos::mostrarLista);
+}
+
+void SeccionTipos::CargarTiposInasistencia()
+{
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select cod as id, cod, causal from tipoinasdoc"));
+        ListaInasDoc->llenar(rs);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void SeccionTipos::mostrarLista()
+{
+    vista_->setCurrentIndex(0);
+    for (QPushButton* b : MenuTiposInas)
+        b->setEnabled(true);
+}
+
+void SeccionTipos::mostrarPanel()
+{
+    vista_->setCurrentIndex(1);
+    for (QPushButton* b : MenuTiposInas)
+        b->setEnabled(false);
+}
+
+void SeccionTipos::agregar()
+{
+    TextoNuevoTipo->clear();
+    mostrarPanel();
+    ModoTipo = Modo::Agregando;
+    TextoNuevoTipo->setFocus();
+}
+
+void SeccionTipos::modificar()
+{
+    TextoNuevoTipo->clear();
+    ModoTipo = Modo::Modificando;
+    CodTipo = 0;
+    mostrarPanel();
+    QTreeWidgetItem* fila = ListaInasDoc->currentItem();
+    if (!fila) {
+        informar(QStringLiteral("No existen Tipos De Inasistencia para modificar"));
+        return;
+    }
+    Recordset rs(base());
+    try {
+        rs.openQuery(QStringLiteral("select cod, causal from tipoinasdoc where cod = ?"), {ListaReporte::id(fila)});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (rs.eof()) {
+        informar(QStringLiteral("El Tipo de Inasistencia ya no existe: fue eliminado desde otro puesto"));
+        CargarTiposInasistencia();
+        mostrarLista();
+        return;
+    }
+    CodTipo = rs.field(QStringLiteral("cod")).toLong();
+    TextoNuevoTipo->setText(rs.field(QStringLiteral("causal")).toText());
+    TextoNuevoTipo->setFocus();
+}
+
+void SeccionTipos::eliminar()
+{
+    TextoNuevoTipo->clear();
+    QTreeWidgetItem* fila = ListaInasDoc->currentItem();
+    if (!fila) {
+        informar(QStringLiteral("No existen Registros para eliminar"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el REGISTRO?\n\n")
+                   + ListaInasDoc->valor(fila, QStringLiteral("causal")).toString(),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        Transaction t(base());
+        base().exec(QStringLiteral("delete from tipoinasdoc where cod = ?"), {ListaReporte::id(fila)});
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    ListaInasDoc->setCurrentItem(fila);
+    ListaInasDoc->quitarSeleccionada();
+    informar(QStringLiteral("El Registro se ha eliminado"));
+}
+
+void SeccionTipos::guardar()
+{
+    if (ModoTipo == Modo::Modificando && CodTipo == 0) {
+        informar(QStringLiteral("No hay ningún Tipo de Inasistencia cargado para modificar"));
+        return;
+    }
+    if (TextoNuevoTipo->text().isEmpty()) {
+        informar(QStringLiteral("Debe agregar un tipo de Inasistencia"));
+        TextoNuevoTipo->setFocus();
+        return;
+    }
+    if (!escribir())
+        return;
+    CargarTiposInasistencia();
+    mostrarLista();
+}
+
+// False when nothing was written (the message already shown).
+bool SeccionTipos::escribir()
+{
+    const Valores valores{{QStringLiteral("causal"), TextoNuevoTipo->text()}};
+    try {
+        if (ModoTipo == Modo::Agregando) {
+            Fila::agregar(base(), Tabla, valores);
+            informar(QStringLiteral("El Tipo de Inasistencia ha sido Creado"));
+            return true;
+        }
+        if (Fila::modificarPor(base(), Tabla, QStringLiteral("cod"), CodTipo, valores) == 0) {
+            informar(QStringLiteral("El Tipo de Inasistencia ya no existe: fue eliminado desde otro puesto. "
+                                    "No se guardó ningún cambio."));
+            CodTipo = 0;
+            CargarTiposInasistencia();
+            mostrarLista();
+            return false;
+        }
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
+    }
+    informar(QStringLiteral("El Tipo de Inasistencia ha sido Modificado"));
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QGroupBox>
+
+class ListaReporte;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+// The absence-type section of the teacher documentation screen: the list of
+// types, and the panel behind it where one is added or reworded.
+class SeccionTipos : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit SeccionTipos(QWidget* parent = nullptr);
+
+    void CargarTiposInasistencia();
+    // The list in view and its buttons enabled; an open panel is abandoned.
+    void mostrarLista();
+
+private:
+    enum class Modo { Agregando, Modificando };
+
+    void construir();
+    void mostrarPanel();
+    void agregar();
+    void modificar();
+    void eliminar();
+    void guardar();
+    bool escribir();
+
+    ListaReporte* ListaInasDoc = nullptr;
+    QStackedWidget* vista_ = nullptr;
+    QLineEdit* TextoNuevoTipo = nullptr;
+    QPushButton* MenuTiposInas[3] = {};
+
+    Modo ModoTipo = Modo::Agregando;
+    qint64 CodTipo = 0;  // 0 while no row is loaded
+};
