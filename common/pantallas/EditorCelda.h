@@ -20,7 +20,7 @@ class QTableWidget;
 // - The refused columns never open the box; a disabled grid opens nothing.
 //
 // Hosting it: give the grid and a QLineEdit of the same window, both named as
-// the host's spec names them, and the refused columns. Call preparar() from
+// the host's screen names them, and the refused columns. Call preparar() from
 // the host's grid layout routine; connect teclaEnCaja() if the host marks
 // unsaved changes (it fires for every key pressed in the box, Esc included);
 // call confirmar() before anything reads the grid (a save, a print, a
