@@ -1,5 +1,9 @@
 #include "EscuelaGenerada.h"
 
+#include "common/datos/Esquema.h"
+
+#include "common/Module1.h"
+
 #include "alumnos/ClavesAlumno.h"
 #include "asistencia/TablasAsistencia.h"
 #include "common/datos/Database.h"
@@ -13,6 +17,17 @@
 #include <random>
 
 namespace EscuelaGenerada {
+
+BaseTemporal::BaseTemporal()
+{
+    Module1::BaseDatos.create(dir_.filePath(QStringLiteral("Db.mdb")));
+    Esquema::asegurar(Module1::BaseDatos, Esquema::tablasPrincipal());
+}
+
+BaseTemporal::~BaseTemporal()
+{
+    Module1::BaseDatos.close();
+}
 namespace {
 
 const QStringList Apellidos{

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QTemporaryDir>
 
 class Database;
 
@@ -9,6 +10,17 @@ class Database;
 // 3,000 students with Spanish names (accents, ñ, apostrophes, surnames shared
 // by siblings and by strangers), their families and a few who left.
 namespace EscuelaGenerada {
+
+// A temporary folder whose new main database, with every table, is the
+// program-wide BaseDatos for as long as this lives.
+class BaseTemporal {
+public:
+    BaseTemporal();
+    ~BaseTemporal();
+
+private:
+    QTemporaryDir dir_;
+};
 
 struct Medidas {
     int alumnos = 3000;

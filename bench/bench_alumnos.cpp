@@ -5,7 +5,6 @@
 
 #include "alumnos/Alumnos.h"
 #include "common/Module1.h"
-#include "common/datos/Esquema.h"
 #include "common/pantallas/ComboAutocompletar.h"
 
 #include <benchmark/benchmark.h>
@@ -13,19 +12,12 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
 struct Escuela {
-    QTemporaryDir dir;
-    Escuela()
-    {
-        Module1::BaseDatos.create(dir.filePath(QStringLiteral("Db.mdb")));
-        Esquema::asegurar(Module1::BaseDatos, Esquema::tablasPrincipal());
-        EscuelaGenerada::llenar(Module1::BaseDatos);
-    }
-    ~Escuela() { Module1::BaseDatos.close(); }
+    EscuelaGenerada::BaseTemporal base;
+    Escuela() { EscuelaGenerada::llenar(Module1::BaseDatos); }
 };
 
 Escuela& escuela()

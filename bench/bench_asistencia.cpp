@@ -5,7 +5,6 @@
 
 #include "asistencia/Asistencia.h"
 #include "common/Module1.h"
-#include "common/datos/Esquema.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,22 +12,18 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 
 namespace {
 
 const QDate DiaElegido(2026, 8, 12);
 
 struct Escuela {
-    QTemporaryDir dir;
+    EscuelaGenerada::BaseTemporal base;
     Escuela()
     {
-        Module1::BaseDatos.create(dir.filePath(QStringLiteral("Db.mdb")));
-        Esquema::asegurar(Module1::BaseDatos, Esquema::tablasPrincipal());
         EscuelaGenerada::llenar(Module1::BaseDatos);
         EscuelaGenerada::llenarAsistencia(Module1::BaseDatos);
     }
-    ~Escuela() { Module1::BaseDatos.close(); }
 };
 
 Escuela& escuela()

@@ -1,8 +1,9 @@
 // The teacher documentation screen over ten years of teacher absences: its
 // opening (teachers and the whole absence list) and the report query of its
 // default two-month range, with and without a teacher pattern.
+#include "EscuelaGenerada.h"
+
 #include "common/Module1.h"
-#include "common/datos/Esquema.h"
 #include "incentivos/Docentes.h"
 
 #include <benchmark/benchmark.h>
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -19,12 +19,10 @@ constexpr int CantidadDocentes = 300;
 constexpr int CantidadAusencias = 30000;
 
 struct Escuela {
-    QTemporaryDir dir;
+    EscuelaGenerada::BaseTemporal base;
     Escuela()
     {
         Database& db = Module1::BaseDatos;
-        db.create(dir.filePath(QStringLiteral("Db.mdb")));
-        Esquema::asegurar(db, Esquema::tablasPrincipal());
         Transaction t(db);
         for (int i = 1; i <= CantidadDocentes; ++i)
             db.exec(QStringLiteral("insert into docentes (legajo, apellido, nombres, nombrescompletos) "
@@ -43,7 +41,6 @@ struct Escuela {
         }
         t.commit();
     }
-    ~Escuela() { Module1::BaseDatos.close(); }
 };
 
 Escuela& escuela()

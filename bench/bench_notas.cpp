@@ -5,7 +5,6 @@
 #include "EscuelaGenerada.h"
 
 #include "common/Module1.h"
-#include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "notas/CalifAnual.h"
@@ -18,7 +17,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableWidget>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -30,15 +28,13 @@ Database& db()
 const QString Materia = QStringLiteral("Matemática");
 
 struct Escuela {
-    QTemporaryDir dir;
+    EscuelaGenerada::BaseTemporal base;
     QStringList cursos;
     QString idMateria;
     QString curso40;  // the course whose size is nearest to forty active students
 
     Escuela()
     {
-        Module1::BaseDatos.create(dir.filePath(QStringLiteral("Db.mdb")));
-        Esquema::asegurar(db(), Esquema::tablasPrincipal());
         EscuelaGenerada::llenar(db(), {2400, 30});
         Module1::AnioActivoSistema = 2026;
         Mensajes::instalarContestador([](const Mensajes::Mensaje&) { return QMessageBox::Ok; });
