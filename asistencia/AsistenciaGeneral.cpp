@@ -124,20 +124,17 @@ void Asistencia::nuevoParte()
     Combo2->setFocus();
 }
 
-// A sheet without courses, or whose first course carries no name, shows the
-// name stored on its header row.
+// The name of the first course that carries one; a sheet without courses
+// shows the name stored on its header row.
 void Asistencia::CargarCursosParte()
 {
     NumParteActual = numeroParte();
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select coalesce("
-                                    "(select nombreparte from numpgen where num = ? and codcurso is not null "
-                                    "order by orden, id limit 1), "
-                                    "(select nombreparte from numpgen where num = ? and codcurso is null "
-                                    "order by id limit 1), '')"),
-                     {NumParteActual, NumParteActual});
-        Text1->setText(rs.field(0).toText());
+        rs.openQuery(QStringLiteral("select nombreparte from numpgen where num = ? and nombreparte is not null "
+                                    "order by codcurso is null, orden, id limit 1"),
+                     {NumParteActual});
+        Text1->setText(rs.eof() ? QString() : rs.field(0).toText());
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
