@@ -7,6 +7,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -142,6 +143,7 @@ void Asistencia::construir()
     rejillaBotones->setContentsMargins(0, 0, 0, 0);
     btonImprimir = Controles::botonConLeyenda(botones, rejillaBotones, QStringLiteral("btonImprimir"),
                                               QStringLiteral("Imprimir"), 0, 0, QStyle::SP_DialogSaveButton);
+    btonImprimir->setIcon(Iconos::delTema(QStringLiteral("document-print"), QStyle::SP_DialogSaveButton));
     botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     connect(btonImprimir, &QToolButton::clicked, this, &Asistencia::imprimir);
     QToolButton* cerrar = nullptr;
@@ -286,7 +288,7 @@ QWidget* Asistencia::construirGeneral()
                                 {{QStringLiteral("id"), 2, Qt::AlignLeft, QStringLiteral("id")},
                                  {QStringLiteral("N°"), 32, Qt::AlignHCenter, QStringLiteral("n")},
                                  {QStringLiteral("Cod.Cur"), 70, Qt::AlignLeft, QStringLiteral("codcurso")},
-                                 {QStringLiteral("Descripción"), 220, Qt::AlignLeft, QStringLiteral("DescCurso")},
+                                 {QStringLiteral("Descripción"), 280, Qt::AlignLeft, QStringLiteral("DescCurso")},
                                  {QStringLiteral("Secc"), 45, Qt::AlignHCenter, QStringLiteral("codseccion")},
                                  {QStringLiteral("Alumnos"), 70, Qt::AlignHCenter, QStringLiteral("total")},
                                  {QStringLiteral("Presentes"), 75, Qt::AlignHCenter, QStringLiteral("presentes")},

@@ -438,6 +438,71 @@ private slots:
         cerrarReporte();
     }
 
+    void documentos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("ParteD") << "Clase y Tarde"
+                                << QStringList{"PARTE DIARIO DE ASISTENCIA", "ALUMNOS AUSENTES", "LLEGADAS TARDE",
+                                               "AUS40 Ana", "TAR41 Ana", "Lunes 5 de Marzo de 2012"};
+        QTest::newRow("ParteD2") << "Computación"
+                                 << QStringList{"PARTE DE INASISTENCIAS – Tipo: ________", "AUSENTES (tipo indicado)",
+                                                "AUS40 Ana", "TAR41 Ana"};
+        QTest::newRow("ParteG") << ""
+                                << QStringList{"PARTE GENERAL DE ASISTENCIA", "Fecha: Lunes 5 de Marzo de 2012",
+                                               "Turno Mañana", "Totales", "C20", "Parte", "Sin", "Imprimir",
+                                               "Regente/Vicedirector/a"};
+    }
+
+    // Full lists and a full sheet fit on one page, nothing cut off.
+    void documentos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, textos);
+        AppTemporal app;
+        const qint64 id = curso(QStringLiteral("1AS"), QStringLiteral("Primero A de la modalidad Economía y Gestión"));
+        agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+        for (const QString& n : nombres(QStringLiteral("AUS"), 40)) {
+            entrada(n.section(' ', 0, 0), QStringLiteral("Clase"));
+            entrada(n.section(' ', 0, 0), QStringLiteral("Computación"));
+        }
+        for (const QString& n : nombres(QStringLiteral("TAR"), 41))
+            entrada(n.section(' ', 0, 0), QStringLiteral("Tarde"));
+        hoja(1);
+        enHoja(1, id, QStringLiteral("1AS"), 1, QStringLiteral("Turno Mañana"));
+        for (int k = 2; k <= 20; ++k) {
+            const QString cod = QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
+            const qint64 otro = curso(cod, QStringLiteral("Curso de Formación Técnico Profesional ") + cod);
+            enHoja(1, otro, cod, k, QStringLiteral("Turno Mañana"));
+            if (k != 2)
+                cuentaDelDia(otro, cod, 30 + k, k);
+        }
+        QWidget* w = abrir(tipo.isEmpty() ? 2 : 1);
+        if (tipo.isEmpty()) {
+            elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        } else {
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+            auto* tipos = control<QComboBox>(w, QStringLiteral("ListaTipoAsist"));
+            tipos->setCurrentIndex(tipos->findText(tipo));
+            emit tipos->activated(tipos->currentIndex());
+        }
+        clic(w, QStringLiteral("btonImprimir"));
+        frmReporte* ventana = ventanaReporte();
+        QVERIFY(ventana);
+        QVERIFY2(ventana->documento().problemas.isEmpty(), qPrintable(ventana->documento().problemas.join('\n')));
+        QCOMPARE(ventana->documento().paginas.size(), 1);
+        const Informe::Pagina& pagina = ventana->documento().paginas.first();
+        const QStringList planos = pagina.textosPlanos();
+        for (const QString& t : textos)
+            QVERIFY2(planos.contains(t), qPrintable(t));
+        for (const Informe::TextoEnPagina& t : pagina.textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + QTest::currentDataTag()
+                                + QStringLiteral(".pdf"));
+        cerrarReporte();
+    }
+
     // The register prints nothing and says so; ticking the subject option
     // needs a course.
     void registros()
