@@ -463,7 +463,6 @@ void Asistencia::cambioDeFecha()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
-    CursosPG->clear();
     CargarNumerosParte();
 }
 

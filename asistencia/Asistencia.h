@@ -78,7 +78,6 @@ private:
     void vaciarCursosParte();
     void nuevoParte();
     void CargarCursosParte();
-    void listarCursosParte(int num);
     void guardarNombreParte();
     void eliminarParte();
     void agregarCurso();

@@ -138,15 +138,10 @@ void Asistencia::CargarCursosParte()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
-    listarCursosParte(NumParteActual);
+    RefrescarCursosParte(NumParteActual);
 }
 
 void Asistencia::RefrescarCursosParte(int num)
-{
-    listarCursosParte(num);
-}
-
-void Asistencia::listarCursosParte(int num)
 {
     vaciarCursosParte();
     const QVariantList valores{FechaParte->date(), num};
