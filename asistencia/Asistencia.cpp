@@ -7,6 +7,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -132,22 +133,22 @@ void Asistencia::construir()
     curso->addWidget(Combo1);
     curso->addStretch();
 
-    general_ = new QWidget(this);
-    auto* CabeceraPG = new QWidget(general_);
-    CabeceraPG->setObjectName(QStringLiteral("CabeceraPG"));
-    auto* PGeneral = new QGroupBox(QStringLiteral("Parte General"), general_);
-    PGeneral->setObjectName(QStringLiteral("PGeneral"));
-    auto* capaGeneral = new QVBoxLayout(general_);
-    capaGeneral->addWidget(CabeceraPG);
-    capaGeneral->addWidget(PGeneral, 1);
-
     vistas_ = new QStackedWidget(this);
     vistas_->addWidget(diario_ = construirDiario());
-    vistas_->addWidget(general_);
+    vistas_->addWidget(general_ = construirGeneral());
     vistas_->addWidget(registro_ = construirRegistro());
 
+    auto* botones = new QWidget(this);
+    auto* rejillaBotones = new QGridLayout(botones);
+    rejillaBotones->setContentsMargins(0, 0, 0, 0);
+    btonImprimir = Controles::botonConLeyenda(botones, rejillaBotones, QStringLiteral("btonImprimir"),
+                                              QStringLiteral("Imprimir"), 0, 0, QStyle::SP_DialogSaveButton);
+    btonImprimir->setIcon(Iconos::delTema(QStringLiteral("document-print"), QStyle::SP_DialogSaveButton));
+    botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
+    connect(btonImprimir, &QToolButton::clicked, this, &Asistencia::imprimir);
     QToolButton* cerrar = nullptr;
-    QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &cerrar);
+    rejillaBotones->addWidget(Controles::botonCerrar(botones, QStringLiteral("btonCerrar"), &cerrar), 0, 1, 2, 1,
+                              Qt::AlignTop);
     connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
 
     auto* arriba = new QHBoxLayout;
@@ -156,7 +157,7 @@ void Asistencia::construir()
     arriba->addStretch();
     auto* abajo = new QHBoxLayout;
     abajo->addStretch();
-    abajo->addWidget(cierre);
+    abajo->addWidget(botones);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(arriba);
     raiz->addWidget(filaCurso_);
@@ -245,6 +246,93 @@ QGroupBox* Asistencia::lista(const QString& nombre, const QString& titulo, Lista
     return marco;
 }
 
+QWidget* Asistencia::construirGeneral()
+{
+    auto* general = new QWidget(this);
+
+    auto* CabeceraPG = new QWidget(general);
+    CabeceraPG->setObjectName(QStringLiteral("CabeceraPG"));
+    Combo2 = new QComboBox(CabeceraPG);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setMinimumWidth(70);
+    connect(Combo2, &QComboBox::activated, this, &Asistencia::CargarCursosParte);
+    auto* CmdNuevoPG = Controles::boton(CabeceraPG, QStringLiteral("CmdNuevoPG"), QStringLiteral("Nuevo Parte General"));
+    auto* Command1 = Controles::boton(CabeceraPG, QStringLiteral("Command1"), QStringLiteral("Eliminar Parte General"));
+    Text1 = Controles::caja(CabeceraPG, QStringLiteral("Text1"));
+    auto* Command2 = Controles::boton(CabeceraPG, QStringLiteral("Command2"), QStringLiteral("Guardar"));
+    QLabel* Label13 = Controles::etiqueta(
+        CabeceraPG, QStringLiteral("Label13"),
+        QStringLiteral("Debe seleccionar el parte para imprimir  los ausentes de los cursos cargados en el mismo. Si no "
+                       "hay partes debe cargar uno nuevo. La máxima cantidad de Partes Generales en el sistema son 10."));
+    Label13->setWordWrap(true);
+    connect(CmdNuevoPG, &QPushButton::clicked, this, &Asistencia::nuevoParte);
+    connect(Command1, &QPushButton::clicked, this, &Asistencia::eliminarParte);
+    connect(Command2, &QPushButton::clicked, this, &Asistencia::guardarNombreParte);
+    auto* cabecera = new QGridLayout(CabeceraPG);
+    cabecera->setContentsMargins(0, 0, 0, 0);
+    cabecera->addWidget(Controles::etiqueta(CabeceraPG, QStringLiteral("LabelPGN"), QStringLiteral("Parte General N°")),
+                        0, 0);
+    cabecera->addWidget(Combo2, 0, 1);
+    cabecera->addWidget(CmdNuevoPG, 0, 3);
+    cabecera->addWidget(Command1, 0, 4);
+    cabecera->addWidget(Controles::etiqueta(CabeceraPG, QStringLiteral("Label16"), QStringLiteral("Nombre Parte:")), 1,
+                        0);
+    cabecera->addWidget(Text1, 1, 1, 1, 3);
+    cabecera->addWidget(Command2, 1, 4);
+    cabecera->addWidget(Label13, 2, 0, 1, 5);
+    cabecera->setColumnStretch(2, 1);
+
+    auto* PGeneral = new QGroupBox(QStringLiteral("Parte General"), general);
+    PGeneral->setObjectName(QStringLiteral("PGeneral"));
+    CursosPG = new ListaReporte(QStringLiteral("CursosPG"),
+                                {{QStringLiteral("id"), 2, Qt::AlignLeft, QStringLiteral("id")},
+                                 {QStringLiteral("N°"), 32, Qt::AlignHCenter, QStringLiteral("n")},
+                                 {QStringLiteral("Cod.Cur"), 70, Qt::AlignLeft, QStringLiteral("codcurso")},
+                                 {QStringLiteral("Descripción"), 280, Qt::AlignLeft, QStringLiteral("DescCurso")},
+                                 {QStringLiteral("Secc"), 45, Qt::AlignHCenter, QStringLiteral("codseccion")},
+                                 {QStringLiteral("Alumnos"), 70, Qt::AlignHCenter, QStringLiteral("total")},
+                                 {QStringLiteral("Presentes"), 75, Qt::AlignHCenter, QStringLiteral("presentes")},
+                                 {QStringLiteral("Ausentes"), 75, Qt::AlignHCenter, QStringLiteral("ausentes")}},
+                                PGeneral);
+    auto* CmdAgregaC = Controles::boton(PGeneral, QStringLiteral("CmdAgregaC"), QStringLiteral("Agregar Curso"));
+    auto* CMDQuitarC = Controles::boton(PGeneral, QStringLiteral("CMDQuitarC"), QStringLiteral("Quitar Curso del Parte"));
+    auto* SubirO = Controles::boton(PGeneral, QStringLiteral("SubirO(0)"), QStringLiteral("^"));
+    SubirO->setMaximumWidth(40);
+    connect(CmdAgregaC, &QPushButton::clicked, this, &Asistencia::agregarCurso);
+    connect(CMDQuitarC, &QPushButton::clicked, this, &Asistencia::quitarCurso);
+    connect(SubirO, &QPushButton::clicked, this, &Asistencia::subirOrden);
+    auto* subir = new QHBoxLayout;
+    subir->addWidget(SubirO);
+    subir->addWidget(
+        Controles::etiqueta(PGeneral, QStringLiteral("Label15(0)"), QStringLiteral("Subir Orden del Curso")));
+    auto* acciones = new QVBoxLayout;
+    acciones->addWidget(CmdAgregaC);
+    acciones->addWidget(CMDQuitarC);
+    acciones->addLayout(subir);
+    acciones->addStretch();
+
+    LBAlum = cuenta(PGeneral, QStringLiteral("LBAlum"));
+    LBPres = cuenta(PGeneral, QStringLiteral("LBPres"));
+    LBAusent = cuenta(PGeneral, QStringLiteral("LBAusent"));
+    auto* totales = new QHBoxLayout;
+    totales->addStretch();
+    totales->addWidget(Controles::etiqueta(PGeneral, QStringLiteral("Label15(2)"), QStringLiteral("Totales")));
+    for (QLineEdit* total : {LBAlum, LBPres, LBAusent}) {
+        total->setText(QStringLiteral("0"));
+        totales->addWidget(total);
+    }
+    auto* capaLista = new QGridLayout(PGeneral);
+    capaLista->addWidget(CursosPG, 0, 0);
+    capaLista->addLayout(acciones, 0, 1);
+    capaLista->addLayout(totales, 1, 0);
+
+    auto* capa = new QVBoxLayout(general);
+    capa->setContentsMargins(0, 0, 0, 0);
+    capa->addWidget(CabeceraPG);
+    capa->addWidget(PGeneral, 1);
+    return general;
+}
+
 // The register's choices; what they print belongs to the printouts.
 QWidget* Asistencia::construirRegistro()
 {
@@ -255,7 +343,7 @@ QWidget* Asistencia::construirRegistro()
     ComboMes = new QComboBox(Frame5);
     ComboMes->setObjectName(QStringLiteral("ComboMes"));
     for (int mes = 1; mes <= 12; ++mes)
-        ComboMes->addItem(NombreMes(mes));
+        ComboMes->addItem(::NombreMes(mes));
     Frame7 = new QWidget(Frame5);
     Frame7->setObjectName(QStringLiteral("Frame7"));
     FechaReg1 = fechaCon(Frame7, QStringLiteral("FechaReg1"));
@@ -278,8 +366,9 @@ QWidget* Asistencia::construirRegistro()
 
     auto* Frame6 = new QWidget(registro);
     Frame6->setObjectName(QStringLiteral("Frame6"));
-    auto* Check1 = new QCheckBox(QStringLiteral("Imprimir Por Asignatura"), Frame6);
+    Check1 = new QCheckBox(QStringLiteral("Imprimir Por Asignatura"), Frame6);
     Check1->setObjectName(QStringLiteral("Check1"));
+    connect(Check1, &QCheckBox::toggled, this, &Asistencia::porAsignatura);
     Label17_4 = Controles::etiqueta(Frame6, QStringLiteral("Label17(4)"), QStringLiteral("Asignatura:"));
     Combo3 = new QComboBox(Frame6);
     Combo3->setObjectName(QStringLiteral("Combo3"));
@@ -329,6 +418,7 @@ void Asistencia::modo(int boton)
     case ParteGeneral:
         VistaParteGeneral();
         ActualizarFechaParte();
+        CargarNumerosParte();
         ModoAsistencia = ParteGeneral;
         break;
     case Registros:
@@ -373,6 +463,7 @@ void Asistencia::cambioDeFecha()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+    CargarNumerosParte();
 }
 
 void Asistencia::CargarCursosAsistencia()

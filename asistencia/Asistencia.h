@@ -5,6 +5,8 @@
 #include <QDate>
 
 class BarraHerramientas;
+class QCheckBox;
+class QToolButton;
 class Horario;
 class ListaReporte;
 class QComboBox;
@@ -14,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 // The preceptor's daily attendance: one date, one course and one attendance
@@ -34,12 +37,20 @@ public:
     // day's head-count again.
     void refrescarTrasCambio(bool tardesPrimero);
 
+    // What the course picker of the general sheets works on: the number shown
+    // in the sheet box (0 when none) and the sheet's name as typed.
+    int numeroParte() const;
+    QString nombreParte() const;
+    // The courses of sheet num with the day's figures, the name left as it is.
+    void RefrescarCursosParte(int num);
+
 private:
     enum Modo { PartesDiarios = 1, ParteGeneral = 2, Registros = 3 };
 
     void construir();
     QWidget* construirDiario();
     QWidget* construirRegistro();
+    QWidget* construirGeneral();
     QGroupBox* lista(const QString& nombre, const QString& titulo, ListaReporte* lista);
 
     void modo(int boton);
@@ -62,11 +73,36 @@ private:
     void guardarHorario();
     void abrirEntrada(int modoAusentes);
 
+    // The general sheets.
+    void CargarNumerosParte();
+    void vaciarCursosParte();
+    void nuevoParte();
+    void CargarCursosParte();
+    void guardarNombreParte();
+    void eliminarParte();
+    void agregarCurso();
+    void quitarCurso();
+    void RenumerarCursosParte();
+    void subirOrden();
+    QTreeWidgetItem* cursoDelParte(const QString& siVacia);
+
+    // The printouts.
+    void imprimir();
+    void imprimirDiario();
+    void imprimirGeneral();
+    void imprimirRegistro();
+    void porAsignatura(bool marcado);
+    void NombreMesParte();
+    QString textoFechaParte();
+
     int ModoAsistencia = PartesDiarios;
     QString CodCurso;
     int TotalAlumnos = 0;
     int CantAusentes = 0;
     int CantTardes = 0;
+    int NumerosUsados[11] = {};
+    int NumParteActual = 0;
+    QString NombreMes;
     struct {
         QString cod, descrip, nombreseccion, codseccion, tituloparte, orden;
         qint64 id = 0;
@@ -102,4 +138,12 @@ private:
     QDateEdit* FechaReg2 = nullptr;
     QComboBox* Combo3 = nullptr;
     QLabel* Label17_4 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    ListaReporte* CursosPG = nullptr;
+    QLineEdit* LBAlum = nullptr;
+    QLineEdit* LBPres = nullptr;
+    QLineEdit* LBAusent = nullptr;
+    QToolButton* btonImprimir = nullptr;
 };

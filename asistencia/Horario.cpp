@@ -99,6 +99,21 @@ void Horario::guardar(const QString& dia, const QString& curso)
     t.commit();
 }
 
+QString Horario::materia(int hora) const
+{
+    return Materia[hora]->currentText();
+}
+
+QString Horario::docente(int hora) const
+{
+    return Docent[hora]->text();
+}
+
+QString Horario::preceptor() const
+{
+    return Precep->text();
+}
+
 // A subject that finds no slot leaves the teacher shown.
 void Horario::docenteDe(int hora)
 {

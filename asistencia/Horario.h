@@ -22,6 +22,11 @@ public:
     // Each hour is stored by day, course and hour, whatever rows were there.
     void guardar(const QString& dia, const QString& curso);
 
+    // What the daily report prints of hour hora (0 to 7), as shown.
+    QString materia(int hora) const;
+    QString docente(int hora) const;
+    QString preceptor() const;
+
 private:
     void docenteDe(int hora);
 

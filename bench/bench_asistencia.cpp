@@ -1,6 +1,7 @@
 // The attendance screen on a school with a whole year of entries: a course
 // pick (count, lists, timetable, head-count upsert) against reading the same
-// day's entries with plain SQL.
+// day's entries with plain SQL, and a general sheet of 20 courses listed with
+// the day's head-counts.
 #include "EscuelaGenerada.h"
 
 #include "asistencia/Asistencia.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSqlQuery>
+#include <QToolButton>
 
 namespace {
 
@@ -46,6 +48,25 @@ void BM_ElegirCurso(benchmark::State& state)
     }
 }
 
+// The first 20 courses make sheet 1; choosing it lists them with the day's figures.
+void BM_ListarParteGeneral(benchmark::State& state)
+{
+    escuela();
+    Module1::BaseDatos.exec(QStringLiteral("delete from numpgen"));
+    Module1::BaseDatos.exec(QStringLiteral("insert into numpgen (num, tituloparte) values (1, 'Parte General número: 1')"));
+    Module1::BaseDatos.exec(QStringLiteral(
+        "insert into numpgen (num, tituloparte, idCurso, codcurso, DescCurso, codseccion, nombreseccion, orden, "
+        "nombreparte) select 1, 'Parte General número: 1', id, cod, descrip, codseccion, nombreseccion, "
+        "row_number() over (order by id), 'Turno Mañana' from cursos order by id limit 20"));
+    Asistencia pantalla;
+    pantalla.findChild<QDateEdit*>(QStringLiteral("FechaParte"))->setDate(DiaElegido);
+    pantalla.findChild<QToolButton*>(QStringLiteral("MenuAsistencia(2)"))->click();
+    auto* hojas = pantalla.findChild<QComboBox*>(QStringLiteral("Combo2"));
+    hojas->setCurrentIndex(0);
+    for (auto _ : state)
+        emit hojas->activated(0);
+}
+
 // The day's class absences of each course, read with nothing else around.
 void BM_AusentesConSql(benchmark::State& state)
 {
@@ -76,6 +97,7 @@ void BM_AusentesConSql(benchmark::State& state)
 
 BENCHMARK(BM_ElegirCurso)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AusentesConSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListarParteGeneral)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,0 +1,306 @@
+// The general sheets of the attendance screen: numbered groups of courses
+// listed with the day's head-count of each.
+#include "asistencia/Asistencia.h"
+
+#include "asistencia/BuscarCurso.h"
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString Tabla = QStringLiteral("numpgen");
+constexpr int MaximoPartes = 10;
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+void informar(const QString& texto, const QString& titulo = Atencion)
+{
+    MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);
+}
+
+// The sheet's course rows joined to the first head-count of the day of each;
+// bound: the day, then the sheet.
+const QString CursosDelDia = QStringLiteral(
+    "from numpgen n left join partegeneral p on p.id = "
+    "(select min(q.id) from partegeneral q where q.fecha = ? and q.idcur = n.idCurso) "
+    "where n.num = ? and n.codcurso is not null");
+
+// The sheet's courses take the orders 1, 2, 3... in their present order.
+void renumerar(int num)
+{
+    QList<qint64> ids;
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select id from numpgen where num = ? and codcurso is not null order by orden, id"),
+                 {num});
+    for (; !rs.eof(); rs.moveNext())
+        ids << rs.field(0).toLong();
+    Transaction t(base());
+    for (int k = 0; k < ids.size(); ++k)
+        Fila::modificar(base(), Tabla, ids.at(k), {{QStringLiteral("orden"), k + 1}});
+    t.commit();
+}
+
+QString tituloParte(int num)
+{
+    return QStringLiteral("Parte General número: ") + QString::number(num);
+}
+
+}
+
+int Asistencia::numeroParte() const
+{
+    return Combo2->currentText().toInt();
+}
+
+QString Asistencia::nombreParte() const
+{
+    return Text1->text();
+}
+
+void Asistencia::vaciarCursosParte()
+{
+    CursosPG->clear();
+    for (QLineEdit* total : {LBAlum, LBPres, LBAusent})
+        total->setText(QStringLiteral("0"));
+}
+
+void Asistencia::CargarNumerosParte()
+{
+    vaciarCursosParte();
+    Text1->clear();
+    Combo2->clear();
+    std::fill(std::begin(NumerosUsados), std::end(NumerosUsados), 0);
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select distinct num from numpgen where num is not null order by num"));
+        for (; !rs.eof(); rs.moveNext()) {
+            const int num = rs.field(0).toInt();
+            Combo2->addItem(QString::number(num));
+            if (num >= 1 && num <= MaximoPartes)
+                NumerosUsados[num] = num;
+        }
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    Combo2->setCurrentIndex(-1);
+}
+
+void Asistencia::nuevoParte()
+{
+    int n = 1;
+    while (n <= MaximoPartes && NumerosUsados[n] != 0)
+        ++n;
+    if (n > MaximoPartes) {
+        MsgBox(QStringLiteral("La cantidad de Partes Generales en el sistema es de 10.\nNo se pueden agregar mas partes"),
+               QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    if (MsgBox(QStringLiteral("El proximo parte General es el número: ") + QString::number(n)
+                   + QStringLiteral("\n ¿Desea agregar este Parte General al sistema?"),
+               QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, Atencion)
+        != QMessageBox::Ok)
+        return;
+    try {
+        Fila::agregar(base(), Tabla, {{QStringLiteral("num"), n}, {QStringLiteral("tituloparte"), tituloParte(n)}});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    informar(QStringLiteral("Se ha creado el Parte General N°: ") + QString::number(n)
+             + QStringLiteral("\nDebe seleccionarlo para comenzar a cargar los cursos"));
+    CargarNumerosParte();
+    Combo2->setFocus();
+}
+
+// The name of the first course that carries one; a sheet without courses
+// shows the name stored on its header row.
+void Asistencia::CargarCursosParte()
+{
+    NumParteActual = numeroParte();
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select nombreparte from numpgen where num = ? and nombreparte is not null "
+                                    "order by codcurso is null, orden, id limit 1"),
+                     {NumParteActual});
+        Text1->setText(rs.eof() ? QString() : rs.field(0).toText());
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+    RefrescarCursosParte(NumParteActual);
+}
+
+void Asistencia::RefrescarCursosParte(int num)
+{
+    vaciarCursosParte();
+    const QVariantList valores{FechaParte->date(), num};
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select n.idCurso as id, row_number() over (order by n.orden, n.id) as n, "
+                                    "case when p.id is null then n.codcurso else p.codcurso end as codcurso, "
+                                    "case when p.id is null then n.DescCurso else p.DescCurso end as DescCurso, "
+                                    "case when p.id is null then n.codseccion else p.codseccion end as codseccion, "
+                                    "case when p.id is null then 'Parte' else p.total end as total, "
+                                    "case when p.id is null then 'Sin' else p.presentes end as presentes, "
+                                    "case when p.id is null then 'Imprimir' else p.ausentes end as ausentes ")
+                         + CursosDelDia + QStringLiteral(" order by n.orden, n.id"),
+                     valores);
+        CursosPG->llenar(rs);
+        Recordset sumas(base());
+        sumas.openQuery(QStringLiteral("select sum(p.total), sum(p.presentes), sum(p.ausentes) ") + CursosDelDia
+                            + QStringLiteral(" and p.id is not null"),
+                        valores);
+        LBAlum->setText(QString::number(sumas.field(0).toLong()));
+        LBPres->setText(QString::number(sumas.field(1).toLong()));
+        LBAusent->setText(QString::number(sumas.field(2).toLong()));
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+void Asistencia::guardarNombreParte()
+{
+    if (Combo2->currentText().isEmpty()) {
+        informar(QStringLiteral("Debe Seleccionar un número de pate para guardar su nombre"));
+        return;
+    }
+    try {
+        Transaction t(base());
+        Fila::modificarPor(base(), Tabla, QStringLiteral("num"), numeroParte(),
+                           {{QStringLiteral("nombreparte"), Text1->text()}});
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    informar(QStringLiteral("Se ha guardado el nombre del parte"));
+}
+
+void Asistencia::eliminarParte()
+{
+    if (Combo2->currentText().isEmpty()) {
+        informar(QStringLiteral("Debe seleccionar un Número de parte General para eliminar"));
+        Combo2->setFocus();
+        return;
+    }
+    const int num = numeroParte();
+    if (MsgBox(QStringLiteral("Desea eliminar el Parte Número: ") + QString::number(num)
+                   + QStringLiteral("\nLos Cursos ASIGANDOS a este parte tambien serán quitados"),
+               QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, Atencion)
+        != QMessageBox::Ok)
+        return;
+    try {
+        base().exec(QStringLiteral("delete from numpgen where num = ?"), {num});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    CargarNumerosParte();
+    informar(QStringLiteral("El parte ha sido eliminado"));
+}
+
+void Asistencia::agregarCurso()
+{
+    if (Combo2->currentText().isEmpty()) {
+        informar(QStringLiteral("Debe seleccionar Un N° Parte General para asignar el curso"));
+        Combo2->setFocus();
+        return;
+    }
+    Pantallas::mostrarModal(new BuscarCurso(this));
+}
+
+// The selected course of the sheet; null, after telling the user, when there is none.
+QTreeWidgetItem* Asistencia::cursoDelParte(const QString& siVacia)
+{
+    if (CursosPG->vacia()) {
+        informar(siVacia);
+        findChild<QPushButton*>(QStringLiteral("CmdAgregaC"))->setFocus();
+        return nullptr;
+    }
+    QTreeWidgetItem* fila = CursosPG->seleccionada();
+    if (!fila)
+        informar(QStringLiteral("Debe seleccionar un curso del parte"));
+    return fila;
+}
+
+namespace {
+
+QString cursoDeFila(const ListaReporte* lista, const QTreeWidgetItem* fila)
+{
+    return lista->valor(fila, QStringLiteral("codcurso")).toString() + QStringLiteral(" - ")
+           + lista->valor(fila, QStringLiteral("DescCurso")).toString();
+}
+
+}
+
+void Asistencia::quitarCurso()
+{
+    QTreeWidgetItem* fila = cursoDelParte(QStringLiteral("No existen cursos para eliminar."));
+    if (!fila)
+        return;
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el CURSO del PARTE?\n\n") + cursoDeFila(CursosPG, fila),
+               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        base().exec(QStringLiteral("delete from numpgen where idCurso = ?"), {ListaReporte::id(fila)});
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    CursosPG->quitarSeleccionada();
+    MsgBox(QStringLiteral("El Curso se ha eliminado"), QMessageBox::Information, QMessageBox::Ok, QStringLiteral(""));
+    RenumerarCursosParte();
+    CargarCursosParte();
+}
+
+void Asistencia::RenumerarCursosParte()
+{
+    try {
+        renumerar(NumParteActual);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
+}
+
+// The list's position is the order once the sheet is numbered 1, 2, 3...,
+// so the swap holds even where the numbering was changed by hand.
+void Asistencia::subirOrden()
+{
+    QTreeWidgetItem* fila = cursoDelParte(QStringLiteral("No existen cursos para Ordenar."));
+    if (!fila)
+        return;
+    const int p = CursosPG->valor(fila, QStringLiteral("n")).toInt();
+    if (p == 1) {
+        informar(QStringLiteral("El curso no puede subir de orden, está en Primer Lugar"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE cambiar el Orden el CURSO ?\n\n") + cursoDeFila(CursosPG, fila),
+               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    const qint64 idCurso = ListaReporte::id(fila);
+    try {
+        Transaction t(base());
+        renumerar(NumParteActual);
+        base().exec(QStringLiteral("update numpgen set orden = ? where num = ? and orden = ? and codcurso is not null"),
+                    {p, NumParteActual, p - 1});
+        base().exec(QStringLiteral("update numpgen set orden = ? where idCurso = ?"), {p - 1, idCurso});
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    CargarCursosParte();
+}

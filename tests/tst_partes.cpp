@@ -1,0 +1,533 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "asistencia/Asistencia.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/pantallas/Pantalla.h"
+#include "shell/frmReporte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+// The general sheets of the attendance screen and its printouts, on real
+// databases: sheet numbers, the courses of a sheet with the day's figures,
+// the print row of both layouts, and the three documents as laid out.
+namespace {
+
+const QDate Lunes(2012, 3, 5);
+const QStringList ColumnasHoja{"num", "tituloparte", "codcurso", "orden", "nombreparte"};
+
+qint64 curso(const QString& cod, const QString& descrip = QString())
+{
+    return agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                       {cod, descrip.isEmpty() ? QStringLiteral("Curso ") + cod : descrip,
+                        QStringLiteral("Secundaria"), QStringLiteral("S")});
+}
+
+void hoja(int num)
+{
+    agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte"},
+                {num, QStringLiteral("Parte General número: %1").arg(num)});
+}
+
+void enHoja(int num, qint64 idCurso, const QString& cod, int orden, const QString& nombre = QStringLiteral("Mañana"))
+{
+    agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte", "idCurso", "codcurso", "DescCurso", "orden",
+                                            "nombreparte"},
+                {num, QStringLiteral("Parte General número: %1").arg(num), idCurso, cod,
+                 QStringLiteral("Curso ") + cod, orden, nombre});
+}
+
+void cuentaDelDia(qint64 idCurso, const QString& cod, int total, int ausentes)
+{
+    agregarFila(QStringLiteral("partegeneral"), {"fecha", "codcurso", "DescCurso", "idcur", "total", "ausentes",
+                                                 "presentes", "codseccion"},
+                {Lunes, cod, QStringLiteral("Curso ") + cod, idCurso, total, ausentes, total - ausentes,
+                 QStringLiteral("S")});
+}
+
+void entrada(const QString& apellido, const QString& tipo, const QString& cod = QStringLiteral("1AS"))
+{
+    agregarFila(QStringLiteral("asistencia"), {"fecha", "apellido", "nombres", "curso", "tipo"},
+                {Lunes, apellido, QStringLiteral("Ana"), cod, tipo});
+}
+
+QList<QStringList> hojas()
+{
+    return filasConsulta(QStringLiteral("select * from numpgen order by num, orden, id"), {}, ColumnasHoja);
+}
+
+QStringList imprparte()
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openTable(QStringLiteral("imprparte"));
+    QStringList campos;
+    for (int i = 1; i <= 106; ++i)
+        campos << rs.field(QStringLiteral("Campo%1").arg(i)).toText();
+    return campos;
+}
+
+// Campo first to Campo last.
+QStringList campos(const QStringList& fila, int primero, int ultimo)
+{
+    return fila.mid(primero - 1, ultimo - primero + 1);
+}
+
+QStringList filas(QWidget* w)
+{
+    QStringList t;
+    auto* l = control<ListaReporte>(w, QStringLiteral("CursosPG"));
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        t << filaLista(l->topLevelItem(i)).mid(2).join(QLatin1Char('|'));
+    return t;
+}
+
+QStringList totales(QWidget* w)
+{
+    return {control<QLineEdit>(w, QStringLiteral("LBAlum"))->text(),
+            control<QLineEdit>(w, QStringLiteral("LBPres"))->text(),
+            control<QLineEdit>(w, QStringLiteral("LBAusent"))->text()};
+}
+
+frmReporte* ventanaReporte()
+{
+    return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+void cerrarReporte()
+{
+    if (frmReporte* v = ventanaReporte())
+        v->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QStringList nombres(const QString& prefijo, int cantidad)
+{
+    QStringList t;
+    for (int i = 1; i <= cantidad; ++i)
+        t << QStringLiteral("%1%2 Ana").arg(prefijo).arg(i, 2, 10, QLatin1Char('0'));
+    return t;
+}
+
+}
+
+class PruebasPartes : public QObject {
+    Q_OBJECT
+
+    static QWidget* abrir(int modo)
+    {
+        Pantallas::fijarSinEspera(true);
+        auto* w = new Asistencia;
+        w->show();
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(Lunes);
+        clic(w, QStringLiteral("MenuAsistencia(%1)").arg(modo));
+        return w;
+    }
+
+    static void elegir(QWidget* w, const QString& combo, const QString& texto)
+    {
+        auto* c = control<QComboBox>(w, combo);
+        const int i = c->findText(texto, Qt::MatchStartsWith);
+        QVERIFY2(i >= 0, qPrintable(texto));
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+
+    static void elegirFila(QWidget* w, int fila)
+    {
+        auto* l = control<ListaReporte>(w, QStringLiteral("CursosPG"));
+        l->setCurrentItem(l->topLevelItem(fila));
+    }
+
+    // Adds the course through the picker; returns whether the picker stayed open.
+    static bool agregar(QWidget* w, const QString& cod)
+    {
+        clic(w, QStringLiteral("CmdAgregaC"));
+        QWidget* d = pantalla(QStringLiteral("BuscarCurso"));
+        if (!d)
+            return false;
+        elegir(d, QStringLiteral("Ausente"), cod + QLatin1Char(' '));
+        clic(d, QStringLiteral("Agregar1"));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return pantalla(QStringLiteral("BuscarCurso")) != nullptr;
+    }
+
+private slots:
+    void nuevoParte_data()
+    {
+        QTest::addColumn<QList<int>>("existentes");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<int>("nuevo");
+        QTest::newRow("ninguna") << QList<int>{} << "El proximo parte General es el número: 1\n ¿Desea agregar este Parte General al sistema?" << 1;
+        QTest::newRow("hueco") << QList<int>{1, 2, 4} << "El proximo parte General es el número: 3\n ¿Desea agregar este Parte General al sistema?" << 3;
+        QTest::newRow("diez") << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                              << "La cantidad de Partes Generales en el sistema es de 10.\nNo se pueden agregar mas partes" << 0;
+    }
+
+    void nuevoParte()
+    {
+        QFETCH(QList<int>, existentes);
+        QFETCH(QString, mensaje);
+        QFETCH(int, nuevo);
+        AppTemporal app;
+        for (int n : existentes)
+            hoja(n);
+        QWidget* w = abrir(2);
+        clic(w, QStringLiteral("CmdNuevoPG"));
+        QCOMPARE(app.mensajes.value(0).texto, mensaje);
+        QCOMPARE(app.mensajes.value(0).titulo, QStringLiteral("Atención"));
+        const int filasEsperadas = existentes.size() + (nuevo ? 1 : 0);
+        QCOMPARE(hojas().size(), filasEsperadas);
+        auto* combo = control<QComboBox>(w, QStringLiteral("Combo2"));
+        QCOMPARE(combo->count(), filasEsperadas);
+        QCOMPARE(combo->currentIndex(), -1);
+        if (nuevo) {
+            QCOMPARE(app.mensajes.value(1).texto, QStringLiteral("Se ha creado el Parte General N°: %1\nDebe "
+                                                                 "seleccionarlo para comenzar a cargar los cursos")
+                                                      .arg(nuevo));
+            QVERIFY(hojas().contains(
+                (QStringList{QString::number(nuevo), QStringLiteral("Parte General número: %1").arg(nuevo), "", "", ""})));
+        }
+    }
+
+    // Courses join at the end, each listed with the day's figures or with
+    // "Parte Sin Imprimir"; the totals add only the figures.
+    void agregarCursos()
+    {
+        AppTemporal app;
+        const qint64 a = curso(QStringLiteral("1AS"));
+        const qint64 b = curso(QStringLiteral("2BS"));
+        const qint64 c = curso(QStringLiteral("3CS"));
+        curso(QStringLiteral("4DS"));
+        hoja(1);
+        hoja(2);
+        cuentaDelDia(a, QStringLiteral("1AS"), 30, 4);
+        cuentaDelDia(c, QStringLiteral("3CS"), 20, 1);
+        QWidget* w = abrir(2);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Turno Mañana"));
+        QVERIFY(!agregar(w, QStringLiteral("1AS")));
+        QVERIFY(!agregar(w, QStringLiteral("2BS")));
+        QVERIFY(!agregar(w, QStringLiteral("3CS")));
+        QCOMPARE(app.textosMensajes(), QStringList(3, QStringLiteral("Se ha cargado el curso seleccionado")));
+        QCOMPARE(filas(w), (QStringList{"1|1AS|Curso 1AS|S|30|26|4", "2|2BS|Curso 2BS|S|Parte|Sin|Imprimir",
+                                        "3|3CS|Curso 3CS|S|20|19|1"}));
+        QCOMPARE(totales(w), (QStringList{"50", "45", "5"}));
+        QCOMPARE(ListaReporte::id(control<ListaReporte>(w, QStringLiteral("CursosPG"))->topLevelItem(1)), b);
+        QCOMPARE(hojas().mid(1, 3), (QList<QStringList>{{"1", "Parte General número: 1", "1AS", "1", "Turno Mañana"},
+                                                       {"1", "Parte General número: 1", "2BS", "2", "Turno Mañana"},
+                                                       {"1", "Parte General número: 1", "3CS", "3", "Turno Mañana"}}));
+
+        // A course already in a sheet, this one or another, is refused and the picker closes.
+        app.mensajes.clear();
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
+        QVERIFY(!agregar(w, QStringLiteral("1AS")));
+        QCOMPARE(app.textosMensajes(), QStringList{"Curso ya asignado a un parte, si no está en este, debe buscarlo en "
+                                                   "otro, quitarlo y luego cargarlo aquí"});
+        QCOMPARE(hojas().size(), 5);
+        QVERIFY(filas(w).isEmpty());
+
+        // Without a sheet chosen the picker does not open.
+        clic(w, QStringLiteral("MenuAsistencia(2)"));
+        app.mensajes.clear();
+        QVERIFY(!agregar(w, QStringLiteral("4DS")));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar Un N° Parte General para asignar el curso"});
+    }
+
+    void quitarYSubir()
+    {
+        AppTemporal app;
+        hoja(1);
+        hoja(2);
+        for (int i = 1; i <= 4; ++i) {
+            const QString cod = QStringLiteral("%1AS").arg(i);
+            enHoja(2, curso(cod), cod, i);
+        }
+        enHoja(1, curso(QStringLiteral("9ZS")), QStringLiteral("9ZS"), 2);
+        QWidget* w = abrir(2);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Mañana"));
+
+        elegirFila(w, 2);
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("SubirO(0)"));
+        QCOMPARE(app.mensajes.value(0).texto, QStringLiteral("¿ESTA SEGURO DE cambiar el Orden el CURSO ?\n\n3AS - Curso 3AS"));
+        QCOMPARE(filasConsulta(QStringLiteral("select codcurso, orden from numpgen where codcurso is not null order by num, orden"),
+                               {}, {"codcurso", "orden"}),
+                 (QList<QStringList>{{"9ZS", "2"}, {"1AS", "1"}, {"3AS", "2"}, {"2AS", "3"}, {"4AS", "4"}}));
+
+        elegirFila(w, 1);
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("CMDQuitarC"));
+        QCOMPARE(app.mensajes.value(2).texto, QStringLiteral("El Curso se ha eliminado"));
+        QCOMPARE(filasConsulta(QStringLiteral("select codcurso, orden from numpgen where num = 2 and codcurso is not null order by orden"),
+                               {}, {"codcurso", "orden"}),
+                 (QList<QStringList>{{"1AS", "1"}, {"2AS", "2"}, {"4AS", "3"}}));
+        QCOMPARE(filas(w).size(), 3);
+
+        app.mensajes.clear();
+        elegirFila(w, 0);
+        clic(w, QStringLiteral("SubirO(0)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"El curso no puede subir de orden, está en Primer Lugar"});
+    }
+
+    // The name goes on every row of the sheet, the header too; deleting takes
+    // them all and frees the number.
+    void guardarYEliminar()
+    {
+        AppTemporal app;
+        hoja(1);
+        enHoja(1, curso(QStringLiteral("1AS")), QStringLiteral("1AS"), 1);
+        QWidget* w = abrir(2);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Turno Tarde"));
+        clic(w, QStringLiteral("Command2"));
+        QCOMPARE(filasTabla(QStringLiteral("numpgen"), {"nombreparte"}),
+                 (QList<QStringList>{{"Turno Tarde"}, {"Turno Tarde"}}));
+        clic(w, QStringLiteral("Command1"));
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"Se ha guardado el nombre del parte",
+                              "Desea eliminar el Parte Número: 1\nLos Cursos ASIGANDOS a este parte tambien serán quitados",
+                              "El parte ha sido eliminado"}));
+        QVERIFY(hojas().isEmpty());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo2"))->count(), 0);
+        clic(w, QStringLiteral("CmdNuevoPG"));
+        QCOMPARE(hojas(), (QList<QStringList>{{"1", "Parte General número: 1", "", "", ""}}));
+    }
+
+    void claveDiaria_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("clave");
+        QTest::newRow("clase y tarde") << "Clase y Tarde" << "ParteD";
+        QTest::newRow("tipo extra") << "Computación" << "ParteD2";
+        QTest::newRow("escrito") << "clase y tarde" << "ParteD2";
+    }
+
+    // The daily row: timetable, date, course, counts, the names of both lists,
+    // and nothing left from the general layout.
+    void claveDiaria()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, clave);
+        AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
+        int legajo = 100;
+        for (const char* a : {"PEREZ", "ACOSTA", "GOMEZ"})
+            agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo"},
+                        {++legajo, QLatin1String(a), QStringLiteral("Ana"), QStringLiteral("1AS"), true});
+        agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+        entrada(QStringLiteral("PEREZ"), QStringLiteral("Clase"));
+        entrada(QStringLiteral("ACOSTA"), QStringLiteral("Clase"));
+        entrada(QStringLiteral("PEREZ"), QStringLiteral("Computación"));
+        entrada(QStringLiteral("GOMEZ"), QStringLiteral("Tarde"));
+        Module1::BaseDatos.exec(QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
+                                               "values ('Lunes', '1AS', 1, 'Historia', 'Sosa', 'Ríos'), "
+                                               "('Lunes', '1AS', 8, 'Taller', 'Paz', 'Ríos')"));
+        Module1::BaseImpresion.exec(QStringLiteral("update imprparte set Campo23 = 'viejo', Campo101 = 'viejo'"));
+        QWidget* w = abrir(1);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+        auto* tipos = control<QComboBox>(w, QStringLiteral("ListaTipoAsist"));
+        tipos->setCurrentIndex(tipos->findText(tipo));
+        if (tipos->currentIndex() < 0)
+            tipos->setEditText(tipo);
+        clic(w, QStringLiteral("btonImprimir"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(Module1::TipoReporte, clave);
+        QVERIFY(ventanaReporte());
+        QVERIFY(!control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
+        const QStringList fila = imprparte();
+        QStringList esperado(106, QString());
+        esperado[0] = QStringLiteral("Historia");
+        esperado[7] = QStringLiteral("Taller");
+        esperado[8] = QStringLiteral("Sosa");
+        esperado[15] = QStringLiteral("Paz");
+        esperado[16] = QStringLiteral("Ríos");
+        esperado[17] = QStringLiteral("Lunes 5 de Marzo de 2012");
+        esperado[18] = QStringLiteral("1AS - Primero A");
+        esperado[19] = QStringLiteral("1");
+        esperado[20] = QStringLiteral("2");
+        esperado[21] = QStringLiteral("3");
+        esperado[25] = QStringLiteral("ACOSTA Ana");
+        esperado[26] = QStringLiteral("PEREZ Ana");
+        esperado[65] = QStringLiteral("GOMEZ Ana");
+        QCOMPARE(fila, esperado);
+        cerrarReporte();
+        QVERIFY(control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
+    }
+
+    // 42 absent and 43 late: each area holds what fits, nothing spills into
+    // the other, and the user is told.
+    void listasLlenas()
+    {
+        AppTemporal app;
+        curso(QStringLiteral("1AS"));
+        for (const QString& n : nombres(QStringLiteral("AUS"), 42))
+            entrada(n.section(' ', 0, 0), QStringLiteral("Clase"));
+        for (const QString& n : nombres(QStringLiteral("TAR"), 43))
+            entrada(n.section(' ', 0, 0), QStringLiteral("Tarde"));
+        QWidget* w = abrir(1);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+        clic(w, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"La lista de ausentes tiene 42 alumnos y el parte tiene lugar para 40: los últimos 2 no "
+                             "se imprimirán.\nLa lista de tardes tiene 43 alumnos y el parte tiene lugar para 41: los "
+                             "últimos 2 no se imprimirán."});
+        const QStringList fila = imprparte();
+        QCOMPARE(campos(fila, 26, 65), nombres(QStringLiteral("AUS"), 40));
+        QCOMPARE(campos(fila, 66, 106), nombres(QStringLiteral("TAR"), 41));
+        QCOMPARE(fila.at(20), QStringLiteral("42"));
+        cerrarReporte();
+    }
+
+    void general_data()
+    {
+        QTest::addColumn<int>("cursos");
+        QTest::addColumn<QStringList>("totales");
+        QTest::addColumn<QStringList>("mensajes");
+        // Course k has 10 + k students, k absent; course 2 has no head-count.
+        QTest::newRow("tres") << 3 << QStringList{"24", "20", "4"} << QStringList{};
+        QTest::newRow("veinticinco")
+            << 25 << QStringList{"398", "190", "208"}
+            << QStringList{"El parte tiene 25 cursos y la hoja tiene lugar para 20: se imprimirán los primeros 20, con "
+                           "los totales de esos 20 cursos."};
+    }
+
+    // The printed totals are always those of the printed courses.
+    void general()
+    {
+        QFETCH(int, cursos);
+        QFETCH(QStringList, totales);
+        QFETCH(QStringList, mensajes);
+        AppTemporal app;
+        hoja(1);
+        for (int k = 1; k <= cursos; ++k) {
+            const QString cod = QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
+            const qint64 id = curso(cod);
+            enHoja(1, id, cod, k, QStringLiteral("Turno Mañana"));
+            if (k != 2)
+                cuentaDelDia(id, cod, 10 + k, k);
+        }
+        Module1::BaseImpresion.exec(QStringLiteral("update imprparte set Campo106 = 'viejo', Campo22 = 'viejo'"));
+        QWidget* w = abrir(2);
+        clic(w, QStringLiteral("btonImprimir"));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        clic(w, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe Seleccionar un Parte para Imprimir"} + mensajes);
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("ParteG"));
+        QVERIFY(control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
+        const QStringList fila = imprparte();
+        const int impresos = qMin(cursos, 20);
+        QCOMPARE(fila.at(0), QStringLiteral("C01"));
+        QCOMPARE(fila.at(20), QStringLiteral("Curso C01"));
+        QCOMPARE((QStringList{fila.at(41), fila.at(61), fila.at(81)}), (QStringList{"Parte", "Sin", "Imprimir"}));
+        QCOMPARE((QStringList{fila.at(42), fila.at(62), fila.at(82)}), (QStringList{"13", "10", "3"}));
+        QCOMPARE(fila.at(impresos - 1), QStringLiteral("C%1").arg(impresos, 2, 10, QLatin1Char('0')));
+        QCOMPARE(fila.at(impresos), cursos < 20 ? QString() : QStringLiteral("Curso C01"));
+        QCOMPARE(fila.at(100), QStringLiteral("Lunes 5 de Marzo de 2012"));
+        QCOMPARE(fila.at(101), QStringLiteral("Turno Mañana"));
+        QCOMPARE(campos(fila, 103, 105), totales);
+        QCOMPARE(fila.at(105), QString());
+        cerrarReporte();
+    }
+
+    void documentos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("ParteD") << "Clase y Tarde"
+                                << QStringList{"PARTE DIARIO DE ASISTENCIA", "ALUMNOS AUSENTES", "LLEGADAS TARDE",
+                                               "AUS40 Ana", "TAR41 Ana", "Lunes 5 de Marzo de 2012"};
+        QTest::newRow("ParteD2") << "Computación"
+                                 << QStringList{"PARTE DE INASISTENCIAS – Tipo: ________", "AUSENTES (tipo indicado)",
+                                                "AUS40 Ana", "TAR41 Ana"};
+        QTest::newRow("ParteG") << ""
+                                << QStringList{"PARTE GENERAL DE ASISTENCIA", "Fecha: Lunes 5 de Marzo de 2012",
+                                               "Turno Mañana", "Totales", "C20", "Parte", "Sin", "Imprimir",
+                                               "Regente/Vicedirector/a"};
+    }
+
+    // Full lists and a full sheet fit on one page, nothing cut off.
+    void documentos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QStringList, textos);
+        AppTemporal app;
+        const qint64 id = curso(QStringLiteral("1AS"), QStringLiteral("Primero A de la modalidad Economía y Gestión"));
+        agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+        for (const QString& n : nombres(QStringLiteral("AUS"), 40)) {
+            entrada(n.section(' ', 0, 0), QStringLiteral("Clase"));
+            entrada(n.section(' ', 0, 0), QStringLiteral("Computación"));
+        }
+        for (const QString& n : nombres(QStringLiteral("TAR"), 41))
+            entrada(n.section(' ', 0, 0), QStringLiteral("Tarde"));
+        hoja(1);
+        enHoja(1, id, QStringLiteral("1AS"), 1, QStringLiteral("Turno Mañana"));
+        for (int k = 2; k <= 20; ++k) {
+            const QString cod = QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0'));
+            const qint64 otro = curso(cod, QStringLiteral("Curso de Formación Técnico Profesional ") + cod);
+            enHoja(1, otro, cod, k, QStringLiteral("Turno Mañana"));
+            if (k != 2)
+                cuentaDelDia(otro, cod, 30 + k, k);
+        }
+        QWidget* w = abrir(tipo.isEmpty() ? 2 : 1);
+        if (tipo.isEmpty()) {
+            elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        } else {
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+            auto* tipos = control<QComboBox>(w, QStringLiteral("ListaTipoAsist"));
+            tipos->setCurrentIndex(tipos->findText(tipo));
+            emit tipos->activated(tipos->currentIndex());
+        }
+        clic(w, QStringLiteral("btonImprimir"));
+        frmReporte* ventana = ventanaReporte();
+        QVERIFY(ventana);
+        QVERIFY2(ventana->documento().problemas.isEmpty(), qPrintable(ventana->documento().problemas.join('\n')));
+        QCOMPARE(ventana->documento().paginas.size(), 1);
+        const Informe::Pagina& pagina = ventana->documento().paginas.first();
+        const QStringList planos = pagina.textosPlanos();
+        for (const QString& t : textos)
+            QVERIFY2(planos.contains(t), qPrintable(t));
+        for (const Informe::TextoEnPagina& t : pagina.textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + QTest::currentDataTag()
+                                + QStringLiteral(".pdf"));
+        cerrarReporte();
+    }
+
+    // The register prints nothing and says so; ticking the subject option
+    // needs a course.
+    void registros()
+    {
+        AppTemporal app;
+        curso(QStringLiteral("1AS"));
+        QWidget* w = abrir(3);
+        auto* check = control<QCheckBox>(w, QStringLiteral("Check1"));
+        check->setChecked(true);
+        QVERIFY(!check->isChecked());
+        QVERIFY(!control(w, QStringLiteral("Frame7"))->isVisible());
+        clic(w, QStringLiteral("btonImprimir"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+        check->setChecked(true);
+        QVERIFY(control(w, QStringLiteral("Frame7"))->isVisible());
+        QVERIFY(control(w, QStringLiteral("Combo3"))->isVisible());
+        clic(w, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"Debe seleccionar un curso", "Debe seleccionar un curso para imprimir el registro",
+                              "La impresión del registro de asistencia no está disponible por el momento: no se "
+                              "imprimió nada."}));
+        QVERIFY(!ventanaReporte());
+        QCOMPARE(Module1::TipoReporte, QString());
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasPartes)
+#include "tst_partes.moc"
