@@ -146,6 +146,8 @@ QFrame* OtrosForm::construirActas()
                                       QStringLiteral("nomcompl")},
                                      {QStringLiteral("DNI"), 100, Qt::AlignLeft, QStringLiteral("dni")}},
                                     f);
+    // Every column in sight, the scroll bar beside them.
+    ListaVolante->setMinimumWidth(10 + 22 + 53 + 283 + 100 + 24);
     AgregaAlum = Controles::boton(f, QStringLiteral("AgregaAlum"), QStringLiteral("Agregar"));
     EliminaActa = Controles::boton(f, QStringLiteral("EliminaActa"), QStringLiteral("Elminar"));
     GeneraActa = Controles::boton(f, QStringLiteral("GeneraActa"), QStringLiteral("Generar Automát."));
