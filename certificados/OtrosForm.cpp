@@ -45,8 +45,6 @@ QDateEdit* fecha(QWidget* padre, const QString& nombre)
     return d;
 }
 
-// Every course's description in the table's own order, its id as item data;
-// nothing stays chosen.
 void llenarCursos(QComboBox* combo, const QString& consulta)
 {
     combo->clear();
