@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "certificados/PanelesOtrosForm.h"
 
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -23,6 +24,10 @@ namespace {
 
 enum Boton { ResumenNotas = 1, ActasVolantes, NotaConceptual, Diplomas, PermisoExamen, FormulariosVarios, PromedioGral };
 
+}
+
+namespace PanelesOtrosForm {
+
 QComboBox* lista(QWidget* padre, const QString& nombre)
 {
     auto* c = new QComboBox(padre);
@@ -40,8 +45,6 @@ QDateEdit* fecha(QWidget* padre, const QString& nombre)
     return d;
 }
 
-// Every course's description in the table's own order, its id as item data;
-// nothing stays chosen.
 void llenarCursos(QComboBox* combo, const QString& consulta)
 {
     combo->clear();
@@ -57,6 +60,8 @@ void llenarCursos(QComboBox* combo, const QString& consulta)
 }
 
 }
+
+using namespace PanelesOtrosForm;
 
 OtrosForm::OtrosForm(QWidget* parent)
     : Pantalla(QStringLiteral("OtrosForm"), parent)
@@ -84,6 +89,7 @@ void OtrosForm::construir()
     connect(Toolbar1, &BarraHerramientas::pulsado, this, &OtrosForm::ButtonClick);
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    conectarActas();
     resize(840, 500);
 }
 
@@ -151,19 +157,6 @@ QFrame* OtrosForm::construirResumen()
     CursoEscolar->setMaximumWidth(80);
     formulario->addRow(QStringLiteral("Curso"), Combo1);
     formulario->addRow(QStringLiteral("Ciclo lectivo"), CursoEscolar);
-    static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
-    static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
-    return f;
-}
-
-QFrame* OtrosForm::construirActas()
-{
-    QFrame* f = panel(QStringLiteral("Frame3"), QStringLiteral("Actas Volantes Exámenes"));
-    auto* formulario = new QFormLayout;
-    Combo3 = lista(f, QStringLiteral("Combo3"));
-    DTPicker1 = fecha(f, QStringLiteral("DTPicker1"));
-    formulario->addRow(QStringLiteral("Curso"), Combo3);
-    formulario->addRow(QStringLiteral("Fecha"), DTPicker1);
     static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
     static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
     return f;
@@ -256,7 +249,7 @@ void OtrosForm::ButtonClick(int indice)
     case ActasVolantes:
         OcultarPaneles();
         Frame3->show();
-        llenarCursos(Combo3, QStringLiteral("select * from cursos"));
+        CargarCursosActa();
         break;
     case NotaConceptual:
     case FormulariosVarios:

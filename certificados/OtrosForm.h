@@ -4,8 +4,10 @@
 
 #include <QFrame>
 #include <QString>
+#include <QVariantList>
 
 class BarraHerramientas;
+class ListaReporte;
 class QComboBox;
 class QDateEdit;
 class QFrame;
@@ -31,6 +33,10 @@ public:
     void OcultarPaneles();
     void CargarCursosResumen();
 
+    // Lists the students of the sheet on show (course, condition and the
+    // given subject id) in the chosen order, numbered, with their count.
+    void CargarListaVolante(const QString& idMateria);
+
 private:
     void construir();
     QWidget* construirToolbar();
@@ -44,6 +50,21 @@ private:
     void mostrarDiplomas();
     void mostrarFicha();
 
+    // The exam-record panel.
+    void conectarActas();
+    void CargarCursosActa();
+    void CargarPeriodos();
+    void CargarListaVolante();
+    void cursoActaElegido();
+    void periodoActaElegido();
+    bool buscarIdMateria(bool tambienEnCurso);
+    void AgregaAlumClick();
+    void EliminaActaClick();
+    void BorrarTodosClick();
+    void GeneraActaClick();
+    void ImprimeActaClick();
+    QVariantList claveHoja() const;
+
     BarraHerramientas* Toolbar1 = nullptr;
     QToolButton* Command1 = nullptr;
     QFrame* Frame1 = nullptr;
@@ -55,6 +76,17 @@ private:
     QLineEdit* CursoEscolar = nullptr;
     QComboBox* Combo3 = nullptr;
     QDateEdit* DTPicker1 = nullptr;
+    QComboBox* Combo5 = nullptr;
+    QComboBox* Combo6 = nullptr;
+    QComboBox* Combo8 = nullptr;
+    QComboBox* Combo9 = nullptr;
+    QPushButton* AgregaAlum = nullptr;
+    QPushButton* EliminaActa = nullptr;
+    QPushButton* GeneraActa = nullptr;
+    QPushButton* BorrarTodos = nullptr;
+    QPushButton* ImprimeActa = nullptr;
+    ListaReporte* ListaVolante = nullptr;
+    QLineEdit* TotalActa = nullptr;
     QComboBox* Combo7 = nullptr;
     QTableWidget* MSFlexGrid1 = nullptr;
     QPushButton* Command2 = nullptr;

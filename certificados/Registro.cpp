@@ -1,9 +1,15 @@
+#include "certificados/BuscaAlum.h"
 #include "certificados/Constancias.h"
 #include "certificados/OtrosForm.h"
+#include "certificados/TablasCertificados.h"
 
 namespace {
 
+const Esquema::Registro tablas(7, Base::Principal, tablasCertificados);
+const Esquema::Registro tablasImpresion(7, Base::Impresion, tablasImpresionCertificados);
+
 const Pantallas::Registro constancias(QStringLiteral("Constancias"), []() -> Pantalla* { return new Constancias; });
 const Pantallas::Registro otrosForm(QStringLiteral("OtrosForm"), []() -> Pantalla* { return new OtrosForm; });
+const Pantallas::Registro buscaAlum(QStringLiteral("BuscaAlum"), []() -> Pantalla* { return new BuscaAlum; });
 
 }

@@ -1,0 +1,216 @@
+#include "certificados/BuscaAlum.h"
+
+#include "alumnos/ClavesAlumno.h"
+#include "alumnos/ListaAlumnos.h"
+#include "certificados/OtrosForm.h"
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+
+Database& base()
+{
+    return Module1::BaseDatos;
+}
+
+QString textoDe(QWidget* host, const QString& combo)
+{
+    auto* c = host ? host->findChild<QComboBox*>(combo) : nullptr;
+    return c ? c->currentText() : QString();
+}
+
+void escribirEn(QWidget* host, const QString& etiqueta, const QString& texto)
+{
+    if (auto* l = host ? host->findChild<QLabel*>(etiqueta) : nullptr)
+        l->setText(texto);
+}
+
+// Opens the student whose lookup text is exactly the given one.
+bool abrirAlumno(Recordset& rs, const QString& nomcomp)
+{
+    rs.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
+    return !rs.eof();
+}
+
+}
+
+BuscaAlum::BuscaAlum(QWidget* parent)
+    : Pantalla(QStringLiteral("BuscaAlum"), parent)
+{
+    setWindowTitle(QStringLiteral("Selecciona Alumno"));
+    construir();
+    LlenarComboAlumnos(Ausente, true);
+}
+
+void BuscaAlum::construir()
+{
+    auto* raiz = new QVBoxLayout(this);
+    QLabel* Label1 = Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar Alumno/a"));
+    Label1->setFont(QFont(QStringLiteral("Arial"), 11, QFont::Bold));
+    Label1->setStyleSheet(QStringLiteral("color: darkblue;"));
+    QLabel* Label2 = Controles::etiqueta(
+        this, QStringLiteral("Label2"),
+        QStringLiteral("Únicamente Activos. Para que estén este listado debe activarlo provisoriamente en Legajos.-"));
+    Label2->setFont(QFont(QStringLiteral("Arial"), 9));
+    Label2->setStyleSheet(QStringLiteral("color: darkgreen;"));
+    Label2->setWordWrap(true);
+    Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
+    Ausente->fijarEsc(ComboAutocompletar::Esc::Cierra);
+    Ausente->setFont(QFont(QStringLiteral("Arial"), 10));
+    Ausente->setStyleSheet(QStringLiteral("QComboBox { background-color: palette(tooltip-base); }"));
+    Ausente->setMinimumWidth(440);
+    CMV = Controles::caja(this, QStringLiteral("CMV"));
+    CMV->hide();
+
+    auto* pie = new QHBoxLayout;
+    pie->addStretch(1);
+    QPushButton* Cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
+    Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
+    for (QPushButton* b : {Cancelar, Agregar})
+        b->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    Controles::pulsarConEnter(Agregar);
+    pie->addWidget(Cancelar);
+    pie->addWidget(Agregar);
+
+    raiz->addWidget(Label1);
+    raiz->addWidget(Label2);
+    raiz->addWidget(Ausente);
+    raiz->addStretch(1);
+    raiz->addLayout(pie);
+
+    connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaAlum::buscar);
+    connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    connect(Agregar, &QPushButton::clicked, this, &BuscaAlum::agregar);
+    resize(480, 150);
+}
+
+void BuscaAlum::done(int resultado)
+{
+    Module1::ModoBuscaAlum = 0;
+    Pantalla::done(resultado);
+}
+
+void BuscaAlum::buscar(const QString& texto)
+{
+    bool hallado = false;
+    try {
+        Recordset rs(base());
+        hallado = abrirAlumno(rs, texto);
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+    }
+    if (hallado) {
+        Agregar->setFocus();
+        return;
+    }
+    MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,
+           Atencion);
+    Ausente->setFocus();
+}
+
+void BuscaAlum::agregar()
+{
+    if (Ausente->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar un alumno del listado"), QMessageBox::Warning, QMessageBox::Ok,
+               Atencion);
+        Ausente->setFocus();
+        return;
+    }
+    try {
+        Recordset alumno(base());
+        if (!abrirAlumno(alumno, Ausente->currentText())) {
+            MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
+                   QMessageBox::Ok, Atencion);
+            Ausente->setFocus();
+            return;
+        }
+        switch (Module1::ModoBuscaAlum) {
+        case 1: entregarADiploma(alumno, false); break;
+        case 2: entregarADiploma(alumno, true); break;
+        default:
+            if (!agregarAlActa(alumno))
+                return;
+            break;
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    close();
+}
+
+// The student joins the sheet on show with the sheet's keys; a sheet that is
+// not whole, or a student already on it, adds nothing and keeps the dialog.
+bool BuscaAlum::agregarAlActa(Recordset& alumno)
+{
+    auto* host = Pantallas::abiertaComo<OtrosForm>(QStringLiteral("OtrosForm"));
+    const QString curso = textoDe(host, QStringLiteral("Combo3"));
+    const QString asignatura = textoDe(host, QStringLiteral("Combo5"));
+    if (!host || CMV->text().isEmpty() || curso.isEmpty() || asignatura.isEmpty()) {
+        MsgBox(QStringLiteral("Debe seleccionar el curso, la asignatura y el período del acta"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    const QString apellido = alumno.field(QStringLiteral("apellido")).toText();
+    const QString nombres = alumno.field(QStringLiteral("nombres")).toText();
+    try {
+        Fila::agregar(base(), QStringLiteral("actasv"),
+                      {{QStringLiteral("legajo"), alumno.field(QStringLiteral("legajo")).value()},
+                       {QStringLiteral("nomcompl"), apellido + QLatin1Char(' ') + nombres},
+                       {QStringLiteral("dni"), alumno.field(QStringLiteral("dni")).value()},
+                       {QStringLiteral("idmateria"), CMV->text()},
+                       {QStringLiteral("asignatura"), asignatura},
+                       {QStringLiteral("condicion"), textoDe(host, QStringLiteral("Combo9"))},
+                       {QStringLiteral("DescCurso"), curso},
+                       {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).value()},
+                       {QStringLiteral("apellido"), apellido},
+                       {QStringLiteral("nombres"), nombres}});
+    } catch (const DbError& error) {
+        if (!error.isDuplicateKey())
+            throw;
+        MsgBox(QStringLiteral("Alumno ya cargado como 'Ausente' en la fecha seleccionada. Por favor seleccione otro "
+                              "alumno."),
+               QMessageBox::Information, QMessageBox::Ok, QStringLiteral("AUSENTE DUPLICADO"));
+        Ausente->setFocus();
+        return false;
+    }
+    host->CargarListaVolante(CMV->text());
+    return true;
+}
+
+void BuscaAlum::entregarADiploma(Recordset& alumno, bool formacionProfesional)
+{
+    QWidget* host = Pantallas::abierta(QStringLiteral("OtrosForm"));
+    const QString apellido = alumno.field(QStringLiteral("apellido")).toText();
+    const QString nombres = alumno.field(QStringLiteral("nombres")).toText();
+    if (!formacionProfesional) {
+        escribirEn(host, QStringLiteral("Label16"),
+                   apellido + QLatin1Char(' ') + nombres + QStringLiteral(" de ")
+                       + alumno.field(QStringLiteral("DescripCurso")).toText());
+        return;
+    }
+    const QString apellidoPropio = ClavesAlumno::nombres(apellido);
+    escribirEn(host, QStringLiteral("Label16"), nombres + QLatin1Char(' ') + apellidoPropio);
+    const Field nacimiento = alumno.field(QStringLiteral("fnacimiento"));
+    const QString datos[] = {apellidoPropio + QLatin1Char(' ') + nombres,
+                             alumno.field(QStringLiteral("dni")).toText(),
+                             alumno.field(QStringLiteral("otorgadopor")).toText(),
+                             nacimiento.isNull() ? QString() : nacimiento.toDate().toString(QStringLiteral("yyyy")),
+                             alumno.field(QStringLiteral("regegreso")).toText(),
+                             alumno.field(QStringLiteral("folio")).toText()};
+    for (int i = 0; i < 6; ++i)
+        escribirEn(host, QStringLiteral("Dat1(%1)").arg(i), datos[i]);
+}

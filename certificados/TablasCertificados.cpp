@@ -1,0 +1,40 @@
+#include "certificados/TablasCertificados.h"
+
+namespace {
+
+// One student on one exam-record sheet; a sheet is one course description,
+// subject id and condition, so a student sits once on each sheet.
+Tabla actasv()
+{
+    Tabla t{QStringLiteral("actasv"),
+            {{QStringLiteral("idacta"), Tipo::Contador}, {QStringLiteral("legajo"), Tipo::Largo}}};
+    for (const char* c : {"nomcompl", "dni", "idmateria", "asignatura", "condicion", "curso", "DescCurso", "sexo",
+                          "apellido", "nombres"})
+        t.columnas << Columna{QLatin1String(c), Tipo::Texto};
+    t.unicos << QStringList{QStringLiteral("DescCurso"), QStringLiteral("idmateria"), QStringLiteral("condicion"),
+                            QStringLiteral("legajo")};
+    return t;
+}
+
+// One row per printed student, in list order; id carries the running number
+// the record prints beside each name.
+Tabla impracta()
+{
+    Tabla t{QStringLiteral("impracta"), {{QStringLiteral("id"), Tipo::Largo}}};
+    for (const char* c : {"Reservado1", "ApellidoYNombre", "DNI", "Asignatura", "Condicion", "Reservado6",
+                          "DescCurso", "Periodo", "FechaExamen"})
+        t.columnas << Columna{QLatin1String(c), Tipo::Texto};
+    return t;
+}
+
+}
+
+QList<Tabla> tablasCertificados()
+{
+    return {actasv()};
+}
+
+QList<Tabla> tablasImpresionCertificados()
+{
+    return {impracta()};
+}
