@@ -167,20 +167,20 @@ QFrame* NuevoCiclo::construirPanel()
     ListPasaje = new ListaReporte(QStringLiteral("ListPasaje"),
                                   {{QStringLiteral("Id"), 0, Qt::AlignLeft, QStringLiteral("id")},
                                    {QStringLiteral("Curso"), 55, Qt::AlignLeft, QStringLiteral("origen")},
-                                   {QStringLiteral("Nombre"), 150, Qt::AlignLeft, QStringLiteral("descorigen")},
-                                   {QStringLiteral("Pasa A"), 55, Qt::AlignLeft, QStringLiteral("flecha")},
+                                   {QStringLiteral("Nombre"), 190, Qt::AlignLeft, QStringLiteral("descorigen")},
+                                   {QStringLiteral("Pasa A"), 50, Qt::AlignLeft, QStringLiteral("flecha")},
                                    {QStringLiteral("Curso"), 55, Qt::AlignLeft, QStringLiteral("destino")},
-                                   {QStringLiteral("Nombre"), 150, Qt::AlignLeft, QStringLiteral("descdestino")}},
+                                   {QStringLiteral("Nombre"), 190, Qt::AlignLeft, QStringLiteral("descdestino")}},
                                   Frame1);
-    ListPasaje->setMinimumSize(500, 220);
+    ListPasaje->setMinimumSize(570, 220);
 
     auto* Label4 = Controles::etiqueta(Frame1, QStringLiteral("Label4"), QStringLiteral("Cursos Existentes"));
     ListCurs1 = new ListaReporte(QStringLiteral("ListCurs1"),
                                  {{QStringLiteral("Id"), 0, Qt::AlignLeft, QStringLiteral("cod")},
                                   {QStringLiteral("Curso"), 55, Qt::AlignLeft, QStringLiteral("cod")},
-                                  {QStringLiteral("Nombre"), 170, Qt::AlignLeft, QStringLiteral("descrip")}},
+                                  {QStringLiteral("Nombre"), 210, Qt::AlignLeft, QStringLiteral("descrip")}},
                                  Frame1);
-    ListCurs1->setMinimumSize(260, 220);
+    ListCurs1->setMinimumSize(300, 220);
 
     auto* Command5 = Controles::boton(Frame1, QStringLiteral("Command5"), QStringLiteral("Quitar del listado"));
     auto* GeneraPasaje = Controles::boton(Frame1, QStringLiteral("GeneraPasaje"), QStringLiteral("Generar Pasaje"));
