@@ -1,6 +1,7 @@
 #include "mantenimiento/AActivo.h"
 #include "mantenimiento/Alarma.h"
 #include "mantenimiento/Backup.h"
+#include "mantenimiento/NuevoCiclo.h"
 #include "mantenimiento/TablasMantenimiento.h"
 
 namespace {
@@ -10,5 +11,6 @@ const Esquema::Registro tablas(11, Base::Principal, tablasMantenimiento);
 const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { return new Alarma; });
 const Pantallas::Registro backup(QStringLiteral("Backup"), []() -> Pantalla* { return new Backup; });
 const Pantallas::Registro aActivo(QStringLiteral("AActivo"), []() -> Pantalla* { return new AActivo; });
+const Pantallas::Registro nuevoCiclo(QStringLiteral("NuevoCiclo"), []() -> Pantalla* { return new NuevoCiclo; });
 
 }

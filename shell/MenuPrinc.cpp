@@ -303,6 +303,7 @@ void MenuPrinc::nuevoCiclo()
 {
     MsgBox(QStringLiteral("Antes de Hacer Cambios para el Nuevo Cliclo realizar 2 Back Up"),
            QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Kolmo"));
+    Navegacion::abrirModal(QStringLiteral("NuevoCiclo"));
 }
 
 void MenuPrinc::salirDelSistema()

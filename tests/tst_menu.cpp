@@ -134,11 +134,17 @@ private slots:
     {
         AppTemporal app;
         MenuPrinc menu;
+        Pantallas::fijarSinEspera(true);
         clic(&menu, "btonNuevoC");
+        Pantallas::fijarSinEspera(false);
         QCOMPARE(app.mensajes.size(), 1);
         QCOMPARE(app.mensajes[0].texto, QStringLiteral("Antes de Hacer Cambios para el Nuevo Cliclo realizar 2 Back Up"));
         QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Kolmo"));
         QCOMPARE(app.mensajes[0].botones, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // After the notice, the roll-over screen.
+        QWidget* ciclo = pantalla(QStringLiteral("NuevoCiclo"));
+        QVERIFY(ciclo);
+        ciclo->close();
     }
 
     void salirDelSistema()

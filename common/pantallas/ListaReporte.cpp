@@ -67,6 +67,19 @@ void ListaReporte::llenar(Recordset& rs)
         setCurrentItem(topLevelItem(0));
 }
 
+QTreeWidgetItem* ListaReporte::agregar(qint64 id, const QVariantList& valores)
+{
+    auto* fila = new QTreeWidgetItem(this);
+    fila->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+    fila->setData(0, RolValor, id);
+    for (int i = 0; i < columnas_.size() && i < valores.size(); ++i) {
+        fila->setText(i + 1, valores[i].toString());
+        fila->setData(i + 1, RolValor, valores[i]);
+        fila->setTextAlignment(i + 1, columnas_[i].alineacion | Qt::AlignVCenter);
+    }
+    return fila;
+}
+
 QTreeWidgetItem* ListaReporte::seleccionada() const
 {
     const QList<QTreeWidgetItem*> filas = selectedItems();

@@ -29,6 +29,10 @@ public:
     // keyed by its field "id". A field without a value leaves its cell empty.
     void llenar(Recordset& rs);
 
+    // Appends a row that no record holds (a screen's own working list): its id
+    // and one value per column, shown as text.
+    QTreeWidgetItem* agregar(qint64 id, const QVariantList& valores);
+
     bool vacia() const { return topLevelItemCount() == 0; }
     // The selected row, or null when none is.
     QTreeWidgetItem* seleccionada() const;
