@@ -5,15 +5,14 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/SeccionAusencias.h"
+#include "incentivos/SeccionIncentivo.h"
 #include "incentivos/SeccionInforme.h"
 #include "incentivos/SeccionTipos.h"
 
 #include <QDate>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -41,7 +40,7 @@ void Docentes::construir()
 
     tipos_ = new SeccionTipos(this);
     ausencias_ = new SeccionAusencias(this);
-    incentivo_ = construirIncentivo();
+    incentivo_ = new SeccionIncentivo(this);
     informe_ = new SeccionInforme(this);
     // Stacked by frame index, so only the chosen frame takes the area.
     area_ = new QStackedWidget(this);
@@ -80,24 +79,9 @@ void Docentes::construir()
     resize(1000, 560);
 }
 
-// The settlement copies the institution address from here onto its receipts.
-QGroupBox* Docentes::construirIncentivo()
-{
-    auto* marco = new QGroupBox(QStringLiteral("Incentivo Docente"), this);
-    marco->setObjectName(QStringLiteral("Frame(2)"));
-    Domicilio = Controles::caja(marco, QStringLiteral("Domicilio"));
-    Domicilio->setReadOnly(true);
-    auto* rejilla = new QGridLayout(marco);
-    rejilla->addWidget(Controles::etiqueta(marco, QStringLiteral("Label14"), QStringLiteral("Domicilio")), 0, 0);
-    rejilla->addWidget(Domicilio, 0, 1);
-    rejilla->setColumnStretch(1, 1);
-    rejilla->setRowStretch(1, 1);
-    return marco;
-}
-
 void Docentes::cargar()
 {
-    Domicilio->setText(Module1::DomicilioInstitucion);
+    incentivo_->fijarDomicilio(Module1::DomicilioInstitucion);
     try {
         ausencias_->llenarDocentes();
     } catch (const DbError& e) {
@@ -117,8 +101,15 @@ void Docentes::mostrarSeccion(int indice)
         tipos_->CargarTiposInasistencia();
     else if (indice == 1)
         ausencias_->CargarInasistencias();
+    else if (indice == 2)
+        incentivo_->abrir();
     else if (indice == 3)
         informe_->abrir();
     tipos_->mostrarLista();
     ausencias_->mostrarLista();
+}
+
+void Docentes::CargarDocentesALiquidar()
+{
+    incentivo_->CargarDocentesALiquidar();
 }

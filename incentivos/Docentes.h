@@ -2,11 +2,10 @@
 
 #include "common/pantallas/Pantalla.h"
 
-class QGroupBox;
-class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class SeccionAusencias;
+class SeccionIncentivo;
 class SeccionInforme;
 class SeccionTipos;
 
@@ -19,17 +18,18 @@ public:
 
     // Switches to the section of that index, as its button does.
     void mostrarSeccion(int indice);
+    // The incentive roster's list filled again; the teacher chooser calls it
+    // after adding a teacher.
+    Q_INVOKABLE void CargarDocentesALiquidar();
 
 private:
     void construir();
-    QGroupBox* construirIncentivo();
     void cargar();
 
     QPushButton* ActDocente[4] = {};
     QStackedWidget* area_ = nullptr;
     SeccionTipos* tipos_ = nullptr;
     SeccionAusencias* ausencias_ = nullptr;
-    QGroupBox* incentivo_ = nullptr;
+    SeccionIncentivo* incentivo_ = nullptr;
     SeccionInforme* informe_ = nullptr;
-    QLineEdit* Domicilio = nullptr;
 };

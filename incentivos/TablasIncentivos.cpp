@@ -1,5 +1,7 @@
 #include "incentivos/TablasIncentivos.h"
 
+#include "legajosdocentes/TablasDocentes.h"
+
 namespace {
 
 // Absences copy the type's wording, so nothing refers to cod.
@@ -36,14 +38,41 @@ Tabla replistados()
     return t;
 }
 
+// A settled month: the roster row copied, then the month (its first day),
+// the settlement date, the amount in words and the school's address.
+Tabla liquidaciones()
+{
+    Tabla t = filaDocente(QStringLiteral("liquidaciones"));
+    t.columnas << Columna{QStringLiteral("periodoLiquidado"), Tipo::Fecha}
+               << Columna{QStringLiteral("fechaliquidacion"), Tipo::Fecha}
+               << Columna{QStringLiteral("montoletras"), Tipo::Texto}
+               << Columna{QStringLiteral("domicilioinst"), Tipo::Texto};
+    t.indices << QStringList{QStringLiteral("periodoLiquidado")};
+    return t;
+}
+
+// One receipt per row: a settled row shifted one column right. The amount and
+// the settlement date are kept as the receipt prints them.
+Tabla registros()
+{
+    Tabla t = filaDocente(QStringLiteral("registros"));
+    t.columnas.prepend(Columna{QStringLiteral("id"), Tipo::Contador});
+    t.columnas[t.indice(QStringLiteral("monto"))].tipo = Tipo::Texto;
+    t.columnas << Columna{QStringLiteral("mesliquidado"), Tipo::Texto}
+               << Columna{QStringLiteral("fechaliquidacion"), Tipo::Texto}
+               << Columna{QStringLiteral("montoletras"), Tipo::Texto}
+               << Columna{QStringLiteral("domicilioinst"), Tipo::Texto};
+    return t;
+}
+
 }
 
 QList<Tabla> tablasIncentivos()
 {
-    return {tipoinasdoc(), inasistDocente()};
+    return {tipoinasdoc(), inasistDocente(), liquidaciones()};
 }
 
 QList<Tabla> tablasImpresionIncentivos()
 {
-    return {replistados()};
+    return {replistados(), registros()};
 }

@@ -41,11 +41,11 @@ QString textoDe(const QString& pantalla, const QString& caja)
 // The sum of the amounts that read as numbers; empty when none does.
 QString suma(const QString& a, const QString& b)
 {
-    const QVariant x = Moneda::leerImporte(a);
-    const QVariant y = Moneda::leerImporte(b);
-    if (!x.isValid() && !y.isValid())
+    const auto x = Moneda::leerImporte(a);
+    const auto y = Moneda::leerImporte(b);
+    if (!x && !y)
         return QString();
-    return Moneda::textoImporte(x.toDouble() + y.toDouble());
+    return Moneda::textoImporte(x.value_or(0) + y.value_or(0));
 }
 
 }
@@ -232,9 +232,8 @@ bool BuscaDocente::agregarAlIncentivo()
         if (i != monto)
             fila << qMakePair(roster.columnas.at(i).nombre, docente.field(origen.columnas.at(i).nombre).value());
     }
-    const QVariant importe = Moneda::leerImporte(SonPesos->text());
-    if (importe.isValid())
-        fila << qMakePair(roster.columnas.at(monto).nombre, importe);
+    if (const auto importe = Moneda::leerImporte(SonPesos->text()))
+        fila << qMakePair(roster.columnas.at(monto).nombre, Moneda::valorGuardado(*importe));
     try {
         Fila::agregar(base(), roster.nombre, fila);
     } catch (const DbError& e) {

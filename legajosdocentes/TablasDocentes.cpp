@@ -1,7 +1,5 @@
 #include "legajosdocentes/TablasDocentes.h"
 
-namespace {
-
 // docentes and docentealiq share their 33 columns: the roster is a copy of a
 // teacher's row, column by column, with the amount to settle in monto.
 Tabla filaDocente(const QString& nombre)
@@ -22,6 +20,8 @@ Tabla filaDocente(const QString& nombre)
         t.columnas << Columna{QLatin1String(c), Tipo::Texto};
     return t;
 }
+
+namespace {
 
 Tabla docentes()
 {

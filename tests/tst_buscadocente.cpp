@@ -107,19 +107,24 @@ private slots:
     void importes_data()
     {
         QTest::addColumn<QString>("texto");
-        QTest::addColumn<QVariant>("importe");
+        QTest::addColumn<QVariant>("importe");  // in ten-thousandths
         QTest::addColumn<QString>("enCaja");
         QTest::addColumn<QString>("enLista");
-        QTest::newRow("whole") << "1500" << QVariant(1500.0) << "1500" << "$ 1.500,00";
-        QTest::newRow("currency format") << "$ 1.234,50" << QVariant(1234.5) << "1234,5" << "$ 1.234,50";
-        QTest::newRow("symbol, no blank") << "$1234,5" << QVariant(1234.5) << "1234,5" << "$ 1.234,50";
-        QTest::newRow("grouping only") << "1.500" << QVariant(1500.0) << "1500" << "$ 1.500,00";
-        QTest::newRow("negative") << "-12,25" << QVariant(-12.25) << "-12,25" << "$ -12,25";
-        QTest::newRow("four decimals kept") << "0,33339" << QVariant(0.3334) << "0,3334" << "$ 0,33";
+        QTest::newRow("whole") << "1500" << QVariant(15000000LL) << "1500" << "$ 1.500,00";
+        QTest::newRow("currency format") << "$ 1.234,50" << QVariant(12345000LL) << "1234,5" << "$ 1.234,50";
+        QTest::newRow("symbol, no blank") << "$1234,5" << QVariant(12345000LL) << "1234,5" << "$ 1.234,50";
+        QTest::newRow("grouping only") << "1.500" << QVariant(15000000LL) << "1500" << "$ 1.500,00";
+        QTest::newRow("negative") << "-12,25" << QVariant(-122500LL) << "-12,25" << "$ -12,25";
+        QTest::newRow("four decimals kept") << "0,33339" << QVariant(3334LL) << "0,3334" << "$ 0,33";
         QTest::newRow("empty") << "" << QVariant() << "" << "";
         QTest::newRow("only the symbol") << "$" << QVariant() << "" << "";
         QTest::newRow("words") << "mil" << QVariant() << "" << "";
         QTest::newRow("point as decimals") << "12.5" << QVariant() << "" << "";
+        // Sums of cents that binary floating point cannot hold stay exact.
+        QTest::newRow("ten cents") << "0,1" << QVariant(1000LL) << "0,1" << "$ 0,10";
+        QTest::newRow("large with cents") << "9.007.199.254.740,99" << QVariant(90071992547409900LL)
+                                          << "9007199254740,99" << "$ 9.007.199.254.740,99";
+        QTest::newRow("half cent rounds up") << "0,005" << QVariant(50LL) << "0,005" << "$ 0,01";
     }
 
     void importes()
@@ -128,13 +133,14 @@ private slots:
         QFETCH(QVariant, importe);
         QFETCH(QString, enCaja);
         QFETCH(QString, enLista);
-        const QVariant leido = Moneda::leerImporte(texto);
-        QCOMPARE(leido.isValid(), importe.isValid());
+        const auto leido = Moneda::leerImporte(texto);
+        QCOMPARE(leido.has_value(), importe.isValid());
         if (!importe.isValid())
             return;
-        QCOMPARE(leido.toDouble(), importe.toDouble());
-        QCOMPARE(Moneda::textoImporte(leido.toDouble()), enCaja);
-        QCOMPARE(Moneda::formatoMoneda(leido.toDouble()), enLista);
+        QCOMPARE(*leido, importe.toLongLong());
+        QCOMPARE(Moneda::textoImporte(*leido), enCaja);
+        QCOMPARE(Moneda::formatoMoneda(*leido), enLista);
+        QCOMPARE(Moneda::importeGuardado(Moneda::valorGuardado(*leido)), leido);
     }
 
     // Incentive mode: the reference amounts add up; the chosen teacher's row

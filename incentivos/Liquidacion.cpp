@@ -1,0 +1,97 @@
+#include "incentivos/Liquidacion.h"
+
+#include "common/Fechas.h"
+#include "common/Moneda.h"
+#include "common/datos/Database.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "incentivos/ImporteEnLetras.h"
+
+namespace {
+
+const QString PorMes = QStringLiteral("select * from liquidaciones where periodoLiquidado = ?");
+
+}
+
+namespace Liquidacion {
+
+QDate periodo(const QDate& fecha)
+{
+    return QDate(fecha.year(), fecha.month(), 1);
+}
+
+QString textoMes(const QDate& fecha)
+{
+    return NombreMes(fecha.month()) + QStringLiteral(" / ") + QString::number(fecha.year());
+}
+
+bool liquidado(Database& db, const QDate& periodo)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select 1 from liquidaciones where periodoLiquidado = ? limit 1"), {periodo});
+    return !rs.eof();
+}
+
+int liquidar(Database& db, const QDate& periodo, const QDate& fecha, const QString& domicilio, const Avance& avance)
+{
+    const Tabla& roster = Esquema::tabla(QStringLiteral("docentealiq"));
+    const int monto = roster.indice(QStringLiteral("monto"));
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select * from docentealiq"));
+    const int total = rs.recordCount();
+    Transaction transaccion(db);
+    db.exec(QStringLiteral("delete from liquidaciones where periodoLiquidado = ?"), {periodo});
+    int hechos = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        Valores fila;
+        for (int i = 0; i < roster.columnas.size(); ++i) {
+            if (i != monto)
+                fila << qMakePair(roster.columnas.at(i).nombre, rs.field(roster.columnas.at(i).nombre).value());
+        }
+        // A roster row without amount is settled with no amount and no words.
+        const auto importe = Moneda::importeGuardado(rs.field(monto).value());
+        fila << qMakePair(roster.columnas.at(monto).nombre,
+                          importe ? Moneda::valorGuardado(*importe) : QVariant())
+             << qMakePair(QStringLiteral("periodoLiquidado"), QVariant(periodo))
+             << qMakePair(QStringLiteral("fechaliquidacion"), QVariant(fecha))
+             << qMakePair(QStringLiteral("montoletras"), QVariant(importe ? ImporteEnLetras(*importe) : QString()))
+             << qMakePair(QStringLiteral("domicilioinst"), QVariant(domicilio));
+        Fila::agregar(db, QStringLiteral("liquidaciones"), fila);
+        if (avance)
+            avance(++hechos, total);
+    }
+    transaccion.commit();
+    return hechos;
+}
+
+void llenarRecibos(Database& principal, Database& impresion, const QDate& periodo)
+{
+    const Tabla& settled = Esquema::tabla(QStringLiteral("liquidaciones"));
+    const Tabla& recibos = Esquema::tabla(QStringLiteral("registros"));
+    const int monto = settled.indice(QStringLiteral("monto"));
+    const int mes = settled.indice(QStringLiteral("periodoLiquidado"));
+    const int fechaLiquidacion = settled.indice(QStringLiteral("fechaliquidacion"));
+    impresion.exec(QStringLiteral("delete from registros"));
+    Recordset rs(principal);
+    rs.openQuery(PorMes, {periodo});
+    for (; !rs.eof(); rs.moveNext()) {
+        Valores fila;
+        for (int n = 0; n < settled.columnas.size(); ++n) {
+            QVariant valor = rs.field(settled.columnas.at(n).nombre).value();
+            if (n == mes) {
+                valor = textoMes(periodo);
+            } else if (n == monto) {
+                const auto importe = Moneda::importeGuardado(valor);
+                valor = importe ? Moneda::formatoPesos(*importe) : QVariant();
+            } else if (n == fechaLiquidacion) {
+                const QDate fecha = rs.field(n).toDate();
+                valor = fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QVariant();
+            }
+            fila << qMakePair(recibos.columnas.at(n + 1).nombre, valor);
+        }
+        Fila::agregar(impresion, recibos.nombre, fila);
+    }
+}
+
+}

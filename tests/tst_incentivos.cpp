@@ -1,0 +1,340 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/ListaReporte.h"
+#include "incentivos/Docentes.h"
+#include "incentivos/ImporteEnLetras.h"
+#include "shell/frmReporte.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QTest>
+
+namespace {
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+// A teacher straight onto the roster, with an amount or none.
+void enNomina(qint64 legajo, const QString& apellido, const QString& nombres, const QVariant& monto)
+{
+    Fila::agregar(db(), QStringLiteral("docentealiq"),
+                  {{QStringLiteral("legajo"), legajo},
+                   {QStringLiteral("apellido"), apellido},
+                   {QStringLiteral("nombres"), nombres},
+                   {QStringLiteral("dni"), QStringLiteral("20111222")},
+                   {QStringLiteral("fingreso"), QDate(2005, 3, 1)},
+                   {QStringLiteral("nombrescompletos"),
+                    apellido + QLatin1Char(' ') + nombres + QStringLiteral(" | Legajo: ") + QString::number(legajo)},
+                   {QStringLiteral("monto"), monto},
+                   {QStringLiteral("cuil"), QStringLiteral("20-20111222-3")},
+                   {QStringLiteral("cargo"), QStringLiteral("Profesor")},
+                   {QStringLiteral("seccion"), QStringLiteral("S | Secundaria")}});
+}
+
+Docentes* abrir()
+{
+    auto* w = new Docentes;
+    w->show();
+    w->mostrarSeccion(2);
+    return w;
+}
+
+void liquidar(QWidget* w, const QDate& mes)
+{
+    clic(w, QStringLiteral("OpcionIncentivo(1)"));
+    control<QDateEdit>(w, QStringLiteral("MesLiquidar"))->setDate(mes);
+    control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2012, 4, 5));
+    escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
+    clic(w, QStringLiteral("GenerarLq"));
+}
+
+const QStringList ColumnasLiquidadas{"legajo", "periodoLiquidado", "fechaliquidacion", "monto", "montoletras",
+                                     "domicilioinst"};
+
+QList<QStringList> liquidadas()
+{
+    return filasConsulta(QStringLiteral("select * from liquidaciones order by periodoLiquidado, legajo"), {},
+                         ColumnasLiquidadas);
+}
+
+QList<QStringList> recibos(const QStringList& columnas)
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openTable(QStringLiteral("registros"));
+    QList<QStringList> filas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList f;
+        for (const QString& c : columnas)
+            f << rs.field(c).toText();
+        filas << f;
+    }
+    return filas;
+}
+
+QStringList columna(QTreeWidget* lista, int indice)
+{
+    QStringList valores;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        valores << lista->topLevelItem(i)->text(indice);
+    return valores;
+}
+
+}
+
+// The incentive section: the roster, the monthly settlement and its receipts.
+class PruebasIncentivos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    void tablasEnSuOrden()
+    {
+        AppTemporal app;
+        const QStringList docente = db().columns(QStringLiteral("docentealiq"));
+        const QStringList liquidaciones =
+            docente + QStringList({"periodoLiquidado", "fechaliquidacion", "montoletras", "domicilioinst"});
+        const QStringList registros = QStringList({"id"}) + docente
+                                      + QStringList({"mesliquidado", "fechaliquidacion", "montoletras", "domicilioinst"});
+        QCOMPARE(docente.size(), 33);
+        QCOMPARE(db().columns(QStringLiteral("liquidaciones")), liquidaciones);
+        QCOMPARE(Module1::BaseImpresion.columns(QStringLiteral("registros")), registros);
+    }
+
+    void enLetras_data()
+    {
+        QTest::addColumn<qint64>("importe");  // ten-thousandths
+        QTest::addColumn<QString>("letras");
+        QTest::newRow("0") << qint64(0) << "CERO";
+        QTest::newRow("1") << qint64(10000) << "UNO";
+        QTest::newRow("21") << qint64(210000) << "VEINTIUNO";
+        QTest::newRow("100") << qint64(1000000) << "CIEN";
+        QTest::newRow("101") << qint64(1010000) << "CIENTO UNO";
+        QTest::newRow("1.000") << qint64(10000000) << "UN MIL";
+        QTest::newRow("1.234,50") << qint64(12345000) << "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS";
+        QTest::newRow("1.000.000") << qint64(10000000000) << "UN MILLÓN";
+        QTest::newRow("one cent") << qint64(100) << "CERO CON UN CENTAVO";
+        QTest::newRow("half cent rounds up") << qint64(20050) << "DOS CON UN CENTAVO";
+    }
+
+    void enLetras()
+    {
+        QFETCH(qint64, importe);
+        QFETCH(QString, letras);
+        QCOMPARE(ImporteEnLetras(importe), letras);
+    }
+
+    // Amounts shown in the regional currency format; an amount changed
+    // through the red box; a row deleted after Yes, kept after No.
+    void nomina()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), QVariant());
+        Docentes* w = abrir();
+        clic(w, QStringLiteral("OpcionIncentivo(0)"));
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(0)"));
+        QVERIFY(lista->isVisible());
+        QVERIFY(lista->isColumnHidden(1));
+        QCOMPARE(columna(lista, 5), QStringList({"$ 1.234,50", ""}));
+
+        clic(w, QStringLiteral("ABMInc(1)"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text5"))->text(), QStringLiteral("$ 1.234,50"));
+        QVERIFY(control(w, QStringLiteral("Nmont"))->isVisible());
+        QVERIFY(!control(w, QStringLiteral("ABMInc(2)"))->isEnabled());
+        escribir(w, QStringLiteral("Text5"), QStringLiteral("$ 2.000,10"));
+        clic(w, QStringLiteral("Nmont"));
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"legajo", "monto"}),
+                 QList<QStringList>({{"12", "2000.1"}, {"30", ""}}));
+        QVERIFY(!control(w, QStringLiteral("Nmont"))->isVisible());
+        QVERIFY(control<QLineEdit>(w, QStringLiteral("Text5"))->text().isEmpty());
+
+        // A text that is no number is refused and nothing is written.
+        lista->setCurrentItem(lista->topLevelItem(1));
+        clic(w, QStringLiteral("ABMInc(1)"));
+        clic(w, QStringLiteral("Nmont"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe cargar un valor numerico para modificar"));
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"monto"}).at(1), QStringList{""});
+
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("ABMInc(2)"));
+        QCOMPARE(lista->topLevelItemCount(), 2);
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("ABMInc(2)"));
+        QCOMPARE(app.mensajes.at(app.mensajes.size() - 2).texto,
+                 QStringLiteral("¿ESTA SEGURO DE ELIMINAR el REGISTRO?\n\nBRAVO Juan | Legajo: 12\nS | Secundaria"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("El Registro se ha eliminado"));
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"legajo"}), QList<QStringList>({{"30"}}));
+    }
+
+    // A new month: one row per roster row, the amount exact and in words, the
+    // teacher without amount settled with none; the settled list shows it.
+    void liquidarMes()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), QVariant());
+        enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 1000);
+        Docentes* w = abrir();
+        liquidar(w, QDate(2012, 3, 17));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha realizado la liquidacion satisfactoriamente"});
+        auto* barra = control<QProgressBar>(w, QStringLiteral("PgBar1"));
+        QCOMPARE(barra->maximum(), 3);
+        QCOMPARE(barra->value(), 3);
+        QCOMPARE(liquidadas(),
+                 QList<QStringList>(
+                     {{"7", "2012-03-01", "2012-04-05", "1000", "UN MIL", "San Martín 120 (5000) Córdoba"},
+                      {"12", "2012-03-01", "2012-04-05", "1234.5",
+                       "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS", "San Martín 120 (5000) Córdoba"},
+                      {"30", "2012-03-01", "2012-04-05", "", "", "San Martín 120 (5000) Córdoba"}}));
+
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 30));
+        clic(w, QStringLiteral("MuestraLiq"));
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        QCOMPARE(filaLista(lista->topLevelItem(0)).mid(2),
+                 QStringList({"Marzo /2012", "12", "BRAVO Juan | Legajo: 12", "S | Secundaria", "$ 1.234,50"}));
+        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 4, 1));
+        clic(w, QStringLiteral("MuestraLiq"));
+        QCOMPARE(lista->topLevelItemCount(), 0);
+    }
+
+    void vacia()
+    {
+        AppTemporal app;
+        Docentes* w = abrir();
+        liquidar(w, QDate(2012, 3, 1));
+        QCOMPARE(app.textosMensajes(), QStringList{"No hay docentes para liquidar"});
+        QVERIFY(liquidadas().isEmpty());
+    }
+
+    // Settling a month again asks first; No keeps it, Yes replaces it whole
+    // with the current roster.
+    void reliquidar()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), 200);
+        Docentes* w = abrir();
+        liquidar(w, QDate(2012, 3, 1));
+        liquidar(w, QDate(2012, 4, 1));
+        db().exec(QStringLiteral("delete from docentealiq where legajo = 30"));
+        db().exec(QStringLiteral("update docentealiq set monto = 150 where legajo = 12"));
+        const QList<QStringList> antes = liquidadas();
+
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::No;
+        liquidar(w, QDate(2012, 3, 9));
+        QCOMPARE(app.textosMensajes(), QStringList{"Ya existen periodos de esa liquidacion. ¿Desea Sobreescribirlas?"});
+        QCOMPARE(liquidadas(), antes);
+
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        liquidar(w, QDate(2012, 3, 9));
+        QCOMPARE(app.textosMensajes(), QStringList({"Ya existen periodos de esa liquidacion. ¿Desea Sobreescribirlas?",
+                                                    "Se han modificado las liquidaciones existentes"}));
+        const QList<QStringList> despues = liquidadas();
+        QCOMPARE(despues.size(), 3);
+        QCOMPARE(despues.at(0).mid(0, 4), QStringList({"12", "2012-03-01", "2012-04-05", "150"}));
+        QCOMPARE(despues.mid(1), antes.mid(2));
+
+        // An empty roster re-settles the month to nothing, and says so.
+        db().exec(QStringLiteral("delete from docentealiq"));
+        app.respuestas << QMessageBox::Yes;
+        liquidar(w, QDate(2012, 4, 1));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se han modificado las liquidaciones existentes"));
+        QCOMPARE(liquidadas().size(), 1);
+    }
+
+    // A write refused halfway keeps the month's old rows and says so.
+    void fallaConservaElMes()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        Docentes* w = abrir();
+        liquidar(w, QDate(2012, 3, 1));
+        const QList<QStringList> antes = liquidadas();
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), 200);
+        db().exec(QStringLiteral("create trigger falla before insert on liquidaciones when new.legajo = 30 "
+                                 "begin select raise(abort, 'disco lleno'); end"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        liquidar(w, QDate(2012, 3, 1));
+        QCOMPARE(app.mensajes.size(), 2);
+        QVERIFY(app.mensajes.last().texto.startsWith(
+            QStringLiteral("No se pudo realizar la liquidación; las liquidaciones del mes quedan como estaban.")));
+        QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
+        QCOMPARE(liquidadas(), antes);
+    }
+
+    // The receipts of the chosen month replace the last print's, one per
+    // settled teacher, and lay out one page each with both halves.
+    void recibosDelMes()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), QVariant());
+        Docentes* w = abrir();
+        liquidar(w, QDate(2012, 3, 1));
+        enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 500);
+        liquidar(w, QDate(2012, 5, 1));
+
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 5, 20));
+        clic(w, QStringLiteral("ImpRecibos"));
+        QCOMPARE(recibos({"legajo"}).size(), 3);
+        Pantallas::abierta(QStringLiteral("frmReporte"))->close();
+
+        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 20));
+        clic(w, QStringLiteral("ImpRecibos"));
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("IncentDocen"));
+        QCOMPARE(recibos({"legajo", "apellido", "monto", "mesliquidado", "fechaliquidacion", "montoletras",
+                          "domicilioinst", "cuil"}),
+                 QList<QStringList>({{"12", "BRAVO", "1.234,50", "Marzo / 2012", "05/04/2012",
+                                      "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS",
+                                      "San Martín 120 (5000) Córdoba", "20-20111222-3"},
+                                     {"30", "ACOSTA", "", "Marzo / 2012", "05/04/2012", "", "San Martín 120 (5000) Córdoba",
+                                      "20-20111222-3"}}));
+        QCOMPARE(recibos({"id"}).size(), 2);
+
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const Informe::Documento& documento = ventana->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QCOMPARE(documento.paginas.size(), 2);
+        // Sorted by surname: ACOSTA first.
+        const QStringList primera = documento.paginas.at(0).textosPlanos();
+        QVERIFY(primera.join(' ').contains(QStringLiteral("Docente: ACOSTA, Luz")));
+        const QStringList textos = documento.paginas.at(1).textosPlanos();
+        QCOMPARE(textos.join(' ').count(QStringLiteral(
+                     "Recibí la suma de $ 1.234,50 (pesos UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS) "
+                     "en concepto de Incentivo Docente correspondiente al mes de Marzo / 2012.")),
+                 2);
+        for (const char* esperado : {"ORIGINAL – para la institución", "DUPLICADO – para el docente",
+                                     "Fecha de liquidación: 05/04/2012", "San Martín 120 (5000) Córdoba", "Firma",
+                                     "Aclaración"})
+            QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
+        for (const Informe::Pagina& pagina : documento.paginas) {
+            for (const Informe::TextoEnPagina& t : pagina.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        }
+        Pantallas::abierta(QStringLiteral("frmReporte"))->close();
+
+        // A month never settled prints no receipt and says so on the page.
+        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 8, 1));
+        clic(w, QStringLiteral("ImpRecibos"));
+        QVERIFY(recibos({"legajo"}).isEmpty());
+        ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana->documento().paginas.value(0).textosPlanos().contains(QStringLiteral("Sin recibos para el mes")));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasIncentivos)
+#include "tst_incentivos.moc"
