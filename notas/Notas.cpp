@@ -8,6 +8,7 @@
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
 #include "notas/CalifAnual.h"
+#include "notas/Promedios.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,14 @@ QString texto(QTableWidget* g, int fila, int columna)
     const QString t = item ? item->text() : QString();
     // An erased grade is stored as an empty text, never as no value.
     return t.isNull() ? QStringLiteral("") : t;
+}
+
+void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor)
+{
+    if (QTableWidgetItem* item = g->item(fila, columna))
+        item->setText(valor);
+    else
+        celda(g, fila, columna, valor, Qt::AlignCenter);
 }
 
 }
@@ -354,6 +363,7 @@ QWidget* Notas::construirBotones()
     fila->setContentsMargins(0, 0, 0, 0);
     Promediar = Controles::boton(marco, QStringLiteral("Promediar"), QStringLiteral("Promediar"));
     Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
+    connect(Promediar, &QPushButton::clicked, this, &Notas::alPromediar);
     PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
     fila->addWidget(Promediar);
     fila->addWidget(PrintPlanilla);
@@ -794,6 +804,26 @@ void Notas::GuardarNotas()
                    .arg(perdidas),
                QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
     CambiosSinGuardar = false;
+}
+
+void Notas::alPromediar()
+{
+    editor1->confirmar();
+    const int filas = qMin(CantidadFilas, MSFlexGrid1->rowCount());
+    for (int fila = 0; fila < filas; ++fila)
+        ponerTexto(MSFlexGrid1, fila, 5,
+                   Promedios::promedio(texto(MSFlexGrid1, fila, 2), texto(MSFlexGrid1, fila, 3),
+                                       texto(MSFlexGrid1, fila, 4)));
+    CambiosSinGuardar = true;
+    if (MsgBox(QStringLiteral("¿Desea pasar las Notas aprobadas a") + QChar(13)
+                   + QStringLiteral("CALIFICACIÓN DEFINITIVA?"),
+               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
+        != QMessageBox::Yes)
+        return;
+    for (int fila = 0; fila < filas; ++fila)
+        ponerTexto(MSFlexGrid1, fila, 8,
+                   Promedios::definitiva(texto(MSFlexGrid1, fila, 4), texto(MSFlexGrid1, fila, 5),
+                                         texto(MSFlexGrid1, fila, 8)));
 }
 
 void Notas::alGuardar()

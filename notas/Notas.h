@@ -57,6 +57,7 @@ private:
     void alElegirOrden();
     void alSoloActivos();
     void alElegirCombo3();
+    void alPromediar();
     void alGuardar();
     void alCerrar();
     void preguntarSalir();

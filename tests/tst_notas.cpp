@@ -128,7 +128,9 @@ void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
         caja->selectAll();
         QTest::keyClick(caja, Qt::Key_Backspace);
     } else {
-        QTest::keyClicks(g, texto);
+        // The first key opens the box, which takes the rest.
+        QTest::keyClick(g, texto.at(0).toLatin1());
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
@@ -497,6 +499,91 @@ private slots:
         QCOMPARE(app.textosMensajes(),
                  QStringList({"Debe seleccionar un curso", "No hay calificaciones cargadas para guardar.",
                               "No hay calificaciones cargadas para guardar.", "Debe seleccionar un curso a modificar"}));
+    }
+
+    void promedios_data()
+    {
+        QTest::addColumn<QStringList>("trimestres");
+        QTest::addColumn<QString>("promedio");
+        QTest::newRow("whole") << QStringList{"8", "7", "9"} << "8";
+        QTest::newRow("empty counts as one of three") << QStringList{"8", "7", ""} << "5";
+        QTest::newRow("thirds") << QStringList{"7", "7", "8"} << "7,33";
+        QTest::newRow("all empty") << QStringList{"", "", ""} << "0";
+        QTest::newRow("ten") << QStringList{"10", "10", "10"} << "10";
+        QTest::newRow("above ten keeps decimals") << QStringList{"11", "11", "11"} << "11,00";
+        QTest::newRow("half up to even") << QStringList{"7,5", "7", "7"} << "7,33";
+        QTest::newRow("half down to even") << QStringList{"6,5", "7", "7"} << "6,67";
+        QTest::newRow("letter") << QStringList{"A", "7", "8"} << "5";
+        QTest::newRow("full stop is a decimal point") << QStringList{"7.5", "7", "7"} << "7,33";
+    }
+
+    // The average of the three terms, always divided by three.
+    void promedios()
+    {
+        QFETCH(QStringList, trimestres);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        for (int c = 0; c < 3; ++c)
+            nota(w, QStringLiteral("BRAVO Ana"), c + 2, trimestres.at(c));
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("Promediar"));
+        QTEST(columna(w, 5).at(filaDe(w, QStringLiteral("BRAVO Ana"))), "promedio");
+        QCOMPARE(columna(w, 5).at(filaDe(w, QStringLiteral("ABAD Luis"))), QStringLiteral("0"));
+        QCOMPARE(app.textosMensajes(), QStringList{"¿Desea pasar las Notas aprobadas a\rCALIFICACIÓN DEFINITIVA?"});
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Information);
+    }
+
+    void definitiva_data()
+    {
+        QTest::addColumn<QStringList>("trimestres");
+        QTest::addColumn<QString>("definitiva");
+        QTest::newRow("7 with third 4") << QStringList{"8", "9", "4"} << "7";
+        QTest::newRow("8,33 with third 8") << QStringList{"9", "8", "8"} << "8,33";
+        QTest::newRow("6,67") << QStringList{"6", "7", "7"} << "";
+        QTest::newRow("8 with third 3") << QStringList{"10", "11", "3"} << "";
+        QTest::newRow("third empty") << QStringList{"10", "11", ""} << "";
+        QTest::newRow("third 0 keeps") << QStringList{"10", "11", "0"} << "9";
+        QTest::newRow("third a letter clears") << QStringList{"10", "11", "A"} << "";
+    }
+
+    // Yes carries the passing averages into the final grade; saving stores both.
+    void definitiva()
+    {
+        QFETCH(QStringList, trimestres);
+        QFETCH(QString, definitiva);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        for (int c = 0; c < 3; ++c)
+            nota(w, QStringLiteral("BRAVO Ana"), c + 2, trimestres.at(c));
+        nota(w, QStringLiteral("BRAVO Ana"), 8, QStringLiteral("9"));
+        // An edit still open in the box counts too.
+        grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 2);
+        QTest::keyClicks(grilla(w), QStringLiteral("7"));
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("Promediar"));
+        QCOMPARE(columna(w, 8).at(filaDe(w, QStringLiteral("BRAVO Ana"))), definitiva);
+        QCOMPARE(columna(w, 5).at(filaDe(w, QStringLiteral("ABAD Luis"))), QStringLiteral("2,33"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(notasDe(101, "nota10"), QStringList{definitiva});
+    }
+
+    // No keeps the final grades, yet the grid counts as changed.
+    void promediarNo()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        app.respuestas << QMessageBox::No << QMessageBox::No;
+        clic(w, QStringLiteral("Promediar"));
+        QVERIFY(w->CambiosSinGuardar);
+        clic(w, QStringLiteral("btonCerrar"));
+        QCOMPARE(app.textosMensajes().last(), Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?");
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.
