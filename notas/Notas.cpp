@@ -49,6 +49,41 @@ const QStringList NotasTrimestre = {QStringLiteral("nota1"), QStringLiteral("not
 const QStringList NotasParcial = {QStringLiteral("nota4"), QStringLiteral("nota5"), QStringLiteral("nota6"),
                                   QStringLiteral("nota11")};
 
+const QStringList Periodos = {QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"),
+                              QStringLiteral("3° Trimestre"), QStringLiteral("Final")};
+
+// The four figures of a period in DatosBoletin, by the period's position.
+QStringList columnasPeriodo(int periodo)
+{
+    const QString sufijo = periodo < 3 ? QStringLiteral("%1TR").arg(periodo + 1) : QStringLiteral("Final");
+    return {QStringLiteral("Inas") + sufijo, QStringLiteral("In-Comp") + sufijo, QStringLiteral("Sancio") + sufijo,
+            QStringLiteral("Conduc") + sufijo};
+}
+
+QStringList titulosPeriodo(int periodo)
+{
+    if (periodo == 3)
+        return {QStringLiteral("Inas.Final"), QStringLiteral("AusI.Final"), QStringLiteral("Amon.Final"),
+                QStringLiteral("Cond.Final")};
+    const QString t = QStringLiteral("%1T").arg(periodo + 1);
+    return {QStringLiteral("Inasist.") + t, QStringLiteral("AusInfo.") + t, QStringLiteral("Amonest.") + t,
+            QStringLiteral("Conduct.") + t};
+}
+
+// The pending subjects, shared by every period.
+const QStringList ColumnasPendientes = {QStringLiteral("Pend1"), QStringLiteral("Cur1"), QStringLiteral("Pend2"),
+                                        QStringLiteral("Cur2")};
+const QStringList TitulosPendientes = {QStringLiteral("Previa1"), QStringLiteral("Curso1"), QStringLiteral("Previa2"),
+                                       QStringLiteral("Curso2")};
+
+QString citadas(const QStringList& columnas)
+{
+    QStringList c;
+    for (const QString& n : columnas)
+        c << Database::quoted(n);
+    return c.join(QStringLiteral(", "));
+}
+
 const QColor Amarillo(255, 255, 192);
 const QColor Verde(192, 255, 192);
 const QColor Celeste(192, 192, 255);
@@ -59,8 +94,9 @@ int pixeles(QWidget* w, int twips)
     return twips * w->logicalDpiX() / 1440;
 }
 
-// The grid row's key: the grade row it was read from.
+// The grid row's key: the row it was read from; and the student's legajo.
 constexpr int RolClave = Qt::UserRole;
+constexpr int RolLegajo = Qt::UserRole + 1;
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
 {
@@ -242,6 +278,7 @@ QWidget* Notas::construirElecciones()
     Combo4 = new QComboBox(marco);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setMinimumContentsLength(14);
+    connect(Combo4, &QComboBox::activated, this, &Notas::alElegirPeriodo);
 
     rejilla->addWidget(Label1, 0, 0);
     rejilla->addWidget(Combo1, 0, 1);
@@ -413,9 +450,168 @@ void Notas::OcultarImpresion()
 void Notas::CargarPeriodos()
 {
     Combo4->clear();
-    Combo4->addItems({QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"), QStringLiteral("3° Trimestre"),
-                      QStringLiteral("Final")});
+    Combo4->addItems(Periodos);
     Combo4->setCurrentIndex(-1);
+}
+
+void Notas::alElegirPeriodo()
+{
+    if (ModoNotas == 3)
+        CargarDatosBoletin();
+    else if (ModoNotas == 4)
+        mostrarOpcionesBoletin();
+}
+
+void Notas::mostrarOpcionesBoletin()
+{
+    if (Option2->isChecked() && Descrip->text().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar un Alumno"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        CargarPeriodos();
+        return;
+    }
+    Label5->show();
+    Descrip2->show();
+    Descrip2->setText(Combo4->currentText());
+    Combo5->show();
+    Combo6->show();
+    Combo6->setCurrentIndex(Combo6->findText(QStringLiteral("Modelo 1 POLIMODAL")));
+    Combo7->hide();
+    Frame3->hide();
+}
+
+void Notas::CargarDatosBoletin()
+{
+    FormatoGrillaBoletin();
+    periodoCargado = -1;
+    const int periodo = int(Periodos.indexOf(Combo4->currentText()));
+    if (periodo < 0)
+        return;
+    try {
+        Transaction t(base());
+        Recordset curso(base());
+        curso.openQuery(QStringLiteral("select cod from cursos where cod = ? order by rowid"), {CodCurso});
+        if (curso.eof()) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
+                   Atencion);
+            return;
+        }
+        CursoBoletin = curso.field(QStringLiteral("cod")).toText();
+        CrearFilasBoletin();
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    soloActivosCarga = SoloActivos->isChecked();
+    ordenCarga = Combo2->currentText();
+    periodoCargado = periodo;
+    CargarGrillaBoletin();
+}
+
+// A row for each active student of the course without one there; existing
+// rows keep their figures.
+void Notas::CrearFilasBoletin()
+{
+    Recordset alumnos(base());
+    alumnos.openQuery(QStringLiteral("select legajo, apellido, nombres, curso, activo, sexo from alumnos "
+                                     "where curso = ? and fegreso is null and activo <> 0 and not exists "
+                                     "(select 1 from DatosBoletin where DatosBoletin.Curso = ? "
+                                     "and DatosBoletin.Legajo = alumnos.legajo) order by rowid"),
+                      {CursoBoletin, CursoBoletin});
+    for (; !alumnos.eof(); alumnos.moveNext()) {
+        const QString apellido = alumnos.field(QStringLiteral("apellido")).toText();
+        const QString nombres = alumnos.field(QStringLiteral("nombres")).toText();
+        Fila::agregar(base(), QStringLiteral("DatosBoletin"),
+                      {{QStringLiteral("Legajo"), alumnos.field(QStringLiteral("legajo")).value()},
+                       {QStringLiteral("ApellidoYNombre"), apellido + QLatin1Char(' ') + nombres},
+                       {QStringLiteral("Curso"), alumnos.field(QStringLiteral("curso")).value()},
+                       {QStringLiteral("Activo"), alumnos.field(QStringLiteral("activo")).toBool()},
+                       {QStringLiteral("Sexo"), alumnos.field(QStringLiteral("sexo")).value()},
+                       {QStringLiteral("Apellido"), apellido},
+                       {QStringLiteral("Nombres"), nombres}});
+    }
+}
+
+void Notas::AbrirDatosBoletin(Recordset& filas)
+{
+    QString orden;
+    if (ordenCarga == QStringLiteral("Varón - Mujer"))
+        orden = QStringLiteral(" order by Sexo desc, Apellido, Nombres, rowid");
+    else if (ordenCarga == QStringLiteral("Mujer - Varón"))
+        orden = QStringLiteral(" order by Sexo, Apellido, Nombres, rowid");
+    else
+        orden = QStringLiteral(" order by Apellido, Nombres, rowid");
+    filas.openQuery(QStringLiteral("select rowid as clave, Legajo, ApellidoYNombre, Curso, %1 from DatosBoletin "
+                                   "where Curso = ?%2%3")
+                        .arg(citadas(columnasPeriodo(periodoCargado) + ColumnasPendientes),
+                             soloActivosCarga ? QString() : QStringLiteral(" and datosfegreso is null"), orden),
+                    {CursoBoletin});
+}
+
+void Notas::CargarGrillaBoletin()
+{
+    Recordset filas(base());
+    AbrirDatosBoletin(filas);
+    const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
+    MSFlexGrid2->setRowCount(filas.recordCount());
+    ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
+                                  + titulosPeriodo(periodoCargado) + TitulosPendientes);
+    for (int fila = 0; !filas.eof(); filas.moveNext(), ++fila) {
+        celda(MSFlexGrid2, fila, 0, filas.field(QStringLiteral("ApellidoYNombre")).toText(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+        MSFlexGrid2->item(fila, 0)->setData(RolClave, filas.field(QStringLiteral("clave")).toLong());
+        MSFlexGrid2->item(fila, 0)->setData(RolLegajo, filas.field(QStringLiteral("Legajo")).toLong());
+        celda(MSFlexGrid2, fila, 1, filas.field(QStringLiteral("Curso")).toText(), Qt::AlignCenter);
+        for (int c = 0; c < columnas.size(); ++c)
+            celda(MSFlexGrid2, fila, c + 2, filas.field(columnas.at(c)).toText(),
+                  c < 4 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    MSFlexGrid2->setEnabled(true);
+}
+
+void Notas::GuardarDatosBoletin()
+{
+    editor2->confirmar();
+    if (periodoCargado < 0 || !MSFlexGrid2->isEnabled()) {
+        MsgBox(QStringLiteral("Debe seleccionar un Periodo para cargar los datos del boletín."),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return;
+    }
+    if (MSFlexGrid2->rowCount() == 0) {
+        MsgBox(QStringLiteral("No hay alumnos en la planilla para guardar."), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        return;
+    }
+    const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
+    int perdidas = 0;
+    try {
+        Transaction t(base());
+        for (int fila = 0; fila < MSFlexGrid2->rowCount(); ++fila) {
+            Valores valores;
+            for (int c = 0; c < columnas.size(); ++c)
+                valores << qMakePair(columnas.at(c), QVariant(texto(MSFlexGrid2, fila, c + 2)));
+            const QTableWidgetItem* alumno = MSFlexGrid2->item(fila, 0);
+            // The row the grid row came from, and any other row of the same
+            // student, which the report cards might read instead.
+            if (Fila::modificarDonde(base(), QStringLiteral("DatosBoletin"), valores,
+                                     QStringLiteral("rowid = ? or Legajo = ?"),
+                                     {alumno->data(RolClave), alumno->data(RolLegajo)})
+                == 0)
+                ++perdidas;
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (perdidas == 0)
+        MsgBox(QStringLiteral("La planilla ha sido actualizada con éxito"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+    else
+        MsgBox(QStringLiteral("La planilla ha sido actualizada, salvo %1 alumno/s cuyos datos fueron borrados "
+                              "desde otra terminal.")
+                   .arg(perdidas),
+               QMessageBox::Warning, QMessageBox::Ok, Atencion);
 }
 
 void Notas::alMenuNotas(int indice)
@@ -835,6 +1031,8 @@ void Notas::alGuardar()
     }
     if (ModoNotas == 1)
         GuardarNotas();
+    else if (ModoNotas == 3)
+        GuardarDatosBoletin();
 }
 
 void Notas::alCerrar()

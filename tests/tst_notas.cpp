@@ -116,23 +116,27 @@ int filaDe(QWidget* w, const QString& alumno)
     return int(columna(w, 0).indexOf(alumno));
 }
 
-// Types a grade through the cell editor and commits it with Enter.
-void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
+// Types a value through the cell editor of the grid and commits it with Enter.
+void teclear(QWidget* w, QTableWidget* g, const QString& caja, int fila, int c, const QString& texto)
 {
-    QTableWidget* g = grilla(w);
-    g->setCurrentCell(filaDe(w, alumno), c);
+    g->setCurrentCell(fila, c);
     g->setFocus();
     if (texto.isEmpty()) {
         QTest::keyClick(g, Qt::Key_Space);
-        auto* caja = control<QLineEdit>(w, QStringLiteral("Text1"));
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Backspace);
+        auto* editor = control<QLineEdit>(w, caja);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
     } else {
         // The first key opens the box, which takes the rest.
         QTest::keyClick(g, texto.at(0).toLatin1());
         QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
+{
+    teclear(w, grilla(w), QStringLiteral("Text1"), filaDe(w, alumno), c, texto);
 }
 
 QStringList notasDe(int legajo, const QString& columnas)
@@ -584,6 +588,123 @@ private slots:
         QVERIFY(w->CambiosSinGuardar);
         clic(w, QStringLiteral("btonCerrar"));
         QCOMPARE(app.textosMensajes().last(), Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?");
+    }
+
+    void datosBoletin_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QStringList>("columnas");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("1T") << 0 << QStringList{"Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR"} << "Inasist.1T";
+        QTest::newRow("2T") << 1 << QStringList{"Inas2TR", "In-Comp2TR", "Sancio2TR", "Conduc2TR"} << "Inasist.2T";
+        QTest::newRow("3T") << 2 << QStringList{"Inas3TR", "In-Comp3TR", "Sancio3TR", "Conduc3TR"} << "Inasist.3T";
+        QTest::newRow("Final") << 3 << QStringList{"InasFinal", "In-CompFinal", "SancioFinal", "ConducFinal"}
+                               << "Inas.Final";
+    }
+
+    // A period's figures and the shared pending subjects go to the rows they
+    // came from, whatever order the list shows at the save; the student's
+    // second row under an old course follows; other periods stay untouched.
+    void datosBoletin()
+    {
+        QFETCH(int, periodo);
+        QFETCH(QStringList, columnas);
+        AppTemporal app;
+        Escuela e;
+        alumno(106, QStringLiteral("PAZ"), QStringLiteral("Sol"), QStringLiteral("Femenino"), QStringLiteral("1AS"));
+        db().exec(QStringLiteral("update alumnos set fegreso = '2024-05-01' where legajo = 106"));
+        agregarFila(QStringLiteral("DatosBoletin"), {"Legajo", "Curso", "ApellidoYNombre", "Inas1TR"},
+                    {101, "9ZZ", "BRAVO Ana", "viejo"});
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        const QString elegido = control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(periodo);
+        elegir(w, QStringLiteral("Combo4"), elegido);
+        elegir(w, QStringLiteral("Combo4"), elegido);
+        QCOMPARE(filasConsulta(QStringLiteral("select Legajo, count(*) as n from DatosBoletin where Curso = '1AS' "
+                                              "group by Legajo order by Legajo"),
+                               {}, {"Legajo", "n"}),
+                 QList<QStringList>({{"101", "1"}, {"102", "1"}, {"103", "1"}, {"105", "1"}}));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+        QTEST(g->horizontalHeaderItem(2)->text(), "titulo");
+        QCOMPARE(g->rowCount(), 4);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("ABAD Luis"));
+        QCOMPARE(g->item(2, 0)->text(), QStringLiteral("BRAVO Ana"));
+        for (int c = 2; c <= 9; ++c)
+            teclear(w, g, QStringLiteral("Text2"), 2, c, QStringLiteral("v%1").arg(c));
+        // An edit still open in the box is saved too.
+        g->setCurrentCell(0, 9);
+        QTest::keyClick(g, Qt::Key_X);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("Alfabético"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"La planilla ha sido actualizada con éxito"});
+
+        QStringList esperado;
+        for (int c = 2; c <= 9; ++c)
+            esperado << QStringLiteral("v%1").arg(c);
+        const QStringList leidas = columnas + QStringList{"Pend1", "Cur1", "Pend2", "Cur2"};
+        const auto filas = filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101 order by rowid"),
+                                         {}, leidas);
+        QCOMPARE(filas, QList<QStringList>({esperado, esperado}));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 102"), {}, {"Cur2"}),
+                 QList<QStringList>{{"x"}});
+        // The other periods' figures are untouched.
+        const QString otra = periodo == 0 ? QStringLiteral("InasFinal") : QStringLiteral("Inas1TR");
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101 order by rowid"), {},
+                               {otra}),
+                 QList<QStringList>({{periodo == 0 ? "" : "viejo"}, {""}}));
+
+        // The pending subjects show under every period; a cleared cell stays empty.
+        const int otroPeriodo = (periodo + 1) % 4;
+        elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(otroPeriodo));
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("BRAVO Ana"));
+        QCOMPARE(g->item(1, 2)->text(), QString());
+        QCOMPARE(g->item(1, 6)->text(), QStringLiteral("v6"));
+        teclear(w, g, QStringLiteral("Text2"), 1, 6, QString());
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101"), {}, {"Pend1"}),
+                 QList<QStringList>({{""}, {""}}));
+    }
+
+    // A save with no period loaded, or with nobody in the list, writes
+    // nothing and says so instead of reporting success.
+    void datosBoletinSinCarga()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("Final"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe seleccionar un Periodo para cargar los datos del boletín.",
+                                                    "No hay alumnos en la planilla para guardar."}));
+        QVERIFY(filasTabla(QStringLiteral("DatosBoletin"), {"Legajo"}).isEmpty());
+    }
+
+    // In the print mode the period shows the report-card options, once a
+    // student is chosen when printing for one.
+    void periodoImpresion()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("Final"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe Seleccionar un Alumno"});
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo4"))->currentIndex(), -1);
+        clic(w, QStringLiteral("Option1"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("2° Trimestre"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip2"))->text(), QStringLiteral("2° Trimestre"));
+        QVERIFY(control(w, QStringLiteral("Combo5"))->isVisible());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo6"))->currentText(), QStringLiteral("Modelo 1 POLIMODAL"));
+        QVERIFY(!control(w, QStringLiteral("Combo7"))->isVisible());
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.
