@@ -3,6 +3,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
 #include "shell/MenuPrinc.h"
@@ -705,6 +706,63 @@ private slots:
         QVERIFY(control(w, QStringLiteral("Combo5"))->isVisible());
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo6"))->currentText(), QStringLiteral("Modelo 1 POLIMODAL"));
         QVERIFY(!control(w, QStringLiteral("Combo7"))->isVisible());
+    }
+
+    // The chooser lists the course's students as the grade rows store the
+    // course, and hands back the picked student's own legajo even when two
+    // share a name; a name from another course typed in full is still found.
+    void busarAl()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        for (const QVariantList& f : {QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
+                                      QVariantList{302, "PEREZ Ana", "1AS", "Otra descripción"},
+                                      QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
+                                      QVariantList{303, "ABAD Luis", "1AS", "Primero A"},
+                                      QVariantList{401, "LOPEZ Juan", "2BS", "Segundo B"}})
+            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso", "DescCurso"}, f);
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+
+        const auto abrirChooser = [&]() {
+            clic(w, QStringLiteral("Selecc"));
+            QWidget* b = pantalla(QStringLiteral("BusarAl"));
+            return b;
+        };
+        QWidget* b = abrirChooser();
+        QVERIFY(b);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Buscar Alumno"));
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("ABAD Luis"));
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("pe"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+
+        // Another course's student typed in full; then a name nobody has.
+        b = abrirChooser();
+        combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        combo->setEditText(QStringLiteral("NADIE"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+
+        b = abrirChooser();
+        clic(b, QStringLiteral("Cancelar"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+        QCOMPARE(app.mensajes.size(), 1);
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.
