@@ -9,6 +9,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "notas/CalifAnual.h"
 #include "notas/Promedios.h"
+#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -402,6 +403,7 @@ QWidget* Notas::construirBotones()
     Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
     connect(Promediar, &QPushButton::clicked, this, &Notas::alPromediar);
     PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
+    connect(PrintPlanilla, &QPushButton::clicked, this, &Notas::alImprimirPlanilla);
     fila->addWidget(Promediar);
     fila->addWidget(PrintPlanilla);
     fila->addStretch(1);
@@ -1020,6 +1022,77 @@ void Notas::alPromediar()
         ponerTexto(MSFlexGrid1, fila, 8,
                    Promedios::definitiva(texto(MSFlexGrid1, fila, 4), texto(MSFlexGrid1, fila, 5),
                                          texto(MSFlexGrid1, fila, 8)));
+}
+
+void Notas::alImprimirPlanilla()
+{
+    editor1->confirmar();
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?"));
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
+               Atencion);
+        return;
+    }
+    if (Combo3->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar una Asignatura para imprimir"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        return;
+    }
+    QStringList encabezado;
+    try {
+        Recordset curso(base());
+        curso.openQuery(QStringLiteral("select cod, nombreseccion from cursos where cod = ? order by rowid"),
+                        {CodCurso});
+        if (curso.eof()) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
+                   Atencion);
+            return;
+        }
+        const QString seccion = curso.field(QStringLiteral("nombreseccion")).toText();
+        Recordset secciones(base());
+        secciones.openQuery(QStringLiteral("select nombreinstitucion from secciones where nombreseccion = ? "
+                                           "order by rowid"),
+                            {seccion});
+        encabezado << Combo1->currentText() << curso.field(QStringLiteral("cod")).toText() << seccion
+                   << (secciones.eof() ? QString() : secciones.field(QStringLiteral("nombreinstitucion")).toText())
+                   << QStringLiteral("Planilla de Calificaciones") << Combo3->currentText() << Docente->text();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    OpcionesImpresion opciones;
+    opciones.boton = PrintPlanilla;
+    opciones.deshabilitarBoton = true;
+    opciones.relojArena = true;
+    MostrarReporte(QStringLiteral("ListaCalific"),
+                   [&](Database& db) { llenarPlanilla(db, encabezado); }, opciones);
+}
+
+// Dato7 to Dato10 belong to other prints. One line per grid row, then one
+// more with its number only, left for a late student.
+void Notas::llenarPlanilla(Database& db, const QStringList& encabezado) const
+{
+    Recordset titulo(db);
+    titulo.openTable(QStringLiteral("reptit"));
+    if (titulo.eof())
+        throw DbError(DbError::SinRegistroActual,
+                      QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
+    titulo.edit();
+    for (int i = 0; i < encabezado.size(); ++i)
+        titulo.setField(QStringLiteral("Dato%1").arg(i), encabezado.at(i));
+    titulo.update();
+
+    db.exec(QStringLiteral("DELETE FROM Replistados"));
+    const int filas = MSFlexGrid1->isEnabled() ? MSFlexGrid1->rowCount() : 0;
+    for (int fila = 0; fila <= filas; ++fila) {
+        Valores linea{{QStringLiteral("Col0"), fila + 1}};
+        if (fila < filas) {
+            linea << qMakePair(QStringLiteral("Col1"), QVariant(texto(MSFlexGrid1, fila, 0)));
+            for (int c = 2; c <= 8; ++c)
+                linea << qMakePair(QStringLiteral("Col%1").arg(c + 1), QVariant(texto(MSFlexGrid1, fila, c)));
+        }
+        Fila::agregar(db, QStringLiteral("Replistados"), linea);
+    }
 }
 
 void Notas::alGuardar()

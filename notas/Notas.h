@@ -6,6 +6,7 @@
 
 class BarraHerramientas;
 class EditorCelda;
+class Database;
 class Recordset;
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,8 @@ private:
     void alSoloActivos();
     void alElegirCombo3();
     void alPromediar();
+    void alImprimirPlanilla();
+    void llenarPlanilla(Database& db, const QStringList& encabezado) const;
     void alGuardar();
     void alCerrar();
     void preguntarSalir();

@@ -6,6 +6,8 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
+#include "common/datos/Recordset.h"
+#include "shell/frmReporte.h"
 #include "shell/MenuPrinc.h"
 
 #include <QCheckBox>
@@ -763,6 +765,103 @@ private slots:
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
         QCOMPARE(app.mensajes.size(), 1);
+    }
+
+    // The sheet prints the grid as it stands, an edit still open in the box
+    // and grades not saved included, with a last line numbered only; Dato7
+    // and up keep what another print left.
+    void planilla()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "nombreinstitucion"},
+                    {"Secundaria", "S", "Escuela Normal"});
+        db().exec(QStringLiteral("update cursos set nombreseccion = 'Secundaria' where cod = '1AS'"));
+        Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato6 = 'viejo', Dato7 = 'de otra impresión'"));
+        Notas* w = abrir();
+        clic(w, QStringLiteral("PrintPlanilla"));
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
+        grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 4);
+        QTest::keyClick(grilla(w), Qt::Key_9);
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("PrintPlanilla"));
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir",
+                                                    Pregunta + "¿DESEA GUARDAR ANTES DE IMPRIMIR?"}));
+        QCOMPARE(notasDe(101, "nota1"), QStringList{""});
+
+        Recordset titulo(Module1::BaseImpresion);
+        titulo.openTable(QStringLiteral("reptit"));
+        QStringList datos;
+        for (int i = 0; i <= 7; ++i)
+            datos << titulo.field(QStringLiteral("Dato%1").arg(i)).toText();
+        QCOMPARE(datos, QStringList({"1AS - Primero A", "1AS", "Secundaria", "Escuela Normal",
+                                     "Planilla de Calificaciones", "Lengua", "", "de otra impresión"}));
+        const QStringList cols{"Col0", "Col1", "Col2", "Col3", "Col4", "Col5", "Col6", "Col7", "Col8", "Col9", "Col10"};
+        QList<QStringList> lineas;
+        Recordset rs(Module1::BaseImpresion);
+        for (rs.openQuery(QStringLiteral("select * from Replistados order by rowid")); !rs.eof(); rs.moveNext()) {
+            QStringList linea;
+            for (const QString& c : cols)
+                linea << rs.field(c).toText();
+            lineas << linea;
+        }
+        QCOMPARE(lineas.size(), 5);
+        QCOMPARE(lineas.at(filaDe(w, QStringLiteral("BRAVO Ana"))).mid(1, 4),
+                 QStringList({"BRAVO Ana", "", "8", ""}));
+        QCOMPARE(lineas.at(filaDe(w, QStringLiteral("ABAD Luis"))).at(5), QStringLiteral("9"));
+        QCOMPARE(lineas.last(), QStringList({"5", "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("ListaCalific"));
+        QVERIFY(!control(w, QStringLiteral("PrintPlanilla"))->isEnabled());
+
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        QVERIFY2(ventana->documento().problemas.isEmpty(), qPrintable(ventana->documento().problemas.join('\n')));
+        QCOMPARE(ventana->documento().paginas.size(), 1);
+        const QStringList textos = ventana->documento().paginas.first().textosPlanos();
+        for (const char* esperado : {"Escuela Normal", "Planilla de Calificaciones", "Curso: 1AS - Primero A",
+                                     "Asignatura: Lengua", "BRAVO Ana", "Firma del Profesor/a", "Cal. Def."})
+            QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
+        QVERIFY(!textos.contains(QStringLiteral("de otra impresión")));
+        ventana->close();
+        QVERIFY(control(w, QStringLiteral("PrintPlanilla"))->isEnabled());
+
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
+        clic(w, QStringLiteral("PrintPlanilla"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe Seleccionar una Asignatura para imprimir"));
+    }
+
+    // A long class runs over several sheets, each with the heading and the
+    // column titles, and no text cut off.
+    void planillaPaginas()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        for (int i = 0; i < 40; ++i)
+            alumno(500 + i, QStringLiteral("APELLIDOMUYLARGO%1").arg(i), QStringLiteral("Nombre Segundo"),
+                   QStringLiteral("Femenino"), QStringLiteral("2BS"));
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"), QStringLiteral("2BS"));
+        clic(w, QStringLiteral("PrintPlanilla"));
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const auto& paginas = ventana->documento().paginas;
+        QVERIFY(paginas.size() >= 2);
+        int lineas = 0;
+        for (const Informe::Pagina& p : paginas) {
+            const QStringList textos = p.textosPlanos();
+            QVERIFY(textos.contains(QStringLiteral("Asignatura: Lengua")));
+            QVERIFY(textos.contains(QStringLiteral("Apellido y Nombre")));
+            lineas += int(textos.filter(QStringLiteral("APELLIDOMUYLARGO")).size());
+            for (const Informe::TextoEnPagina& t : p.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        }
+        QCOMPARE(lineas, 40);
+        QVERIFY(paginas.last().textosPlanos().contains(QStringLiteral("41")));
+        if (qEnvironmentVariableIsSet("KOLMO_PDF"))
+            ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF"));
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.
