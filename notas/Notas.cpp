@@ -558,6 +558,13 @@ void Notas::CargarGrillaBoletin()
     MSFlexGrid2->setRowCount(filas.recordCount());
     ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + titulosPeriodo(periodoCargado) + TitulosPendientes);
+    // The term titles are wider than the "Final" ones the layout sized.
+    for (int c = 2; c <= 5; ++c)
+        MSFlexGrid2->setColumnWidth(
+            c, qMax(MSFlexGrid2->columnWidth(c),
+                    MSFlexGrid2->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        MSFlexGrid2->horizontalHeaderItem(c)->text())
+                        + 16));
     for (int fila = 0; !filas.eof(); filas.moveNext(), ++fila) {
         celda(MSFlexGrid2, fila, 0, filas.field(QStringLiteral("ApellidoYNombre")).toText(),
               Qt::AlignLeft | Qt::AlignVCenter);
