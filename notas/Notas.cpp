@@ -489,7 +489,6 @@ void Notas::CargarDatosBoletin()
     if (periodo < 0)
         return;
     try {
-        Transaction t(base());
         Recordset curso(base());
         curso.openQuery(QStringLiteral("select cod from cursos where cod = ? order by rowid"), {CodCurso});
         if (curso.eof()) {
@@ -498,6 +497,8 @@ void Notas::CargarDatosBoletin()
             return;
         }
         CursoBoletin = curso.field(QStringLiteral("cod")).toText();
+        // Lookup and inserts in one write, so two workstations cannot both add a student's row.
+        Transaction t(base());
         CrearFilasBoletin();
         t.commit();
     } catch (const DbError& e) {
