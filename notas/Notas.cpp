@@ -8,6 +8,8 @@
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
 #include "notas/CalifAnual.h"
+#include "notas/Promedios.h"
+#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,6 +50,41 @@ const QStringList NotasTrimestre = {QStringLiteral("nota1"), QStringLiteral("not
 const QStringList NotasParcial = {QStringLiteral("nota4"), QStringLiteral("nota5"), QStringLiteral("nota6"),
                                   QStringLiteral("nota11")};
 
+const QStringList Periodos = {QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"),
+                              QStringLiteral("3° Trimestre"), QStringLiteral("Final")};
+
+// The four figures of a period in DatosBoletin, by the period's position.
+QStringList columnasPeriodo(int periodo)
+{
+    const QString sufijo = periodo < 3 ? QStringLiteral("%1TR").arg(periodo + 1) : QStringLiteral("Final");
+    return {QStringLiteral("Inas") + sufijo, QStringLiteral("In-Comp") + sufijo, QStringLiteral("Sancio") + sufijo,
+            QStringLiteral("Conduc") + sufijo};
+}
+
+QStringList titulosPeriodo(int periodo)
+{
+    if (periodo == 3)
+        return {QStringLiteral("Inas.Final"), QStringLiteral("AusI.Final"), QStringLiteral("Amon.Final"),
+                QStringLiteral("Cond.Final")};
+    const QString t = QStringLiteral("%1T").arg(periodo + 1);
+    return {QStringLiteral("Inasist.") + t, QStringLiteral("AusInfo.") + t, QStringLiteral("Amonest.") + t,
+            QStringLiteral("Conduct.") + t};
+}
+
+// The pending subjects, shared by every period.
+const QStringList ColumnasPendientes = {QStringLiteral("Pend1"), QStringLiteral("Cur1"), QStringLiteral("Pend2"),
+                                        QStringLiteral("Cur2")};
+const QStringList TitulosPendientes = {QStringLiteral("Previa1"), QStringLiteral("Curso1"), QStringLiteral("Previa2"),
+                                       QStringLiteral("Curso2")};
+
+QString citadas(const QStringList& columnas)
+{
+    QStringList c;
+    for (const QString& n : columnas)
+        c << Database::quoted(n);
+    return c.join(QStringLiteral(", "));
+}
+
 const QColor Amarillo(255, 255, 192);
 const QColor Verde(192, 255, 192);
 const QColor Celeste(192, 192, 255);
@@ -58,8 +95,9 @@ int pixeles(QWidget* w, int twips)
     return twips * w->logicalDpiX() / 1440;
 }
 
-// The grid row's key: the grade row it was read from.
+// The grid row's key: the row it was read from; and the student's legajo.
 constexpr int RolClave = Qt::UserRole;
+constexpr int RolLegajo = Qt::UserRole + 1;
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
 {
@@ -111,6 +149,14 @@ QString texto(QTableWidget* g, int fila, int columna)
     const QString t = item ? item->text() : QString();
     // An erased grade is stored as an empty text, never as no value.
     return t.isNull() ? QStringLiteral("") : t;
+}
+
+void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor)
+{
+    if (QTableWidgetItem* item = g->item(fila, columna))
+        item->setText(valor);
+    else
+        celda(g, fila, columna, valor, Qt::AlignCenter);
 }
 
 }
@@ -233,6 +279,7 @@ QWidget* Notas::construirElecciones()
     Combo4 = new QComboBox(marco);
     Combo4->setObjectName(QStringLiteral("Combo4"));
     Combo4->setMinimumContentsLength(14);
+    connect(Combo4, &QComboBox::activated, this, &Notas::alElegirPeriodo);
 
     rejilla->addWidget(Label1, 0, 0);
     rejilla->addWidget(Combo1, 0, 1);
@@ -354,7 +401,9 @@ QWidget* Notas::construirBotones()
     fila->setContentsMargins(0, 0, 0, 0);
     Promediar = Controles::boton(marco, QStringLiteral("Promediar"), QStringLiteral("Promediar"));
     Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
+    connect(Promediar, &QPushButton::clicked, this, &Notas::alPromediar);
     PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
+    connect(PrintPlanilla, &QPushButton::clicked, this, &Notas::alImprimirPlanilla);
     fila->addWidget(Promediar);
     fila->addWidget(PrintPlanilla);
     fila->addStretch(1);
@@ -403,9 +452,176 @@ void Notas::OcultarImpresion()
 void Notas::CargarPeriodos()
 {
     Combo4->clear();
-    Combo4->addItems({QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"), QStringLiteral("3° Trimestre"),
-                      QStringLiteral("Final")});
+    Combo4->addItems(Periodos);
     Combo4->setCurrentIndex(-1);
+}
+
+void Notas::alElegirPeriodo()
+{
+    if (ModoNotas == 3)
+        CargarDatosBoletin();
+    else if (ModoNotas == 4)
+        mostrarOpcionesBoletin();
+}
+
+void Notas::mostrarOpcionesBoletin()
+{
+    if (Option2->isChecked() && Descrip->text().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar un Alumno"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+        CargarPeriodos();
+        return;
+    }
+    Label5->show();
+    Descrip2->show();
+    Descrip2->setText(Combo4->currentText());
+    Combo5->show();
+    Combo6->show();
+    Combo6->setCurrentIndex(Combo6->findText(QStringLiteral("Modelo 1 POLIMODAL")));
+    Combo7->hide();
+    Frame3->hide();
+}
+
+void Notas::CargarDatosBoletin()
+{
+    FormatoGrillaBoletin();
+    periodoCargado = -1;
+    const int periodo = int(Periodos.indexOf(Combo4->currentText()));
+    if (periodo < 0)
+        return;
+    try {
+        Recordset curso(base());
+        curso.openQuery(QStringLiteral("select cod from cursos where cod = ? order by rowid"), {CodCurso});
+        if (curso.eof()) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
+                   Atencion);
+            return;
+        }
+        CursoBoletin = curso.field(QStringLiteral("cod")).toText();
+        // Lookup and inserts in one write, so two workstations cannot both add a student's row.
+        Transaction t(base());
+        CrearFilasBoletin();
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    soloActivosCarga = SoloActivos->isChecked();
+    ordenCarga = Combo2->currentText();
+    periodoCargado = periodo;
+    CargarGrillaBoletin();
+}
+
+// A row for each active student of the course without one there; existing
+// rows keep their figures.
+void Notas::CrearFilasBoletin()
+{
+    Recordset alumnos(base());
+    alumnos.openQuery(QStringLiteral("select legajo, apellido, nombres, curso, activo, sexo from alumnos "
+                                     "where curso = ? and fegreso is null and activo <> 0 and not exists "
+                                     "(select 1 from DatosBoletin where DatosBoletin.Curso = ? "
+                                     "and DatosBoletin.Legajo = alumnos.legajo) order by rowid"),
+                      {CursoBoletin, CursoBoletin});
+    for (; !alumnos.eof(); alumnos.moveNext()) {
+        const QString apellido = alumnos.field(QStringLiteral("apellido")).toText();
+        const QString nombres = alumnos.field(QStringLiteral("nombres")).toText();
+        Fila::agregar(base(), QStringLiteral("DatosBoletin"),
+                      {{QStringLiteral("Legajo"), alumnos.field(QStringLiteral("legajo")).value()},
+                       {QStringLiteral("ApellidoYNombre"), apellido + QLatin1Char(' ') + nombres},
+                       {QStringLiteral("Curso"), alumnos.field(QStringLiteral("curso")).value()},
+                       {QStringLiteral("Activo"), alumnos.field(QStringLiteral("activo")).toBool()},
+                       {QStringLiteral("Sexo"), alumnos.field(QStringLiteral("sexo")).value()},
+                       {QStringLiteral("Apellido"), apellido},
+                       {QStringLiteral("Nombres"), nombres}});
+    }
+}
+
+void Notas::AbrirDatosBoletin(Recordset& filas)
+{
+    QString orden;
+    if (ordenCarga == QStringLiteral("Varón - Mujer"))
+        orden = QStringLiteral(" order by Sexo desc, Apellido, Nombres, rowid");
+    else if (ordenCarga == QStringLiteral("Mujer - Varón"))
+        orden = QStringLiteral(" order by Sexo, Apellido, Nombres, rowid");
+    else
+        orden = QStringLiteral(" order by Apellido, Nombres, rowid");
+    filas.openQuery(QStringLiteral("select rowid as clave, Legajo, ApellidoYNombre, Curso, %1 from DatosBoletin "
+                                   "where Curso = ?%2%3")
+                        .arg(citadas(columnasPeriodo(periodoCargado) + ColumnasPendientes),
+                             soloActivosCarga ? QString() : QStringLiteral(" and datosfegreso is null"), orden),
+                    {CursoBoletin});
+}
+
+void Notas::CargarGrillaBoletin()
+{
+    Recordset filas(base());
+    AbrirDatosBoletin(filas);
+    const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
+    MSFlexGrid2->setRowCount(filas.recordCount());
+    ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
+                                  + titulosPeriodo(periodoCargado) + TitulosPendientes);
+    // The term titles are wider than the "Final" ones the layout sized.
+    for (int c = 2; c <= 5; ++c)
+        MSFlexGrid2->setColumnWidth(
+            c, qMax(MSFlexGrid2->columnWidth(c),
+                    MSFlexGrid2->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        MSFlexGrid2->horizontalHeaderItem(c)->text())
+                        + 16));
+    for (int fila = 0; !filas.eof(); filas.moveNext(), ++fila) {
+        celda(MSFlexGrid2, fila, 0, filas.field(QStringLiteral("ApellidoYNombre")).toText(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+        MSFlexGrid2->item(fila, 0)->setData(RolClave, filas.field(QStringLiteral("clave")).toLong());
+        MSFlexGrid2->item(fila, 0)->setData(RolLegajo, filas.field(QStringLiteral("Legajo")).toLong());
+        celda(MSFlexGrid2, fila, 1, filas.field(QStringLiteral("Curso")).toText(), Qt::AlignCenter);
+        for (int c = 0; c < columnas.size(); ++c)
+            celda(MSFlexGrid2, fila, c + 2, filas.field(columnas.at(c)).toText(),
+                  c < 4 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    MSFlexGrid2->setEnabled(true);
+}
+
+void Notas::GuardarDatosBoletin()
+{
+    editor2->confirmar();
+    if (periodoCargado < 0 || !MSFlexGrid2->isEnabled()) {
+        MsgBox(QStringLiteral("Debe seleccionar un Periodo para cargar los datos del boletín."),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return;
+    }
+    if (MSFlexGrid2->rowCount() == 0) {
+        MsgBox(QStringLiteral("No hay alumnos en la planilla para guardar."), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        return;
+    }
+    const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
+    int perdidas = 0;
+    try {
+        Transaction t(base());
+        for (int fila = 0; fila < MSFlexGrid2->rowCount(); ++fila) {
+            Valores valores;
+            for (int c = 0; c < columnas.size(); ++c)
+                valores << qMakePair(columnas.at(c), QVariant(texto(MSFlexGrid2, fila, c + 2)));
+            const QTableWidgetItem* alumno = MSFlexGrid2->item(fila, 0);
+            // The row the grid row came from, and any other row of the same
+            // student, which the report cards might read instead.
+            if (Fila::modificarDonde(base(), QStringLiteral("DatosBoletin"), valores,
+                                     QStringLiteral("rowid = ? or Legajo = ?"),
+                                     {alumno->data(RolClave), alumno->data(RolLegajo)})
+                == 0)
+                ++perdidas;
+        }
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    if (perdidas == 0)
+        MsgBox(QStringLiteral("La planilla ha sido actualizada con éxito"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+    else
+        MsgBox(QStringLiteral("La planilla ha sido actualizada, salvo %1 alumno/s cuyos datos fueron borrados "
+                              "desde otra terminal.")
+                   .arg(perdidas),
+               QMessageBox::Warning, QMessageBox::Ok, Atencion);
 }
 
 void Notas::alMenuNotas(int indice)
@@ -796,6 +1012,97 @@ void Notas::GuardarNotas()
     CambiosSinGuardar = false;
 }
 
+void Notas::alPromediar()
+{
+    editor1->confirmar();
+    const int filas = qMin(CantidadFilas, MSFlexGrid1->rowCount());
+    for (int fila = 0; fila < filas; ++fila)
+        ponerTexto(MSFlexGrid1, fila, 5,
+                   Promedios::promedio(texto(MSFlexGrid1, fila, 2), texto(MSFlexGrid1, fila, 3),
+                                       texto(MSFlexGrid1, fila, 4)));
+    CambiosSinGuardar = true;
+    if (MsgBox(QStringLiteral("¿Desea pasar las Notas aprobadas a") + QChar(13)
+                   + QStringLiteral("CALIFICACIÓN DEFINITIVA?"),
+               QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
+        != QMessageBox::Yes)
+        return;
+    for (int fila = 0; fila < filas; ++fila)
+        ponerTexto(MSFlexGrid1, fila, 8,
+                   Promedios::definitiva(texto(MSFlexGrid1, fila, 4), texto(MSFlexGrid1, fila, 5),
+                                         texto(MSFlexGrid1, fila, 8)));
+}
+
+void Notas::alImprimirPlanilla()
+{
+    editor1->confirmar();
+    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?"));
+    if (Combo1->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
+               Atencion);
+        return;
+    }
+    if (Combo3->currentText().isEmpty()) {
+        MsgBox(QStringLiteral("Debe Seleccionar una Asignatura para imprimir"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
+        return;
+    }
+    QStringList encabezado;
+    try {
+        Recordset curso(base());
+        curso.openQuery(QStringLiteral("select cod, nombreseccion from cursos where cod = ? order by rowid"),
+                        {CodCurso});
+        if (curso.eof()) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
+                   Atencion);
+            return;
+        }
+        const QString seccion = curso.field(QStringLiteral("nombreseccion")).toText();
+        Recordset secciones(base());
+        secciones.openQuery(QStringLiteral("select nombreinstitucion from secciones where nombreseccion = ? "
+                                           "order by rowid"),
+                            {seccion});
+        encabezado << Combo1->currentText() << curso.field(QStringLiteral("cod")).toText() << seccion
+                   << (secciones.eof() ? QString() : secciones.field(QStringLiteral("nombreinstitucion")).toText())
+                   << QStringLiteral("Planilla de Calificaciones") << Combo3->currentText() << Docente->text();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    OpcionesImpresion opciones;
+    opciones.boton = PrintPlanilla;
+    opciones.deshabilitarBoton = true;
+    opciones.relojArena = true;
+    MostrarReporte(QStringLiteral("ListaCalific"),
+                   [&](Database& db) { llenarPlanilla(db, encabezado); }, opciones);
+}
+
+// Dato7 to Dato10 belong to other prints. One line per grid row, then one
+// more with its number only, left for a late student.
+void Notas::llenarPlanilla(Database& db, const QStringList& encabezado) const
+{
+    Recordset titulo(db);
+    titulo.openTable(QStringLiteral("reptit"));
+    if (titulo.eof())
+        throw DbError(DbError::SinRegistroActual,
+                      QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
+    titulo.edit();
+    for (int i = 0; i < encabezado.size(); ++i)
+        titulo.setField(QStringLiteral("Dato%1").arg(i), encabezado.at(i));
+    titulo.update();
+
+    db.exec(QStringLiteral("DELETE FROM Replistados"));
+    const int filas = MSFlexGrid1->isEnabled() ? MSFlexGrid1->rowCount() : 0;
+    for (int fila = 0; fila <= filas; ++fila) {
+        Valores linea{{QStringLiteral("Col0"), fila + 1}};
+        if (fila < filas) {
+            linea << qMakePair(QStringLiteral("Col1"), QVariant(texto(MSFlexGrid1, fila, 0)));
+            for (int c = 2; c <= 8; ++c)
+                linea << qMakePair(QStringLiteral("Col%1").arg(c + 1), QVariant(texto(MSFlexGrid1, fila, c)));
+        }
+        Fila::agregar(db, QStringLiteral("Replistados"), linea);
+    }
+}
+
 void Notas::alGuardar()
 {
     if (Combo1->currentText().isEmpty()) {
@@ -805,6 +1112,8 @@ void Notas::alGuardar()
     }
     if (ModoNotas == 1)
         GuardarNotas();
+    else if (ModoNotas == 3)
+        GuardarDatosBoletin();
 }
 
 void Notas::alCerrar()

@@ -6,6 +6,8 @@
 
 class BarraHerramientas;
 class EditorCelda;
+class Database;
+class Recordset;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -30,6 +32,9 @@ public:
     void GuardarNotas();
     void FormatoGrillaNotas();
     void FormatoGrillaBoletin();
+    void CargarDatosBoletin();
+    // Writes the report-card grid back to the rows it was loaded from.
+    void GuardarDatosBoletin();
     void EditarCelda(int codigo);
     void EditarCelda2(int codigo);
 
@@ -41,6 +46,7 @@ public:
     int CantidadFilas = 0;
     bool ModoBoletin = false;
     bool ModoCalificador = false;
+    QString CursoBoletin;
 
 public slots:
     void reject() override;
@@ -57,6 +63,9 @@ private:
     void alElegirOrden();
     void alSoloActivos();
     void alElegirCombo3();
+    void alPromediar();
+    void alImprimirPlanilla();
+    void llenarPlanilla(Database& db, const QStringList& encabezado) const;
     void alGuardar();
     void alCerrar();
     void preguntarSalir();
@@ -69,6 +78,12 @@ private:
     bool cargarAsignaturas(bool avisar);
     void OcultarImpresion();
     void CargarPeriodos();
+    void alElegirPeriodo();
+    void mostrarOpcionesBoletin();
+    void CrearFilasBoletin();
+    // The course's report-card rows of the loaded period, in the load's order and filter.
+    void AbrirDatosBoletin(Recordset& filas);
+    void CargarGrillaBoletin();
     void destacar(QPushButton* elegido, QPushButton* otro);
     void ponerTitulos(QTableWidget* grilla, const QStringList& titulos);
 
@@ -123,4 +138,8 @@ private:
     EditorCelda* editor2 = nullptr;
     // The grade set of the load the grid holds: the save writes that set.
     bool cargaParcial = false;
+    // The report-card load the grid holds: its period (-1 none), order and filter.
+    int periodoCargado = -1;
+    QString ordenCarga;
+    bool soloActivosCarga = true;
 };

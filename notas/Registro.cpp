@@ -1,3 +1,4 @@
+#include "notas/BusarAl.h"
 #include "notas/Notas.h"
 #include "notas/TablasNotas.h"
 
@@ -6,5 +7,6 @@ namespace {
 const Esquema::Registro tablas(4, Base::Principal, tablasNotas);
 
 const Pantallas::Registro notas(QStringLiteral("Notas"), []() -> Pantalla* { return new Notas; });
+const Pantallas::Registro busarAl(QStringLiteral("BusarAl"), []() -> Pantalla* { return new BusarAl; });
 
 }

@@ -21,9 +21,29 @@ Tabla califanual()
     return t;
 }
 
+// The report-card figures a secretary types per period, one row per
+// student, read by the report cards. Older files may hold a second row for a
+// student under another course, so the index is a plain one.
+Tabla datosBoletin()
+{
+    Tabla t{QStringLiteral("DatosBoletin"),
+            {{QStringLiteral("Legajo"), Tipo::Largo},
+             {QStringLiteral("ApellidoYNombre"), Tipo::Texto},
+             {QStringLiteral("Curso"), Tipo::Texto},
+             {QStringLiteral("Activo"), Tipo::SiNo}}};
+    for (const char* nombre : {"Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR", "Inas2TR", "In-Comp2TR",
+                               "Sancio2TR", "Conduc2TR", "Inas3TR", "In-Comp3TR", "Sancio3TR", "Conduc3TR",
+                               "InasFinal", "In-CompFinal", "SancioFinal", "ConducFinal", "Pend1", "Cur1", "Pend2",
+                               "Cur2", "Obs", "Sexo", "Apellido", "Nombres"})
+        t.columnas << Columna{QLatin1String(nombre), Tipo::Texto};
+    t.columnas << Columna{QStringLiteral("datosfegreso"), Tipo::Fecha};
+    t.indices << QStringList{QStringLiteral("Legajo")};
+    return t;
+}
+
 }
 
 QList<Tabla> tablasNotas()
 {
-    return {califanual()};
+    return {califanual(), datosBoletin()};
 }

@@ -2,5 +2,5 @@
 
 #include "common/datos/Esquema.h"
 
-// The annual grade table of the grade screen.
+// The annual grade table and the report-card data of the grade screen.
 QList<Tabla> tablasNotas();

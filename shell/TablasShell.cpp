@@ -70,6 +70,16 @@ Tabla impFirmasDatos()
     return t;
 }
 
+// The lines of the listings, grade sheets and teacher reports: each print
+// empties it and writes its own; Col0 numbers the lines.
+Tabla replistados()
+{
+    Tabla t{QStringLiteral("Replistados"), {{QStringLiteral("Col0"), Tipo::Entero}}};
+    for (int i = 1; i <= 12; ++i)
+        t.columnas << Columna{QStringLiteral("Col%1").arg(i), Tipo::Texto};
+    return t;
+}
+
 }
 
 QList<Tabla> tablasShell()
@@ -79,5 +89,5 @@ QList<Tabla> tablasShell()
 
 QList<Tabla> tablasImpresionShell()
 {
-    return {reptit(), imprparte(), impFirmasDatos()};
+    return {reptit(), imprparte(), impFirmasDatos(), replistados()};
 }

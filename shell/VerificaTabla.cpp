@@ -17,23 +17,11 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// The report-card data table, in the order the grade screens read it.
+// The report-card data table as the grade screen declares it, in the order
+// the older files' upgrade adds its columns.
 const QList<Columna>& columnasDatosBoletin()
 {
-    static const QList<Columna> columnas = [] {
-        QList<Columna> c{{QStringLiteral("Legajo"), Tipo::Largo},
-                         {QStringLiteral("ApellidoYNombre"), Tipo::Texto},
-                         {QStringLiteral("Curso"), Tipo::Texto},
-                         {QStringLiteral("Activo"), Tipo::SiNo}};
-        for (const char* nombre : {"Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR", "Inas2TR", "In-Comp2TR",
-                                   "Sancio2TR", "Conduc2TR", "Inas3TR", "In-Comp3TR", "Sancio3TR", "Conduc3TR",
-                                   "InasFinal", "In-CompFinal", "SancioFinal", "ConducFinal", "Pend1", "Cur1",
-                                   "Pend2", "Cur2", "Obs", "Sexo", "Apellido", "Nombres"})
-            c << Columna{QString::fromLatin1(nombre), Tipo::Texto};
-        c << Columna{QStringLiteral("datosfegreso"), Tipo::Fecha};
-        return c;
-    }();
-    return columnas;
+    return Esquema::tabla(QStringLiteral("DatosBoletin")).columnas;
 }
 
 const QString DatosBoletin = QStringLiteral("DatosBoletin");

@@ -46,14 +46,6 @@ class PruebasAlumnos : public QObject {
         Fila::agregar(db(), QStringLiteral("cursos"), {{QStringLiteral("cod"), cod}, {QStringLiteral("descrip"), descrip}});
     }
 
-    // The report-card table with the columns the save writes; the grade
-    // table is the program's own.
-    static void tablasDeCopias()
-    {
-        db().exec(QStringLiteral("create table DatosBoletin (Legajo integer, ApellidoYNombre text, Curso text, "
-                                 "Activo boolean, Sexo text, Apellido text, Nombres text, datosfegreso datetime)"));
-    }
-
     static QStringList consulta(const QString& sql, const QVariantList& params = {})
     {
         Recordset rs(db());
@@ -294,7 +286,6 @@ private slots:
     void modificarConCopias()
     {
         AppTemporal app;
-        tablasDeCopias();
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         alumno(9, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
         for (int legajo : {701, 701, 901})
@@ -337,7 +328,6 @@ private slots:
         QFETCH(QString, familia);
         QFETCH(bool, duplicado);
         AppTemporal app;
-        tablasDeCopias();
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         alumno(9, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
         db().exec(QStringLiteral("insert into califanual (legajo) values (701)"));

@@ -3,8 +3,11 @@
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
+#include "common/datos/Recordset.h"
+#include "shell/frmReporte.h"
 #include "shell/MenuPrinc.h"
 
 #include <QCheckBox>
@@ -116,21 +119,27 @@ int filaDe(QWidget* w, const QString& alumno)
     return int(columna(w, 0).indexOf(alumno));
 }
 
-// Types a grade through the cell editor and commits it with Enter.
-void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
+// Types a value through the cell editor of the grid and commits it with Enter.
+void teclear(QWidget* w, QTableWidget* g, const QString& caja, int fila, int c, const QString& texto)
 {
-    QTableWidget* g = grilla(w);
-    g->setCurrentCell(filaDe(w, alumno), c);
+    g->setCurrentCell(fila, c);
     g->setFocus();
     if (texto.isEmpty()) {
         QTest::keyClick(g, Qt::Key_Space);
-        auto* caja = control<QLineEdit>(w, QStringLiteral("Text1"));
-        caja->selectAll();
-        QTest::keyClick(caja, Qt::Key_Backspace);
+        auto* editor = control<QLineEdit>(w, caja);
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Backspace);
     } else {
-        QTest::keyClicks(g, texto);
+        // The first key opens the box, which takes the rest.
+        QTest::keyClick(g, texto.at(0).toLatin1());
+        QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
+{
+    teclear(w, grilla(w), QStringLiteral("Text1"), filaDe(w, alumno), c, texto);
 }
 
 QStringList notasDe(int legajo, const QString& columnas)
@@ -497,6 +506,362 @@ private slots:
         QCOMPARE(app.textosMensajes(),
                  QStringList({"Debe seleccionar un curso", "No hay calificaciones cargadas para guardar.",
                               "No hay calificaciones cargadas para guardar.", "Debe seleccionar un curso a modificar"}));
+    }
+
+    void promedios_data()
+    {
+        QTest::addColumn<QStringList>("trimestres");
+        QTest::addColumn<QString>("promedio");
+        QTest::newRow("whole") << QStringList{"8", "7", "9"} << "8";
+        QTest::newRow("empty counts as one of three") << QStringList{"8", "7", ""} << "5";
+        QTest::newRow("thirds") << QStringList{"7", "7", "8"} << "7,33";
+        QTest::newRow("all empty") << QStringList{"", "", ""} << "0";
+        QTest::newRow("ten") << QStringList{"10", "10", "10"} << "10";
+        QTest::newRow("above ten keeps decimals") << QStringList{"11", "11", "11"} << "11,00";
+        QTest::newRow("half up to even") << QStringList{"7,5", "7", "7"} << "7,33";
+        QTest::newRow("half down to even") << QStringList{"6,5", "7", "7"} << "6,67";
+        QTest::newRow("letter") << QStringList{"A", "7", "8"} << "5";
+        QTest::newRow("full stop is a decimal point") << QStringList{"7.5", "7", "7"} << "7,33";
+    }
+
+    // The average of the three terms, always divided by three.
+    void promedios()
+    {
+        QFETCH(QStringList, trimestres);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        for (int c = 0; c < 3; ++c)
+            nota(w, QStringLiteral("BRAVO Ana"), c + 2, trimestres.at(c));
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("Promediar"));
+        QTEST(columna(w, 5).at(filaDe(w, QStringLiteral("BRAVO Ana"))), "promedio");
+        QCOMPARE(columna(w, 5).at(filaDe(w, QStringLiteral("ABAD Luis"))), QStringLiteral("0"));
+        QCOMPARE(app.textosMensajes(), QStringList{"¿Desea pasar las Notas aprobadas a\rCALIFICACIÓN DEFINITIVA?"});
+        QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Information);
+    }
+
+    void definitiva_data()
+    {
+        QTest::addColumn<QStringList>("trimestres");
+        QTest::addColumn<QString>("definitiva");
+        QTest::newRow("7 with third 4") << QStringList{"8", "9", "4"} << "7";
+        QTest::newRow("8,33 with third 8") << QStringList{"9", "8", "8"} << "8,33";
+        QTest::newRow("6,67") << QStringList{"6", "7", "7"} << "";
+        QTest::newRow("8 with third 3") << QStringList{"10", "11", "3"} << "";
+        QTest::newRow("third empty") << QStringList{"10", "11", ""} << "";
+        QTest::newRow("third 0 keeps") << QStringList{"10", "11", "0"} << "9";
+        QTest::newRow("third a letter clears") << QStringList{"10", "11", "A"} << "";
+    }
+
+    // Yes carries the passing averages into the final grade; saving stores both.
+    void definitiva()
+    {
+        QFETCH(QStringList, trimestres);
+        QFETCH(QString, definitiva);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        for (int c = 0; c < 3; ++c)
+            nota(w, QStringLiteral("BRAVO Ana"), c + 2, trimestres.at(c));
+        nota(w, QStringLiteral("BRAVO Ana"), 8, QStringLiteral("9"));
+        // An edit still open in the box counts too.
+        grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 2);
+        QTest::keyClicks(grilla(w), QStringLiteral("7"));
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("Promediar"));
+        QCOMPARE(columna(w, 8).at(filaDe(w, QStringLiteral("BRAVO Ana"))), definitiva);
+        QCOMPARE(columna(w, 5).at(filaDe(w, QStringLiteral("ABAD Luis"))), QStringLiteral("2,33"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(notasDe(101, "nota10"), QStringList{definitiva});
+    }
+
+    // No keeps the final grades, yet the grid counts as changed.
+    void promediarNo()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        app.respuestas << QMessageBox::No << QMessageBox::No;
+        clic(w, QStringLiteral("Promediar"));
+        QVERIFY(w->CambiosSinGuardar);
+        clic(w, QStringLiteral("btonCerrar"));
+        QCOMPARE(app.textosMensajes().last(), Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?");
+    }
+
+    void datosBoletin_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QStringList>("columnas");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("1T") << 0 << QStringList{"Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR"} << "Inasist.1T";
+        QTest::newRow("2T") << 1 << QStringList{"Inas2TR", "In-Comp2TR", "Sancio2TR", "Conduc2TR"} << "Inasist.2T";
+        QTest::newRow("3T") << 2 << QStringList{"Inas3TR", "In-Comp3TR", "Sancio3TR", "Conduc3TR"} << "Inasist.3T";
+        QTest::newRow("Final") << 3 << QStringList{"InasFinal", "In-CompFinal", "SancioFinal", "ConducFinal"}
+                               << "Inas.Final";
+    }
+
+    // A period's figures and the shared pending subjects go to the rows they
+    // came from, whatever order the list shows at the save; the student's
+    // second row under an old course follows; other periods stay untouched.
+    void datosBoletin()
+    {
+        QFETCH(int, periodo);
+        QFETCH(QStringList, columnas);
+        AppTemporal app;
+        Escuela e;
+        alumno(106, QStringLiteral("PAZ"), QStringLiteral("Sol"), QStringLiteral("Femenino"), QStringLiteral("1AS"));
+        db().exec(QStringLiteral("update alumnos set fegreso = '2024-05-01' where legajo = 106"));
+        agregarFila(QStringLiteral("DatosBoletin"), {"Legajo", "Curso", "ApellidoYNombre", "Inas1TR"},
+                    {101, "9ZZ", "BRAVO Ana", "viejo"});
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        const QString elegido = control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(periodo);
+        elegir(w, QStringLiteral("Combo4"), elegido);
+        elegir(w, QStringLiteral("Combo4"), elegido);
+        QCOMPARE(filasConsulta(QStringLiteral("select Legajo, count(*) as n from DatosBoletin where Curso = '1AS' "
+                                              "group by Legajo order by Legajo"),
+                               {}, {"Legajo", "n"}),
+                 QList<QStringList>({{"101", "1"}, {"102", "1"}, {"103", "1"}, {"105", "1"}}));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+        QTEST(g->horizontalHeaderItem(2)->text(), "titulo");
+        QCOMPARE(g->rowCount(), 4);
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("ABAD Luis"));
+        QCOMPARE(g->item(2, 0)->text(), QStringLiteral("BRAVO Ana"));
+        for (int c = 2; c <= 9; ++c)
+            teclear(w, g, QStringLiteral("Text2"), 2, c, QStringLiteral("v%1").arg(c));
+        // An edit still open in the box is saved too.
+        g->setCurrentCell(0, 9);
+        QTest::keyClick(g, Qt::Key_X);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("Alfabético"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"La planilla ha sido actualizada con éxito"});
+
+        QStringList esperado;
+        for (int c = 2; c <= 9; ++c)
+            esperado << QStringLiteral("v%1").arg(c);
+        const QStringList leidas = columnas + QStringList{"Pend1", "Cur1", "Pend2", "Cur2"};
+        const auto filas = filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101 order by rowid"),
+                                         {}, leidas);
+        QCOMPARE(filas, QList<QStringList>({esperado, esperado}));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 102"), {}, {"Cur2"}),
+                 QList<QStringList>{{"x"}});
+        // The other periods' figures are untouched.
+        const QString otra = periodo == 0 ? QStringLiteral("InasFinal") : QStringLiteral("Inas1TR");
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101 order by rowid"), {},
+                               {otra}),
+                 QList<QStringList>({{periodo == 0 ? "" : "viejo"}, {""}}));
+
+        // The pending subjects show under every period; a cleared cell stays empty.
+        const int otroPeriodo = (periodo + 1) % 4;
+        elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(otroPeriodo));
+        QCOMPARE(g->item(1, 0)->text(), QStringLiteral("BRAVO Ana"));
+        QCOMPARE(g->item(1, 2)->text(), QString());
+        QCOMPARE(g->item(1, 6)->text(), QStringLiteral("v6"));
+        teclear(w, g, QStringLiteral("Text2"), 1, 6, QString());
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo = 101"), {}, {"Pend1"}),
+                 QList<QStringList>({{""}, {""}}));
+    }
+
+    // A save with no period loaded, or with nobody in the list, writes
+    // nothing and says so instead of reporting success.
+    void datosBoletinSinCarga()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("Final"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe seleccionar un Periodo para cargar los datos del boletín.",
+                                                    "No hay alumnos en la planilla para guardar."}));
+        QVERIFY(filasTabla(QStringLiteral("DatosBoletin"), {"Legajo"}).isEmpty());
+    }
+
+    // In the print mode the period shows the report-card options, once a
+    // student is chosen when printing for one.
+    void periodoImpresion()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("Final"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe Seleccionar un Alumno"});
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo4"))->currentIndex(), -1);
+        clic(w, QStringLiteral("Option1"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("2° Trimestre"));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip2"))->text(), QStringLiteral("2° Trimestre"));
+        QVERIFY(control(w, QStringLiteral("Combo5"))->isVisible());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo6"))->currentText(), QStringLiteral("Modelo 1 POLIMODAL"));
+        QVERIFY(!control(w, QStringLiteral("Combo7"))->isVisible());
+    }
+
+    // The chooser lists the course's students as the grade rows store the
+    // course, and hands back the picked student's own legajo even when two
+    // share a name; a name from another course typed in full is still found.
+    void busarAl()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        for (const QVariantList& f : {QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
+                                      QVariantList{302, "PEREZ Ana", "1AS", "Otra descripción"},
+                                      QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
+                                      QVariantList{303, "ABAD Luis", "1AS", "Primero A"},
+                                      QVariantList{401, "LOPEZ Juan", "2BS", "Segundo B"}})
+            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso", "DescCurso"}, f);
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+
+        const auto abrirChooser = [&]() {
+            clic(w, QStringLiteral("Selecc"));
+            QWidget* b = pantalla(QStringLiteral("BusarAl"));
+            return b;
+        };
+        QWidget* b = abrirChooser();
+        QVERIFY(b);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Buscar Alumno"));
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->itemText(0), QStringLiteral("ABAD Luis"));
+        QTest::keyClicks(combo->lineEdit(), QStringLiteral("pe"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+
+        // Another course's student typed in full; then a name nobody has.
+        b = abrirChooser();
+        combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        combo->setEditText(QStringLiteral("NADIE"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+
+        b = abrirChooser();
+        clic(b, QStringLiteral("Cancelar"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+        QCOMPARE(app.mensajes.size(), 1);
+    }
+
+    // The sheet prints the grid as it stands, an edit still open in the box
+    // and grades not saved included, with a last line numbered only; Dato7
+    // and up keep what another print left.
+    void planilla()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "nombreinstitucion"},
+                    {"Secundaria", "S", "Escuela Normal"});
+        db().exec(QStringLiteral("update cursos set nombreseccion = 'Secundaria' where cod = '1AS'"));
+        Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato6 = 'viejo', Dato7 = 'de otra impresión'"));
+        Notas* w = abrir();
+        clic(w, QStringLiteral("PrintPlanilla"));
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
+        grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 4);
+        QTest::keyClick(grilla(w), Qt::Key_9);
+        app.respuestas << QMessageBox::No;
+        clic(w, QStringLiteral("PrintPlanilla"));
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir",
+                                                    Pregunta + "¿DESEA GUARDAR ANTES DE IMPRIMIR?"}));
+        QCOMPARE(notasDe(101, "nota1"), QStringList{""});
+
+        Recordset titulo(Module1::BaseImpresion);
+        titulo.openTable(QStringLiteral("reptit"));
+        QStringList datos;
+        for (int i = 0; i <= 7; ++i)
+            datos << titulo.field(QStringLiteral("Dato%1").arg(i)).toText();
+        QCOMPARE(datos, QStringList({"1AS - Primero A", "1AS", "Secundaria", "Escuela Normal",
+                                     "Planilla de Calificaciones", "Lengua", "", "de otra impresión"}));
+        const QStringList cols{"Col0", "Col1", "Col2", "Col3", "Col4", "Col5", "Col6", "Col7", "Col8", "Col9", "Col10"};
+        QList<QStringList> lineas;
+        Recordset rs(Module1::BaseImpresion);
+        for (rs.openQuery(QStringLiteral("select * from Replistados order by rowid")); !rs.eof(); rs.moveNext()) {
+            QStringList linea;
+            for (const QString& c : cols)
+                linea << rs.field(c).toText();
+            lineas << linea;
+        }
+        QCOMPARE(lineas.size(), 5);
+        QCOMPARE(lineas.at(filaDe(w, QStringLiteral("BRAVO Ana"))).mid(1, 4),
+                 QStringList({"BRAVO Ana", "", "8", ""}));
+        QCOMPARE(lineas.at(filaDe(w, QStringLiteral("ABAD Luis"))).at(5), QStringLiteral("9"));
+        QCOMPARE(lineas.last(), QStringList({"5", "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("ListaCalific"));
+        QVERIFY(!control(w, QStringLiteral("PrintPlanilla"))->isEnabled());
+
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        QVERIFY2(ventana->documento().problemas.isEmpty(), qPrintable(ventana->documento().problemas.join('\n')));
+        QCOMPARE(ventana->documento().paginas.size(), 1);
+        const QStringList textos = ventana->documento().paginas.first().textosPlanos();
+        for (const char* esperado : {"Escuela Normal", "Planilla de Calificaciones", "Curso: 1AS - Primero A",
+                                     "Asignatura: Lengua", "BRAVO Ana", "Firma del Profesor/a", "Cal. Def."})
+            QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
+        QVERIFY(!textos.contains(QStringLiteral("de otra impresión")));
+        ventana->close();
+        QVERIFY(control(w, QStringLiteral("PrintPlanilla"))->isEnabled());
+
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
+        clic(w, QStringLiteral("PrintPlanilla"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe Seleccionar una Asignatura para imprimir"));
+    }
+
+    // A long class runs over several sheets, each with the heading and the
+    // column titles, and no text cut off.
+    void planillaPaginas()
+    {
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        for (int i = 0; i < 40; ++i)
+            alumno(500 + i, QStringLiteral("APELLIDOMUYLARGO%1").arg(i), QStringLiteral("Nombre Segundo"),
+                   QStringLiteral("Femenino"), QStringLiteral("2BS"));
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"), QStringLiteral("2BS"));
+        clic(w, QStringLiteral("PrintPlanilla"));
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const auto& paginas = ventana->documento().paginas;
+        QVERIFY(paginas.size() >= 2);
+        int lineas = 0;
+        for (const Informe::Pagina& p : paginas) {
+            const QStringList textos = p.textosPlanos();
+            QVERIFY(textos.contains(QStringLiteral("Asignatura: Lengua")));
+            QVERIFY(textos.contains(QStringLiteral("Apellido y Nombre")));
+            lineas += int(textos.filter(QStringLiteral("APELLIDOMUYLARGO")).size());
+            for (const Informe::TextoEnPagina& t : p.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        }
+        QCOMPARE(lineas, 40);
+        QVERIFY(paginas.last().textosPlanos().contains(QStringLiteral("41")));
+        if (qEnvironmentVariableIsSet("KOLMO_PDF"))
+            ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF"));
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.

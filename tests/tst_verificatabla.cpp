@@ -127,6 +127,8 @@ class PruebasVerificaTabla : public QObject {
             crearTabla(QStringLiteral("asignamat"), antigua ? ColumnasAsignamat.mid(0, 13) : ColumnasAsignamat);
             if (base == Completa)
                 crearTabla(QStringLiteral("DatosBoletin"), ColumnasDatosBoletin);
+            else
+                db().exec(QStringLiteral("DROP TABLE DatosBoletin"));
         }
 
         const QStringList alumno{"apellido", "legajo", "dni"};
@@ -254,7 +256,8 @@ private slots:
         QCOMPARE(c.mensajes.size(), 1);
         QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
         QCOMPARE(c.barra.last(), 31);
-        QCOMPARE(db().columns(QStringLiteral("DatosBoletin")), ColumnasDatosBoletin.mid(0, 28));
+        // The program's own tables come first: the missing one is made whole.
+        QCOMPARE(db().columns(QStringLiteral("DatosBoletin")), ColumnasDatosBoletin);
         QCOMPARE(valores(QStringLiteral("select dni from califanual where legajo=1201")),
                  QStringList({"30111222", "30111222"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -265,6 +268,7 @@ private slots:
     {
         AppTemporal app;
         db().exec(QStringLiteral("DROP TABLE asignamat"));
+        db().exec(QStringLiteral("DROP TABLE DatosBoletin"));
         VerificaTabla v;
         QVERIFY(v.Comprobar_Tabla(QStringLiteral("LICENCIA")));
         QVERIFY(!v.Comprobar_Tabla(QStringLiteral("DatosBoletin")));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// The averages of the grade grid and the carry of the passing ones into the
+// final grade. Grades are read as in Argentina: the comma is the decimal
+// separator, and a full stop typed by the secretary is a decimal point too.
+namespace Promedios {
+
+// A grade's text as a number; false when it is empty or reads as no number.
+bool leerNota(const QString& texto, double* valor);
+// The whole number a grade counts for in the average: rounded, a half going
+// to the even neighbour (7,5 gives 8, 6,5 gives 6); 0 when empty, not a
+// number, or beyond the range [minimo, maximo] of the whole number it is read into.
+qint64 notaEntera(const QString& texto, qint64 minimo, qint64 maximo);
+// The average of three term grades, always divided by 3: "0" when they add
+// up to 0, 1 to 10 without decimals, anything else with two ("7,33", "11,00").
+QString promedio(const QString& primera, const QString& segunda, const QString& tercera);
+// The final grade after the carry: the average when it is at least 7 with a
+// third term of at least 4; kept when the third term is below 1; else empty.
+// A third term that is not a number is no passing grade: the final is cleared.
+QString definitiva(const QString& tercera, const QString& promedioTexto, const QString& actual);
+
+}
