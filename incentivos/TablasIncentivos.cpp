@@ -29,15 +29,6 @@ Tabla inasistDocente()
     return t;
 }
 
-// One row per printed line; every print that uses it empties it first.
-Tabla replistados()
-{
-    Tabla t{QStringLiteral("Replistados"), {{QStringLiteral("Col0"), Tipo::Largo}}};
-    for (int i = 1; i <= 12; ++i)
-        t.columnas << Columna{QStringLiteral("Col%1").arg(i), Tipo::Texto};
-    return t;
-}
-
 // A settled month: the roster row copied, then the month (its first day),
 // the settlement date, the amount in words and the school's address.
 Tabla liquidaciones()
@@ -74,5 +65,5 @@ QList<Tabla> tablasIncentivos()
 
 QList<Tabla> tablasImpresionIncentivos()
 {
-    return {replistados(), registros()};
+    return {registros()};
 }

@@ -32,6 +32,19 @@ class PruebasDatos : public QObject {
     }
 
 private slots:
+    // Each table is declared by one folder only, whichever database it lives in.
+    void cadaTablaSeDeclaraUnaVez()
+    {
+        QStringList nombres;
+        for (const Tabla& t : Esquema::tablasPrincipal() + Esquema::tablasImpresion())
+            nombres << t.nombre.toLower();
+        QStringList repetidas = nombres;
+        repetidas.removeDuplicates();
+        for (const QString& n : repetidas)
+            nombres.removeOne(n);
+        QCOMPARE(nombres, QStringList{});
+    }
+
     void colacion_data()
     {
         QTest::addColumn<QString>("a");

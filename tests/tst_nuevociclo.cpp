@@ -105,9 +105,8 @@ void anioCargado()
                 {QStringLiteral("Lunes"), QStringLiteral("1AS"), 1});
     for (int i = 0; i < 2; ++i)
         agregarFila(QStringLiteral("sanciones"), {QStringLiteral("legajo"), QStringLiteral("cantidad")}, {101, 2});
-    db.exec(QStringLiteral("create table DatosBoletin (Legajo integer, Inas1TR text)"));
     for (int i = 0; i < 4; ++i)
-        db.exec(QStringLiteral("insert into DatosBoletin (Legajo) values (101)"));
+        agregarFila(QStringLiteral("DatosBoletin"), {QStringLiteral("Legajo")}, {101});
 }
 
 const QStringList TablasDelAnio{QStringLiteral("califanual"), QStringLiteral("DatosBoletin"),
@@ -222,6 +221,7 @@ private slots:
     void blanqueoSinDatosBoletin()
     {
         AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("DROP TABLE DatosBoletin"));
         agregarFila(QStringLiteral("califanual"), {QStringLiteral("legajo")}, {101});
         QWidget* w = abrirNuevoCiclo();
         app.respuestas << QMessageBox::Yes;
