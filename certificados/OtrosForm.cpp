@@ -90,6 +90,7 @@ void OtrosForm::construir()
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     conectarActas();
+    conectarFicha();
     resize(840, 500);
 }
 
@@ -159,28 +160,6 @@ QFrame* OtrosForm::construirResumen()
     formulario->addRow(QStringLiteral("Ciclo lectivo"), CursoEscolar);
     static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
     static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
-    return f;
-}
-
-QFrame* OtrosForm::construirFicha()
-{
-    QFrame* f = panel(QStringLiteral("Frame4"), QStringLiteral("Ficha de Control para Exámenes"));
-    auto* formulario = new QFormLayout;
-    Combo7 = lista(f, QStringLiteral("Combo7"));
-    formulario->addRow(QStringLiteral("Curso"), Combo7);
-    MSFlexGrid1 = new QTableWidget(f);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
-    Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(Command2);
-    botones->addWidget(Command3);
-    auto* columna = static_cast<QVBoxLayout*>(f->layout());
-    columna->addLayout(formulario);
-    columna->addWidget(MSFlexGrid1, 1);
-    columna->addLayout(botones);
-    columna->addStretch(1);
     return f;
 }
 
@@ -274,15 +253,4 @@ void OtrosForm::mostrarDiplomas()
         Rever1[i]->hide();
         Rdip[i]->hide();
     }
-}
-
-void OtrosForm::mostrarFicha()
-{
-    FechasModificadas = false;
-    OcultarPaneles();
-    Frame4->show();
-    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
-    MSFlexGrid1->hide();
-    Command2->hide();
-    Command3->hide();
 }

@@ -7,6 +7,8 @@
 #include <QVariantList>
 
 class BarraHerramientas;
+class Database;
+class EditorCelda;
 class ListaReporte;
 class QComboBox;
 class QDateEdit;
@@ -65,6 +67,14 @@ private:
     void ImprimeActaClick();
     QVariantList claveHoja() const;
 
+    // The exam-date grid and the exam control sheet.
+    void conectarFicha();
+    void PrepararGrillaFechas();
+    void cursoFichaElegido();
+    void CargarFechasExamen();
+    bool GuardarFechasExamen();
+    void PrintFichaClick();
+
     BarraHerramientas* Toolbar1 = nullptr;
     QToolButton* Command1 = nullptr;
     QFrame* Frame1 = nullptr;
@@ -91,6 +101,14 @@ private:
     QTableWidget* MSFlexGrid1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QPushButton* PrintFicha = nullptr;
+    QLineEdit* Text1 = nullptr;
+    EditorCelda* editorFechas = nullptr;
+    // The course the grid shows (its entry and id) and each slot's four values
+    // as loaded, so a save writes only what changed.
+    int entradaFechas = -1;
+    qint64 cursoFechas = -1;
+    QList<QStringList> fechasCargadas;
     QDateEdit* DTPicker2 = nullptr;
     QLabel* Titulo1 = nullptr;
     QComboBox* Combo10 = nullptr;

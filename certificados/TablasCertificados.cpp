@@ -27,6 +27,19 @@ Tabla impracta()
     return t;
 }
 
+// One row per student and subject still to be examined in the course printed.
+Tabla ficha()
+{
+    return Tabla{QStringLiteral("ficha"),
+                 {{QStringLiteral("IdLegajo"), Tipo::Largo},
+                  {QStringLiteral("Nombre"), Tipo::Texto},
+                  {QStringLiteral("Materia"), Tipo::Texto},
+                  {QStringLiteral("IdMat"), Tipo::Largo},
+                  {QStringLiteral("Marzo"), Tipo::SiNo},
+                  {QStringLiteral("Fecha"), Tipo::Texto},
+                  {QStringLiteral("Hora"), Tipo::Texto}}};
+}
+
 }
 
 QList<Tabla> tablasCertificados()
@@ -36,5 +49,5 @@ QList<Tabla> tablasCertificados()
 
 QList<Tabla> tablasImpresionCertificados()
 {
-    return {impracta()};
+    return {impracta(), ficha()};
 }
