@@ -4,6 +4,7 @@
 #include "certificados/OtrosForm.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/report/Composicion.h"
 #include "shell/frmReporte.h"
 
 #include <QComboBox>
@@ -237,7 +238,6 @@ private slots:
                               "IMPRIMIR?",
                               "Las fechas se han actualizado"}));
         QVERIFY(reporte());
-        QCOMPARE(reporte()->windowTitle().isEmpty(), false);
 
         QCOMPARE(filasImpresion(QStringLiteral("select count(*) as n from ficha"), {"n"}), QList<QStringList>{{"210"}});
         const QList<QStringList> permisos = filasImpresion(
@@ -247,6 +247,19 @@ private slots:
         QCOMPARE(permisos.size(), 70);
         QCOMPARE(permisos.last(), (QStringList{"1069", "ALUMNO69 Ana", Primero, "Materia 1", "1/12", "Materia 4", "",
                                                "", "Materia 3", "2/3", "9hs", "", ""}));
+        // Two permits a page, whole, in name order, nothing clipped.
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QCOMPARE(documento.paginas.size(), 35);
+        const QStringList planos = documento.paginas.first().textosPlanos();
+        for (const char* t : {"Alumno/a: ALUMNO00 Ana", "Curso: 1° Año A", "TURNO FEBRERO/MARZO", "Materia 3", "2/3",
+                              "Alumno/a: ALUMNO01 Ana"})
+            QVERIFY2(planos.contains(QString::fromUtf8(t)), t);
+        for (const Informe::Pagina& pagina : documento.paginas)
+            for (const Informe::TextoEnPagina& t : pagina.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/Ficha.pdf"));
         QVERIFY(!control(w, "PrintFicha")->isEnabled());
         reporte()->close();
         QVERIFY(control(w, "PrintFicha")->isEnabled());
