@@ -91,6 +91,7 @@ void OtrosForm::construir()
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     conectarActas();
     conectarFicha();
+    conectarDiplomas();
     resize(840, 500);
 }
 
@@ -163,40 +164,6 @@ QFrame* OtrosForm::construirResumen()
     return f;
 }
 
-QFrame* OtrosForm::construirDiplomas()
-{
-    QFrame* f = panel(QStringLiteral("Frame5"), QStringLiteral("Diplomas"), QFrame::Box);
-    auto* formulario = new QFormLayout;
-    Combo10 = Controles::combo(f, QStringLiteral("Combo10"), {});
-    Combo10->setEditText(QStringLiteral("Terminación de Estudio"));
-    formulario->addRow(QStringLiteral("Diploma o Certificado de:"), Combo10);
-    DTPicker2 = fecha(f, QStringLiteral("DTPicker2"));
-    formulario->addRow(QStringLiteral("Fecha"), DTPicker2);
-    Titulo1 = Controles::etiqueta(f, QStringLiteral("Titulo1"), QStringLiteral("Tipo de Certificado"));
-    Titulo1->setAlignment(Qt::AlignCenter);
-    Titulo1->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    Titulo1->setStyleSheet(QStringLiteral("color: blue;"));
-    const char* reverso[] = {"C.F.P. Nº:", "Distrito:"};
-    for (int i = 0; i < 2; ++i) {
-        Rever1[i] = Controles::etiqueta(f, QStringLiteral("Rever1(%1)").arg(i), QString::fromUtf8(reverso[i]));
-        Rdip[i] = Controles::caja(f, QStringLiteral("Rdip(%1)").arg(i));
-        Rdip[i]->setAlignment(Qt::AlignCenter);
-        formulario->addRow(Rever1[i], Rdip[i]);
-    }
-    Reverso = Controles::boton(f, QStringLiteral("Reverso"), QStringLiteral("Reverso"));
-    Command4 = Controles::boton(f, QStringLiteral("Command4"), QStringLiteral("Cerrar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(Reverso);
-    botones->addWidget(Command4);
-    auto* columna = static_cast<QVBoxLayout*>(f->layout());
-    columna->addLayout(formulario);
-    columna->addWidget(Titulo1);
-    columna->addStretch(1);
-    columna->addLayout(botones);
-    return f;
-}
-
 void OtrosForm::cargar()
 {
     CargarCursosResumen();
@@ -239,18 +206,5 @@ void OtrosForm::ButtonClick(int indice)
     case Diplomas: mostrarDiplomas(); break;
     case PermisoExamen: mostrarFicha(); break;
     default: break;
-    }
-}
-
-void OtrosForm::mostrarDiplomas()
-{
-    OcultarPaneles();
-    Frame5->show();
-    DTPicker2->setDate(QDate::currentDate());
-    Titulo1->setText(QStringLiteral("Certificado de ") + Combo10->currentText());
-    Reverso->hide();
-    for (int i = 0; i < 2; ++i) {
-        Rever1[i]->hide();
-        Rdip[i]->hide();
     }
 }

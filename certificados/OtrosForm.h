@@ -67,6 +67,15 @@ private:
     void ImprimeActaClick();
     QVariantList claveHoja() const;
 
+    // The diplomas.
+    void conectarDiplomas();
+    void CambiarTipoDiploma();
+    void ArmarLugarYFecha();
+    void AlumnoDiplomaClick();
+    void ImprimirDiploma();
+    void ReversoClick();
+    bool alumnoElegido(bool reverso);
+
     // The exam-date grid and the exam control sheet.
     void conectarFicha();
     void PrepararGrillaFechas();
@@ -116,4 +125,14 @@ private:
     QLabel* Rever1[2] = {};
     QLineEdit* Rdip[2] = {};
     QPushButton* Command4 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* LugaryFecha = nullptr;
+    QLabel* Dat1[6] = {};
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
 };
