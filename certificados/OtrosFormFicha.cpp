@@ -172,6 +172,7 @@ QFrame* OtrosForm::construirFicha()
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(22);
     QPalette colores = MSFlexGrid1->palette();
     colores.setColor(QPalette::Base, Amarillo);
     MSFlexGrid1->setPalette(colores);
@@ -223,7 +224,8 @@ void OtrosForm::PrepararGrillaFechas()
     MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Materia"), QStringLiteral("Fecha Dic."),
                                             QStringLiteral("Hora Dic"), QStringLiteral("Fecha Mar"),
                                             QStringLiteral("Hora Mar")});
-    MSFlexGrid1->setColumnWidth(0, 150);
+    // The subject names take what the value columns leave.
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c <= 4; ++c)
         MSFlexGrid1->setColumnWidth(c, 80);
     MSFlexGrid1->setRowCount(1);

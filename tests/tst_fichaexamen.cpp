@@ -140,6 +140,8 @@ private slots:
         tipear(w, 15, 4, QStringLiteral("8:00"));
         tipear(w, 1, 3, QStringLiteral("1/3/2028"));
         QVERIFY(w->FechasModificadas);
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/fechas.png"));
         clic(w, "Command2");
         QCOMPARE(app->textosMensajes(), QStringList{"Las fechas se han actualizado"});
         QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atencion"));
