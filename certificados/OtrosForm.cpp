@@ -90,6 +90,8 @@ void OtrosForm::construir()
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     conectarActas();
+    conectarFicha();
+    conectarDiplomas();
     resize(840, 500);
 }
 
@@ -162,62 +164,6 @@ QFrame* OtrosForm::construirResumen()
     return f;
 }
 
-QFrame* OtrosForm::construirFicha()
-{
-    QFrame* f = panel(QStringLiteral("Frame4"), QStringLiteral("Ficha de Control para Exámenes"));
-    auto* formulario = new QFormLayout;
-    Combo7 = lista(f, QStringLiteral("Combo7"));
-    formulario->addRow(QStringLiteral("Curso"), Combo7);
-    MSFlexGrid1 = new QTableWidget(f);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
-    Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(Command2);
-    botones->addWidget(Command3);
-    auto* columna = static_cast<QVBoxLayout*>(f->layout());
-    columna->addLayout(formulario);
-    columna->addWidget(MSFlexGrid1, 1);
-    columna->addLayout(botones);
-    columna->addStretch(1);
-    return f;
-}
-
-QFrame* OtrosForm::construirDiplomas()
-{
-    QFrame* f = panel(QStringLiteral("Frame5"), QStringLiteral("Diplomas"), QFrame::Box);
-    auto* formulario = new QFormLayout;
-    Combo10 = Controles::combo(f, QStringLiteral("Combo10"), {});
-    Combo10->setEditText(QStringLiteral("Terminación de Estudio"));
-    formulario->addRow(QStringLiteral("Diploma o Certificado de:"), Combo10);
-    DTPicker2 = fecha(f, QStringLiteral("DTPicker2"));
-    formulario->addRow(QStringLiteral("Fecha"), DTPicker2);
-    Titulo1 = Controles::etiqueta(f, QStringLiteral("Titulo1"), QStringLiteral("Tipo de Certificado"));
-    Titulo1->setAlignment(Qt::AlignCenter);
-    Titulo1->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    Titulo1->setStyleSheet(QStringLiteral("color: blue;"));
-    const char* reverso[] = {"C.F.P. Nº:", "Distrito:"};
-    for (int i = 0; i < 2; ++i) {
-        Rever1[i] = Controles::etiqueta(f, QStringLiteral("Rever1(%1)").arg(i), QString::fromUtf8(reverso[i]));
-        Rdip[i] = Controles::caja(f, QStringLiteral("Rdip(%1)").arg(i));
-        Rdip[i]->setAlignment(Qt::AlignCenter);
-        formulario->addRow(Rever1[i], Rdip[i]);
-    }
-    Reverso = Controles::boton(f, QStringLiteral("Reverso"), QStringLiteral("Reverso"));
-    Command4 = Controles::boton(f, QStringLiteral("Command4"), QStringLiteral("Cerrar"));
-    auto* botones = new QHBoxLayout;
-    botones->addStretch(1);
-    botones->addWidget(Reverso);
-    botones->addWidget(Command4);
-    auto* columna = static_cast<QVBoxLayout*>(f->layout());
-    columna->addLayout(formulario);
-    columna->addWidget(Titulo1);
-    columna->addStretch(1);
-    columna->addLayout(botones);
-    return f;
-}
-
 void OtrosForm::cargar()
 {
     CargarCursosResumen();
@@ -261,28 +207,4 @@ void OtrosForm::ButtonClick(int indice)
     case PermisoExamen: mostrarFicha(); break;
     default: break;
     }
-}
-
-void OtrosForm::mostrarDiplomas()
-{
-    OcultarPaneles();
-    Frame5->show();
-    DTPicker2->setDate(QDate::currentDate());
-    Titulo1->setText(QStringLiteral("Certificado de ") + Combo10->currentText());
-    Reverso->hide();
-    for (int i = 0; i < 2; ++i) {
-        Rever1[i]->hide();
-        Rdip[i]->hide();
-    }
-}
-
-void OtrosForm::mostrarFicha()
-{
-    FechasModificadas = false;
-    OcultarPaneles();
-    Frame4->show();
-    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
-    MSFlexGrid1->hide();
-    Command2->hide();
-    Command3->hide();
 }

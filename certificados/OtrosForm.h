@@ -7,6 +7,8 @@
 #include <QVariantList>
 
 class BarraHerramientas;
+class Database;
+class EditorCelda;
 class ListaReporte;
 class QComboBox;
 class QDateEdit;
@@ -65,6 +67,23 @@ private:
     void ImprimeActaClick();
     QVariantList claveHoja() const;
 
+    // The diplomas.
+    void conectarDiplomas();
+    void CambiarTipoDiploma();
+    void ArmarLugarYFecha();
+    void AlumnoDiplomaClick();
+    void ImprimirDiploma();
+    void ReversoClick();
+    bool alumnoElegido(bool reverso);
+
+    // The exam-date grid and the exam control sheet.
+    void conectarFicha();
+    void PrepararGrillaFechas();
+    void cursoFichaElegido();
+    void CargarFechasExamen();
+    bool GuardarFechasExamen();
+    void PrintFichaClick();
+
     BarraHerramientas* Toolbar1 = nullptr;
     QToolButton* Command1 = nullptr;
     QFrame* Frame1 = nullptr;
@@ -91,6 +110,14 @@ private:
     QTableWidget* MSFlexGrid1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    QPushButton* PrintFicha = nullptr;
+    QLineEdit* Text1 = nullptr;
+    EditorCelda* editorFechas = nullptr;
+    // The course the grid shows (its entry and id) and each slot's four values
+    // as loaded, so a save writes only what changed.
+    int entradaFechas = -1;
+    qint64 cursoFechas = -1;
+    QList<QStringList> fechasCargadas;
     QDateEdit* DTPicker2 = nullptr;
     QLabel* Titulo1 = nullptr;
     QComboBox* Combo10 = nullptr;
@@ -98,4 +125,14 @@ private:
     QLabel* Rever1[2] = {};
     QLineEdit* Rdip[2] = {};
     QPushButton* Command4 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QLineEdit* Text4 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label16 = nullptr;
+    QLabel* LugaryFecha = nullptr;
+    QLabel* Dat1[6] = {};
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command7 = nullptr;
 };

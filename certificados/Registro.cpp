@@ -1,4 +1,5 @@
 #include "certificados/BuscaAlum.h"
+#include "certificados/Certificado.h"
 #include "certificados/Constancias.h"
 #include "certificados/OtrosForm.h"
 #include "certificados/TablasCertificados.h"
@@ -10,6 +11,8 @@ const Esquema::Registro tablasImpresion(7, Base::Impresion, tablasImpresionCerti
 
 const Pantallas::Registro constancias(QStringLiteral("Constancias"), []() -> Pantalla* { return new Constancias; });
 const Pantallas::Registro otrosForm(QStringLiteral("OtrosForm"), []() -> Pantalla* { return new OtrosForm; });
+// No menu opens it.
+const Pantallas::Registro certificado(QStringLiteral("Certificado"), []() -> Pantalla* { return new Certificado; });
 const Pantallas::Registro buscaAlum(QStringLiteral("BuscaAlum"), []() -> Pantalla* { return new BuscaAlum; });
 
 }

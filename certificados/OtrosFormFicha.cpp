@@ -1,0 +1,385 @@
+#include "certificados/OtrosForm.h"
+#include "certificados/PanelesOtrosForm.h"
+
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/MsgBox.h"
+#include "shell/Impresion.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace PanelesOtrosForm;
+
+namespace {
+
+const QStringList ColumnasFechas{QStringLiteral("fechadic"), QStringLiteral("horadic"), QStringLiteral("fechamar"),
+                                 QStringLiteral("horamar")};
+const QColor Amarillo(0xFF, 0xFF, 0xC0);
+// A permit has sixteen exam places per period.
+constexpr int ExamenesPorTurno = 16;
+
+// One subject a student still has to sit in the course.
+struct Examen {
+    qint64 legajo = 0;
+    QString nombre;
+    QString materia;
+    qint64 idMateria = 0;
+    bool marzo = false;
+    QString fecha;
+    QString hora;
+};
+
+// The course's grade rows without a definitive grade, in the sheet's order,
+// each with the date and time its subject's slot keeps for its period (the
+// later of two slots holding the same subject wins).
+QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
+{
+    QList<Examen> examenes;
+    Recordset notas(db);
+    notas.openQuery(QStringLiteral("select * from califanual where IdCur = ? and nota10 = '' collate binary "
+                                   "order by apellido, nombres, sexo desc"),
+                    {idCurso});
+    for (; !notas.eof(); notas.moveNext()) {
+        Examen e;
+        e.legajo = notas.field(QStringLiteral("legajo")).toLong();
+        e.nombre = notas.field(QStringLiteral("nomcompl")).toText();
+        e.materia = notas.field(QStringLiteral("asignatura")).toText();
+        e.idMateria = notas.field(QStringLiteral("codmateria")).toText().trimmed().toLongLong();
+        e.marzo = notas.field(QStringLiteral("nota8")).toText() == QLatin1String("--");
+        examenes << e;
+    }
+    QHash<qint64, QStringList> fechas;
+    Recordset ranuras(db);
+    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"),
+                    {idCurso});
+    for (; !ranuras.eof(); ranuras.moveNext()) {
+        QStringList valores;
+        for (const QString& c : ColumnasFechas)
+            valores << ranuras.field(c).toText();
+        fechas.insert(ranuras.field(QStringLiteral("idmateria")).toText().trimmed().toLongLong(), valores);
+    }
+    for (Examen& e : examenes) {
+        const QStringList valores = fechas.value(e.idMateria);
+        if (valores.isEmpty())
+            continue;
+        e.fecha = valores.at(e.marzo ? 2 : 0);
+        e.hora = valores.at(e.marzo ? 3 : 1);
+    }
+    return examenes;
+}
+
+// "Pend1 Cur1" and "Pend2 Cur2" of the student's report-card data; empty
+// without a row (or before that table exists).
+QStringList previas(Database& db, qint64 legajo)
+{
+    if (!db.hasTable(QStringLiteral("DatosBoletin")))
+        return {QString(), QString()};
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select * from DatosBoletin where Legajo = ?"), {legajo});
+    if (rs.eof())
+        return {QString(), QString()};
+    return {rs.field(QStringLiteral("Pend1")).toText() + QLatin1Char(' ') + rs.field(QStringLiteral("Cur1")).toText(),
+            rs.field(QStringLiteral("Pend2")).toText() + QLatin1Char(' ') + rs.field(QStringLiteral("Cur2")).toText()};
+}
+
+// The students in the order of their first exam, each with its exams.
+QList<QList<Examen>> porAlumno(const QList<Examen>& examenes)
+{
+    QList<QList<Examen>> alumnos;
+    QHash<qint64, int> posicion;
+    for (const Examen& e : examenes) {
+        auto it = posicion.find(e.legajo);
+        if (it == posicion.end()) {
+            it = posicion.insert(e.legajo, int(alumnos.size()));
+            alumnos.append(QList<Examen>{});
+        }
+        alumnos[*it] << e;
+    }
+    return alumnos;
+}
+
+// Names of the students with more exams in a period than a permit holds.
+QStringList excedidos(const QList<QList<Examen>>& alumnos)
+{
+    QStringList nombres;
+    for (const QList<Examen>& examenes : alumnos) {
+        int marzo = 0;
+        for (const Examen& e : examenes)
+            marzo += e.marzo ? 1 : 0;
+        if (marzo > ExamenesPorTurno || examenes.size() - marzo > ExamenesPorTurno)
+            nombres << examenes.first().nombre;
+    }
+    return nombres;
+}
+
+void escribirFicha(Database& impresion, const QList<Examen>& examenes)
+{
+    impresion.exec(QStringLiteral("delete from ficha"));
+    for (const Examen& e : examenes)
+        impresion.exec(QStringLiteral("insert into ficha (IdLegajo, Nombre, Materia, IdMat, Marzo, Fecha, Hora) "
+                                      "values (?, ?, ?, ?, ?, ?, ?)"),
+                       {e.legajo, e.nombre, e.materia, e.idMateria, e.marzo, e.fecha, e.hora});
+}
+
+void escribirPermiso(Recordset& permiso, const QList<Examen>& examenes, const QString& curso,
+                     const QStringList& previa)
+{
+    permiso.addNew();
+    permiso.setField(QStringLiteral("idLegajo"), examenes.first().legajo);
+    permiso.setField(QStringLiteral("Nombre"), examenes.first().nombre);
+    permiso.setField(QStringLiteral("DescCurso"), curso);
+    int siguiente[2] = {1, 1};
+    for (const Examen& e : examenes) {
+        int& k = siguiente[e.marzo ? 1 : 0];
+        if (k > ExamenesPorTurno)
+            continue;
+        const QString turno = e.marzo ? QStringLiteral("Mar") : QStringLiteral("Dic");
+        permiso.setField(QStringLiteral("Materia%1%2").arg(turno).arg(k), e.materia);
+        permiso.setField(QStringLiteral("Fecha%1%2").arg(turno).arg(k), e.fecha);
+        permiso.setField(QStringLiteral("Hora%1%2").arg(turno).arg(k), e.hora);
+        ++k;
+    }
+    permiso.setField(QStringLiteral("Previa1"), previa.at(0));
+    permiso.setField(QStringLiteral("Previa2"), previa.at(1));
+    permiso.update();
+}
+
+}
+
+QFrame* OtrosForm::construirFicha()
+{
+    QFrame* f = panel(QStringLiteral("Frame4"), QStringLiteral("Ficha de Control para Exámenes"));
+    auto* formulario = new QFormLayout;
+    Combo7 = lista(f, QStringLiteral("Combo7"));
+    auto* Label10 = Controles::etiqueta(f, QStringLiteral("Label10"), QStringLiteral("Seleccione el  Curso"));
+    formulario->addRow(Label10, Combo7);
+    MSFlexGrid1 = new QTableWidget(f);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(22);
+    QPalette colores = MSFlexGrid1->palette();
+    colores.setColor(QPalette::Base, Amarillo);
+    MSFlexGrid1->setPalette(colores);
+    MSFlexGrid1->setMinimumSize(496, 171);
+    Text1 = new QLineEdit(MSFlexGrid1->viewport());
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setFont(QFont(QStringLiteral("Arial"), 9));
+    Text1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Amarillo.name()));
+    editorFechas = new EditorCelda(MSFlexGrid1, Text1, {0});
+    Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
+    Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));
+    PrintFicha = Controles::boton(f, QStringLiteral("PrintFicha"), QStringLiteral("Imprimir"));
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    for (QPushButton* b : {Command2, Command3, PrintFicha})
+        botones->addWidget(b);
+    auto* columna = static_cast<QVBoxLayout*>(f->layout());
+    columna->addLayout(formulario);
+    columna->addWidget(MSFlexGrid1, 1);
+    columna->addLayout(botones);
+    return f;
+}
+
+void OtrosForm::conectarFicha()
+{
+    connect(Combo7, QOverload<int>::of(&QComboBox::activated), this, &OtrosForm::cursoFichaElegido);
+    connect(Command2, &QPushButton::clicked, this, &OtrosForm::GuardarFechasExamen);
+    connect(PrintFicha, &QPushButton::clicked, this, &OtrosForm::PrintFichaClick);
+    connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
+}
+
+void OtrosForm::mostrarFicha()
+{
+    FechasModificadas = false;
+    OcultarPaneles();
+    Frame4->show();
+    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
+    MSFlexGrid1->hide();
+    Command2->hide();
+    Command3->hide();
+    PrepararGrillaFechas();
+}
+
+void OtrosForm::PrepararGrillaFechas()
+{
+    editorFechas->preparar();
+    MSFlexGrid1->clearContents();
+    MSFlexGrid1->setColumnCount(5);
+    MSFlexGrid1->setHorizontalHeaderLabels({QStringLiteral("Materia"), QStringLiteral("Fecha Dic."),
+                                            QStringLiteral("Hora Dic"), QStringLiteral("Fecha Mar"),
+                                            QStringLiteral("Hora Mar")});
+    // The subject names take what the value columns leave.
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c <= 4; ++c)
+        MSFlexGrid1->setColumnWidth(c, 80);
+    MSFlexGrid1->setRowCount(1);
+    for (int c = 0; c < 5; ++c)
+        MSFlexGrid1->setItem(0, c, new QTableWidgetItem);
+    MSFlexGrid1->setEnabled(false);
+    entradaFechas = -1;
+    cursoFechas = -1;
+    fechasCargadas.clear();
+}
+
+// A course change would drop unsaved dates: the user saves them, drops them
+// or stays on the course shown.
+void OtrosForm::cursoFichaElegido()
+{
+    editorFechas->confirmar();
+    if (FechasModificadas && cursoFechas >= 0 && Combo7->currentIndex() != entradaFechas) {
+        const auto respuesta =
+            MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
+                                  "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"),
+                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                   QStringLiteral("Atención..."));
+        const int elegida = Combo7->currentIndex();
+        if (respuesta == QMessageBox::Cancel) {
+            Combo7->setCurrentIndex(entradaFechas);
+            return;
+        }
+        if (respuesta == QMessageBox::Yes) {
+            Combo7->setCurrentIndex(entradaFechas);
+            if (!GuardarFechasExamen())
+                return;
+            Combo7->setCurrentIndex(elegida);
+        }
+        FechasModificadas = false;
+    }
+    CargarFechasExamen();
+}
+
+void OtrosForm::CargarFechasExamen()
+{
+    PrepararGrillaFechas();
+    const qint64 idCurso = Combo7->currentData().toLongLong();
+    MSFlexGrid1->setRowCount(0);
+    try {
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? order by ordenmat"), {idCurso});
+        for (int fila = 0; !rs.eof(); rs.moveNext(), ++fila) {
+            MSFlexGrid1->setRowCount(fila + 1);
+            auto* materia = new QTableWidgetItem(rs.field(QStringLiteral("asignacion")).toText());
+            materia->setData(Qt::UserRole, qint64(rs.field(QStringLiteral("ordenmat")).toLong()));
+            MSFlexGrid1->setItem(fila, 0, materia);
+            QStringList valores;
+            for (int c = 1; c <= 4; ++c) {
+                valores << rs.field(ColumnasFechas.at(c - 1)).toText();
+                auto* item = new QTableWidgetItem(valores.last());
+                item->setTextAlignment(Qt::AlignCenter);
+                MSFlexGrid1->setItem(fila, c, item);
+            }
+            fechasCargadas << valores;
+        }
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        PrepararGrillaFechas();
+        return;
+    }
+    entradaFechas = Combo7->currentIndex();
+    cursoFechas = idCurso;
+    MSFlexGrid1->setEnabled(true);
+    MSFlexGrid1->show();
+    Command2->show();
+    Command3->hide();
+}
+
+bool OtrosForm::GuardarFechasExamen()
+{
+    editorFechas->confirmar();
+    if (Combo7->currentText().isEmpty() || cursoFechas < 0) {
+        MsgBox(QStringLiteral("Debe seleccionar un curso a modificar"), QMessageBox::Information);
+        Combo7->setFocus();
+        return false;
+    }
+    QList<QStringList> guardadas = fechasCargadas;
+    try {
+        Transaction transaccion(Module1::BaseDatos);
+        for (int fila = 0; fila < guardadas.size(); ++fila) {
+            QStringList valores;
+            Valores columnas;
+            for (int c = 1; c <= 4; ++c) {
+                const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
+                valores << (item ? item->text() : QString());
+                columnas.append({ColumnasFechas.at(c - 1), valores.last()});
+            }
+            if (valores == guardadas.at(fila))
+                continue;
+            Fila::modificarDonde(Module1::BaseDatos, QStringLiteral("asignamat"), columnas, QStringLiteral("IdCurso = ? and ordenmat = ?"),
+                                 {cursoFechas, MSFlexGrid1->item(fila, 0)->data(Qt::UserRole)});
+            guardadas[fila] = valores;
+        }
+        transaccion.commit();
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return false;
+    }
+    fechasCargadas = guardadas;
+    MsgBox(QStringLiteral("Las fechas se han actualizado"), QMessageBox::Information, QMessageBox::Ok,
+           QStringLiteral("Atencion"));
+    FechasModificadas = false;
+    return true;
+}
+
+void OtrosForm::PrintFichaClick()
+{
+    if (!Controles::Cumple({{Combo7->currentText().isEmpty(), Combo7,
+                             QStringLiteral("Debe seleccionar un curso para imprimir las fichas")}},
+                           QStringLiteral("Atención")))
+        return;
+    editorFechas->confirmar();
+    if (FechasModificadas
+        && MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
+                                 "¿DESEA GUARDAR ANTES DE IMPRIMIR?"),
+                  QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+               == QMessageBox::Yes
+        && !GuardarFechasExamen())
+        return;
+
+    QList<QList<Examen>> alumnos;
+    QList<QStringList> previasAlumnos;
+    try {
+        alumnos = porAlumno(examenesPendientes(Module1::BaseDatos, Combo7->currentData().toLongLong()));
+        for (const QList<Examen>& examenes : alumnos)
+            previasAlumnos << previas(Module1::BaseDatos, examenes.first().legajo);
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    const QStringList sinLugar = excedidos(alumnos);
+    if (!sinLugar.isEmpty())
+        MsgBox(QStringLiteral("Estos alumnos tienen más de 16 exámenes en un turno; su permiso muestra sólo los "
+                              "primeros 16 (la ficha de control los lista todos):\n")
+                   + sinLugar.join(QLatin1Char('\n')),
+               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+    const QString curso = Combo7->currentText();
+    MostrarReporte(
+        QStringLiteral("FichaExamen"),
+        [&](Database& impresion) {
+            QList<Examen> todos;
+            for (const QList<Examen>& examenes : alumnos)
+                todos << examenes;
+            escribirFicha(impresion, todos);
+            impresion.exec(QStringLiteral("delete from ImprFicha"));
+            Recordset permiso(impresion);
+            permiso.openTable(QStringLiteral("ImprFicha"));
+            for (int i = 0; i < alumnos.size(); ++i)
+                escribirPermiso(permiso, alumnos.at(i), curso, previasAlumnos.at(i));
+        },
+        {PrintFicha, true, true});
+}

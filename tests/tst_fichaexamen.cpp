@@ -1,0 +1,289 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "certificados/OtrosForm.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/report/Composicion.h"
+#include "shell/frmReporte.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString Primero = QStringLiteral("1° Año A");
+const QString Segundo = QStringLiteral("2° Año B");
+
+void elegir(QWidget* w, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, "Combo7");
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// Types into a value cell through the floating editor and commits with Enter.
+void tipear(QWidget* w, int fila, int columna, const QString& texto)
+{
+    auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+    g->setCurrentCell(fila, columna);
+    QTest::keyClicks(g, texto.left(1));
+    auto* caja = control<QLineEdit>(w, "Text1");
+    QTest::keyClicks(caja, texto.mid(1));
+    QTest::keyClick(caja, Qt::Key_Return);
+}
+
+QStringList columna(QWidget* w, int c)
+{
+    auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+    QStringList textos;
+    for (int f = 0; f < g->rowCount(); ++f)
+        textos << (g->item(f, c) ? g->item(f, c)->text() : QString());
+    return textos;
+}
+
+QList<QStringList> fechas(qint64 idCurso)
+{
+    return filasConsulta(QStringLiteral("select * from asignamat where IdCurso = ? order by ordenmat"), {idCurso},
+                         {"ordenmat", "fechadic", "horadic", "fechamar", "horamar"});
+}
+
+QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(sql);
+    QList<QStringList> filas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fila;
+        for (const QString& c : columnas)
+            fila << rs.field(c).toText();
+        filas << fila;
+    }
+    return filas;
+}
+
+frmReporte* reporte()
+{
+    return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+}
+
+class PruebasFichaExamen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppTemporal> app;
+    QPointer<OtrosForm> w;
+    qint64 primero = 0;
+    qint64 segundo = 0;
+
+    void abrir()
+    {
+        w = new OtrosForm;
+        w->show();
+        clic(w, "Toolbar1(5)");
+    }
+
+    void notaPendiente(qint64 legajo, const QString& apellido, const QString& idMateria, const QString& materia,
+                       const QString& diciembre = QString())
+    {
+        agregarFila(QStringLiteral("califanual"),
+                    {"legajo", "apellido", "nombres", "nomcompl", "codmateria", "asignatura", "sexo", "nota8", "nota10",
+                     "IdCur"},
+                    {legajo, apellido, QStringLiteral("Ana"), apellido + QStringLiteral(" Ana"), idMateria, materia,
+                     QStringLiteral("Femenino"), diciembre, QStringLiteral(""), primero});
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<AppTemporal>();
+        Pantallas::fijarSinEspera(true);
+        primero = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {QStringLiteral("1A"), Primero});
+        segundo = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {QStringLiteral("2B"), Segundo});
+        for (qint64 curso : {primero, segundo}) {
+            for (int orden = 1; orden <= 16; ++orden)
+                agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                            {curso, orden, orden == 2 ? QString() : QStringLiteral("Materia %1").arg(orden),
+                             QString::number(orden)});
+        }
+    }
+
+    void cleanup()
+    {
+        if (frmReporte* r = reporte())
+            r->close();
+        delete w.data();
+        app.reset();
+    }
+
+    // Every slot has its row, the sixteenth included, and a save writes the
+    // changed slot by its key and leaves the rest as they were.
+    void idaYVueltaDeFechas()
+    {
+        agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "fechadic"},
+                    {qint64(0), 16, QStringLiteral("Otra"), QStringLiteral("no tocar")});
+        abrir();
+        QVERIFY(!control(w, "MSFlexGrid1")->isVisible());
+        elegir(w, Primero);
+        QCOMPARE(columna(w, 0).size(), 16);
+        QCOMPARE(columna(w, 0).at(15), QStringLiteral("Materia 16"));
+        QCOMPARE(columna(w, 0).at(1), QString());
+
+        tipear(w, 15, 1, QStringLiteral("10/12/2027"));
+        tipear(w, 15, 4, QStringLiteral("8:00"));
+        tipear(w, 1, 3, QStringLiteral("1/3/2028"));
+        QVERIFY(w->FechasModificadas);
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/fechas.png"));
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Las fechas se han actualizado"});
+        QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atencion"));
+        QVERIFY(!w->FechasModificadas);
+
+        const QList<QStringList> guardadas = fechas(primero);
+        QCOMPARE(guardadas.at(15), (QStringList{"16", "10/12/2027", "", "", "8:00"}));
+        QCOMPARE(guardadas.at(1), (QStringList{"2", "", "", "1/3/2028", ""}));
+        // Untouched slots stay unset: only changed rows are written.
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from asignamat where IdCurso = ? and fechadic "
+                                              "is null and fechamar is null"),
+                               {primero}, {"n"}),
+                 QList<QStringList>{{"14"}});
+        QCOMPARE(fechas(qint64(0)).first().at(1), QStringLiteral("no tocar"));
+
+        elegir(w, Segundo);
+        elegir(w, Primero);
+        QCOMPARE(columna(w, 1).at(15), QStringLiteral("10/12/2027"));
+    }
+
+    // An edit still open in the box is saved, not left behind.
+    void guardaLaCeldaAbierta()
+    {
+        abrir();
+        elegir(w, Primero);
+        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        g->setCurrentCell(0, 2);
+        QTest::keyClicks(g, QStringLiteral("9"));
+        QTest::keyClicks(control<QLineEdit>(w, "Text1"), QStringLiteral(":30"));
+        clic(w, "Command2");
+        QCOMPARE(fechas(primero).at(0).at(2), QStringLiteral("9:30"));
+    }
+
+    void sinCursoNoGuarda()
+    {
+        abrir();
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Debe seleccionar un curso a modificar"});
+        clic(w, "PrintFicha");
+        QCOMPARE(app->textosMensajes().last(), QStringLiteral("Debe seleccionar un curso para imprimir las fichas"));
+        QVERIFY(!reporte());
+    }
+
+    // Changing course with unsaved dates asks: Cancel stays, No drops, Yes
+    // saves the course being left.
+    void cambioDeCursoPregunta_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("curso");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("cancelar") << int(QMessageBox::Cancel) << Primero << QString();
+        QTest::newRow("no") << int(QMessageBox::No) << Segundo << QString();
+        QTest::newRow("si") << int(QMessageBox::Yes) << Segundo << QStringLiteral("5/12");
+    }
+
+    void cambioDeCursoPregunta()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(QString, curso);
+        QFETCH(QString, guardado);
+        abrir();
+        elegir(w, Primero);
+        tipear(w, 0, 1, QStringLiteral("5/12"));
+        app->respuestas << QMessageBox::StandardButton(respuesta);
+        elegir(w, Segundo);
+        QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atención..."));
+        QCOMPARE(control<QComboBox>(w, "Combo7")->currentText(), curso);
+        QCOMPARE(fechas(primero).at(0).at(1), guardado);
+        if (curso == Primero)
+            QCOMPARE(columna(w, 1).at(0), QStringLiteral("5/12"));
+        else
+            QCOMPARE(columna(w, 1).at(0), QString());
+    }
+
+    // Seventy students all get their permit; December and March exams take
+    // their own period's date, in order and without gaps.
+    void fichaDeSetentaAlumnos()
+    {
+        for (int i = 0; i < 70; ++i) {
+            const QString apellido = QStringLiteral("ALUMNO%1").arg(i, 2, 10, QLatin1Char('0'));
+            notaPendiente(1000 + i, apellido, QStringLiteral("1"), QStringLiteral("Materia 1"));
+            notaPendiente(1000 + i, apellido, QStringLiteral("3"), QStringLiteral("Materia 3"), QStringLiteral("--"));
+            notaPendiente(1000 + i, apellido, QStringLiteral("4"), QStringLiteral("Materia 4"), QStringLiteral("2"));
+        }
+        agregarFila(QStringLiteral("califanual"), {"legajo", "codmateria", "nota10", "IdCur", "nomcompl"},
+                    {qint64(5000), QStringLiteral("1"), QStringLiteral(" "), primero, QStringLiteral("APROBADO")});
+        abrir();
+        elegir(w, Primero);
+        tipear(w, 0, 1, QStringLiteral("1/12"));
+        tipear(w, 2, 3, QStringLiteral("2/3"));
+        tipear(w, 2, 4, QStringLiteral("9hs"));
+        app->respuestas << QMessageBox::Yes;
+        clic(w, "PrintFicha");
+        QCOMPARE(app->textosMensajes(),
+                 (QStringList{"No se han guardado los cambios en las Fechas de Examen.\r¿DESEA GUARDAR ANTES DE "
+                              "IMPRIMIR?",
+                              "Las fechas se han actualizado"}));
+        QVERIFY(reporte());
+
+        QCOMPARE(filasImpresion(QStringLiteral("select count(*) as n from ficha"), {"n"}), QList<QStringList>{{"210"}});
+        const QList<QStringList> permisos = filasImpresion(
+            QStringLiteral("select * from ImprFicha order by idLegajo"),
+            {"idLegajo", "Nombre", "DescCurso", "MateriaDic1", "FechaDic1", "MateriaDic2", "FechaDic2", "MateriaDic3",
+             "MateriaMar1", "FechaMar1", "HoraMar1", "MateriaMar2", "Previa1"});
+        QCOMPARE(permisos.size(), 70);
+        QCOMPARE(permisos.last(), (QStringList{"1069", "ALUMNO69 Ana", Primero, "Materia 1", "1/12", "Materia 4", "",
+                                               "", "Materia 3", "2/3", "9hs", "", ""}));
+        // Two permits a page, whole, in name order, nothing clipped.
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QCOMPARE(documento.paginas.size(), 35);
+        const QStringList planos = documento.paginas.first().textosPlanos();
+        for (const char* t : {"Alumno/a: ALUMNO00 Ana", "Curso: 1° Año A", "TURNO FEBRERO/MARZO", "Materia 3", "2/3",
+                              "Alumno/a: ALUMNO01 Ana"})
+            QVERIFY2(planos.contains(QString::fromUtf8(t)), t);
+        for (const Informe::Pagina& pagina : documento.paginas)
+            for (const Informe::TextoEnPagina& t : pagina.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/Ficha.pdf"));
+        QVERIFY(!control(w, "PrintFicha")->isEnabled());
+        reporte()->close();
+        QVERIFY(control(w, "PrintFicha")->isEnabled());
+    }
+
+    // A student with more December exams than a permit holds: a warning
+    // names the student, the control sheet keeps every exam.
+    void masDeDieciseisExamenesAvisa()
+    {
+        for (int m = 1; m <= 18; ++m)
+            notaPendiente(77, QStringLiteral("MUCHAS"), QString::number(m), QStringLiteral("M%1").arg(m));
+        abrir();
+        elegir(w, Primero);
+        clic(w, "PrintFicha");
+        QCOMPARE(app->mensajes.size(), 1);
+        QVERIFY(app->mensajes.first().texto.contains(QStringLiteral("MUCHAS Ana")));
+        QCOMPARE(filasImpresion(QStringLiteral("select count(*) as n from ficha"), {"n"}), QList<QStringList>{{"18"}});
+        QCOMPARE(filasImpresion(QStringLiteral("select MateriaDic16 from ImprFicha"), {"MateriaDic16"}),
+                 QList<QStringList>{{"M16"}});
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasFichaExamen)
+
+#include "tst_fichaexamen.moc"
