@@ -23,6 +23,18 @@ using namespace PanelesOtrosForm;
 
 namespace {
 
+// The place of the diploma starts as the institution's town on record.
+QString localidadInstitucion()
+{
+    try {
+        Recordset licencia(Module1::BaseDatos);
+        licencia.openTable(QStringLiteral("Licencia"));
+        return licencia.eof() ? QString() : licencia.field(QStringLiteral("localidad")).toText();
+    } catch (const DbError&) {
+        return QString();
+    }
+}
+
 const QString FormacionProfesional = QStringLiteral("Formación profesional");
 const QString SinAlumno = QStringLiteral("<---- Seleccionar Alumno");
 
@@ -85,7 +97,7 @@ QFrame* OtrosForm::construirDiplomas()
     QFrame* f = panel(QStringLiteral("Frame5"), QStringLiteral("Diplomas"), QFrame::Box);
     auto* datos = new QGridLayout;
     Text4 = Controles::caja(f, QStringLiteral("Text4"));
-    Text4->setText(QStringLiteral("Rosario"));
+    Text4->setText(localidadInstitucion());
     DTPicker2 = fecha(f, QStringLiteral("DTPicker2"));
     Command5 = Controles::boton(f, QStringLiteral("Command5"), QStringLiteral("Cambiar"));
     Combo10 = Controles::combo(f, QStringLiteral("Combo10"), {});
@@ -134,11 +146,9 @@ QFrame* OtrosForm::construirDiplomas()
 
     auto* vocacional = new QHBoxLayout;
     const char* reverso[] = {"C.F.P. Nº:", "Distrito:"};
-    const char* porOmision[] = {"401", "Rosario"};
     for (int i = 0; i < 2; ++i) {
         Rever1[i] = Controles::etiqueta(f, QStringLiteral("Rever1(%1)").arg(i), QString::fromUtf8(reverso[i]));
         Rdip[i] = Controles::caja(f, QStringLiteral("Rdip(%1)").arg(i));
-        Rdip[i]->setText(QString::fromLatin1(porOmision[i]));
         Rdip[i]->setAlignment(Qt::AlignCenter);
         vocacional->addWidget(Rever1[i]);
         vocacional->addWidget(Rdip[i], 1);

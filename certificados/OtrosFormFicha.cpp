@@ -83,11 +83,9 @@ QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
 }
 
 // "Pend1 Cur1" and "Pend2 Cur2" of the student's report-card data; empty
-// without a row (or before that table exists).
+// without a row.
 QStringList previas(Database& db, qint64 legajo)
 {
-    if (!db.hasTable(QStringLiteral("DatosBoletin")))
-        return {QString(), QString()};
     Recordset rs(db);
     rs.openQuery(QStringLiteral("select * from DatosBoletin where Legajo = ?"), {legajo});
     if (rs.eof())

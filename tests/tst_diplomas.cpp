@@ -162,6 +162,8 @@ private slots:
                               "Seiscientas Horas---------------", "Ceramista Industrial",
                               "5        de        Marzo        de    2012"}));
         QCOMPARE(control<QLabel>(w, "LugaryFecha")->text(), lugar);
+        escribir(w, "Rdip(0)", QStringLiteral("401"));
+        escribir(w, "Rdip(1)", QStringLiteral("Rosario"));
         imprimir(QStringLiteral("Reverso"));
         QCOMPARE(reptit(), (QStringList{"Rosario", "401", "Apellido y Nombres", "Pérez Ana", "40111222", "RENAPER",
                                         "2008", "5 de  Marzo      de  2012", "F-3", "R-15", "viejo"}));
