@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -111,20 +110,7 @@ QStringList archivos(const QString& carpeta)
 // The kill tests' child: runs the operation and waits at the point to be killed.
 QString correrHasta(const QString& operacion, const QString& base, const QString& otro, const QString& punto)
 {
-    QProcess hijo;
-    hijo.start(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
-    if (!hijo.waitForStarted(30000))
-        return QStringLiteral("no arranca");
-    QString salida;
-    while (!salida.contains(QLatin1String("PARADO")) && !salida.contains(QLatin1String("FIN"))) {
-        const bool mas = hijo.waitForReadyRead(60000);
-        salida += QString::fromUtf8(hijo.readAllStandardOutput());
-        if (!mas)
-            break;
-    }
-    hijo.kill();
-    hijo.waitForFinished(30000);
-    return salida.trimmed();
+    return correrHastaParar(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
 }
 
 }

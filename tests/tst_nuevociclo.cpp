@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -125,20 +124,7 @@ QStringList cuentas()
 
 QString correrPasador(const QString& base, const QString& punto, const QStringList& pares)
 {
-    QProcess hijo;
-    hijo.start(QStringLiteral(KOLMO_PASADOR), QStringList{base, punto} + pares);
-    if (!hijo.waitForStarted(30000))
-        return QStringLiteral("no arranca");
-    QString salida;
-    while (!salida.contains(QLatin1String("PARADO")) && !salida.contains(QLatin1String("FIN"))) {
-        const bool mas = hijo.waitForReadyRead(60000);
-        salida += QString::fromUtf8(hijo.readAllStandardOutput());
-        if (!mas)
-            break;
-    }
-    hijo.kill();
-    hijo.waitForFinished(30000);
-    return salida.trimmed();
+    return correrHastaParar(QStringLiteral(KOLMO_PASADOR), QStringList{base, punto} + pares);
 }
 
 const QStringList Decreciente{QStringLiteral("3AS:EGR"), QStringLiteral("2AS:3AS"), QStringLiteral("1AS:2AS")};

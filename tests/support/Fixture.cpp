@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -127,6 +128,24 @@ void alAbrirseModal(std::function<void(QWidget*)> accion)
         accion(modal);
     });
     timer->start();
+}
+
+QString correrHastaParar(const QString& programa, const QStringList& argumentos)
+{
+    QProcess hijo;
+    hijo.start(programa, argumentos);
+    if (!hijo.waitForStarted(30000))
+        return QStringLiteral("no arranca");
+    QString salida;
+    while (!salida.contains(QLatin1String("PARADO")) && !salida.contains(QLatin1String("FIN"))) {
+        const bool mas = hijo.waitForReadyRead(60000);
+        salida += QString::fromUtf8(hijo.readAllStandardOutput());
+        if (!mas)
+            break;
+    }
+    hijo.kill();
+    hijo.waitForFinished(30000);
+    return salida.trimmed();
 }
 
 QStringList filaLista(QTreeWidgetItem* fila)

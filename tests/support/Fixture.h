@@ -51,6 +51,11 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);
 
+// Runs a test-only child program that performs an operation and waits at a
+// chosen point (it prints "PARADO") or finishes ("FIN"), then kills it there.
+// Returns what it printed, or "no arranca".
+QString correrHastaParar(const QString& programa, const QStringList& argumentos);
+
 // The texts of a list row, column by column.
 QStringList filaLista(QTreeWidgetItem* fila);
 
