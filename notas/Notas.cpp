@@ -425,6 +425,7 @@ QWidget* Notas::construirBotones()
                             QStyle::SP_DialogCloseButton, &lbelCerrar);
     connect(BtonGuardar, &QToolButton::clicked, this, &Notas::alGuardar);
     connect(btonCerrar, &QToolButton::clicked, this, &Notas::alCerrar);
+    connect(btonImprimir, &QToolButton::clicked, this, &Notas::alImprimir);
     fila->addLayout(botones);
     return marco;
 }
@@ -740,9 +741,7 @@ void Notas::alElegirCurso()
             Descrip2->clear();
             ocultar({Combo5, Combo6, Combo7, Frame3});
         } else {
-            MsgBox(QStringLiteral("Debe seleccionar el Tipo de Documentación a Imprimir: ") + QChar(13)
-                       + QStringLiteral("BOLETINES o CALIFICADORES"),
-                   QMessageBox::Information, QMessageBox::Ok, Atencion);
+            avisarSinTipo();
             CargarCursos();
         }
         break;
@@ -1168,6 +1167,19 @@ void Notas::alCalificadores()
     ocultar({Label5, Descrip, Descrip2, Combo4, Lperiodo});
     CargarCursos();
     Option1->setChecked(true);
+}
+
+void Notas::avisarSinTipo()
+{
+    MsgBox(QStringLiteral("Debe seleccionar el Tipo de Documentación a Imprimir: ") + QChar(13)
+               + QStringLiteral("BOLETINES o CALIFICADORES"),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+void Notas::alImprimir()
+{
+    if (!ModoBoletin && !ModoCalificador)
+        avisarSinTipo();
 }
 
 void Notas::alOpcion(bool porAlumno)

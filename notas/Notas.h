@@ -73,6 +73,8 @@ private:
     void alCalificadores();
     void alOpcion(bool porAlumno);
     void alSelecc();
+    void alImprimir();
+    void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
     void preguntarGuardar(const QString& antesDe);
     bool cargarAsignaturas(bool avisar);
