@@ -400,18 +400,11 @@ void Alumnos::editando(bool nuevo)
     ComboAlumnos->setEnabled(false);
 }
 
-void Alumnos::buscarAlumno(const QString& texto)
+void Alumnos::buscarAlumno()
 {
-    const int entrada = ComboAlumnos->entradaDelTexto();
-    bool hallado = false;
-    if (entrada >= 0) {
-        hallado = cargarAlumno(ComboAlumnos->itemData(entrada).toLongLong());
-    } else {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select legajo from alumnos where nomcomp = ?"), {texto});
-        hallado = !rs.eof() && cargarAlumno(rs.field(0).toLong());
-    }
-    if (!hallado) {
+    const QVariant legajo =
+        ComboAlumnos->claveDelTexto(base(), QStringLiteral("select legajo from alumnos where nomcomp = ?"));
+    if (legajo.isNull() || !cargarAlumno(legajo.toLongLong())) {
         MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         ComboAlumnos->setFocus();
     }

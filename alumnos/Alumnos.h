@@ -48,7 +48,7 @@ private:
     void editando(bool nuevo);
     void volverANavegar();
 
-    void buscarAlumno(const QString& texto);
+    void buscarAlumno();
     bool cargarAlumno(qint64 legajo);
     void mostrar(Recordset& rs);
     void cursoElegido(int indice);

@@ -150,12 +150,8 @@ void AlumAusent::prepararModificar()
 
 qint64 AlumAusent::legajoElegido() const
 {
-    const int entrada = Ausente->entradaDelTexto();
-    if (entrada >= 0)
-        return Ausente->itemData(entrada).toLongLong();
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo from alumnos where nomcomp = ?"), {Ausente->currentText()});
-    return rs.eof() ? 0 : rs.field(0).toLong();
+    return Ausente->claveDelTexto(base(), QStringLiteral("select legajo from alumnos where nomcomp = ?"))
+        .toLongLong();
 }
 
 void AlumAusent::agregar()

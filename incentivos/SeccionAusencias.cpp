@@ -217,12 +217,9 @@ SeccionAusencias::Docente SeccionAusencias::docentePorLegajo(qint64 legajo) cons
 // The teacher whose whole entry the combo's text is, looked up now.
 SeccionAusencias::Docente SeccionAusencias::docenteDelCombo() const
 {
-    const int entrada = Ausente->entradaDelTexto();
-    if (entrada >= 0)
-        return docentePorLegajo(Ausente->itemData(entrada).toLongLong());
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo from docentes where nombrescompletos = ?"), {Ausente->currentText()});
-    return rs.eof() ? Docente{} : docentePorLegajo(rs.field(0).toLong());
+    const QVariant legajo =
+        Ausente->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?"));
+    return legajo.isNull() ? Docente{} : docentePorLegajo(legajo.toLongLong());
 }
 
 void SeccionAusencias::buscar()

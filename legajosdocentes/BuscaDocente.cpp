@@ -119,7 +119,7 @@ void BuscaDocente::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaDocente::buscar);
-    connect(Ausente, &ComboAutocompletar::elegida, this, [this](int i) { buscar(Ausente->itemText(i)); });
+    connect(Ausente, &ComboAutocompletar::elegida, this, [this](int i) { hallar(Ausente->itemData(i)); });
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
@@ -144,18 +144,14 @@ void BuscaDocente::llenarLista()
     Ausente->llenar(textos, claves);
 }
 
-void BuscaDocente::buscar(const QString& texto)
+void BuscaDocente::buscar()
 {
-    const int entrada = Ausente->entradaDelTexto();
-    bool hallado = false;
-    if (entrada >= 0) {
-        hallado = cargar(Ausente->itemData(entrada).toLongLong());
-    } else {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select legajo from docentes where nombrescompletos = ?"), {texto});
-        hallado = !rs.eof() && cargar(rs.field(0).toLong());
-    }
-    if (hallado) {
+    hallar(Ausente->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?")));
+}
+
+void BuscaDocente::hallar(const QVariant& legajo)
+{
+    if (!legajo.isNull() && cargar(legajo.toLongLong())) {
         Agregar1->setFocus();
         return;
     }

@@ -30,7 +30,9 @@ public:
 private:
     void construir();
     void llenarLista();
-    void buscar(const QString& texto);
+    void buscar();
+    // Loads the teacher of that key, or says the name is not valid.
+    void hallar(const QVariant& legajo);
     bool cargar(qint64 legajo);
     void sumar();
     void aceptar();

@@ -395,19 +395,12 @@ void FrmDocentes::DeshabilitarBotones()
     Toolbar1->habilitar({Guardar, Cancelar}, false);
 }
 
-void FrmDocentes::buscarDocente(const QString& texto)
+void FrmDocentes::buscarDocente()
 {
     CargarSecciones();
-    const int entrada = ComboDocentes->entradaDelTexto();
-    bool hallado = false;
-    if (entrada >= 0) {
-        hallado = cargarDocente(ComboDocentes->itemData(entrada).toLongLong());
-    } else {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select legajo from docentes where nombrescompletos = ?"), {texto});
-        hallado = !rs.eof() && cargarDocente(rs.field(0).toLong());
-    }
-    if (!hallado) {
+    const QVariant legajo =
+        ComboDocentes->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?"));
+    if (legajo.isNull() || !cargarDocente(legajo.toLongLong())) {
         MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         ComboDocentes->setFocus();
     }

@@ -46,7 +46,7 @@ private:
     void cadenaDeEnter();
     QList<QWidget*> campos() const;
 
-    void buscarDocente(const QString& texto);
+    void buscarDocente();
     bool cargarDocente(qint64 legajo);
     void volverAlInicio();
 

@@ -1,5 +1,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
+#include "common/datos/Recordset.h"
+
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -120,6 +122,16 @@ int ComboAutocompletar::entradaDelTexto() const
     if (actual_ >= 0 && entrada(actual_) == texto)
         return actual_;
     return int(entradas_->textos().indexOf(texto));
+}
+
+QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta) const
+{
+    const int indice = entradaDelTexto();
+    if (indice >= 0)
+        return itemData(indice);
+    Recordset rs(db);
+    rs.openQuery(consulta, {currentText()});
+    return rs.eof() ? QVariant() : rs.field(0).value();
 }
 
 void ComboAutocompletar::showPopup()

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+class Database;
 class QListView;
 class EntradasCombo;
 
@@ -45,6 +46,10 @@ public:
     // the text is still its text, else the first entry equal to it; -1 when
     // no entry has that text.
     int entradaDelTexto() const;
+    // The key of the row the text stands for: its entry's key, else the first
+    // key that consulta (one bound value, the whole text) finds; a null
+    // QVariant when neither has it. Throws DbError.
+    QVariant claveDelTexto(Database& db, const QString& consulta) const;
 
     // The list drops down beside the text, which keeps the keyboard.
     void showPopup() override;
