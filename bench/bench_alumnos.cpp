@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QSqlQuery>
 
@@ -83,13 +82,3 @@ BENCHMARK(BM_AbrirAlumnos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecargarAlumnos)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NombresConSql)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Completar1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSqlQuery>
@@ -98,13 +97,3 @@ void BM_AusentesConSql(benchmark::State& state)
 BENCHMARK(BM_ElegirCurso)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AusentesConSql)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListarParteGeneral)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

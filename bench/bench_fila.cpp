@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -75,12 +74,3 @@ void BM_AgregarUnaFila_TablaEntera(benchmark::State& state)
 
 BENCHMARK(BM_AgregarUnaFila)->Arg(0)->Arg(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AgregarUnaFila_TablaEntera)->Arg(0)->Arg(3000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
@@ -74,13 +73,3 @@ void BM_ConsultarInforme(benchmark::State& state)
 
 BENCHMARK(BM_AbrirPantalla)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultarInforme)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

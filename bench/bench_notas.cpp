@@ -12,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -235,13 +234,3 @@ BENCHMARK(BM_CrearFilasCurso)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrearFilasCursoConSql)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrearFilasAnuales)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrearFilasConSql)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

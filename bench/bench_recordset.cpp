@@ -7,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -173,12 +172,3 @@ BENCHMARK(BM_Editar_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editar_Plano)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Leer_Recordset)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Leer_Plano)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

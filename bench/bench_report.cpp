@@ -1,7 +1,6 @@
 #include "common/report/Composicion.h"
 #include "common/report/Pintor.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -145,15 +144,4 @@ void BM_FichasAPdf(benchmark::State& state)
 }
 BENCHMARK(BM_FichasAPdf)->Arg(40)->Unit(benchmark::kMillisecond);
 
-}
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
