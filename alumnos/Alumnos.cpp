@@ -65,14 +65,7 @@ Alumnos::Alumnos(QWidget* parent)
 void Alumnos::construir()
 {
     auto* raiz = new QVBoxLayout(this);
-    QLabel* titulo = Controles::etiqueta(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Alumnos"));
-    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
-    grande.setUnderline(true);
-    titulo->setFont(grande);
-    QPalette azul = titulo->palette();
-    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    titulo->setPalette(azul);
-    raiz->addWidget(titulo);
+    raiz->addWidget(Controles::titulo(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Alumnos")));
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar Alumno")));

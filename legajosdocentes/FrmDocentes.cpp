@@ -57,14 +57,7 @@ FrmDocentes::FrmDocentes(QWidget* parent)
 void FrmDocentes::construir()
 {
     auto* raiz = new QVBoxLayout(this);
-    QLabel* titulo = Controles::etiqueta(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Docentes"));
-    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
-    grande.setUnderline(true);
-    titulo->setFont(grande);
-    QPalette azul = titulo->palette();
-    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
-    titulo->setPalette(azul);
-    raiz->addWidget(titulo);
+    raiz->addWidget(Controles::titulo(this, QStringLiteral("LbelTitSecc"), QStringLiteral("Legajos de Docentes")));
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Controles::etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Seleccionar Docente")));

@@ -73,6 +73,18 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
     return b;
 }
 
+QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
+{
+    QLabel* l = etiqueta(padre, nombre, texto);
+    QFont grande(QStringLiteral("Arial"), 14, QFont::Bold);
+    grande.setUnderline(true);
+    l->setFont(grande);
+    QPalette azul = l->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 192));
+    l->setPalette(azul);
+    return l;
+}
+
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
 {
     auto* celda = new QWidget(padre);

@@ -18,6 +18,8 @@ class QWidget;
 namespace Controles {
 
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = QString());
+// The title over a file screen: large, bold, underlined, dark blue.
+QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto);
 QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
 // A combo box that offers its list and takes any typed text as it is typed:
 // nothing completes a beginning into an item of the list. It starts empty.
