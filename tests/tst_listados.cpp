@@ -1,0 +1,314 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Pantalla.h"
+#include "common/report/ModeloPagina.h"
+#include "shell/frmReporte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString PrimeroA = QStringLiteral("1A - 1° Año A");
+const QString SegundoB = QStringLiteral("2B - 2° Año B");
+const QString Tilde = QString(QChar(254));
+const QString Vacia = QString(QChar(168));
+
+void elegirTipo(QWidget* w, int indice)
+{
+    auto* c = control<QComboBox>(w, "TipodeListados");
+    c->setCurrentIndex(indice);
+    emit c->activated(indice);
+}
+
+void elegir(QWidget* w, const QString& combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, combo);
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// Each preview row's texts after the picture and the hidden key: N°, name, ...
+QList<QStringList> filas(QWidget* w, const QString& lista, int columnas)
+{
+    auto* l = control<QTreeWidget>(w, lista);
+    QList<QStringList> resultado;
+    for (int i = 0; i < l->topLevelItemCount(); ++i) {
+        QStringList textos;
+        for (int c = 2; c < 2 + columnas; ++c)
+            textos << l->topLevelItem(i)->text(c);
+        resultado << textos;
+    }
+    return resultado;
+}
+
+QStringList nombres(QWidget* w, const QString& lista)
+{
+    QStringList resultado;
+    for (const QStringList& f : filas(w, lista, 2))
+        resultado << f.at(1);
+    return resultado;
+}
+
+QTableWidget* grilla(QWidget* w)
+{
+    return control<QTableWidget>(w, "MSFlexGrid1");
+}
+
+QString celda(QWidget* w, int fila, int columna)
+{
+    const QTableWidgetItem* item = grilla(w)->item(fila, columna);
+    return item ? item->text() : QString();
+}
+
+void clicCelda(QWidget* w, int fila, int columna)
+{
+    QTableWidget* g = grilla(w);
+    g->setCurrentCell(fila, columna);
+    emit g->cellClicked(fila, columna);
+}
+
+// Types a document name through the floating editor and commits with Enter.
+void tipear(QWidget* w, int fila, int columna, const QString& texto)
+{
+    QTableWidget* g = grilla(w);
+    g->setCurrentCell(fila, columna);
+    QTest::keyClicks(g, texto.left(1));
+    auto* caja = control<QLineEdit>(w, "Text1");
+    QTest::keyClicks(caja, texto.mid(1));
+    QTest::keyClick(caja, Qt::Key_Return);
+}
+
+QList<QStringList> documentos(qint64 legajo)
+{
+    return filasConsulta(QStringLiteral("select * from alumnos where legajo = ?"), {legajo},
+                         {"docum1", "docum1ok", "docum2", "docum2ok", "docum3", "docum3ok", "docum4", "docum4ok",
+                          "docum5", "docum5ok"});
+}
+
+QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(sql);
+    QList<QStringList> resultado;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fila;
+        for (const QString& c : columnas)
+            fila << rs.field(c).toText();
+        resultado << fila;
+    }
+    return resultado;
+}
+
+QStringList reptit()
+{
+    QStringList columnas;
+    for (int i = 0; i <= 10; ++i)
+        columnas << QStringLiteral("Dato%1").arg(i);
+    return filasImpresion(QStringLiteral("select * from reptit"), columnas).value(0);
+}
+
+QList<QStringList> replistados(int columnas)
+{
+    QStringList nombres;
+    for (int i = 0; i < columnas; ++i)
+        nombres << QStringLiteral("Col%1").arg(i);
+    return filasImpresion(QStringLiteral("select * from Replistados order by rowid"), nombres);
+}
+
+frmReporte* reporte()
+{
+    return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+}
+
+class PruebasListados : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppTemporal> app;
+    QPointer<Pantalla> w;
+    qint64 primero = 0;
+    qint64 segundo = 0;
+
+    void alumno(qint64 legajo, const QString& apellido, const QString& nombres, const QString& sexo, bool activo,
+                const QString& curso = QStringLiteral("1A"), const QVariant& dni = QVariant())
+    {
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "sexo", "activo", "curso", "dni"},
+                    {legajo, apellido, nombres, sexo, activo, curso, dni});
+    }
+
+    void abrir()
+    {
+        w = Pantallas::crear(QStringLiteral("Listados"));
+        QVERIFY(w);
+        w->show();
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<AppTemporal>();
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "nombreinstitucion"},
+                    {QStringLiteral("Secundaria"), QStringLiteral("S"), QStringLiteral("Escuela Normal N° 1")});
+        primero = agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion"},
+                              {QStringLiteral("1A"), QStringLiteral("1° Año A"), QStringLiteral("Secundaria")});
+        segundo = agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion"},
+                              {QStringLiteral("2B"), QStringLiteral("2° Año B"), QStringLiteral("Secundaria")});
+        const char* materias[] = {"Matemática", "", "Lengua", "Matemática"};
+        const char* docentes[] = {"Prof. Ruiz", "", "Prof. Sosa", "Prof. Otro"};
+        for (int i = 0; i < 4; ++i)
+            agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "docente"},
+                        {QStringLiteral("1A"), primero, i + 1, QString::fromUtf8(materias[i]),
+                         QString::fromUtf8(docentes[i])});
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "docente"},
+                    {QStringLiteral("2B"), segundo, 1, QStringLiteral("Historia"), QStringLiteral("Prof. Paz")});
+        alumno(101, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("Masculino"), true,
+               QStringLiteral("1A"), QStringLiteral("40111222"));
+        alumno(102, QStringLiteral("ALVAREZ"), QStringLiteral("Ana"), QStringLiteral("Femenino"), true,
+               QStringLiteral("1A"), QStringLiteral("41222333"));
+        alumno(103, QStringLiteral("GOMEZ"), QStringLiteral("Luis"), QStringLiteral("Masculino"), false);
+        alumno(104, QStringLiteral("BENITEZ"), QStringLiteral("Carla"), QStringLiteral("Femenino"), true);
+        alumno(105, QStringLiteral("ZAPATA"), QStringLiteral("Eva"), QStringLiteral("Femenino"), true);
+        alumno(201, QStringLiteral("OTRO"), QStringLiteral("Curso"), QStringLiteral("Masculino"), true,
+               QStringLiteral("2B"));
+    }
+
+    void cleanup()
+    {
+        if (frmReporte* r = reporte())
+            r->close();
+        delete w.data();
+        app.reset();
+    }
+
+    // Every kind lists the chosen course's students in the chosen order,
+    // numbered from 1; only the class list shows the DNI.
+    void consultaPorTipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<bool>("activos");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QStringList>("esperados");
+        const QString curso = QStringLiteral("ListaCurso");
+        QTest::newRow("varones primero, activos")
+            << 0 << QStringLiteral("Varón - Mujer") << true << curso
+            << QStringList{"PEREZ Juan", "ALVAREZ Ana", "BENITEZ Carla", "ZAPATA Eva"};
+        QTest::newRow("varones primero, todos")
+            << 0 << QStringLiteral("Varón - Mujer") << false << curso
+            << QStringList{"GOMEZ Luis", "PEREZ Juan", "ALVAREZ Ana", "BENITEZ Carla", "ZAPATA Eva"};
+        QTest::newRow("mujeres primero, notas")
+            << 1 << QStringLiteral("Mujer - Varón") << true << QStringLiteral("ListaNotas")
+            << QStringList{"ALVAREZ Ana", "BENITEZ Carla", "ZAPATA Eva", "PEREZ Juan"};
+        QTest::newRow("alfabético, asistencia")
+            << 3 << QStringLiteral("Alfabético") << false << QStringLiteral("ListAsis")
+            << QStringList{"ALVAREZ Ana", "BENITEZ Carla", "GOMEZ Luis", "PEREZ Juan", "ZAPATA Eva"};
+        QTest::newRow("minúsculas tipeadas son alfabético")
+            << 4 << QStringLiteral("varón - mujer") << true << QStringLiteral("ListaNotas")
+            << QStringList{"ALVAREZ Ana", "BENITEZ Carla", "PEREZ Juan", "ZAPATA Eva"};
+        QTest::newRow("anual por áreas")
+            << 5 << QStringLiteral("Mujer - Varón") << false << QStringLiteral("ListaNotas")
+            << QStringList{"ALVAREZ Ana", "BENITEZ Carla", "ZAPATA Eva", "GOMEZ Luis", "PEREZ Juan"};
+    }
+
+    void consultaPorTipo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, orden);
+        QFETCH(bool, activos);
+        QFETCH(QString, lista);
+        QFETCH(QStringList, esperados);
+        abrir();
+        if (tipo != 0)
+            elegirTipo(w, tipo);
+        control<QComboBox>(w, "Combo2")->setCurrentText(orden);
+        control<QCheckBox>(w, "SoloActivos")->setChecked(activos);
+        QVERIFY(control(w, lista)->isVisible());
+        elegir(w, "Combo1", PrimeroA);
+        QCOMPARE(nombres(w, lista), esperados);
+        const QList<QStringList> mostradas = filas(w, lista, 4);
+        for (int i = 0; i < mostradas.size(); ++i)
+            QCOMPARE(mostradas.at(i).at(0), QString::number(i + 1));
+        if (lista == QLatin1String("ListaCurso")) {
+            QCOMPARE(mostradas.first().at(2), activos ? QStringLiteral("40111222") : QString());
+            QCOMPARE(mostradas.at(1).at(3), QString());
+        } else {
+            QCOMPARE(mostradas.first().at(2), QString());
+        }
+        // A new order only counts from the next pick.
+        control<QComboBox>(w, "Combo2")->setCurrentText(QStringLiteral("Alfabético"));
+        QCOMPARE(nombres(w, lista), esperados);
+    }
+
+    // The grade sheets offer the course's subjects; a subject shows its
+    // slot's teacher, and another course hides the teacher again.
+    void materiasYDocente()
+    {
+        abrir();
+        QVERIFY(!control(w, "Combo3")->isVisible());
+        elegirTipo(w, 1);
+        QCOMPARE(control<QLabel>(w, "LbelTitulo")->text(), QStringLiteral("Planilla de Notas"));
+        elegir(w, "Combo1", PrimeroA);
+        auto* materias = control<QComboBox>(w, "Combo3");
+        QVERIFY(materias->isVisible());
+        QCOMPARE(materias->currentIndex(), -1);
+        QStringList ofrecidas;
+        for (int i = 0; i < materias->count(); ++i)
+            ofrecidas << materias->itemText(i);
+        QCOMPARE(ofrecidas, (QStringList{"Matemática", "Lengua", "Matemática"}));
+        QVERIFY(!control(w, "Docente")->isVisible());
+        elegir(w, "Combo3", QStringLiteral("Lengua"));
+        QVERIFY(control(w, "Docente")->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QStringLiteral("Prof. Sosa"));
+        elegir(w, "Combo3", QStringLiteral("Matemática"));
+        QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QStringLiteral("Prof. Ruiz"));
+        elegir(w, "Combo1", SegundoB);
+        QVERIFY(!control(w, "Docente")->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QString());
+        QCOMPARE(nombres(w, "ListaNotas"), QStringList{"OTRO Curso"});
+    }
+
+    // Another kind empties the list and the course box; Cancelar goes back
+    // to the opening state.
+    void cambioDeTipoYCancelar()
+    {
+        abrir();
+        elegir(w, "Combo1", PrimeroA);
+        elegirTipo(w, 3);
+        QCOMPARE(control<QComboBox>(w, "Combo1")->currentText(), QString());
+        QCOMPARE(control<QComboBox>(w, "Combo1")->count(), 2);
+        QVERIFY(control(w, "ListAsis")->isVisible());
+        QVERIFY(!control(w, "ListaCurso")->isVisible());
+        QCOMPARE(control<QTreeWidget>(w, "ListAsis")->topLevelItemCount(), 0);
+        elegirTipo(w, 2);
+        QVERIFY(control(w, "FrameDocu")->isVisible());
+        elegir(w, "Combo1", PrimeroA);
+        clic(w, "Command3");
+        QVERIFY(!control(w, "FrameDocu")->isVisible());
+        QVERIFY(control(w, "ListaCurso")->isVisible());
+        QCOMPARE(control<QLabel>(w, "LbelTitulo")->text(), QStringLiteral("Planilla por Curso"));
+        QCOMPARE(control<QComboBox>(w, "TipodeListados")->currentText(), QStringLiteral("Por Curso (Con DNI)"));
+        QCOMPARE(control<QComboBox>(w, "TipodeListados")->itemText(4),
+                 QStringLiteral("Planilla Notas Primaria Trim  (Todas las Areas)"));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasListados)
+
+#include "tst_listados.moc"
