@@ -1,8 +1,11 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "listados/Listados.h"
+
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/report/ModeloPagina.h"
@@ -132,6 +135,21 @@ QList<QStringList> replistados(int columnas)
 frmReporte* reporte()
 {
     return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+Listados* listados(QWidget* w)
+{
+    return qobject_cast<Listados*>(w);
+}
+
+void escribirReptitPrevio()
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openTable(QStringLiteral("reptit"));
+    rs.edit();
+    for (int i = 0; i <= 10; ++i)
+        rs.setField(QStringLiteral("Dato%1").arg(i), QStringLiteral("previo"));
+    rs.update();
 }
 
 }
@@ -306,6 +324,138 @@ private slots:
         QCOMPARE(control<QComboBox>(w, "TipodeListados")->currentText(), QStringLiteral("Por Curso (Con DNI)"));
         QCOMPARE(control<QComboBox>(w, "TipodeListados")->itemText(4),
                  QStringLiteral("Planilla Notas Primaria Trim  (Todas las Areas)"));
+    }
+
+    // The checklist loads each student's documents, and a save after the
+    // order and the filter changed still writes every row into its own
+    // student, only the rows that changed, leaving other writers' work alone.
+    void planillaIdaYVuelta()
+    {
+        Fila::modificarPor(Module1::BaseDatos, QStringLiteral("alumnos"), QStringLiteral("legajo"), qint64(102),
+                           {{QStringLiteral("docum1"), QStringLiteral("DNI")}, {QStringLiteral("docum1ok"), true}});
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        QCOMPARE(grilla(w)->rowCount(), 4);
+        QCOMPARE(celda(w, 0, 0), QStringLiteral("PEREZ Juan"));
+        QCOMPARE(celda(w, 0, 1), QStringLiteral("1A"));
+        QCOMPARE(celda(w, 1, 2), QStringLiteral("DNI"));
+        QCOMPARE(celda(w, 1, 3), Tilde);
+        QCOMPARE(celda(w, 0, 3), QStringLiteral("q"));
+        QCOMPARE(celda(w, 0, 2), QString());
+
+        clicCelda(w, 0, 3);
+        tipear(w, 2, 4, QStringLiteral("Partida de nacimiento"));
+        control<QComboBox>(w, "Combo2")->setCurrentText(QStringLiteral("Alfabético"));
+        control<QCheckBox>(w, "SoloActivos")->setChecked(false);
+        // Another workstation meanwhile.
+        Fila::modificarPor(Module1::BaseDatos, QStringLiteral("alumnos"), QStringLiteral("legajo"), qint64(105),
+                           {{QStringLiteral("docum5"), QStringLiteral("Externo")}});
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
+        QVERIFY(!listados(w)->PlanillaModificada);
+
+        QCOMPARE(documentos(101), (QList<QStringList>{{"", "1", "", "0", "", "0", "", "0", "", "0"}}));
+        QCOMPARE(documentos(104),
+                 (QList<QStringList>{{"", "0", "Partida de nacimiento", "0", "", "0", "", "0", "", "0"}}));
+        QCOMPARE(documentos(102), (QList<QStringList>{{"DNI", "1", "", "", "", "", "", "", "", ""}}));
+        QCOMPARE(documentos(105), (QList<QStringList>{{"", "", "", "", "", "", "", "", "Externo", ""}}));
+        QCOMPARE(documentos(103), (QList<QStringList>{{"", "", "", "", "", "", "", "", "", ""}}));
+
+        elegir(w, "Combo1", PrimeroA);
+        QCOMPARE(celda(w, 3, 0), QStringLiteral("PEREZ Juan"));
+        QCOMPARE(celda(w, 3, 3), Tilde);
+        QCOMPARE(celda(w, 1, 4), QStringLiteral("Partida de nacimiento"));
+        QCOMPARE(celda(w, 4, 10), QStringLiteral("Externo"));
+    }
+
+    // A click toggles only a check cell: empty, ticked, the other empty box,
+    // ticked again; the keyboard opens the editor on name cells only.
+    void marcasYEditor()
+    {
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        clicCelda(w, 0, 0);
+        clicCelda(w, 0, 2);
+        QVERIFY(!listados(w)->PlanillaModificada);
+        QStringList vistas;
+        for (int i = 0; i < 3; ++i) {
+            clicCelda(w, 1, 5);
+            vistas << celda(w, 1, 5);
+        }
+        QCOMPARE(vistas, (QStringList{Tilde, Vacia, Tilde}));
+        QVERIFY(listados(w)->PlanillaModificada);
+
+        listados(w)->PlanillaModificada = false;
+        grilla(w)->setCurrentCell(2, 7);
+        QTest::keyClicks(grilla(w), QStringLiteral("x"));
+        QVERIFY(!control(w, "Text1")->isVisible());
+        QCOMPARE(celda(w, 2, 7), QStringLiteral("q"));
+        QVERIFY(!listados(w)->PlanillaModificada);
+
+        grilla(w)->setCurrentCell(2, 6);
+        QTest::keyClicks(grilla(w), QStringLiteral("L"));
+        QVERIFY(control(w, "Text1")->isVisible());
+        QCOMPARE(control<QLineEdit>(w, "Text1")->text(), QStringLiteral("L"));
+        QTest::keyClick(control(w, "Text1"), Qt::Key_Escape);
+        QCOMPARE(celda(w, 2, 6), QString());
+        QVERIFY(listados(w)->PlanillaModificada);
+    }
+
+    // Mass fill and save wait for a course and reach only the rows on show.
+    void masivaAcotadaALaPlanilla()
+    {
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {QStringLiteral("3C"), QStringLiteral("3° Año C")});
+        abrir();
+        elegirTipo(w, 2);
+        QVERIFY(!control(w, "Command1")->isEnabled());
+        QVERIFY(!control(w, "Command2")->isEnabled());
+        elegir(w, "Combo1", PrimeroA);
+        QVERIFY(control(w, "Command1")->isEnabled());
+        elegir(w, "TipoDocu", QStringLiteral("Documentacion 3"));
+        clic(w, "Command1");
+        for (int fila = 0; fila < 4; ++fila) {
+            QCOMPARE(celda(w, fila, 6), QStringLiteral("Apto Físico"));
+            QCOMPARE(celda(w, fila, 7), QStringLiteral("q"));
+        }
+        QVERIFY(listados(w)->PlanillaModificada);
+        control<QComboBox>(w, "TipoDocu")->setCurrentText(QStringLiteral("Otra cosa"));
+        control<QLineEdit>(w, "TextDocu")->setText(QStringLiteral("Vacuna"));
+        clic(w, "Command1");
+        QCOMPARE(celda(w, 0, 2), QString());
+        QCOMPARE(celda(w, 0, 6), QStringLiteral("Apto Físico"));
+
+        // Choosing the kind again leaves the grid with no course: nothing to fill or save.
+        elegirTipo(w, 2);
+        QVERIFY(!control(w, "Command1")->isEnabled());
+        QVERIFY(!control(w, "Command2")->isEnabled());
+        elegir(w, "Combo1", QStringLiteral("3C - 3° Año C"));
+        QCOMPARE(grilla(w)->rowCount(), 0);
+        clic(w, "Command1");
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
+        QCOMPARE(documentos(101), (QList<QStringList>{{"", "", "", "", "", "", "", "", "", ""}}));
+    }
+
+    // A refused save writes nothing, says so and keeps the changes marked.
+    void guardarFallidoConservaCambios()
+    {
+        Module1::BaseDatos.exec(QStringLiteral("create trigger bloqueo before update on alumnos when old.legajo = 105 "
+                                               "begin select raise(abort, 'registro bloqueado'); end"));
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        clicCelda(w, 0, 3);
+        clicCelda(w, 3, 3);
+        clic(w, "Command2");
+        QCOMPARE(app->mensajes.size(), 1);
+        QVERIFY(app->mensajes.first().texto.contains(QStringLiteral("registro bloqueado")));
+        QVERIFY(listados(w)->PlanillaModificada);
+        QCOMPARE(documentos(101).first().at(1), QString());
+        clic(w, "btonImprimir");
+        QCOMPARE(app->textosMensajes().last(), QStringLiteral("Debe guardar los cambios hecho a la planilla para imprimir"));
+        QVERIFY(!reporte());
     }
 };
 
