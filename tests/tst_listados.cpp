@@ -457,6 +457,166 @@ private slots:
         QCOMPARE(app->textosMensajes().last(), QStringLiteral("Debe guardar los cambios hecho a la planilla para imprimir"));
         QVERIFY(!reporte());
     }
+
+    // Each kind copies the list on show into Replistados and writes its own
+    // heading columns, leaving the others as earlier prints left them.
+    void impresionPorTipo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QList<QStringList>>("lineas");
+        QTest::addColumn<QStringList>("encabezado");
+        const QStringList comun{"1A - 1° Año A", "1A", "Secundaria", "Escuela Normal N° 1"};
+        const QList<QStringList> notas{{"1", "PEREZ Juan", ""},    {"2", "ALVAREZ Ana", ""},
+                                       {"3", "BENITEZ Carla", ""}, {"4", "ZAPATA Eva", ""},
+                                       {"", "", ""},               {"", "", ""}};
+        const QString calificaciones = QStringLiteral("Planilla de Calificaciones");
+        QTest::newRow("curso") << 0 << QStringLiteral("ListadosxCurso")
+                               << QList<QStringList>{{"1", "PEREZ Juan", "40111222"},
+                                                     {"2", "ALVAREZ Ana", "41222333"},
+                                                     {"3", "BENITEZ Carla", ""},
+                                                     {"4", "ZAPATA Eva", ""}}
+                               << comun + QStringList{"Planilla de Curso", "previo", "previo", "previo"};
+        QTest::newRow("notas") << 1 << QStringLiteral("ListaCalific") << notas
+                               << comun + QStringList{calificaciones, "Lengua", "Prof. Sosa", "previo"};
+        QTest::newRow("asistencia") << 3 << QStringLiteral("ListaAsistenc") << notas
+                                    << QStringList{"1A - 1° Año A", "", "Secundaria", "Escuela Normal N° 1",
+                                                   "Planilla de Asistencia", "", "", "previo"};
+        QTest::newRow("primaria trimestral") << 4 << QStringLiteral("ListaCalificArea") << notas
+                                             << comun + QStringList{calificaciones, "Lengua", "Prof. Sosa", "previo"};
+        QTest::newRow("primaria anual") << 5 << QStringLiteral("ListaCalificPr") << notas
+                                        << comun + QStringList{calificaciones, "Lengua", "Prof. Sosa", "previo"};
+    }
+
+    void impresionPorTipo()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, clave);
+        QFETCH(QList<QStringList>, lineas);
+        QFETCH(QStringList, encabezado);
+        escribirReptitPrevio();
+        abrir();
+        if (tipo != 0)
+            elegirTipo(w, tipo);
+        elegir(w, "Combo1", PrimeroA);
+        if (tipo != 0 && tipo != 3)
+            elegir(w, "Combo3", QStringLiteral("Lengua"));
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(replistados(3), lineas);
+        QCOMPARE(reptit().mid(0, 8), encabezado);
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QVERIFY(documento.paginas.first().textosPlanos().contains(QStringLiteral("ZAPATA Eva")));
+        QVERIFY(!control(w, "btonImprimir")->isEnabled());
+        reporte()->close();
+        QVERIFY(control(w, "btonImprimir")->isEnabled());
+    }
+
+    // The missing-documentation list copies every checklist row with its
+    // marks, numbered from 1, whatever cell is current.
+    void impresionDocumentacion()
+    {
+        escribirReptitPrevio();
+        Fila::modificarPor(Module1::BaseDatos, QStringLiteral("alumnos"), QStringLiteral("legajo"), qint64(102),
+                           {{QStringLiteral("docum1"), QStringLiteral("DNI")}, {QStringLiteral("docum1ok"), true},
+                            {QStringLiteral("docum2"), QStringLiteral("Vacunas")}});
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        clicCelda(w, 2, 3);
+        clic(w, "btonImprimir");
+        QCOMPARE(app->textosMensajes(), QStringList{"Debe guardar los cambios hecho a la planilla para imprimir"});
+        QVERIFY(!reporte());
+        clic(w, "Command2");
+        grilla(w)->setCurrentCell(1, 4);
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("DocAdeu"));
+        const QList<QStringList> filas = replistados(13);
+        QCOMPARE(filas.size(), 4);
+        QCOMPARE(filas.at(1), (QStringList{"2", "ALVAREZ Ana", "1A", "DNI", Tilde, "Vacunas", "q", "", "q", "", "q",
+                                           "", "q"}));
+        QCOMPARE(filas.at(2).mid(0, 5), (QStringList{"3", "BENITEZ Carla", "1A", "", Tilde}));
+        QCOMPARE(reptit().mid(0, 7), (QStringList{"1A - 1° Año A", "", "Secundaria", "Escuela Normal N° 1",
+                                                  "Documentación Adeudada a la Fecha", "", "previo"}));
+        // Drawn as boxes, ticked where the document was handed in.
+        const Informe::Pagina& pagina = reporte()->documento().paginas.first();
+        QCOMPARE(pagina.marcas.size(), 20);
+        int marcadas = 0;
+        for (const Informe::MarcaEnPagina& m : pagina.marcas)
+            marcadas += m.marcada ? 1 : 0;
+        QCOMPARE(marcadas, 2);
+    }
+
+    // Without a course nothing is printed and nothing is touched.
+    void impresionSinCurso()
+    {
+        Module1::BaseImpresion.exec(QStringLiteral("insert into Replistados (Col1) values ('anterior')"));
+        Module1::TipoReporte = QStringLiteral("Anterior");
+        abrir();
+        elegir(w, "Combo1", PrimeroA);
+        elegirTipo(w, 1);
+        clic(w, "btonImprimir");
+        QCOMPARE(app->mensajes.size(), 1);
+        QCOMPARE(app->mensajes.first().texto, QStringLiteral("Debe seleccionar un curso"));
+        QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atención!"));
+        QVERIFY(control(w, "btonImprimir")->isEnabled());
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("Anterior"));
+        QCOMPARE(replistados(2), (QList<QStringList>{{"", "anterior"}}));
+    }
+
+    // Long lists flow over several pages, each with the heading and the
+    // column captions, nothing clipped, the last student included.
+    void listasEnVariasHojas_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QString>("archivo");
+        QTest::newRow("curso") << 0 << QStringLiteral("Planilla de Curso") << QStringLiteral("ListadosxCurso");
+        QTest::newRow("notas") << 1 << QStringLiteral("Planilla de Calificaciones") << QStringLiteral("ListaCaliF");
+        QTest::newRow("documentación") << 2 << QStringLiteral("Documentación Adeudada a la Fecha")
+                                       << QStringLiteral("DocumAd");
+        QTest::newRow("asistencia") << 3 << QStringLiteral("Planilla de Asistencia") << QStringLiteral("ListaAsistenc");
+        QTest::newRow("trimestral") << 4 << QStringLiteral("Planilla de Calificaciones") << QStringLiteral("ListaCaliFTr");
+        QTest::newRow("anual") << 5 << QStringLiteral("Planilla de Calificaciones") << QStringLiteral("ListaCaliFPr");
+    }
+
+    void listasEnVariasHojas()
+    {
+        QFETCH(int, tipo);
+        QFETCH(QString, titulo);
+        QFETCH(QString, archivo);
+        for (int i = 0; i < 60; ++i)
+            alumno(3000 + i, QStringLiteral("ALUMNO%1 CON UN APELLIDO COMPUESTO").arg(i, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("María de los Ángeles"), QStringLiteral("Femenino"), true, QStringLiteral("2B"),
+                   QStringLiteral("45%1").arg(i, 6, 10, QLatin1Char('0')));
+        abrir();
+        if (tipo != 0)
+            elegirTipo(w, tipo);
+        elegir(w, "Combo1", SegundoB);
+        if (tipo == 1)
+            elegir(w, "Combo3", QStringLiteral("Historia"));
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QVERIFY(documento.paginas.size() >= 2);
+        QStringList todos;
+        for (const Informe::Pagina& pagina : documento.paginas) {
+            const QStringList planos = pagina.textosPlanos();
+            todos << planos;
+            QVERIFY(planos.contains(titulo));
+            QVERIFY(planos.contains(QStringLiteral("Escuela Normal N° 1")));
+            QVERIFY(planos.contains(QStringLiteral("Apellido y Nombre")) || planos.contains(QStringLiteral("Alumno/a")));
+            for (const Informe::TextoEnPagina& t : pagina.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        }
+        QVERIFY(todos.contains(QStringLiteral("ALUMNO59 CON UN APELLIDO COMPUESTO María de los Ángeles")));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + archivo + QStringLiteral(".pdf"));
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasListados)
