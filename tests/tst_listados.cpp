@@ -386,6 +386,9 @@ private slots:
         }
         QCOMPARE(vistas, (QStringList{Tilde, Vacia, Tilde}));
         QVERIFY(listados(w)->PlanillaModificada);
+        grilla(w)->setCurrentCell(1, 4);
+        emit grilla(w)->cellDoubleClicked(1, 4);
+        QVERIFY(!control(w, "Text1")->isVisible());
 
         listados(w)->PlanillaModificada = false;
         grilla(w)->setCurrentCell(2, 7);
