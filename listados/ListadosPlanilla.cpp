@@ -1,0 +1,306 @@
+#include "listados/Listados.h"
+
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Fila.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Columnas = 12;
+constexpr int Documentos = 5;
+const QColor Amarillo(0xFF, 0xFF, 0xC0);
+// The marks as the checklist has always stored them: a ticked box, and the
+// two empty boxes that loading and a second click leave.
+const QString Entregado = QString(QChar(254));
+const QString NoEntregado = QStringLiteral("q");
+const QString Desmarcado = QString(QChar(168));
+
+int columnaNombre(int documento)
+{
+    return 2 * (documento + 1);
+}
+
+bool esColumnaNombre(int columna)
+{
+    return columna >= 2 && columna <= 10 && columna % 2 == 0;
+}
+
+bool esColumnaMarca(int columna)
+{
+    return columna >= 3 && columna <= 11 && columna % 2 == 1;
+}
+
+QString texto(const QTableWidget* grilla, int fila, int columna)
+{
+    const QTableWidgetItem* item = grilla->item(fila, columna);
+    return item ? item->text() : QString();
+}
+
+// Draws a check cell as a check box, ticked for the delivered mark, whatever
+// character the cell holds; no symbol font is needed.
+class CasillaDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override
+    {
+        QStyleOptionViewItem fondo(opcion);
+        initStyleOption(&fondo, indice);
+        fondo.text.clear();
+        QStyle* estilo = fondo.widget ? fondo.widget->style() : QApplication::style();
+        estilo->drawControl(QStyle::CE_ItemViewItem, &fondo, pintor, fondo.widget);
+        QStyleOptionButton casilla;
+        const QRect marca = estilo->subElementRect(QStyle::SE_CheckBoxIndicator, &casilla, fondo.widget);
+        casilla.rect = QRect(QPoint(), marca.size());
+        casilla.rect.moveCenter(opcion.rect.center());
+        casilla.state = (opcion.state & QStyle::State_Enabled)
+                        | (indice.data().toString() == Entregado ? QStyle::State_On : QStyle::State_Off);
+        estilo->drawPrimitive(QStyle::PE_IndicatorCheckBox, &casilla, pintor, fondo.widget);
+    }
+};
+
+}
+
+QFrame* Listados::construirPlanilla()
+{
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QStringLiteral("FrameDocu"));
+    auto* columna = new QVBoxLayout(marco);
+    columna->setContentsMargins(0, 0, 0, 0);
+
+    MSFlexGrid1 = new QTableWidget(marco);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    MSFlexGrid1->verticalHeader()->hide();
+    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(22);
+    QPalette colores = MSFlexGrid1->palette();
+    colores.setColor(QPalette::Base, Amarillo);
+    MSFlexGrid1->setPalette(colores);
+    auto* casilla = new CasillaDelegate(MSFlexGrid1);
+    for (int c = 3; c < Columnas; c += 2)
+        MSFlexGrid1->setItemDelegateForColumn(c, casilla);
+    Text1 = new QLineEdit(MSFlexGrid1->viewport());
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Amarillo.name()));
+    editorDocu = new EditorCelda(MSFlexGrid1, Text1, {0, 1, 3, 5, 7, 9, 11});
+    // Clicks toggle the marks here; a double click is two clicks, never an edit.
+    disconnect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, editorDocu, nullptr);
+    // Seen before the editor's own filter: a key that opens the box marks the grid changed.
+    MSFlexGrid1->installEventFilter(this);
+    columna->addWidget(MSFlexGrid1, 1);
+
+    Frame2 = new QFrame(marco);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    QSizePolicy politica = Frame2->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    Frame2->setSizePolicy(politica);
+    auto* fila = new QHBoxLayout(Frame2);
+    fila->setContentsMargins(0, 0, 0, 0);
+    auto* Shape1 = new QFrame(Frame2);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    auto* masiva = new QHBoxLayout(Shape1);
+    masiva->setContentsMargins(6, 3, 6, 3);
+    TipoDocu = Controles::combo(Shape1, QStringLiteral("TipoDocu"), {});
+    for (int k = 1; k <= Documentos; ++k)
+        TipoDocu->addItem(QStringLiteral("Documentacion %1").arg(k));
+    TextDocu = Controles::caja(Shape1, QStringLiteral("TextDocu"), 11);
+    TextDocu->setText(QStringLiteral("Apto Físico"));
+    Command1 = Controles::boton(Shape1, QStringLiteral("Command1"), QStringLiteral("Agregar"));
+    QFont negrita = Command1->font();
+    negrita.setBold(true);
+    Command1->setFont(negrita);
+    masiva->addWidget(Controles::etiqueta(Shape1, QStringLiteral("Label4"), QStringLiteral("Carga masiva")));
+    masiva->addWidget(Controles::etiqueta(Shape1, QStringLiteral("Label5"), QStringLiteral("En")));
+    masiva->addWidget(TipoDocu);
+    masiva->addWidget(Controles::etiqueta(Shape1, QStringLiteral("Label6"), QStringLiteral("Ingresar")));
+    masiva->addWidget(TextDocu);
+    masiva->addWidget(Command1);
+    Command2 = Controles::boton(Frame2, QStringLiteral("Command2"), QStringLiteral("Guardar Modificaciones"));
+    Command3 = Controles::boton(Frame2, QStringLiteral("Command3"), QStringLiteral("Cancelar"));
+    fila->addWidget(Shape1);
+    fila->addStretch(1);
+    fila->addWidget(Command2);
+    fila->addWidget(Command3);
+    Frame2->hide();
+    columna->addWidget(Frame2);
+
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &Listados::alternarMarca);
+    connect(Command1, &QPushButton::clicked, this, &Listados::AgregarMasivo);
+    connect(Command2, &QPushButton::clicked, this, &Listados::GuardarPlanilla);
+    connect(Command3, &QPushButton::clicked, this, &Listados::Cancelar);
+    return marco;
+}
+
+bool Listados::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == MSFlexGrid1 && evento->type() == QEvent::KeyPress && MSFlexGrid1->isEnabled()
+        && esColumnaNombre(MSFlexGrid1->currentColumn())) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (!tecla->text().isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab)
+            PlanillaModificada = true;
+    }
+    return Pantalla::eventFilter(objeto, evento);
+}
+
+// The header and one blank row, disabled, until a course is loaded.
+void Listados::PrepararPlanillaDocu()
+{
+    editorDocu->confirmar();
+    editorDocu->preparar();
+    MSFlexGrid1->clear();
+    MSFlexGrid1->setColumnCount(Columnas);
+    MSFlexGrid1->setRowCount(1);
+    QStringList titulos{QStringLiteral("Alumno/a"), QStringLiteral("Curso")};
+    for (int k = 1; k <= Documentos; ++k)
+        titulos << QStringLiteral("Docum.%1").arg(k) << QStringLiteral("Ok");
+    MSFlexGrid1->setHorizontalHeaderLabels(titulos);
+    QHeaderView* cabecera = MSFlexGrid1->horizontalHeader();
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    MSFlexGrid1->setColumnWidth(1, 60);
+    for (int c = 2; c < Columnas; ++c)
+        MSFlexGrid1->setColumnWidth(c, esColumnaNombre(c) ? 72 : 34);
+    for (int c = 0; c < Columnas; ++c) {
+        auto* item = new QTableWidgetItem;
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        MSFlexGrid1->setItem(0, c, item);
+    }
+    MSFlexGrid1->setEnabled(false);
+    marcasActivas_ = false;
+    planillaGuardada_.clear();
+    habilitarPlanilla(false);
+}
+
+// One row per student in the query's order; each row keeps its student's
+// legajo, so a save can never write it into another student.
+void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
+{
+    PrepararPlanillaDocu();
+    MSFlexGrid1->setRowCount(int(alumnos.size()));
+    for (int fila = 0; fila < alumnos.size(); ++fila) {
+        const Alumno& a = alumnos.at(fila);
+        auto* nombre = new QTableWidgetItem(a.nombre);
+        nombre->setData(Qt::UserRole, a.legajo);
+        MSFlexGrid1->setItem(fila, 0, nombre);
+        auto* curso = new QTableWidgetItem(a.curso);
+        curso->setTextAlignment(Qt::AlignCenter);
+        MSFlexGrid1->setItem(fila, 1, curso);
+        for (int k = 0; k < Documentos; ++k) {
+            auto* documento = new QTableWidgetItem(a.documento[k]);
+            documento->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            MSFlexGrid1->setItem(fila, columnaNombre(k), documento);
+            auto* marca = new QTableWidgetItem(a.entregado[k] ? Entregado : NoEntregado);
+            marca->setTextAlignment(Qt::AlignCenter);
+            MSFlexGrid1->setItem(fila, columnaNombre(k) + 1, marca);
+        }
+        planillaGuardada_ << valoresFila(fila);
+    }
+    MSFlexGrid1->setEnabled(true);
+    marcasActivas_ = true;
+    if (!alumnos.isEmpty())
+        MSFlexGrid1->setCurrentCell(int(alumnos.size()) - 1, Columnas - 1);
+    Frame2->show();
+    habilitarPlanilla(true);
+}
+
+// Mass fill and save act on a loaded course only.
+void Listados::habilitarPlanilla(bool cargada)
+{
+    Command1->setEnabled(cargada);
+    Command2->setEnabled(cargada);
+}
+
+void Listados::alternarMarca(int fila, int columna)
+{
+    if (!marcasActivas_ || !esColumnaMarca(columna) || fila < 0 || fila >= planillaGuardada_.size())
+        return;
+    QTableWidgetItem* marca = MSFlexGrid1->item(fila, columna);
+    marca->setText(marca->text() == Entregado ? Desmarcado : Entregado);
+    PlanillaModificada = true;
+}
+
+void Listados::AgregarMasivo()
+{
+    editorDocu->confirmar();
+    const int documento = TipoDocu->findText(TipoDocu->currentText());
+    if (marcasActivas_ && documento >= 0 && documento < Documentos) {
+        for (int fila = 0; fila < planillaGuardada_.size(); ++fila) {
+            QTableWidgetItem* celda = MSFlexGrid1->item(fila, columnaNombre(documento));
+            celda->setText(TextDocu->text());
+        }
+    }
+    PlanillaModificada = true;
+}
+
+// What a row saves: each document's name and whether its mark is the ticked one.
+QStringList Listados::valoresFila(int fila) const
+{
+    QStringList valores;
+    for (int k = 0; k < Documentos; ++k) {
+        valores << texto(MSFlexGrid1, fila, columnaNombre(k));
+        valores << (texto(MSFlexGrid1, fila, columnaNombre(k) + 1) == Entregado ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    return valores;
+}
+
+// Writes the rows that changed, each into the student it was loaded from, all
+// or none. A student removed meanwhile is named, the others are saved.
+void Listados::GuardarPlanilla()
+{
+    editorDocu->confirmar();
+    if (!marcasActivas_)
+        return;
+    QList<QStringList> guardadas = planillaGuardada_;
+    QStringList ausentes;
+    try {
+        Transaction transaccion(Module1::BaseDatos);
+        for (int fila = 0; fila < guardadas.size(); ++fila) {
+            const QStringList valores = valoresFila(fila);
+            if (valores == guardadas.at(fila))
+                continue;
+            Valores columnas;
+            for (int k = 0; k < Documentos; ++k) {
+                columnas.append({QStringLiteral("docum%1").arg(k + 1), valores.at(2 * k)});
+                columnas.append({QStringLiteral("docum%1ok").arg(k + 1), valores.at(2 * k + 1) == QLatin1String("1")});
+            }
+            const QVariant legajo = MSFlexGrid1->item(fila, 0)->data(Qt::UserRole);
+            if (Fila::modificarPor(Module1::BaseDatos, QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
+                                   columnas)
+                == 0)
+                ausentes << texto(MSFlexGrid1, fila, 0);
+            guardadas[fila] = valores;
+        }
+        transaccion.commit();
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    planillaGuardada_ = guardadas;
+    if (ausentes.isEmpty())
+        MsgBox(QStringLiteral("Se han guardado los Cambios"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral("Atención"));
+    else
+        MsgBox(QStringLiteral("Se guardaron los cambios, salvo los de estos alumnos, que ya no están en la base de "
+                              "datos:\n")
+                   + ausentes.join(QLatin1Char('\n')),
+               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+    PlanillaModificada = false;
+}

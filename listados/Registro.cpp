@@ -1,0 +1,7 @@
+#include "listados/Listados.h"
+
+namespace {
+
+const Pantallas::Registro listados(QStringLiteral("Listados"), []() -> Pantalla* { return new Listados; });
+
+}
