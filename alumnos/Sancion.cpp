@@ -301,18 +301,14 @@ int Sancion::guardarSancion(int cantidad)
 // Dato8 to Dato10 belong to other prints and are left as they are.
 void Sancion::llenarReptit(Database& db, int cantidad, int total) const
 {
-    Recordset rs(db);
-    rs.openTable(QStringLiteral("reptit"));
-    rs.edit();
-    rs.setField(QStringLiteral("Dato0"), DTPicker1->date().toString(FormatoFecha));
-    rs.setField(QStringLiteral("Dato1"), Label1->text());
-    rs.setField(QStringLiteral("Dato2"), DatosSancion[0]);
-    rs.setField(QStringLiteral("Dato3"), QString::number(cantidad));
-    rs.setField(QStringLiteral("Dato4"), PalabraSancionEntreParentesis(cantidad));
-    rs.setField(QStringLiteral("Dato5"), QString::number(total));
-    rs.setField(QStringLiteral("Dato6"), Text3->text());
-    rs.setField(QStringLiteral("Dato7"), PalabraSancionEntreParentesis(total));
-    rs.update();
+    EscribirReptit(db, {{QStringLiteral("Dato0"), DTPicker1->date().toString(FormatoFecha)},
+                        {QStringLiteral("Dato1"), Label1->text()},
+                        {QStringLiteral("Dato2"), DatosSancion[0]},
+                        {QStringLiteral("Dato3"), QString::number(cantidad)},
+                        {QStringLiteral("Dato4"), PalabraSancionEntreParentesis(cantidad)},
+                        {QStringLiteral("Dato5"), QString::number(total)},
+                        {QStringLiteral("Dato6"), Text3->text()},
+                        {QStringLiteral("Dato7"), PalabraSancionEntreParentesis(total)}});
 }
 
 void Sancion::verAnteriores()

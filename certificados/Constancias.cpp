@@ -362,21 +362,16 @@ void Constancias::imprimir()
 
 void Constancias::llenarReptit(Database& db, const QString& cargo)
 {
-    Recordset rs(db);
-    rs.openTable(QStringLiteral("reptit"));
-    if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
-    rs.edit();
-    for (int i = 0; i <= 10; ++i)
-        rs.setField(QStringLiteral("Dato%1").arg(i), QString());
+    Valores datos{{QStringLiteral("Dato0"), TextPresent->text()}};
     for (int i = 1; i <= 4; ++i)
-        rs.setField(QStringLiteral("Dato%1").arg(i), Dato[i]->text());
-    rs.setField(QStringLiteral("Dato0"), TextPresent->text());
+        datos << qMakePair(QStringLiteral("Dato%1").arg(i), QVariant(Dato[i]->text()));
     if (!llevaCurso(TipoCon->currentText()))
-        rs.setField(QStringLiteral("Dato4"), TextDescr1->toPlainText());
-    rs.setField(QStringLiteral("Dato5"), cargo);
-    rs.setField(QStringLiteral("Dato6"), Info->text());
-    rs.setField(QStringLiteral("Dato7"), ComboAutorid->currentText());
-    rs.setField(QStringLiteral("Dato8"), LblTitulo->text());
-    rs.update();
+        datos[4].second = TextDescr1->toPlainText();
+    datos << qMakePair(QStringLiteral("Dato5"), QVariant(cargo))
+          << qMakePair(QStringLiteral("Dato6"), QVariant(Info->text()))
+          << qMakePair(QStringLiteral("Dato7"), QVariant(ComboAutorid->currentText()))
+          << qMakePair(QStringLiteral("Dato8"), QVariant(LblTitulo->text()));
+    for (int i = 9; i <= 10; ++i)
+        datos << qMakePair(QStringLiteral("Dato%1").arg(i), QVariant(QString()));
+    EscribirReptit(db, datos);
 }

@@ -69,18 +69,13 @@ QString mesReverso(const QDate& fecha)
     return QLatin1Char(' ') + NombreMes(fecha.month()).leftJustified(11) + QStringLiteral("de  ");
 }
 
-// Writes the given columns into the one reptit row; the others keep what
-// the previous print left.
-void escribirReptit(Database& impresion, const QList<QPair<int, QString>>& datos)
+// Dato0 to Dato9 of reptit, from numbered texts.
+Valores datosReptit(const QList<QPair<int, QString>>& datos)
 {
-    Recordset rs(impresion);
-    rs.openTable(QStringLiteral("reptit"));
-    if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
-    rs.edit();
+    Valores valores;
     for (const auto& dato : datos)
-        rs.setField(QStringLiteral("Dato%1").arg(dato.first), dato.second);
-    rs.update();
+        valores << qMakePair(QStringLiteral("Dato%1").arg(dato.first), QVariant(dato.second));
+    return valores;
 }
 
 QLabel* centrada(QWidget* padre, const QString& nombre, const QString& texto)
@@ -277,7 +272,7 @@ void OtrosForm::ImprimirDiploma()
                  {7, QString::number(fecha.day()) + QStringLiteral("        de    ") + mesAnverso(fecha)
                          + QString::number(fecha.year())}};
     }
-    MostrarReporte(clave, [&](Database& impresion) { escribirReptit(impresion, datos); }, {});
+    MostrarReporte(clave, [&](Database& impresion) { EscribirReptit(impresion, datosReptit(datos)); }, {});
 }
 
 void OtrosForm::ReversoClick()
@@ -296,5 +291,5 @@ void OtrosForm::ReversoClick()
         {7, QString::number(fecha.day()) + QStringLiteral(" de ") + mesReverso(fecha) + QString::number(fecha.year())},
         {8, Dat1[5]->text()},
         {9, Dat1[4]->text()}};
-    MostrarReporte(QStringLiteral("DiploFP2"), [&](Database& impresion) { escribirReptit(impresion, datos); }, {});
+    MostrarReporte(QStringLiteral("DiploFP2"), [&](Database& impresion) { EscribirReptit(impresion, datosReptit(datos)); }, {});
 }

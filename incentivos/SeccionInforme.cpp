@@ -187,15 +187,12 @@ void SeccionInforme::imprimir()
 // What the list and the total boxes hold now; the query is not run again.
 void SeccionInforme::llenarImpresion(Database& db) const
 {
-    Recordset titulo(db);
-    titulo.openTable(QStringLiteral("reptit"));
-    titulo.edit();
-    titulo.setField(QStringLiteral("Dato0"), QStringLiteral("De"));
-    titulo.setField(QStringLiteral("Dato1"), Combo3->currentText());
-    titulo.setField(QStringLiteral("Dato3"), QStringLiteral("Desde") + Fecha[0]->date().toString(FormatoFecha)
-                                                 + QStringLiteral(" a ") + Fecha[1]->date().toString(FormatoFecha));
-    titulo.setField(QStringLiteral("Dato4"), QStringLiteral("Inasistencias Docentes"));
-    titulo.update();
+    EscribirReptit(db, {{QStringLiteral("Dato0"), QStringLiteral("De")},
+                        {QStringLiteral("Dato1"), Combo3->currentText()},
+                        {QStringLiteral("Dato3"), QStringLiteral("Desde") + Fecha[0]->date().toString(FormatoFecha)
+                                                      + QStringLiteral(" a ")
+                                                      + Fecha[1]->date().toString(FormatoFecha)},
+                        {QStringLiteral("Dato4"), QStringLiteral("Inasistencias Docentes")}});
 
     db.exec(QStringLiteral("delete from Replistados"));
     const char* campos[] = {"ApellidoyN", "leg",        "Tipo",    "desdetexto", "hastatexto",

@@ -37,19 +37,6 @@ Valores encabezadoDelTipo(int tipo, const QString& curso, const QString& codigo,
     return datos;
 }
 
-void escribirReptit(Database& db, const Valores& datos)
-{
-    Recordset rs(db);
-    rs.openTable(QStringLiteral("reptit"));
-    if (rs.eof())
-        throw DbError(DbError::SinRegistroActual,
-                      QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
-    rs.edit();
-    for (const auto& dato : datos)
-        rs.setField(dato.first, dato.second);
-    rs.update();
-}
-
 QString texto(const QTableWidget* grilla, int fila, int columna)
 {
     const QTableWidgetItem* item = grilla->item(fila, columna);
@@ -123,7 +110,7 @@ void Listados::imprimir()
     MostrarReporte(
         QString::fromLatin1(TiposListado[TipoListado - 1].clave),
         [&](Database& db) {
-            escribirReptit(db, encabezado);
+            EscribirReptit(db, encabezado);
             db.exec(QStringLiteral("delete from Replistados"));
             for (const Valores& linea : lineas)
                 Fila::agregar(db, QStringLiteral("Replistados"), linea);

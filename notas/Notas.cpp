@@ -1079,15 +1079,10 @@ void Notas::alImprimirPlanilla()
 // more with its number only, left for a late student.
 void Notas::llenarPlanilla(Database& db, const QStringList& encabezado) const
 {
-    Recordset titulo(db);
-    titulo.openTable(QStringLiteral("reptit"));
-    if (titulo.eof())
-        throw DbError(DbError::SinRegistroActual,
-                      QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
-    titulo.edit();
+    Valores titulo;
     for (int i = 0; i < encabezado.size(); ++i)
-        titulo.setField(QStringLiteral("Dato%1").arg(i), encabezado.at(i));
-    titulo.update();
+        titulo << qMakePair(QStringLiteral("Dato%1").arg(i), QVariant(encabezado.at(i)));
+    EscribirReptit(db, titulo);
 
     db.exec(QStringLiteral("DELETE FROM Replistados"));
     const int filas = MSFlexGrid1->isEnabled() ? MSFlexGrid1->rowCount() : 0;

@@ -1,6 +1,8 @@
 #include "shell/Impresion.h"
 
 #include "common/datos/Database.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -144,4 +146,17 @@ void HabilitarImpresion()
         if (auto* boton = pantalla->findChild<QAbstractButton*>(QLatin1String(b.boton)))
             boton->setEnabled(true);
     }
+}
+
+void EscribirReptit(Database& impresion, const Valores& datos)
+{
+    Recordset rs(impresion);
+    rs.openTable(QStringLiteral("reptit"));
+    if (rs.eof())
+        throw DbError(DbError::SinRegistroActual,
+                      QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
+    rs.edit();
+    for (const auto& dato : datos)
+        rs.setField(dato.first, dato.second);
+    rs.update();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datos/Fila.h"
+
 #include <QList>
 #include <QString>
 
@@ -33,6 +35,10 @@ QString PlantillaDeReporte(const QString& clave);
 // whether the report window was shown.
 bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& llenar,
                     const OpcionesImpresion& opciones);
+
+// Writes the given columns into the one row of reptit; the others keep what
+// the previous print left. Throws DbError when the row is missing.
+void EscribirReptit(Database& impresion, const Valores& datos);
 
 // Enables the print buttons of the printing screens that are open; run when
 // a report window closes. Never creates a screen.
