@@ -8,6 +8,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/FichaInstitucion.h"
 #include "shell/Impresion.h"
 
 #include <QComboBox>
@@ -257,7 +258,8 @@ void OtrosForm::ImprimirDiploma()
     QString clave;
     if (Combo10->currentText() != FormacionProfesional) {
         clave = QStringLiteral("Diplo");
-        datos = {{0, QStringLiteral("Colegio Valdorna")}, {1, Titulo1->text()}, {2, Label13->text()},
+        // The school's own name heads the diploma.
+        datos = {{0, FichaInstitucion::leer().nombre}, {1, Titulo1->text()}, {2, Label13->text()},
                  {3, Label16->text()},                    {5, Text2->text()},   {6, Text3->text()},
                  {7, LugaryFecha->text()}};
     } else {

@@ -95,6 +95,8 @@ private slots:
         app = std::make_unique<AppTemporal>();
         Pantallas::fijarSinEspera(true);
         llenarReptit(QStringLiteral("viejo"));
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion = ?"),
+                                {QStringLiteral("Instituto San Martín")});
         w = new OtrosForm;
         w->show();
         clic(w, "Toolbar1(4)");
@@ -139,7 +141,7 @@ private slots:
         imprimir(QStringLiteral("Command7"));
         QVERIFY(app->mensajes.isEmpty());
         const QString lugar = QStringLiteral("Se extiende la presente en: Funes, el 5 de Marzo de 2012");
-        QCOMPARE(reptit(), (QStringList{"Colegio Valdorna", titulo, "Se hace constar que", "PÉREZ Ana de 5° Año",
+        QCOMPARE(reptit(), (QStringList{"Instituto San Martín", titulo, "Se hace constar que", "PÉREZ Ana de 5° Año",
                                         "viejo", linea1, linea2, lugar, "viejo", "viejo", "viejo"}));
         QCOMPARE(reporte()->plantilla().section('/', -1), QStringLiteral("Diploma.rpt"));
         for (const QString& t : {titulo, QStringLiteral("PÉREZ Ana de 5° Año"), linea2, lugar})
