@@ -184,6 +184,15 @@ void marcarTablaVieja()
     Module1::BaseImpresion.exec(QStringLiteral("INSERT INTO impboletin (Legajo, Apellido) VALUES (999, 'VIEJA')"));
 }
 
+// The rectangle of the first text on the page that equals texto.
+QRectF lugar(const Informe::Pagina& p, const QString& texto)
+{
+    for (const Informe::TextoEnPagina& t : p.textos)
+        if (t.texto == texto)
+            return t.rect;
+    return {};
+}
+
 }
 
 class PruebasBoletines : public QObject {
@@ -271,6 +280,7 @@ private slots:
         QCOMPARE(legajos(), llena ? QList<int>({12, 11, 13}) : QList<int>{999});
         QCOMPARE(control(w, QStringLiteral("btonImprimir"))->isEnabled(), clave.isEmpty());
         if (frmReporte* v = ventana()) {
+            QVERIFY2(v->documento().problemas.isEmpty(), qPrintable(v->documento().problemas.join('\n')));
             v->close();
             QVERIFY(control(w, QStringLiteral("btonImprimir"))->isEnabled());
         }
@@ -456,6 +466,134 @@ private slots:
         QCOMPARE(textos(filas.first(), 174, 3), QStringList({"Secundaria", "3", "A"}));
         // His grade row belongs to his own course, not to the printed one.
         QVERIFY(filas.first().at(7).isNull());
+    }
+
+    // The laid-out card: one page per student, each grade under its column
+    // on its subject's line, the report-card data in its period's row, the
+    // active year as the school year, nothing cut off.
+    void tarjeta()
+    {
+        AppTemporal app;
+        Escuela e;
+        notas(11, e.lengua, QStringLiteral("Lengua"), {"8", "7", "9", "8", "", "", "8"});
+        notas(11, e.historia, QStringLiteral("Historia"), {"6", "5", "4", "5", "7", "", "7"});
+        agregarFila(QStringLiteral("DatosBoletin"), {"Legajo", "Inas2TR", "Sancio2TR", "Conduc2TR", "Pend1", "Cur1"},
+                    {11, "4,5", "2", "Buena", "Matemática", "2"});
+        Notas* w = panel();
+        imprimir(w, Completo, Modelo1);
+        frmReporte* v = ventana();
+        QVERIFY(v);
+        const Informe::Documento& doc = v->documento();
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 3);
+        const Informe::Pagina& p = doc.paginas.at(1);
+        const QStringList planos = p.textosPlanos();
+        for (const char* esperado : {"Alumno/a: BRAVO Ana", "Ciclo Lectivo 2024", "Curso: 3° A – Secundaria",
+                                     "Educación Polimodal – Modalidad: Ciencias Naturales", "Director/a"})
+            QVERIFY2(planos.contains(QString::fromUtf8(esperado)), esperado);
+        for (const Informe::TextoEnPagina& t : p.textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+
+        // The cell of a row whose line holds fila and whose column has the caption.
+        const auto celda = [&p](const QString& fila, const QString& columna) {
+            const QRectF fil = lugar(p, fila);
+            const QRectF col = lugar(p, columna);
+            for (const Informe::TextoEnPagina& t : p.textos)
+                if (qAbs(t.rect.center().y() - fil.center().y()) < 1 && qAbs(t.rect.center().x() - col.center().x()) < 2)
+                    return t.texto;
+            return QStringLiteral("<nada>");
+        };
+        QCOMPARE(celda(QStringLiteral("Lengua"), QStringLiteral("1° T")), QStringLiteral("8"));
+        QCOMPARE(celda(QStringLiteral("Lengua"), QStringLiteral("3° T")), QStringLiteral("9"));
+        QCOMPARE(celda(QStringLiteral("Historia"), QStringLiteral("Dic.")), QStringLiteral("7"));
+        QCOMPARE(celda(QStringLiteral("Historia"), QStringLiteral("Calif. Def.")), QStringLiteral("7"));
+        QCOMPARE(celda(QStringLiteral("2° Trim."), QStringLiteral("Inasistencias")), QStringLiteral("4,5"));
+        QCOMPARE(celda(QStringLiteral("2° Trim."), QStringLiteral("Amonestaciones")), QStringLiteral("2"));
+        QCOMPARE(celda(QStringLiteral("2° Trim."), QStringLiteral("Conducta")), QStringLiteral("Buena"));
+        QCOMPARE(celda(QStringLiteral("Matemática"), QStringLiteral("Año")), QStringLiteral("2"));
+        v->close();
+    }
+
+    // Each of the nine documents lays out a full card (sixteen subjects, every
+    // value) without a fault or a cut text: the complete cards and covers one
+    // student a page, the grade slips two.
+    void documentos_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<int>("paginas");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Boletin1") << Completo << Modelo1 << "Final" << 3 << "CALIFICACIONES";
+        QTest::newRow("Boletin2") << Completo << Modelo2 << "Final" << 3
+                                  << "Educación Secundaria – Orientación: Ciencias Naturales";
+        QTest::newRow("Boletin3") << Completo << Modelo3 << "Final" << 3 << "NOTIFICACIÓN DEL PADRE, MADRE O TUTOR";
+        QTest::newRow("Tapa1") << Frente << Modelo1 << "Final" << 3 << "D.N.I.: 11000";
+        QTest::newRow("Tapa2") << Frente << Modelo2 << "Final" << 3 << "Legajo N° 11";
+        QTest::newRow("Boletin1Parc2") << SoloNotas << Modelo1 << "1° Trimestre" << 2 << "INFORME DE CALIFICACIONES";
+        QTest::newRow("Boletin1Parc3") << SoloNotas << Modelo1 << "Final" << 2 << "Feb./Mar.";
+        QTest::newRow("Boletin2Parc2") << SoloNotas << Modelo2 << "2° Trimestre" << 2 << "2° T";
+        QTest::newRow("Boletin2Parc3") << SoloNotas << Modelo2 << "3° Trimestre" << 2 << "Def.";
+    }
+    void documentos()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, modelo);
+        QFETCH(QString, periodo);
+        QFETCH(int, paginas);
+        QFETCH(QString, texto);
+        AppTemporal app;
+        Escuela e;
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set Bolet = 1"));
+        for (int orden = 10; orden <= 20; ++orden)
+            slot(QStringLiteral("3A"), orden, QStringLiteral("Formación Ética y Ciudadana %1").arg(orden), true);
+        Module1::BaseDatos.exec(QStringLiteral("update alumnos set apellido = 'FERNÁNDEZ DE LA SERNA', "
+                                               "nombres = 'María Guadalupe Victoria' where legajo = 13"));
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select idmateria, asignacion from asignamat where cod = '3A' order by ordenmat"));
+        for (; !rs.eof(); rs.moveNext())
+            notas(13, rs.field(0).toText(), rs.field(1).toText(), {"10", "9,50", "Aus.", "9,83", "10", "10", "10"});
+        agregarFila(QStringLiteral("DatosBoletin"),
+                    {"Legajo", "Inas1TR", "In-Comp1TR", "Sancio1TR", "Conduc1TR", "InasFinal", "In-CompFinal",
+                     "SancioFinal", "ConducFinal", "Pend1", "Cur1", "Pend2", "Cur2"},
+                    {13, "12,75", "3", "10", "Muy Buena", "38,25", "9", "24", "Regular",
+                     "Educación Tecnológica y Artística", "2", "Lengua y Literatura", "1"});
+        Notas* w = panel(QStringLiteral("3A"), periodo);
+        imprimir(w, tipo, modelo);
+        frmReporte* v = ventana();
+        QVERIFY(v);
+        const Informe::Documento& doc = v->documento();
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), paginas);
+        QStringList todos;
+        for (const Informe::Pagina& p : doc.paginas) {
+            todos += p.textosPlanos();
+            for (const Informe::TextoEnPagina& t : p.textos)
+                QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        }
+        QVERIFY2(todos.contains(texto), qPrintable(texto));
+        QVERIFY(!todos.filter(QStringLiteral("FERNÁNDEZ DE LA SERNA María Guadalupe Victoria")).isEmpty());
+        if (qEnvironmentVariableIsSet("KOLMO_PDF"))
+            v->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.pdf").arg(QTest::currentDataTag()));
+        v->close();
+    }
+
+    // A course with report-card subjects and no student opens the card on the
+    // empty table, with its heading and "Sin datos".
+    void cursoVacio()
+    {
+        AppTemporal app;
+        Escuela e;
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set Bolet = 1 where cod = '4B'"));
+        Notas* w = panel(QStringLiteral("4B"));
+        imprimir(w, Completo, Modelo1);
+        frmReporte* v = ventana();
+        QVERIFY(v);
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(legajos(), QList<int>());
+        QCOMPARE(v->documento().paginas.size(), 1);
+        QVERIFY(v->documento().paginas.first().textosPlanos().contains(QStringLiteral("Sin datos")));
+        v->close();
     }
 };
 
