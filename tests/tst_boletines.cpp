@@ -578,6 +578,26 @@ private slots:
         v->close();
     }
 
+    // A database that refuses, while the subjects are read or while the
+    // table is written, ends the print with a message and gives back the
+    // button and the pointer.
+    void fallos()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = panel();
+        Module1::BaseImpresion.exec(QStringLiteral("DROP TABLE impboletin"));
+        imprimir(w, Completo, Modelo1);
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.textosMensajes().first().startsWith(QStringLiteral("No se pudo preparar la impresión.")));
+        Module1::BaseDatos.exec(QStringLiteral("DROP TABLE asignamat"));
+        imprimir(w, Completo, Modelo1);
+        QCOMPARE(app.mensajes.size(), 2);
+        QVERIFY(!ventana());
+        QVERIFY(control(w, QStringLiteral("btonImprimir"))->isEnabled());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
     // A course with report-card subjects and no student opens the card on the
     // empty table, with its heading and "Sin datos".
     void cursoVacio()
