@@ -1,5 +1,6 @@
 #include "notas/Notas.h"
 
+#include "boletines/ImpresionBoletin.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -732,8 +733,14 @@ void Notas::alElegirCurso()
             btonImprimir->setEnabled(true);
         } else if (ModoBoletin) {
             Descrip->show();
-            if (Option1->isChecked())
+            // A student belongs to the course he was chosen from: another
+            // course asks for him again.
+            if (Option1->isChecked()) {
                 Descrip->setText(Combo1->currentText());
+            } else {
+                Descrip->clear();
+                L2->clear();
+            }
             Lperiodo->show();
             Combo4->show();
             CargarPeriodos();
@@ -1173,8 +1180,42 @@ void Notas::avisarSinTipo()
 
 void Notas::alImprimir()
 {
-    if (!ModoBoletin && !ModoCalificador)
+    if (ModoBoletin) {
+        imprimirBoletines();
+        return;
+    }
+    if (!ModoCalificador)
         avisarSinTipo();
+}
+
+void Notas::imprimirBoletines()
+{
+    EleccionBoletin eleccion;
+    eleccion.curso = Combo1->currentText();
+    eleccion.codCurso = CodCurso;
+    eleccion.periodo = Combo4->currentText();
+    eleccion.tipo = Combo5->currentText();
+    eleccion.modelo = Combo6->currentText();
+    eleccion.porAlumno = Option2->isChecked();
+    eleccion.legajo = L2->text();
+    eleccion.orden = Combo2->currentText();
+    eleccion.soloActivos = SoloActivos->checkState() == Qt::Checked;
+    switch (ImpresionBoletin::imprimir(eleccion, btonImprimir)) {
+    case ImpresionBoletin::Foco::Curso:
+        Combo1->setFocus();
+        break;
+    case ImpresionBoletin::Foco::Periodo:
+        Combo4->setFocus();
+        break;
+    case ImpresionBoletin::Foco::Tipo:
+        Combo5->setFocus();
+        break;
+    case ImpresionBoletin::Foco::Modelo:
+        Combo6->setFocus();
+        break;
+    case ImpresionBoletin::Foco::Ninguno:
+        break;
+    }
 }
 
 void Notas::alOpcion(bool porAlumno)

@@ -74,6 +74,7 @@ private:
     void alOpcion(bool porAlumno);
     void alSelecc();
     void alImprimir();
+    void imprimirBoletines();
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
     void preguntarGuardar(const QString& antesDe);

@@ -1,0 +1,136 @@
+// Report cards of a 40-student course with sixteen subjects in a whole school:
+// filling impboletin, laying out the forty cards, and both as the print
+// button does them.
+#include "EscuelaGenerada.h"
+
+#include "boletines/ImpresionBoletin.h"
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/datos/Esquema.h"
+#include "common/datos/Recordset.h"
+#include "common/report/Composicion.h"
+#include "notas/CalifAnual.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace {
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+const QString Plantilla = QStringLiteral(":/Reportes/Boletin1.rpt");
+
+struct Escuela {
+    EscuelaGenerada::BaseTemporal base;
+    QTemporaryDir carpeta;
+    EleccionBoletin eleccion;
+    MateriasBoletin materias;
+    int alumnos = 0;
+
+    Escuela()
+    {
+        EscuelaGenerada::llenar(db(), {2400, 30});
+        Module1::AnioActivoSistema = 2026;
+        Module1::BaseImpresion.create(carpeta.filePath(QStringLiteral("DbPrint.mdb")));
+        Esquema::asegurar(Module1::BaseImpresion, Esquema::tablasImpresion());
+
+        // The course whose active students come nearest to forty.
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("select curso, count(*) as n from alumnos where activo <> 0 group by curso "
+                                    "order by abs(count(*) - 40), curso"));
+        eleccion.codCurso = rs.field(QStringLiteral("curso")).toText();
+        alumnos = rs.field(QStringLiteral("n")).toInt();
+        eleccion.curso = eleccion.codCurso;
+        eleccion.periodo = QStringLiteral("Final");
+        eleccion.tipo = QStringLiteral("Boletín Completo del Período");
+        eleccion.modelo = QStringLiteral("Modelo 1 POLIMODAL");
+        eleccion.orden = QStringLiteral("Varón - Mujer");
+
+        db().exec(QStringLiteral("update asignamat set idmateria = (select id from materias "
+                                 "where materias.materia = asignamat.asignacion), "
+                                 "abrevboletin = upper(substr(asignacion, 1, 4)), modalidad = 'Bachiller', "
+                                 "anio = substr(cod, 1, 1), identif = substr(cod, 2, 1), nombreseccion = 'Secundaria' "
+                                 "where cod = ?"),
+                  {eleccion.codCurso});
+        rs.openQuery(QStringLiteral("select asignacion, idmateria from asignamat where cod = ? order by ordenmat"),
+                     {eleccion.codCurso});
+        for (; !rs.eof(); rs.moveNext())
+            CalifAnual::CrearFilasAnuales(db(), eleccion.codCurso, rs.field(0).toText(), rs.field(1).toText(), 2026);
+        db().exec(QStringLiteral("update califanual set nota1 = '8', nota2 = '7,50', nota3 = '9', nota7 = '8,17', "
+                                 "nota10 = '8'"));
+        db().exec(QStringLiteral("insert into DatosBoletin (Legajo, Curso, Inas1TR, Conduc1TR, InasFinal, Pend1, Cur1) "
+                                 "select legajo, curso, '2,5', 'Muy Buena', '11', 'Matemática', '2' from alumnos "
+                                 "where curso = ?"),
+                  {eleccion.codCurso});
+        materias = ImpresionBoletin::leerMaterias(db(), eleccion.codCurso);
+    }
+
+    void llenar()
+    {
+        Transaction t(Module1::BaseImpresion);
+        ImpresionBoletin::llenar(Module1::BaseImpresion, db(), eleccion, materias, 0, Module1::AnioActivoSistema);
+        t.commit();
+    }
+};
+
+Escuela& escuela()
+{
+    static Escuela e;
+    return e;
+}
+
+void BM_LlenarBoletines(benchmark::State& state)
+{
+    Escuela& e = escuela();
+    for (auto _ : state)
+        e.llenar();
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(QStringLiteral("select count(*) from impboletin where Asig16Def is not null"));
+    state.counters["alumnos"] = e.alumnos;
+    state.counters["materias"] = double(e.materias.idMateria.size());
+    state.counters["completos"] = rs.field(0).toInt();
+}
+BENCHMARK(BM_LlenarBoletines)->Unit(benchmark::kMillisecond);
+
+void BM_ComponerBoletines(benchmark::State& state)
+{
+    Escuela& e = escuela();
+    e.llenar();
+    int paginas = 0;
+    for (auto _ : state)
+        paginas = int(Informe::generarInforme(Plantilla, Module1::BaseImpresion).paginas.size());
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_ComponerBoletines)->Unit(benchmark::kMillisecond);
+
+// What a secretary waits for: the materias read, the table filled and the
+// forty pages laid out.
+void BM_ImprimirBoletines(benchmark::State& state)
+{
+    Escuela& e = escuela();
+    int paginas = 0;
+    for (auto _ : state) {
+        e.materias = ImpresionBoletin::leerMaterias(db(), e.eleccion.codCurso);
+        e.llenar();
+        paginas = int(Informe::generarInforme(Plantilla, Module1::BaseImpresion).paginas.size());
+    }
+    state.counters["paginas"] = paginas;
+}
+BENCHMARK(BM_ImprimirBoletines)->Unit(benchmark::kMillisecond);
+
+}
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
