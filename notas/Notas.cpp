@@ -1180,6 +1180,8 @@ void Notas::alImprimir()
 {
     if (!ModoBoletin && !ModoCalificador)
         avisarSinTipo();
+    if (ModoCalificador && !ModoBoletin)
+        imprimirCalificador();
 }
 
 void Notas::alOpcion(bool porAlumno)

@@ -74,6 +74,8 @@ private:
     void alOpcion(bool porAlumno);
     void alSelecc();
     void alImprimir();
+    // The grade-book branch of the print button (boletines/ImpresionCalificador.cpp).
+    void imprimirCalificador();
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
     void preguntarGuardar(const QString& antesDe);
