@@ -52,12 +52,12 @@ void asegurarHoja(Database& db, int hoja)
     }
 }
 
-void enBlanco(Database& db, const QString& tabla, const QString& ademas = QString())
+void enBlanco(Database& db, const QString& tabla)
 {
     QStringList asignaciones;
     for (const QString& c : Calificador::columnasEnBlanco())
         asignaciones << Database::quoted(c) + QStringLiteral("=''");
-    db.exec(QStringLiteral("update %1 set %2%3").arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(',')), ademas));
+    db.exec(QStringLiteral("update %1 set %2").arg(Database::quoted(tabla), asignaciones.join(QLatin1Char(','))));
 }
 
 void copiar(Recordset& desde, Recordset& hacia, const QList<QPair<QString, QString>>& pares)
@@ -66,6 +66,13 @@ void copiar(Recordset& desde, Recordset& hacia, const QList<QPair<QString, QStri
     for (const auto& par : pares)
         hacia.setField(par.second, desde.field(par.first).value());
     hacia.update();
+}
+
+void irA(Recordset& rs, int fila)
+{
+    rs.moveFirst();
+    for (int i = 0; i < fila; ++i)
+        rs.moveNext();
 }
 
 QList<QPair<QString, QString>> mismas(const QStringList& nombres)
@@ -147,7 +154,7 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
     const QString posiciones = Calificador::tablaPosiciones(hoja);
     const QString filas = Calificador::tablaFilas(hoja);
     enBlanco(impresion, filas);
-    enBlanco(impresion, posiciones, QStringLiteral(",Reservado238=null"));
+    enBlanco(impresion, posiciones);
 
     const auto alumno = mismas(Calificador::columnasAlumno());
     {
@@ -167,15 +174,10 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
     // Places a, b, c, d of each group: a | c on one row, b | d on the next.
     for (int j = 0; j < hoja / 4; ++j) {
         for (int lado = 0; lado < 2; ++lado) {
-            lugares.moveFirst();
-            for (int i = 0; i < 4 * j + lado; ++i)
-                lugares.moveNext();
-            impresas.moveFirst();
-            for (int i = 0; i < 2 * j + lado; ++i)
-                impresas.moveNext();
+            irA(impresas, 2 * j + lado);
+            irA(lugares, 4 * j + lado);
             copiar(lugares, impresas, alumno);
-            lugares.moveNext();
-            lugares.moveNext();
+            irA(lugares, 4 * j + lado + 2);
             copiar(lugares, impresas, derecha);
         }
     }

@@ -161,6 +161,8 @@ QFrame* OtrosForm::construirResumen()
                               {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
                                QStringLiteral("Alfabético")});
     Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    Combo2->setMinimumContentsLength(16);
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), f);
     SoloActivos->setObjectName(QStringLiteral("SoloActivos"));
     SoloActivos->setChecked(true);
