@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
-#include <QVector>
+#include <QPair>
 
 class Database;
 struct MateriasImpresas;
