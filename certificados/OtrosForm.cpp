@@ -8,6 +8,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
@@ -153,14 +154,39 @@ QFrame* OtrosForm::panel(const QString& nombre, const QString& titulo, QFrame::S
 QFrame* OtrosForm::construirResumen()
 {
     QFrame* f = panel(QStringLiteral("Frame1"), QStringLiteral("Resumen de Notas"));
-    auto* formulario = new QFormLayout;
+    f->findChild<QLabel*>()->setObjectName(QStringLiteral("Titulo"));
+    auto* rejilla = new QGridLayout;
     Combo1 = lista(f, QStringLiteral("Combo1"));
+    Combo2 = Controles::combo(f, QStringLiteral("Combo2"),
+                              {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
+                               QStringLiteral("Alfabético")});
+    Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    Combo2->setMinimumContentsLength(16);
+    Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), f);
+    SoloActivos->setObjectName(QStringLiteral("SoloActivos"));
+    SoloActivos->setChecked(true);
+    Combo4 = lista(f, QStringLiteral("Combo4"));
     CursoEscolar = Controles::caja(f, QStringLiteral("CursoEscolar"), 4);
     CursoEscolar->setMaximumWidth(80);
-    formulario->addRow(QStringLiteral("Curso"), Combo1);
-    formulario->addRow(QStringLiteral("Ciclo lectivo"), CursoEscolar);
-    static_cast<QVBoxLayout*>(f->layout())->addLayout(formulario);
+    Imprimir = Controles::boton(f, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
+    Imprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+
+    rejilla->addWidget(Controles::etiqueta(f, QStringLiteral("Label1"), QStringLiteral("Seleccione el  Curso")), 0, 0);
+    rejilla->addWidget(Combo1, 0, 1, 1, 2);
+    rejilla->addWidget(Combo2, 1, 1);
+    rejilla->addWidget(SoloActivos, 1, 2);
+    rejilla->addWidget(Controles::etiqueta(f, QStringLiteral("Lperiodo"), QStringLiteral("Periodo:")), 2, 0);
+    rejilla->addWidget(Combo4, 2, 1, 1, 2);
+    rejilla->addWidget(Controles::etiqueta(f, QStringLiteral("Label3"), QStringLiteral("AÑO:")), 3, 0);
+    rejilla->addWidget(CursoEscolar, 3, 1);
+    rejilla->addWidget(Imprimir, 4, 1);
+    rejilla->setColumnStretch(3, 1);
+    static_cast<QVBoxLayout*>(f->layout())->addLayout(rejilla);
     static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
+
+    connect(Combo1, &QComboBox::activated, this, &OtrosForm::CargarPeriodosResumen);
+    connect(Imprimir, &QPushButton::clicked, this, &OtrosForm::ImprimirResumen);
     return f;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 class BarraHerramientas;
+class QCheckBox;
 class Database;
 class EditorCelda;
 class ListaReporte;
@@ -44,6 +45,9 @@ private:
     QWidget* construirToolbar();
     QFrame* panel(const QString& nombre, const QString& titulo, QFrame::Shape borde = QFrame::NoFrame);
     QFrame* construirResumen();
+    // The grade summary.
+    void CargarPeriodosResumen();
+    void ImprimirResumen();
     QFrame* construirActas();
     QFrame* construirFicha();
     QFrame* construirDiplomas();
@@ -92,7 +96,11 @@ private:
     QFrame* Frame5 = nullptr;
 
     QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QCheckBox* SoloActivos = nullptr;
+    QComboBox* Combo4 = nullptr;
     QLineEdit* CursoEscolar = nullptr;
+    QPushButton* Imprimir = nullptr;
     QComboBox* Combo3 = nullptr;
     QDateEdit* DTPicker1 = nullptr;
     QComboBox* Combo5 = nullptr;

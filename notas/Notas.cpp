@@ -1180,11 +1180,11 @@ void Notas::avisarSinTipo()
 
 void Notas::alImprimir()
 {
-    if (ModoBoletin) {
+    if (ModoBoletin)
         imprimirBoletines();
-        return;
-    }
-    if (!ModoCalificador)
+    else if (ModoCalificador)
+        imprimirCalificador();
+    else
         avisarSinTipo();
 }
 

@@ -75,6 +75,8 @@ private:
     void alSelecc();
     void alImprimir();
     void imprimirBoletines();
+    // The grade-book branch of the print button (boletines/ImpresionCalificador.cpp).
+    void imprimirCalificador();
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
     void preguntarGuardar(const QString& antesDe);

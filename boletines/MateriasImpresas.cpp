@@ -1,0 +1,28 @@
+#include "boletines/MateriasImpresas.h"
+
+#include "common/datos/Recordset.h"
+
+MateriasImpresas MateriasImpresas::leer(Database& db, const QString& codCurso, const QString& marca)
+{
+    MateriasImpresas m;
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and %1 <> 0 order by ordenmat")
+                     .arg(Database::quoted(marca)),
+                 {codCurso});
+    for (; !rs.eof(); rs.moveNext()) {
+        if (m.idMateria.isEmpty()) {
+            m.anio = rs.field(QStringLiteral("anio")).toText();
+            m.identif = rs.field(QStringLiteral("identif")).toText();
+            m.nombreSeccion = rs.field(QStringLiteral("nombreseccion")).toText();
+            m.modalidad = rs.field(QStringLiteral("modalidad")).toText();
+        }
+        m.idMateria << rs.field(QStringLiteral("idmateria")).toText();
+        m.abrevBoletin << rs.field(QStringLiteral("abrevboletin")).toText();
+    }
+    return m;
+}
+
+void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where legajo = ?"), {legajo});
+}

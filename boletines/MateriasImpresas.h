@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+class Recordset;
+
+// The subjects a document prints for a course: its subject slots marked for
+// that document ("Bolet" for report cards and summaries, "Calif" for the grade
+// book), in ordenmat order. A grade row belongs to the slot of its subject's
+// rank among them, not to its ordenmat.
+struct MateriasImpresas {
+    QStringList idMateria;
+    QStringList abrevBoletin;
+    // The course heading, from the first marked slot.
+    QString anio;
+    QString identif;
+    QString nombreSeccion;
+    QString modalidad;
+
+    static MateriasImpresas leer(Database& db, const QString& codCurso, const QString& marca);
+
+    int cantidad() const { return int(idMateria.size()); }
+    // The rank (from 0) of the first marked subject with that id; -1 when the
+    // subject is not printed.
+    int ranura(const QString& codMateria) const { return int(idMateria.indexOf(codMateria)); }
+};
+
+// All grade rows of one student, whatever their course or year.
+void AbrirNotasAlumno(Recordset& notas, qint64 legajo);

@@ -1,0 +1,67 @@
+#include "certificados/OtrosForm.h"
+
+#include "boletines/MateriasImpresas.h"
+#include "boletines/ResumenNotas.h"
+#include "common/Module1.h"
+#include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
+#include "shell/Impresion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+
+}
+
+void OtrosForm::CargarPeriodosResumen()
+{
+    Combo4->clear();
+    Combo4->addItems({QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"), QStringLiteral("3° Trimestre"),
+                      QStringLiteral("Final"), QStringLiteral("Calificación Definitiva")});
+    Combo4->setCurrentIndex(-1);
+}
+
+// The course goes by its id: two courses may share one description.
+void OtrosForm::ImprimirResumen()
+{
+    if (!Controles::Cumple({{Combo1->currentIndex() < 0, Combo1,
+                             QStringLiteral("Debe seleccionar un curso para imprimir")},
+                            {Combo4->currentText().isEmpty(), Combo4,
+                             QStringLiteral("Debe seleccionar un período para imprimir")}},
+                           Atencion))
+        return;
+    QString codCurso;
+    MateriasImpresas materias;
+    try {
+        Recordset curso(Module1::BaseDatos);
+        curso.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData()});
+        if (curso.eof()) {
+            MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
+                   Atencion);
+            return;
+        }
+        codCurso = curso.field(QStringLiteral("cod")).toText();
+        materias = MateriasImpresas::leer(Module1::BaseDatos, codCurso, QStringLiteral("Bolet"));
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
+    if (materias.cantidad() == 0) {
+        MsgBox(QStringLiteral("No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero "
+                              "debe ir a 'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS y luego "
+                              "marcar en 'Boletines' las asignaturas que quiera mostrar en el presente documento."),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return;
+    }
+    const QString orden = Combo2->currentText();
+    const bool soloActivos = SoloActivos->isChecked();
+    MostrarReporte(ResumenNotas::clave(Combo4->currentText()),
+                   [&](Database& impresion) { ResumenNotas::llenar(impresion, codCurso, materias, orden, soloActivos); },
+                   {Imprimir, true, true});
+}

@@ -1,0 +1,235 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "certificados/OtrosForm.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/report/Composicion.h"
+#include "shell/frmReporte.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+frmReporte* reporte()
+{
+    return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+}
+
+void elegir(QWidget* w, const char* combo, int indice)
+{
+    auto* c = control<QComboBox>(w, QLatin1String(combo));
+    c->setCurrentIndex(indice);
+    emit c->activated(indice);
+}
+
+void elegirTexto(QWidget* w, const char* combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, QLatin1String(combo));
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    elegir(w, combo, i);
+}
+
+QList<QStringList> impboletin(const QStringList& columnas)
+{
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(QStringLiteral("select * from impboletin order by rowid"));
+    QList<QStringList> filas;
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList fila;
+        for (const QString& c : columnas)
+            fila << rs.field(c).toText();
+        filas << fila;
+    }
+    return filas;
+}
+
+void alumno(qint64 legajo, const QString& apellido, const QString& curso, const QString& sexo, bool activo = true)
+{
+    agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "dni", "sexo", "curso", "activo"},
+                {legajo, apellido, QStringLiteral("Ana"), QStringLiteral("4%1").arg(legajo), sexo, curso, activo});
+}
+
+void nota(qint64 legajo, const QString& idMateria, const QString& t1, const QString& definitiva = QString())
+{
+    agregarFila(QStringLiteral("califanual"), {"legajo", "codmateria", "asignatura", "nota1", "nota10"},
+                {legajo, idMateria, QStringLiteral("Materia ") + idMateria, t1, definitiva});
+}
+
+}
+
+class PruebasResumen : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<AppTemporal> app;
+    QPointer<OtrosForm> w;
+
+    // Two courses under one description, each with sixteen slots; the marked
+    // report-card slots of 1A are 2, 5 and 9, of 1B all sixteen.
+    void escuela()
+    {
+        for (const char* cod : {"1A", "1B"}) {
+            const QString c = QLatin1String(cod);
+            agregarFila(QStringLiteral("cursos"), {"cod", "anio", "identif", "descrip", "nombreseccion", "modalidad"},
+                        {c, QStringLiteral("1"), c.right(1), QStringLiteral("1° Año"), QStringLiteral("Mañana"),
+                         QStringLiteral("Bachiller")});
+            for (int orden = 1; orden <= 16; ++orden) {
+                const bool marcada = c == QStringLiteral("1B") || orden == 2 || orden == 5 || orden == 9;
+                agregarFila(QStringLiteral("asignamat"),
+                            {"cod", "anio", "identif", "descrip", "nombreseccion", "modalidad", "ordenmat",
+                             "abrevboletin", "Bolet", "idmateria"},
+                            {c, QStringLiteral("1"), c.right(1), QStringLiteral("1° Año"), QStringLiteral("Mañana"),
+                             QStringLiteral("Bachiller"), orden, QStringLiteral("M%1").arg(orden), marcada,
+                             c + QString::number(orden)});
+            }
+        }
+    }
+
+    void abrir()
+    {
+        w = new OtrosForm;
+        w->show();
+    }
+
+private slots:
+    void init()
+    {
+        app = std::make_unique<AppTemporal>();
+        Pantallas::fijarSinEspera(true);
+        Module1::AnioActivoSistema = 2027;
+        escuela();
+    }
+
+    void cleanup()
+    {
+        if (frmReporte* r = reporte())
+            r->close();
+        delete w.data();
+        app.reset();
+    }
+
+    // Course, then period, in that order; a new course pick clears the period.
+    void eleccionesEnOrden()
+    {
+        abrir();
+        QCOMPARE(control<QComboBox>(w, "Combo4")->count(), 0);
+        clic(w, "Imprimir");
+        QCOMPARE(app->textosMensajes(), QStringList{"Debe seleccionar un curso para imprimir"});
+        QCOMPARE(w->focusWidget(), control(w, "Combo1"));
+        elegir(w, "Combo1", 1);
+        QCOMPARE(control<QComboBox>(w, "Combo4")->count(), 5);
+        elegirTexto(w, "Combo4", QStringLiteral("Final"));
+        elegir(w, "Combo1", 0);
+        QCOMPARE(control<QComboBox>(w, "Combo4")->currentText(), QString());
+        clic(w, "Imprimir");
+        QCOMPARE(app->textosMensajes().last(), QStringLiteral("Debe seleccionar un período para imprimir"));
+        QCOMPARE(app->mensajes.last().titulo, QStringLiteral("Atención"));
+        QVERIFY(!reporte());
+    }
+
+    // Without report-card subjects nothing is written and the button stays ready.
+    void sinMateriasDeBoletin()
+    {
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set Bolet = 0 where cod = '1B'"));
+        Module1::BaseImpresion.exec(QStringLiteral("insert into impboletin (Legajo) values (99)"));
+        abrir();
+        elegir(w, "Combo1", 1);
+        elegir(w, "Combo4", 0);
+        clic(w, "Imprimir");
+        QVERIFY(app->textosMensajes().last().startsWith(
+            QStringLiteral("No hay materias asignadas para el BOLETÍN de este curso.")));
+        QVERIFY(!reporte());
+        QCOMPARE(impboletin({"Legajo"}), QList<QStringList>{{"99"}});
+        QVERIFY(control(w, "Imprimir")->isEnabled());
+    }
+
+    // The course is the chosen entry's, not every course of its description;
+    // the slots go by rank among the marked subjects and the last grade row of
+    // a subject stands.
+    void unaFilaPorAlumnoDelCursoElegido()
+    {
+        alumno(11, QStringLiteral("BRAVO"), QStringLiteral("1A"), QStringLiteral("Femenino"));
+        alumno(12, QStringLiteral("ALFA"), QStringLiteral("1A"), QStringLiteral("Masculino"));
+        alumno(13, QStringLiteral("CERO"), QStringLiteral("1A"), QStringLiteral("Femenino"), false);
+        alumno(21, QStringLiteral("OTRO"), QStringLiteral("1B"), QStringLiteral("Femenino"));
+        nota(11, QStringLiteral("1A5"), QStringLiteral("6"));
+        nota(11, QStringLiteral("1A5"), QStringLiteral("8"));
+        nota(11, QStringLiteral("1A9"), QStringLiteral("7"), QStringLiteral("9"));
+        nota(11, QStringLiteral("1A1"), QStringLiteral("3"));
+        abrir();
+        QCOMPARE(control<QComboBox>(w, "Combo1")->itemText(0), control<QComboBox>(w, "Combo1")->itemText(1));
+        elegir(w, "Combo1", 0);
+        elegir(w, "Combo4", 0);
+        clic(w, "Imprimir");
+        QVERIFY(app->mensajes.isEmpty());
+        QVERIFY(reporte());
+        QCOMPARE(Module1::TipoReporte, QStringLiteral("Resumen"));
+        // Varón - Mujer, only active students.
+        QCOMPARE(impboletin({"Legajo", "ApellidoYNombre", "Curso", "Sexo", "NombreSeccion", "Anio", "Identif",
+                             "AnioActivo", "Modalidad", "DNI"}),
+                 (QList<QStringList>{
+                     {"12", "ALFA Ana", "1A", "Masculino", "Mañana", "1", "A", "2027", "Bachiller", "412"},
+                     {"11", "BRAVO Ana", "1A", "Femenino", "Mañana", "1", "A", "2027", "Bachiller", "411"}}));
+        QCOMPARE(impboletin({"Asig1", "Asig2", "Asig2T1", "Asig2Abrev", "Asig3", "Asig3T1", "Asig3Def", "Inas1TR"}),
+                 (QList<QStringList>{{"", "", "", "", "", "", "", ""},
+                                     {"", "Materia 1A5", "8", "M5", "Materia 1A9", "7", "9", ""}}));
+
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        const QStringList planos = documento.paginas.first().textosPlanos();
+        for (const char* t : {"RESUMEN DE CALIFICACIONES – 1° TRIMESTRE", "BRAVO Ana", "Ciclo Lectivo 2027", "8"})
+            QVERIFY2(planos.contains(QString::fromUtf8(t)), t);
+        for (const Informe::TextoEnPagina& t : documento.paginas.first().textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+        QVERIFY(!control(w, "Imprimir")->isEnabled());
+        reporte()->close();
+        QVERIFY(control(w, "Imprimir")->isEnabled());
+
+        control<QCheckBox>(w, "SoloActivos")->setChecked(false);
+        control<QComboBox>(w, "Combo2")->setEditText(QStringLiteral("Alfabético"));
+        clic(w, "Imprimir");
+        QCOMPARE(impboletin({"Legajo"}), (QList<QStringList>{{"12"}, {"11"}, {"13"}}));
+    }
+
+    void clavePorPeriodo_data()
+    {
+        QTest::addColumn<int>("periodo");
+        QTest::addColumn<QString>("clave");
+        QTest::newRow("1° Trimestre") << 0 << "Resumen";
+        QTest::newRow("2° Trimestre") << 1 << "Resumen2";
+        QTest::newRow("3° Trimestre") << 2 << "Resumen3";
+        QTest::newRow("Final") << 3 << "Resumen4";
+        QTest::newRow("Calificación Definitiva") << 4 << "Resumen5";
+    }
+
+    // The period picks the template only; the sixteenth slot's definitive
+    // grade has its own column, so the absences' column stays empty.
+    void clavePorPeriodo()
+    {
+        QFETCH(int, periodo);
+        QFETCH(QString, clave);
+        alumno(21, QStringLiteral("OTRO"), QStringLiteral("1B"), QStringLiteral("Femenino"));
+        nota(21, QStringLiteral("1B16"), QStringLiteral("5"), QStringLiteral("10"));
+        abrir();
+        elegir(w, "Combo1", 1);
+        elegir(w, "Combo4", periodo);
+        clic(w, "Imprimir");
+        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(impboletin({"Asig16", "Asig16T1", "Asig16Def", "Inas1TR"}),
+                 (QList<QStringList>{{"Materia 1B16", "5", "10", ""}}));
+        const Informe::Documento& documento = reporte()->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QVERIFY(documento.paginas.first().textosPlanos().contains(QStringLiteral("OTRO Ana")));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.pdf").arg(clave));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasResumen)
+#include "tst_resumen.moc"
