@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
 
 namespace {
 
@@ -78,13 +77,4 @@ void BM_ResumenNotas(benchmark::State& state)
 BENCHMARK(BM_Calificador)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResumenNotas)->Unit(benchmark::kMillisecond);
 
-}
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
