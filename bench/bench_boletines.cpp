@@ -4,6 +4,7 @@
 #include "EscuelaGenerada.h"
 
 #include "boletines/ImpresionBoletin.h"
+#include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
@@ -27,7 +28,7 @@ struct Escuela {
     EscuelaGenerada::BaseTemporal base;
     QTemporaryDir carpeta;
     EleccionBoletin eleccion;
-    MateriasBoletin materias;
+    MateriasImpresas materias;
     int alumnos = 0;
 
     Escuela()
@@ -65,7 +66,7 @@ struct Escuela {
                                  "select legajo, curso, '2,5', 'Muy Buena', '11', 'Matemática', '2' from alumnos "
                                  "where curso = ?"),
                   {eleccion.codCurso});
-        materias = ImpresionBoletin::leerMaterias(db(), eleccion.codCurso);
+        materias = MateriasImpresas::leer(db(), eleccion.codCurso, QStringLiteral("Bolet"));
     }
 
     void llenar()
@@ -113,7 +114,7 @@ void BM_ImprimirBoletines(benchmark::State& state)
     Escuela& e = escuela();
     int paginas = 0;
     for (auto _ : state) {
-        e.materias = ImpresionBoletin::leerMaterias(db(), e.eleccion.codCurso);
+        e.materias = MateriasImpresas::leer(db(), e.eleccion.codCurso, QStringLiteral("Bolet"));
         e.llenar();
         paginas = int(Informe::generarInforme(Plantilla, Module1::BaseImpresion).paginas.size());
     }

@@ -5,6 +5,7 @@
 
 class Database;
 class QAbstractButton;
+struct MateriasImpresas;
 
 // The grade screen's print choices for report cards, as plain values, so the
 // print reads no widget.
@@ -20,17 +21,6 @@ struct EleccionBoletin {
     bool soloActivos = true;
 };
 
-// The report-card subjects of a course in printing order, and the course
-// heading taken from the first of them.
-struct MateriasBoletin {
-    QStringList idMateria;
-    QStringList abreviatura;
-    QString anio;
-    QString identif;
-    QString seccion;
-    QString modalidad;
-};
-
 namespace ImpresionBoletin {
 
 // Where the screen puts the focus after the print refused its choices.
@@ -40,13 +30,10 @@ enum class Foco { Ninguno, Curso, Periodo, Tipo, Modelo };
 // no document.
 QString clave(const QString& tipo, const QString& modelo, const QString& periodo);
 
-// The slots of the course marked for the report card, in ordenmat order.
-MateriasBoletin leerMaterias(Database& datos, const QString& codCurso);
-
 // Empties impboletin and writes one row per student: the whole course in the
 // chosen order, or the one student of legajo (when porAlumno). A slot takes
 // the student's grade row of that subject in the course and active year.
-void llenar(Database& impresion, Database& datos, const EleccionBoletin& eleccion, const MateriasBoletin& materias,
+void llenar(Database& impresion, Database& datos, const EleccionBoletin& eleccion, const MateriasImpresas& materias,
             qint64 legajo, int anioActivo);
 
 // The print button's report-card branch: checks the choices with their

@@ -6,10 +6,12 @@ MateriasImpresas MateriasImpresas::leer(Database& db, const QString& codCurso, c
 {
     MateriasImpresas m;
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and %1 <> 0 order by ordenmat")
+    rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and %1 <> 0 order by ordenmat, rowid")
                      .arg(Database::quoted(marca)),
                  {codCurso});
-    for (; !rs.eof(); rs.moveNext()) {
+    // A course has sixteen slots; more marked rows cannot come from the course
+    // screens, and a seventeenth would land on the report-card data.
+    for (; !rs.eof() && m.cantidad() < 16; rs.moveNext()) {
         if (m.idMateria.isEmpty()) {
             m.anio = rs.field(QStringLiteral("anio")).toText();
             m.identif = rs.field(QStringLiteral("identif")).toText();
