@@ -27,7 +27,7 @@ const QString Plantilla = QStringLiteral(":/Reportes/Boletin1.rpt");
 struct Escuela {
     EscuelaGenerada::BaseTemporal base;
     QTemporaryDir carpeta;
-    EleccionBoletin eleccion;
+    EleccionImpresion eleccion;
     MateriasImpresas materias;
     int alumnos = 0;
 

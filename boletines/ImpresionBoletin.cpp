@@ -93,7 +93,7 @@ QString clave(const QString& tipo, const QString& modelo, const QString& periodo
     return {};
 }
 
-void llenar(Database& impresion, Database& datos, const EleccionBoletin& eleccion, const MateriasImpresas& materias,
+void llenar(Database& impresion, Database& datos, const EleccionImpresion& eleccion, const MateriasImpresas& materias,
             qint64 legajo, int anioActivo)
 {
     impresion.exec(QStringLiteral("DELETE FROM impboletin"));
@@ -125,15 +125,15 @@ void llenar(Database& impresion, Database& datos, const EleccionBoletin& eleccio
     }
 }
 
-Foco imprimir(const EleccionBoletin& eleccion, QAbstractButton* boton)
+FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton)
 {
     if (eleccion.curso.isEmpty()) {
         avisar(QStringLiteral("Debe seleccionar un curso para imprimir"));
-        return Foco::Curso;
+        return FocoImpresion::Curso;
     }
     if (eleccion.periodo.isEmpty()) {
         avisar(QStringLiteral("Debe seleccionar un período para imprimir"));
-        return Foco::Periodo;
+        return FocoImpresion::Periodo;
     }
     const QString laClave = clave(eleccion.tipo, eleccion.modelo, eleccion.periodo);
     // A printable kind without a document for this model: refused before the
@@ -144,7 +144,7 @@ Foco imprimir(const EleccionBoletin& eleccion, QAbstractButton* boton)
         else
             avisar(QStringLiteral("El %1 sólo se imprime como '%2'. Para '%3' elija el Modelo 1 o el Modelo 2.")
                        .arg(eleccion.modelo, Completo, eleccion.tipo));
-        return Foco::Modelo;
+        return FocoImpresion::Modelo;
     }
 
     MateriasImpresas materias;
@@ -155,21 +155,21 @@ Foco imprimir(const EleccionBoletin& eleccion, QAbstractButton* boton)
             materias = MateriasImpresas::leer(Module1::BaseDatos, eleccion.codCurso, QStringLiteral("Bolet"));
         } catch (const DbError& e) {
             MostrarErrorBase(e);
-            return Foco::Ninguno;
+            return FocoImpresion::Ninguno;
         }
         if (materias.idMateria.isEmpty()) {
             avisar(QStringLiteral(
                 "No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero debe ir a "
                 "'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS y luego marcar en 'Boletines' las "
                 "asignaturas que quiera mostrar en el presente documento."));
-            return Foco::Ninguno;
+            return FocoImpresion::Ninguno;
         }
         if (eleccion.porAlumno) {
             bool esNumero = false;
             legajo = eleccion.legajo.toInt(&esNumero);
             if (!esNumero) {
                 avisar(QStringLiteral("Debe Seleccionar un Alumno"));
-                return Foco::Ninguno;
+                return FocoImpresion::Ninguno;
             }
         }
     }
@@ -183,7 +183,7 @@ Foco imprimir(const EleccionBoletin& eleccion, QAbstractButton* boton)
         opciones.deshabilitarBoton = true;
         opciones.relojArena = true;
         MostrarReporte(laClave, llenarTabla, opciones);
-        return Foco::Ninguno;
+        return FocoImpresion::Ninguno;
     }
 
     // Any other kind, "Boletín en Blanco" among them: the table is written as
@@ -196,12 +196,12 @@ Foco imprimir(const EleccionBoletin& eleccion, QAbstractButton* boton)
             t.commit();
         } catch (const DbError& e) {
             MostrarErrorBase(e);
-            return Foco::Ninguno;
+            return FocoImpresion::Ninguno;
         }
     }
     avisar(QStringLiteral("Deberá Seleccionar por el momento sólo 'Boletin Completo del Período' o 'Lado FRENTE'"),
            QStringLiteral("Información del Sistema"));
-    return Foco::Tipo;
+    return FocoImpresion::Tipo;
 }
 
 }

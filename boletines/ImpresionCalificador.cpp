@@ -7,13 +7,8 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
-#include "notas/Notas.h"
 #include "shell/Impresion.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QToolButton>
 
 namespace {
 
@@ -190,58 +185,52 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
                        .arg(columnas(todas), Database::quoted(filas)));
 }
 
-// The grade-book branch of the print button: the whole course, its cover or
-// its inner sheets as Combo7 says.
-void Notas::imprimirCalificador()
+FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton)
 {
-    if (Combo1->currentText().isEmpty()) {
+    if (eleccion.curso.isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);
-        Combo1->setFocus();
-        return;
+        return FocoImpresion::Curso;
     }
-    const OpcionesImpresion opciones{btonImprimir, true, true};
-    const QString curso = Combo1->currentText();
-    const QString cursoEscolar = CursoEscolar->text();
-    if (Combo7->currentText() != QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)")) {
+    const OpcionesImpresion opciones{boton, true, true};
+    if (eleccion.documento != QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)")) {
         QString seccion;
         try {
             Recordset rs(Module1::BaseDatos);
-            rs.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {CodCurso});
+            rs.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {eleccion.codCurso});
             seccion = rs.field(QStringLiteral("nombreseccion")).toText();
         } catch (const DbError& error) {
             MostrarErrorBase(error);
-            return;
+            return FocoImpresion::Ninguno;
         }
         MostrarReporte(QStringLiteral("Caratula"),
-                       [&](Database& db) { ImpresionCalificador::llenarCaratula(db, curso, cursoEscolar, seccion); },
+                       [&](Database& db) { llenarCaratula(db, eleccion.curso, eleccion.cursoEscolar, seccion); },
                        opciones);
-        return;
+        return FocoImpresion::Ninguno;
     }
 
-    QList<ImpresionCalificador::FilaAlumno> filas;
+    QList<FilaAlumno> filas;
     try {
-        const MateriasImpresas materias = MateriasImpresas::leer(Module1::BaseDatos, CodCurso, QStringLiteral("Calif"));
+        const MateriasImpresas materias = MateriasImpresas::leer(Module1::BaseDatos, eleccion.codCurso, QStringLiteral("Calif"));
         if (materias.cantidad() == 0) {
             MsgBox(QStringLiteral("No hay materias asignadas para el CALIFICADOR de este curso. Si quiere Imprimirlo "
                                   "primero debe ir a 'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS "
                                   "y luego marcar en 'Calificador' las asignaturas que quiera mostrar en el presente "
                                   "documento."),
                    QMessageBox::Information, QMessageBox::Ok, Atencion);
-            return;
+            return FocoImpresion::Ninguno;
         }
-        filas = ImpresionCalificador::alumnos(CodCurso, materias, cursoEscolar, Combo2->currentText(),
-                                              SoloActivos->isChecked());
+        filas = alumnos(eleccion.codCurso, materias, eleccion.cursoEscolar, eleccion.orden, eleccion.soloActivos);
         if (filas.isEmpty() && Module1::BaseImpresion.isOpen())
             Module1::BaseImpresion.exec(QStringLiteral("delete from Calificador"));
     } catch (const DbError& error) {
         MostrarErrorBase(error);
-        return;
+        return FocoImpresion::Ninguno;
     }
     if (filas.isEmpty()) {
         MsgBox(QStringLiteral("No hay alumnos Asignados para este Calificador"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
-        return;
+        return FocoImpresion::Ninguno;
     }
     // No sheet set holds more: nothing is printed rather than a book short of students.
     if (filas.size() > Calificador::HojaMayor) {
@@ -250,7 +239,7 @@ void Notas::imprimirCalificador()
                    .arg(filas.size())
                    .arg(Calificador::HojaMayor),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
-        return;
+        return FocoImpresion::Ninguno;
     }
     MostrarReporte(QStringLiteral("Calificador"),
                    [&](Database& db) {
@@ -258,4 +247,5 @@ void Notas::imprimirCalificador()
                        ImpresionCalificador::imponer(db, int(filas.size()));
                    },
                    opciones);
+    return FocoImpresion::Ninguno;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "boletines/EleccionImpresion.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QPair>
 
 class Database;
+class QAbstractButton;
 struct MateriasImpresas;
 
 // The grade book of a course: its cover, and its inner sheets built as one
@@ -30,5 +33,9 @@ void escribirAlumnos(Database& impresion, const QList<FilaAlumno>& filas);
 // holds them and replaces them by that set's printed rows. The set's stored
 // rows are written first when they are missing. Throws DbError.
 void imponer(Database& impresion, int n);
+
+// The print button's grade-book branch: the whole course, its cover or its
+// inner sheets as the chosen part says, with the refusals' messages.
+FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton);
 
 }

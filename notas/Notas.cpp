@@ -1,6 +1,7 @@
 #include "notas/Notas.h"
 
 #include "boletines/ImpresionBoletin.h"
+#include "boletines/ImpresionCalificador.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -1181,39 +1182,46 @@ void Notas::avisarSinTipo()
 void Notas::alImprimir()
 {
     if (ModoBoletin)
-        imprimirBoletines();
+        enfocar(ImpresionBoletin::imprimir(eleccionImpresion(), btonImprimir));
     else if (ModoCalificador)
-        imprimirCalificador();
+        enfocar(ImpresionCalificador::imprimir(eleccionImpresion(), btonImprimir));
     else
         avisarSinTipo();
 }
 
-void Notas::imprimirBoletines()
+EleccionImpresion Notas::eleccionImpresion() const
 {
-    EleccionBoletin eleccion;
-    eleccion.curso = Combo1->currentText();
-    eleccion.codCurso = CodCurso;
-    eleccion.periodo = Combo4->currentText();
-    eleccion.tipo = Combo5->currentText();
-    eleccion.modelo = Combo6->currentText();
-    eleccion.porAlumno = Option2->isChecked();
-    eleccion.legajo = L2->text();
-    eleccion.orden = Combo2->currentText();
-    eleccion.soloActivos = SoloActivos->checkState() == Qt::Checked;
-    switch (ImpresionBoletin::imprimir(eleccion, btonImprimir)) {
-    case ImpresionBoletin::Foco::Curso:
+    EleccionImpresion e;
+    e.curso = Combo1->currentText();
+    e.codCurso = CodCurso;
+    e.periodo = Combo4->currentText();
+    e.tipo = Combo5->currentText();
+    e.modelo = Combo6->currentText();
+    e.porAlumno = Option2->isChecked();
+    e.legajo = L2->text();
+    e.orden = Combo2->currentText();
+    e.soloActivos = SoloActivos->checkState() == Qt::Checked;
+    e.cursoEscolar = CursoEscolar->text();
+    e.documento = Combo7->currentText();
+    return e;
+}
+
+void Notas::enfocar(FocoImpresion foco)
+{
+    switch (foco) {
+    case FocoImpresion::Curso:
         Combo1->setFocus();
         break;
-    case ImpresionBoletin::Foco::Periodo:
+    case FocoImpresion::Periodo:
         Combo4->setFocus();
         break;
-    case ImpresionBoletin::Foco::Tipo:
+    case FocoImpresion::Tipo:
         Combo5->setFocus();
         break;
-    case ImpresionBoletin::Foco::Modelo:
+    case FocoImpresion::Modelo:
         Combo6->setFocus();
         break;
-    case ImpresionBoletin::Foco::Ninguno:
+    case FocoImpresion::Ninguno:
         break;
     }
 }

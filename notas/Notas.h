@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boletines/EleccionImpresion.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QString>
@@ -74,9 +75,9 @@ private:
     void alOpcion(bool porAlumno);
     void alSelecc();
     void alImprimir();
-    void imprimirBoletines();
-    // The grade-book branch of the print button (boletines/ImpresionCalificador.cpp).
-    void imprimirCalificador();
+    // The print choices as plain values, for the report-card and grade-book prints.
+    EleccionImpresion eleccionImpresion() const;
+    void enfocar(FocoImpresion foco);
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
     void preguntarGuardar(const QString& antesDe);
