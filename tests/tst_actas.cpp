@@ -20,15 +20,6 @@ namespace {
 const QString Primero = QStringLiteral("1° Año A");
 const QString Segundo = QStringLiteral("2° Año B");
 
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 QStringList entradas(QWidget* w, const QString& combo)
 {
     auto* c = control<QComboBox>(w, combo);

@@ -107,15 +107,6 @@ Notas* abrir()
     return w;
 }
 
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 // The print panel with report cards for a course and period; the kind and
 // model given, the kind typed as the box allows.
 Notas* panel(const QString& cod = QStringLiteral("3A"), const QString& periodo = QStringLiteral("1° Trimestre"))

@@ -29,15 +29,6 @@ void alumno(qint64 legajo, const QString& apellido, const QString& nombres, cons
                  apellido + QLatin1Char(' ') + nombres + QStringLiteral("   |   1A")});
 }
 
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 ComboAutocompletar* ausente(QWidget* selector)
 {
     return control<ComboAutocompletar>(selector, "Ausente");

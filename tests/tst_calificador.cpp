@@ -22,23 +22,9 @@ frmReporte* reporte()
     return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
 }
 
-QList<QStringList> impresion(const QString& sql, const QStringList& columnas)
-{
-    Recordset rs(Module1::BaseImpresion);
-    rs.openQuery(sql);
-    QList<QStringList> filas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (const QString& c : columnas)
-            fila << rs.field(c).toText();
-        filas << fila;
-    }
-    return filas;
-}
-
 QList<QStringList> calificador(const QStringList& columnas)
 {
-    return impresion(QStringLiteral("select * from Calificador order by rowid"), columnas);
+    return filasImpresion(QStringLiteral("select * from Calificador order by rowid"), columnas);
 }
 
 // Students 1 to n of the list, in alphabetical order by their surnames.
@@ -154,7 +140,7 @@ private slots:
                                                    2 * r - 1 <= alumnos ? QString::number(QDate::currentDate().year())
                                                                         : QString()}));
         }
-        QCOMPARE(impresion(QStringLiteral("select count(distinct orden44) as n from c%1").arg(hoja), {"n"}),
+        QCOMPARE(filasImpresion(QStringLiteral("select count(distinct orden44) as n from c%1").arg(hoja), {"n"}),
                  QList<QStringList>{{QString::number(hoja)}});
         QCOMPARE(reporte()->documento().paginas.size(), hoja / 2);
         QVERIFY(!control(w, "btonImprimir")->isEnabled());
@@ -227,7 +213,7 @@ private slots:
         clic(w, "btonImprimir");
         QVERIFY(reporte());
         QCOMPARE(Module1::TipoReporte, QStringLiteral("Caratula"));
-        QCOMPARE(impresion(QStringLiteral("select * from reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato7"}),
+        QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato7"}),
                  (QList<QStringList>{{Curso, "2027 bis", "Mañana", "anterior", "Mañana"}}));
         const Informe::Documento& doc = reporte()->documento();
         QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));

@@ -72,15 +72,6 @@ int contar(const QString& tabla)
     return filasTabla(tabla, {"cod"}).size();
 }
 
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY(i >= 0);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 QString boton(int indice)
 {
     return QStringLiteral("Toolbar2(%1)").arg(indice);

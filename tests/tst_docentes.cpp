@@ -87,20 +87,6 @@ class PruebasDocentes : public QObject {
                               QStringLiteral("nombrescompletos")});
     }
 
-    static QList<QStringList> filasImpresion(const QStringList& columnas)
-    {
-        Recordset rs(Module1::BaseImpresion);
-        rs.openTable(QStringLiteral("ImprFicha"));
-        QList<QStringList> filas;
-        for (; !rs.eof(); rs.moveNext()) {
-            QStringList fila;
-            for (const QString& c : columnas)
-                fila << rs.field(c).toText();
-            filas << fila;
-        }
-        return filas;
-    }
-
 private slots:
     void init() { Pantallas::fijarSinEspera(true); }
 
@@ -370,7 +356,7 @@ private slots:
         escribir(w, QStringLiteral("OtrosCursos"), QStringLiteral("Tutorías"));
         clic(w, QStringLiteral("Command2"));
         QCOMPARE(filasTabla(QStringLiteral("docentes"), {QStringLiteral("calle")}), QList<QStringList>({{""}}));
-        const QList<QStringList> ficha = filasImpresion(
+        const QList<QStringList> ficha = filasImpresion(QStringLiteral("select * from ImprFicha"),
             {QStringLiteral("idLegajo"), QStringLiteral("Nombre"), QStringLiteral("DescCurso"),
              QStringLiteral("MateriaDic1"), QStringLiteral("HoraDic1"), QStringLiteral("MateriaDic3"),
              QStringLiteral("FechaDic3"), QStringLiteral("HoraDic3"), QStringLiteral("HoraDic8"),

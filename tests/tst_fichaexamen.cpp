@@ -53,20 +53,6 @@ QList<QStringList> fechas(qint64 idCurso)
                          {"ordenmat", "fechadic", "horadic", "fechamar", "horamar"});
 }
 
-QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
-{
-    Recordset rs(Module1::BaseImpresion);
-    rs.openQuery(sql);
-    QList<QStringList> filas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (const QString& c : columnas)
-            fila << rs.field(c).toText();
-        filas << fila;
-    }
-    return filas;
-}
-
 frmReporte* reporte()
 {
     return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));

@@ -121,21 +121,6 @@ QStringList columna(QTreeWidget* lista, int indice)
     return valores;
 }
 
-// The named columns of every row of a print table, as text.
-QList<QStringList> filasImpresion(const QString& tabla, const QStringList& columnas)
-{
-    Recordset rs(Module1::BaseImpresion);
-    rs.openTable(tabla);
-    QList<QStringList> filas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList f;
-        for (const QString& c : columnas)
-            f << rs.field(c).toText();
-        filas << f;
-    }
-    return filas;
-}
-
 frmReporte* ventanaReporte()
 {
     return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
@@ -534,13 +519,15 @@ private slots:
         consultar(w, QStringLiteral("TODOS"), QStringLiteral("TODOS"), inicio, QDate(2012, 3, 31));
         clic(w, QStringLiteral("PrintI"));
 
-        QCOMPARE(filasImpresion(QStringLiteral("reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato4"}).value(0),
+        QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato4"})
+                     .value(0),
                  QStringList({"De", "TODOS", "de otra impresión", "Desde01/03/2012 a 31/03/2012",
                               "Inasistencias Docentes"}));
         QStringList columnas;
         for (int i = 0; i <= 12; ++i)
             columnas << QStringLiteral("Col%1").arg(i);
-        const QList<QStringList> filas = filasImpresion(QStringLiteral("Replistados"), columnas);
+        const QList<QStringList> filas =
+            filasImpresion(QStringLiteral("select * from Replistados order by rowid"), columnas);
         QCOMPARE(filas.size(), 2);
         QCOMPARE(filas[0], QStringList({"1", "PEREZ Ana", "12", "Enfermedad", "01/03/2012", "03/03/2012", "3",
                                         "Hospital Central", "X", "2",
@@ -575,7 +562,7 @@ private slots:
         Docentes* w = abrir();
         clic(w, QStringLiteral("ActDocente(3)"));
         clic(w, QStringLiteral("PrintI"));
-        QVERIFY(filasImpresion(QStringLiteral("Replistados"), {"Col1"}).isEmpty());
+        QVERIFY(filasImpresion(QStringLiteral("select * from Replistados order by rowid"), {"Col1"}).isEmpty());
         frmReporte* ventana = ventanaReporte();
         QVERIFY(ventana);
         const QStringList textos = ventana->documento().paginas.value(0).textosPlanos();

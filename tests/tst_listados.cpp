@@ -35,15 +35,6 @@ void elegirTipo(QWidget* w, int indice)
     emit c->activated(indice);
 }
 
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 // Each preview row's texts after the picture and the hidden key: N°, name, ...
 QList<QStringList> filas(QWidget* w, const QString& lista, int columnas)
 {
@@ -100,20 +91,6 @@ QList<QStringList> documentos(qint64 legajo)
     return filasConsulta(QStringLiteral("select * from alumnos where legajo = ?"), {legajo},
                          {"docum1", "docum1ok", "docum2", "docum2ok", "docum3", "docum3ok", "docum4", "docum4ok",
                           "docum5", "docum5ok"});
-}
-
-QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
-{
-    Recordset rs(Module1::BaseImpresion);
-    rs.openQuery(sql);
-    QList<QStringList> resultado;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (const QString& c : columnas)
-            fila << rs.field(c).toText();
-        resultado << fila;
-    }
-    return resultado;
 }
 
 QStringList reptit()

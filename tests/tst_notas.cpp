@@ -86,15 +86,6 @@ Notas* abrir()
 }
 
 // A pick from a list, as the user makes it.
-void elegir(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    c->setCurrentIndex(i);
-    emit c->activated(i);
-}
-
 void cargar(QWidget* w, const QString& materia, const QString& cod = QStringLiteral("1AS"))
 {
     elegir(w, QStringLiteral("Combo1"), cod + (cod == QLatin1String("1AS") ? " - Primero A" : " - Segundo B"));

@@ -27,26 +27,9 @@ void elegir(QWidget* w, const char* combo, int indice)
     emit c->activated(indice);
 }
 
-void elegirTexto(QWidget* w, const char* combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, QLatin1String(combo));
-    const int i = c->findText(texto);
-    QVERIFY2(i >= 0, qPrintable(texto));
-    elegir(w, combo, i);
-}
-
 QList<QStringList> impboletin(const QStringList& columnas)
 {
-    Recordset rs(Module1::BaseImpresion);
-    rs.openQuery(QStringLiteral("select * from impboletin order by rowid"));
-    QList<QStringList> filas;
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList fila;
-        for (const QString& c : columnas)
-            fila << rs.field(c).toText();
-        filas << fila;
-    }
-    return filas;
+    return filasImpresion(QStringLiteral("select * from impboletin order by rowid"), columnas);
 }
 
 void alumno(qint64 legajo, const QString& apellido, const QString& curso, const QString& sexo, bool activo = true)
@@ -124,7 +107,7 @@ private slots:
         QCOMPARE(w->focusWidget(), control(w, "Combo1"));
         elegir(w, "Combo1", 1);
         QCOMPARE(control<QComboBox>(w, "Combo4")->count(), 5);
-        elegirTexto(w, "Combo4", QStringLiteral("Final"));
+        elegir(w, "Combo4", QStringLiteral("Final"));
         elegir(w, "Combo1", 0);
         QCOMPARE(control<QComboBox>(w, "Combo4")->currentText(), QString());
         clic(w, "Imprimir");

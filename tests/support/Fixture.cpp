@@ -115,6 +115,16 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
     }
 }
 
+void elegir(QWidget* raiz, const QString& combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(raiz, combo);
+    QVERIFY2(c, qPrintable(combo));
+    const int i = c->findText(texto);
+    QVERIFY2(i >= 0, qPrintable(texto));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
 void alAbrirseModal(std::function<void(QWidget*)> accion)
 {
     auto* timer = new QTimer;

@@ -46,6 +46,9 @@ T* control(QWidget* raiz, const QString& nombre)
 
 void clic(QWidget* raiz, const QString& nombre);
 void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
+// Picks the entry with that text as a user would: it becomes current and the
+// combo reports it activated. Fails the test when no entry has that text.
+void elegir(QWidget* raiz, const QString& combo, const QString& texto);
 
 // Runs accion on the next modal window that opens (from a timer), so a test
 // can answer a dialog that the code under test opens and waits on.

@@ -48,10 +48,12 @@ QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas)
     return filasConsulta(QStringLiteral("select * from %1").arg(Database::quoted(tabla)), {}, columnas);
 }
 
-QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas)
+namespace {
+
+QList<QStringList> filas(Database& db, const QString& sql, const QVariantList& valores, const QStringList& columnas)
 {
     QList<QStringList> filas;
-    Recordset rs(Module1::BaseDatos);
+    Recordset rs(db);
     rs.openQuery(sql, valores);
     for (; !rs.eof(); rs.moveNext()) {
         QStringList fila;
@@ -60,6 +62,18 @@ QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores
         filas << fila;
     }
     return filas;
+}
+
+}
+
+QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas)
+{
+    return filas(Module1::BaseDatos, sql, valores, columnas);
+}
+
+QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
+{
+    return filas(Module1::BaseImpresion, sql, {}, columnas);
 }
 
 qint64 agregarFila(const QString& tabla, const QStringList& columnas, const QVariantList& valores)

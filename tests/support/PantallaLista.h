@@ -35,5 +35,7 @@ private:
 QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas);
 // The same for the rows of a query with its values bound.
 QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas);
+// The same for a query on the print database.
+QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas);
 // Adds a row straight to the table; returns its id.
 qint64 agregarFila(const QString& tabla, const QStringList& columnas, const QVariantList& valores);
