@@ -28,7 +28,6 @@ namespace {
 
 const QStringList ColumnasFechas{QStringLiteral("fechadic"), QStringLiteral("horadic"), QStringLiteral("fechamar"),
                                  QStringLiteral("horamar")};
-const QColor Amarillo(0xFF, 0xFF, 0xC0);
 // A permit has sixteen exam places per period.
 constexpr int ExamenesPorTurno = 16;
 
@@ -165,20 +164,11 @@ QFrame* OtrosForm::construirFicha()
     Combo7 = lista(f, QStringLiteral("Combo7"));
     auto* Label10 = Controles::etiqueta(f, QStringLiteral("Label10"), QStringLiteral("Seleccione el  Curso"));
     formulario->addRow(Label10, Combo7);
-    MSFlexGrid1 = new QTableWidget(f);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = EditorCelda::grillaEditable(f, QStringLiteral("MSFlexGrid1"));
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(22);
-    QPalette colores = MSFlexGrid1->palette();
-    colores.setColor(QPalette::Base, Amarillo);
-    MSFlexGrid1->setPalette(colores);
     MSFlexGrid1->setMinimumSize(496, 171);
-    Text1 = new QLineEdit(MSFlexGrid1->viewport());
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = EditorCelda::cajaDeGrilla(MSFlexGrid1, QStringLiteral("Text1"));
     Text1->setFont(QFont(QStringLiteral("Arial"), 9));
-    Text1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Amarillo.name()));
     editorFechas = new EditorCelda(MSFlexGrid1, Text1, {0});
     Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
     Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));

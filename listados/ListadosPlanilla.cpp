@@ -26,7 +26,6 @@ namespace {
 
 constexpr int Columnas = 12;
 constexpr int Documentos = 5;
-const QColor Amarillo(0xFF, 0xFF, 0xC0);
 // The marks as the checklist has always stored them: a ticked box, and the
 // two empty boxes that loading and a second click leave.
 const QString Entregado = QString(QChar(254));
@@ -86,20 +85,11 @@ QFrame* Listados::construirPlanilla()
     auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(0, 0, 0, 0);
 
-    MSFlexGrid1 = new QTableWidget(marco);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    MSFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    MSFlexGrid1->verticalHeader()->hide();
-    MSFlexGrid1->verticalHeader()->setDefaultSectionSize(22);
-    QPalette colores = MSFlexGrid1->palette();
-    colores.setColor(QPalette::Base, Amarillo);
-    MSFlexGrid1->setPalette(colores);
+    MSFlexGrid1 = EditorCelda::grillaEditable(marco, QStringLiteral("MSFlexGrid1"));
     auto* casilla = new CasillaDelegate(MSFlexGrid1);
     for (int c = 3; c < Columnas; c += 2)
         MSFlexGrid1->setItemDelegateForColumn(c, casilla);
-    Text1 = new QLineEdit(MSFlexGrid1->viewport());
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setStyleSheet(QStringLiteral("background-color: %1;").arg(Amarillo.name()));
+    Text1 = EditorCelda::cajaDeGrilla(MSFlexGrid1, QStringLiteral("Text1"));
     editorDocu = new EditorCelda(MSFlexGrid1, Text1, {0, 1, 3, 5, 7, 9, 11});
     // Clicks toggle the marks here; a double click is two clicks, never an edit.
     disconnect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, editorDocu, nullptr);

@@ -87,7 +87,6 @@ QString citadas(const QStringList& columnas)
     return c.join(QStringLiteral(", "));
 }
 
-const QColor Amarillo(255, 255, 192);
 const QColor Verde(192, 255, 192);
 const QColor Celeste(192, 192, 255);
 
@@ -104,24 +103,6 @@ constexpr int RolLegajo = Qt::UserRole + 1;
 QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
 {
     return Controles::etiqueta(padre, nombre, texto);
-}
-
-QTableWidget* grilla(QWidget* padre, const QString& nombre)
-{
-    auto* g = new QTableWidget(padre);
-    g->setObjectName(nombre);
-    g->verticalHeader()->hide();
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
-    g->setWordWrap(false);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setSelectionBehavior(QAbstractItemView::SelectItems);
-    QPalette p = g->palette();
-    p.setColor(QPalette::Base, Amarillo);
-    p.setColor(QPalette::Disabled, QPalette::Base, Amarillo);
-    // The per-student view is read-only through a disabled grid, yet must read well.
-    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
-    g->setPalette(p);
-    return g;
 }
 
 void colorTitulos(QTableWidget* g, const QColor& color)
@@ -214,13 +195,13 @@ void Notas::construir()
 
     raiz->addWidget(construirElecciones());
 
-    MSFlexGrid1 = grilla(this, QStringLiteral("MSFlexGrid1"));
+    MSFlexGrid1 = EditorCelda::grillaEditable(this, QStringLiteral("MSFlexGrid1"));
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     editor1 = new EditorCelda(MSFlexGrid1, Text1, {0, 1});
     // Only the grade grid's box marks unsaved grades.
     connect(editor1, &EditorCelda::teclaEnCaja, this, [this] { CambiosSinGuardar = true; });
-    MSFlexGrid2 = grilla(this, QStringLiteral("MSFlexGrid2"));
+    MSFlexGrid2 = EditorCelda::grillaEditable(this, QStringLiteral("MSFlexGrid2"));
     Text2 = new QLineEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     editor2 = new EditorCelda(MSFlexGrid2, Text2, {0, 1});

@@ -1,9 +1,41 @@
 #include "common/pantallas/EditorCelda.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
+
+namespace {
+
+const QColor Amarillo(255, 255, 192);
+
+}
+
+QTableWidget* EditorCelda::grillaEditable(QWidget* padre, const QString& nombre)
+{
+    auto* g = new QTableWidget(padre);
+    g->setObjectName(nombre);
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    g->setWordWrap(false);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setSelectionBehavior(QAbstractItemView::SelectItems);
+    QPalette p = g->palette();
+    p.setColor(QPalette::Base, Amarillo);
+    p.setColor(QPalette::Disabled, QPalette::Base, Amarillo);
+    p.setColor(QPalette::Disabled, QPalette::Text, p.color(QPalette::Active, QPalette::Text));
+    g->setPalette(p);
+    return g;
+}
+
+QLineEdit* EditorCelda::cajaDeGrilla(QTableWidget* grilla, const QString& nombre)
+{
+    auto* caja = new QLineEdit(grilla->viewport());
+    caja->setObjectName(nombre);
+    caja->setStyleSheet(QStringLiteral("background-color: %1;").arg(Amarillo.name()));
+    return caja;
+}
 
 EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas)
     : QObject(grilla), grilla_(grilla), caja_(caja), rechazadas_(columnasRechazadas)

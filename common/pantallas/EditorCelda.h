@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QTableWidget;
+class QWidget;
 
 // The floating cell editor of the editable grids: the grid never edits its
 // own cells; a borderless box laid over the current cell takes the typing and
@@ -29,6 +30,13 @@ class EditorCelda : public QObject {
     Q_OBJECT
 public:
     EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas);
+
+    // The editable grids' look: pale yellow cells, also when the grid is
+    // disabled (a read-only view still reads well), no row numbers, no
+    // wrapping, one cell selected at a time.
+    static QTableWidget* grillaEditable(QWidget* padre, const QString& nombre);
+    // A box for the grid, inside its viewport, on the same yellow.
+    static QLineEdit* cajaDeGrilla(QTableWidget* grilla, const QString& nombre);
 
     // Starts an edit on the current cell with the character code that opened
     // it (32 for a double click).
