@@ -5,10 +5,10 @@
 #include "boletines/TablasCalificador.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Impresion.h"
-
 
 namespace {
 
@@ -83,10 +83,10 @@ QList<QPair<QString, QString>> mismas(const QStringList& nombres)
 void ImpresionCalificador::llenarCaratula(Database& impresion, const QString& curso, const QString& cursoEscolar,
                                           const QString& nombreSeccion)
 {
-    if (impresion.exec(QStringLiteral("update reptit set Dato0 = ?, Dato1 = ?, Dato2 = ?, Dato7 = ?"),
-                       {curso, cursoEscolar, nombreSeccion, nombreSeccion})
-        == 0)
-        throw DbError(DbError::Otro, QStringLiteral("La tabla reptit de la base de impresión no tiene su fila."));
+    EscribirReptit(impresion, {{QStringLiteral("Dato0"), curso},
+                               {QStringLiteral("Dato1"), cursoEscolar},
+                               {QStringLiteral("Dato2"), nombreSeccion},
+                               {QStringLiteral("Dato7"), nombreSeccion}});
 }
 
 QList<ImpresionCalificador::FilaAlumno> ImpresionCalificador::alumnos(const QString& codCurso,
@@ -130,14 +130,8 @@ QList<ImpresionCalificador::FilaAlumno> ImpresionCalificador::alumnos(const QStr
 void ImpresionCalificador::escribirAlumnos(Database& impresion, const QList<FilaAlumno>& filas)
 {
     impresion.exec(QStringLiteral("delete from Calificador"));
-    Recordset rs(impresion);
-    rs.openTable(QStringLiteral("Calificador"));
-    for (const FilaAlumno& fila : filas) {
-        rs.addNew();
-        for (const auto& valor : fila)
-            rs.setField(valor.first, valor.second);
-        rs.update();
-    }
+    for (const FilaAlumno& fila : filas)
+        Fila::agregar(impresion, QStringLiteral("Calificador"), fila);
 }
 
 void ImpresionCalificador::imponer(Database& impresion, int n)

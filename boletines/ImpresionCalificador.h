@@ -1,11 +1,10 @@
 #pragma once
 
 #include "boletines/EleccionImpresion.h"
+#include "common/datos/Fila.h"
 
 #include <QList>
 #include <QString>
-#include <QVariant>
-#include <QPair>
 
 class Database;
 class QAbstractButton;
@@ -21,7 +20,7 @@ void llenarCaratula(Database& impresion, const QString& curso, const QString& cu
                     const QString& nombreSeccion);
 
 // One student row of Calificador: every column by name.
-using FilaAlumno = QList<QPair<QString, QVariant>>;
+using FilaAlumno = Valores;
 // The students of the course as the print choices list them, each with the
 // course heading, his running number and the grades of every grade-book
 // subject in its slot. Reads the main database.

@@ -1,6 +1,7 @@
 #include "listados/Listados.h"
 #include "listados/TiposListado.h"
 
+#include "boletines/AlumnosCurso.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -85,15 +86,6 @@ ListaReporte* nuevaListAsis(QWidget* padre)
     for (int dia = 1; dia <= 10; ++dia)
         columnas << centrada(QStringLiteral("Día%1").arg(dia), dia == 10 ? 87 : 73);
     return new ListaReporte(QStringLiteral("ListAsis"), columnas, padre);
-}
-
-QString ordenAlumnos(const QString& orden)
-{
-    if (orden == OrdenVaronMujer)
-        return QStringLiteral(" order by sexo desc, apellido, nombres");
-    if (orden == OrdenMujerVaron)
-        return QStringLiteral(" order by sexo, apellido, nombres");
-    return QStringLiteral(" order by apellido, nombres");
 }
 
 }
@@ -278,9 +270,7 @@ QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
     CodCursoListado = rs.field(QStringLiteral("cod")).toText();
 
-    const QString filtro = SoloActivos->isChecked() ? QStringLiteral(" and activo = 1") : QString();
-    rs.openQuery(QStringLiteral("select * from alumnos where curso = ?") + filtro + ordenAlumnos(Combo2->currentText()),
-                 {CodCursoListado});
+    AbrirAlumnosCurso(rs, CodCursoListado, Combo2->currentText(), SoloActivos->isChecked());
     QList<Alumno> alumnos;
     for (; !rs.eof(); rs.moveNext()) {
         Alumno a;
