@@ -10,6 +10,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ListaCursos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -468,16 +469,11 @@ void Asistencia::cambioDeFecha()
 
 void Asistencia::CargarCursosAsistencia()
 {
-    Combo1->clear();
     try {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select cod, descrip, id from cursos"));
-        for (; !rs.eof(); rs.moveNext())
-            Combo1->addItem(rs.field(0).toText() + QStringLiteral(" - ") + rs.field(1).toText(), rs.field(2).toLong());
+        LlenarComboCursos(Combo1);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
-    Combo1->setCurrentIndex(-1);
 }
 
 void Asistencia::CargarCursoPorId()

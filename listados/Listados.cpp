@@ -9,6 +9,7 @@
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ListaCursos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,16 +251,10 @@ void Listados::LimpiarListados()
 void Listados::CargarCursosListado()
 {
     try {
-        Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from cursos"));
-        for (; !rs.eof(); rs.moveNext())
-            Combo1->addItem(rs.field(QStringLiteral("cod")).toText() + QStringLiteral(" - ")
-                                + rs.field(QStringLiteral("descrip")).toText(),
-                            rs.field(QStringLiteral("id")).toLong());
+        LlenarComboCursos(Combo1);
     } catch (const DbError& error) {
         MostrarErrorBase(error);
     }
-    Combo1->setCurrentIndex(-1);
 }
 
 QList<Listados::Alumno> Listados::BuscarAlumnosCurso()

@@ -9,6 +9,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ListaCursos.h"
 #include "notas/CalifAnual.h"
 #include "notas/Promedios.h"
 #include "shell/Impresion.h"
@@ -415,15 +416,7 @@ QWidget* Notas::construirBotones()
 
 void Notas::CargarCursos()
 {
-    Combo1->clear();
-    Recordset cursos(base());
-    cursos.openQuery(QStringLiteral("select cod, descrip, id from cursos order by rowid"));
-    for (; !cursos.eof(); cursos.moveNext()) {
-        Combo1->addItem(cursos.field(QStringLiteral("cod")).toText() + QStringLiteral(" - ")
-                            + cursos.field(QStringLiteral("descrip")).toText(),
-                        cursos.field(QStringLiteral("id")).toLong());
-    }
-    Combo1->setCurrentIndex(-1);
+    LlenarComboCursos(Combo1);
     CheckParcial->hide();
 }
 
