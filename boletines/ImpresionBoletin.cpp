@@ -157,11 +157,8 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
             MostrarErrorBase(e);
             return FocoImpresion::Ninguno;
         }
-        if (materias.idMateria.isEmpty()) {
-            avisar(QStringLiteral(
-                "No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero debe ir a "
-                "'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS y luego marcar en 'Boletines' las "
-                "asignaturas que quiera mostrar en el presente documento."));
+        if (materias.cantidad() == 0) {
+            avisar(SinMateriasDeBoletin());
             return FocoImpresion::Ninguno;
         }
         if (eleccion.porAlumno) {

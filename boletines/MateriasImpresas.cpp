@@ -28,3 +28,10 @@ void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
 {
     notas.openQuery(QStringLiteral("select * from califanual where legajo = ?"), {legajo});
 }
+
+QString SinMateriasDeBoletin()
+{
+    return QStringLiteral("No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero debe "
+                          "ir a 'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS y luego marcar en "
+                          "'Boletines' las asignaturas que quiera mostrar en el presente documento.");
+}

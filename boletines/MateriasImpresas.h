@@ -27,5 +27,9 @@ struct MateriasImpresas {
     int ranura(const QString& codMateria) const { return int(idMateria.indexOf(codMateria)); }
 };
 
+// What the report cards and the grade summary say of a course without
+// report-card subjects.
+QString SinMateriasDeBoletin();
+
 // All grade rows of one student, whatever their course or year.
 void AbrirNotasAlumno(Recordset& notas, qint64 legajo);

@@ -53,10 +53,7 @@ void OtrosForm::ImprimirResumen()
         return;
     }
     if (materias.cantidad() == 0) {
-        MsgBox(QStringLiteral("No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero "
-                              "debe ir a 'Configuración', seleccione el curso, presionar ASIGNAR MATERIAS y luego "
-                              "marcar en 'Boletines' las asignaturas que quiera mostrar en el presente documento."),
-               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        MsgBox(SinMateriasDeBoletin(), QMessageBox::Information, QMessageBox::Ok, Atencion);
         return;
     }
     const QString orden = Combo2->currentText();
