@@ -11,8 +11,6 @@
 #include "common/pantallas/Pantalla.h"
 #include "shell/Impresion.h"
 
-#include <QAbstractButton>
-#include <QPointer>
 
 namespace {
 
@@ -35,28 +33,6 @@ void avisar(const QString& texto, const QString& titulo = Atencion)
 {
     MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);
 }
-
-// The button stays disabled, with the hourglass, while the choices are read
-// against the database; every way out gives both back.
-class Ocupado {
-public:
-    explicit Ocupado(QAbstractButton* boton) : boton_(boton)
-    {
-        if (boton_)
-            boton_->setEnabled(false);
-    }
-    ~Ocupado()
-    {
-        if (boton_)
-            boton_->setEnabled(true);
-    }
-    Ocupado(const Ocupado&) = delete;
-    Ocupado& operator=(const Ocupado&) = delete;
-
-private:
-    QPointer<QAbstractButton> boton_;
-    RelojArena reloj_;
-};
 
 bool tipoConClave(const QString& tipo)
 {
@@ -150,7 +126,8 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
     MateriasImpresas materias;
     qint64 legajo = 0;
     {
-        Ocupado ocupado(boton);
+        BotonApagado apagado(boton);
+        RelojArena reloj;
         try {
             materias = MateriasImpresas::leer(Module1::BaseDatos, eleccion.codCurso, QStringLiteral("Bolet"));
         } catch (const DbError& e) {
@@ -186,7 +163,8 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
     // Any other kind, "Boletín en Blanco" among them: the table is written as
     // for every print, but no document opens.
     if (Module1::BaseImpresion.isOpen()) {
-        Ocupado ocupado(boton);
+        BotonApagado apagado(boton);
+        RelojArena reloj;
         try {
             Transaction t(Module1::BaseImpresion);
             llenarTabla(Module1::BaseImpresion);

@@ -27,35 +27,6 @@ constexpr BotonDeImpresion BotonesDeImpresion[] = {
     {"OtrosForm", "PrintFicha"},     {"Sancion", "Aplicar"},
 };
 
-// Keeps the print button disabled while the print runs and gives it back on
-// every way out, or, once the report window is open, when that window closes.
-class BotonApagado {
-public:
-    explicit BotonApagado(QAbstractButton* boton) : boton_(boton)
-    {
-        if (boton_)
-            boton_->setEnabled(false);
-    }
-    ~BotonApagado()
-    {
-        if (boton_ && !entregado_)
-            boton_->setEnabled(true);
-    }
-    BotonApagado(const BotonApagado&) = delete;
-    BotonApagado& operator=(const BotonApagado&) = delete;
-
-    void entregarA(QDialog* ventana)
-    {
-        entregado_ = true;
-        if (boton_)
-            QObject::connect(ventana, &QDialog::finished, boton_, [b = boton_] { b->setEnabled(true); });
-    }
-
-private:
-    QPointer<QAbstractButton> boton_;
-    bool entregado_ = false;
-};
-
 void avisarFallo(const QString& detalle)
 {
     MsgBox(QStringLiteral("No se pudo preparar la impresión.\n\n%1").arg(detalle), QMessageBox::Critical,
@@ -159,4 +130,23 @@ void EscribirReptit(Database& impresion, const Valores& datos)
     for (const auto& dato : datos)
         rs.setField(dato.first, dato.second);
     rs.update();
+}
+
+BotonApagado::BotonApagado(QAbstractButton* boton) : boton_(boton)
+{
+    if (boton_)
+        boton_->setEnabled(false);
+}
+
+BotonApagado::~BotonApagado()
+{
+    if (boton_ && !entregado_)
+        boton_->setEnabled(true);
+}
+
+void BotonApagado::entregarA(QDialog* ventana)
+{
+    entregado_ = true;
+    if (boton_)
+        QObject::connect(ventana, &QDialog::finished, boton_, [b = boton_] { b->setEnabled(true); });
 }

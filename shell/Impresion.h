@@ -2,19 +2,37 @@
 
 #include "common/datos/Fila.h"
 
+#include <QAbstractButton>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
 class Database;
-class QAbstractButton;
+class QDialog;
 
 // How a print routine behaves while its report window is open.
 struct OpcionesImpresion {
     QAbstractButton* boton = nullptr;  // the print button that was pressed
     bool deshabilitarBoton = false;    // kept disabled until the report window closes
     bool relojArena = false;           // hourglass until the report window has loaded
+};
+
+// Keeps a print button disabled while a print runs and gives it back on every
+// way out, or, once the report window is open, when that window closes.
+class BotonApagado {
+public:
+    explicit BotonApagado(QAbstractButton* boton);
+    ~BotonApagado();
+    BotonApagado(const BotonApagado&) = delete;
+    BotonApagado& operator=(const BotonApagado&) = delete;
+
+    void entregarA(QDialog* ventana);
+
+private:
+    QPointer<QAbstractButton> boton_;
+    bool entregado_ = false;
 };
 
 struct ClaveDeReporte {
