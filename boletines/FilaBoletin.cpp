@@ -16,6 +16,20 @@ const Tabla& impboletin()
     return Esquema::tabla(QStringLiteral("impboletin"));
 }
 
+// One row's insert, every declared column in order; built once.
+const QString& insercion()
+{
+    static const QString sql = [] {
+        QStringList columnas;
+        for (const Columna& c : impboletin().columnas)
+            columnas << Database::quoted(c.nombre);
+        return QStringLiteral("INSERT INTO impboletin (%1) VALUES (%2)")
+            .arg(columnas.join(QLatin1Char(',')),
+                 QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    }();
+    return sql;
+}
+
 // The grades of a slot after its name, by their offset in the slot; the
 // abbreviation (offset 4) comes from the course and the definitive grade has
 // a column of its own.
@@ -64,12 +78,7 @@ void FilaBoletin::ponerNotas(Recordset& nota)
 
 void FilaBoletin::agregar(Database& impresion) const
 {
-    QStringList columnas;
-    for (const Columna& c : impboletin().columnas)
-        columnas << Database::quoted(c.nombre);
-    QSqlQuery& alta = impresion.prepared(
-        QStringLiteral("INSERT INTO impboletin (%1) VALUES (%2)")
-            .arg(columnas.join(QLatin1Char(',')), QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(','))));
+    QSqlQuery& alta = impresion.prepared(insercion());
     for (int i = 0; i < valores_.size(); ++i)
         alta.bindValue(i, Database::toStorage(valores_.at(i)));
     if (!alta.exec())
