@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringList>
 
 namespace Inicio {
 namespace {
@@ -161,7 +162,19 @@ bool prepararCarpetaAplicacion()
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
                        const QString& localidad)
 {
-    return calle + QLatin1Char(' ') + numero + QStringLiteral(" (") + cp + QStringLiteral(") ") + localidad;
+    // Only the parts the record holds: no empty brackets, no doubled blanks.
+    QStringList partes;
+    auto agregar = [&partes](const QString& parte) {
+        const QString limpia = parte.simplified();
+        if (!limpia.isEmpty())
+            partes << limpia;
+    };
+    agregar(calle);
+    agregar(numero);
+    if (!cp.simplified().isEmpty())
+        agregar(QStringLiteral("(%1)").arg(cp.simplified()));
+    agregar(localidad);
+    return partes.join(QLatin1Char(' '));
 }
 
 Resultado arrancar()

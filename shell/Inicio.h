@@ -21,7 +21,8 @@ bool prepararCarpetaAplicacion();
 // Creates a new main database with its institution row and ten bells.
 void crearBasePrincipal(const QString& ruta);
 
-// The address line: street, number, postal code in parentheses, town.
+// The address line: street, number, postal code in parentheses, town; parts
+// left empty are skipped with their brackets and blanks.
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
                        const QString& localidad);
 

@@ -257,9 +257,27 @@ private slots:
         QTest::addColumn<QString>("cp");
         QTest::addColumn<QString>("localidad");
         QTest::addColumn<QString>("linea");
-        QTest::newRow("completa") << "San Martín" << "450" << "5000" << "Córdoba" << "San Martín 450 (5000) Córdoba";
-        QTest::newRow("vacia") << "" << "" << "" << "" << "  () ";
-        QTest::newRow("sin numero") << "Mitre" << "" << "3300" << "Posadas" << "Mitre  (3300) Posadas";
+        // Every combination of empty parts: each present part once, single blanks.
+        const QStringList partes = {QStringLiteral("Avenida Bartolomé Mitre"), QStringLiteral("1450"),
+                                    QStringLiteral("8415"), QStringLiteral("Ñorquinco")};
+        for (int mascara = 0; mascara < 16; ++mascara) {
+            QStringList valores;
+            QStringList esperadas;
+            QString nombre;
+            for (int i = 0; i < 4; ++i) {
+                const bool presente = mascara & (1 << i);
+                valores << (presente ? partes[i] : QString());
+                nombre += presente ? QLatin1Char('x') : QLatin1Char('-');
+                if (presente)
+                    esperadas << (i == 2 ? QStringLiteral("(%1)").arg(partes[i]) : partes[i]);
+            }
+            QTest::newRow(qPrintable(nombre)) << valores[0] << valores[1] << valores[2] << valores[3]
+                                              << esperadas.join(QLatin1Char(' '));
+        }
+        QTest::newRow("sin cp") << "Avenida Bartolomé Mitre" << "1450" << "" << "Ñorquinco"
+                                << "Avenida Bartolomé Mitre 1450 Ñorquinco";
+        QTest::newRow("blancos") << " San Martín " << "  " << " 5000" << "Córdoba  "
+                                 << "San Martín (5000) Córdoba";
     }
 
     void lineaDomicilio()
