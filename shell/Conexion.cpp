@@ -133,8 +133,10 @@ void Conexion::conectar()
                QMessageBox::Ok, Titulo);
         return;
     }
+    // A file start-up would not use (empty, another program's, damaged) is
+    // no database: storing its folder would only send every start to local mode.
     Database prueba;
-    if (!prueba.open(QDir(CarpetaElegida).filePath(QStringLiteral("Db.mdb")))) {
+    if (!prueba.open(QDir(CarpetaElegida).filePath(QStringLiteral("Db.mdb"))) || !Inicio::esBaseDelPrograma(prueba)) {
         MsgBox(QStringLiteral("No se ha encontrado la base de datos o su ruta de acceso, el sistema conservará la "
                               "conexión original"),
                QMessageBox::Critical, QMessageBox::Ok, Titulo);

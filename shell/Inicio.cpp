@@ -115,16 +115,6 @@ void completarFilas(Database& db)
     }
 }
 
-// A file that holds none of the program's tables is not a school's database.
-bool esBaseDelPrograma(const Database& db)
-{
-    for (const Tabla& tabla : Esquema::tablasPrincipal()) {
-        if (db.hasTable(tabla.nombre))
-            return true;
-    }
-    return false;
-}
-
 QString sinBarraFinal(QString carpeta)
 {
     while (carpeta.size() > 1 && (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'))))
@@ -132,6 +122,15 @@ QString sinBarraFinal(QString carpeta)
     return carpeta;
 }
 
+}
+
+bool esBaseDelPrograma(const Database& db)
+{
+    for (const Tabla& tabla : Esquema::tablasPrincipal()) {
+        if (db.hasTable(tabla.nombre))
+            return true;
+    }
+    return false;
 }
 
 QString rutaBaseAplicacion()

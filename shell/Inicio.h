@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Database;
+
 // Start-up of the program: prepares the application folder's files and opens
 // the main and print databases.
 namespace Inicio {
@@ -10,6 +12,10 @@ struct Resultado {
     bool seguir = true;     // false: the program must end (damaged database)
     bool modoLocal = false;
 };
+
+// A file that holds none of the program's tables is not a school's database:
+// the data folder's file is used only when this holds.
+bool esBaseDelPrograma(const Database& db);
 
 QString rutaBaseAplicacion();
 QString rutaBaseImpresion();

@@ -20,6 +20,8 @@ class PruebasConexion : public QObject {
         Database db;
         if (!db.open(archivo))
             return QStringLiteral("<sin base>");
+        if (!db.hasTable(QStringLiteral("Licencia")))
+            return QStringLiteral("<sin tabla>");
         Recordset licencia(db);
         licencia.openTable(QStringLiteral("Licencia"));
         return licencia.eof() ? QStringLiteral("<sin fila>") : licencia.field(QStringLiteral("rutabase")).toText();
@@ -32,6 +34,42 @@ class PruebasConexion : public QObject {
         const QModelIndex indice = modelo->index(carpeta);
         QVERIFY(indice.isValid());
         arbol->setCurrentIndex(indice);
+    }
+
+    static QByteArray contenido(const QString& archivo)
+    {
+        QFile f(archivo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    static void escribirArchivo(const QString& archivo, const QByteArray& bytes)
+    {
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    // Puts in place of a program's database an empty file, another program's
+    // database, or the program's own file damaged at its start or cut short.
+    static void reemplazarBase(const QString& archivo, const QString& tipo)
+    {
+        QByteArray bytes = contenido(archivo);
+        QVERIFY(bytes.size() > 4096);
+        if (tipo == QLatin1String("vacio")) {
+            bytes.clear();
+        } else if (tipo == QLatin1String("cabecera")) {
+            bytes.replace(0, 100, QByteArray(100, '\x5a'));
+        } else if (tipo == QLatin1String("cortado")) {
+            bytes.truncate(1000);
+        } else {
+            QVERIFY(QFile::remove(archivo));
+            Database ajena;
+            QVERIFY(ajena.create(archivo));
+            ajena.exec(QStringLiteral("CREATE TABLE facturas (numero INTEGER, importe REAL)"));
+            ajena.exec(QStringLiteral("INSERT INTO facturas VALUES (1, 10.5)"));
+            return;
+        }
+        escribirArchivo(archivo, bytes);
     }
 
 private slots:
@@ -75,15 +113,21 @@ private slots:
         QTest::addColumn<QString>("elegida");
         QTest::addColumn<int>("mensaje");
         QTest::addColumn<bool>("sinLicencia");
+        QTest::addColumn<QString>("archivo");
 
-        QTest::newRow("1 nada elegido: la carpeta en uso ya no existe") << "falta" << "" << 1 << false;
-        QTest::newRow("2 la carpeta en uso, sin tocar el arbol") << "datos" << "" << 2 << false;
-        QTest::newRow("2 la carpeta en uso, elegida otra vez") << "datos" << "datos" << 2 << false;
-        QTest::newRow("3 carpeta sin base") << "datos" << "vacia" << 3 << false;
-        QTest::newRow("4 otra carpeta") << "datos" << "otra" << 4 << false;
-        QTest::newRow("4 difiere solo en mayusculas") << "DATOS" << "datos" << 4 << false;
-        QTest::newRow("4 la carpeta de la aplicacion") << "datos" << "<app>" << 4 << false;
-        QTest::newRow("no se puede guardar") << "datos" << "otra" << 0 << true;
+        QTest::newRow("1 nada elegido: la carpeta en uso ya no existe") << "falta" << "" << 1 << false << "";
+        QTest::newRow("2 la carpeta en uso, sin tocar el arbol") << "datos" << "" << 2 << false << "";
+        QTest::newRow("2 la carpeta en uso, elegida otra vez") << "datos" << "datos" << 2 << false << "";
+        QTest::newRow("3 carpeta sin base") << "datos" << "vacia" << 3 << false << "";
+        QTest::newRow("4 otra carpeta") << "datos" << "otra" << 4 << false << "";
+        QTest::newRow("4 difiere solo en mayusculas") << "DATOS" << "datos" << 4 << false << "";
+        QTest::newRow("4 la carpeta de la aplicacion") << "datos" << "<app>" << 4 << false << "";
+        QTest::newRow("no se puede guardar") << "datos" << "otra" << 0 << true << "";
+        // Files start-up would not use are no database either: nothing is stored.
+        QTest::newRow("3 base vacia") << "datos" << "otra" << 3 << false << "vacio";
+        QTest::newRow("3 base de otro programa") << "datos" << "otra" << 3 << false << "ajeno";
+        QTest::newRow("3 base con la cabecera rota") << "datos" << "otra" << 3 << false << "cabecera";
+        QTest::newRow("3 base cortada") << "datos" << "otra" << 3 << false << "cortado";
     }
 
     void conectar()
@@ -92,6 +136,7 @@ private slots:
         QFETCH(QString, elegida);
         QFETCH(int, mensaje);
         QFETCH(bool, sinLicencia);
+        QFETCH(QString, archivo);
 
         AppTemporal app;
         QTemporaryDir raiz;
@@ -112,6 +157,9 @@ private slots:
         }
         const QString antes = rutabase(Inicio::rutaBaseAplicacion());
         const QString baseElegida = QDir(carpetaElegida).filePath(QStringLiteral("Db.mdb"));
+        if (!archivo.isEmpty())
+            reemplazarBase(baseElegida, archivo);
+        const QByteArray bytesElegida = contenido(baseElegida);
         const QString antesElegida = rutabase(baseElegida);
 
         Pantallas::fijarSinEspera(true);
@@ -149,6 +197,8 @@ private slots:
         // Nor is the chosen folder's, and a folder without a database gets none.
         if (elegida != QLatin1String("<app>"))
             QCOMPARE(rutabase(baseElegida), antesElegida);
+        // The chosen file is only looked at.
+        QCOMPARE(contenido(baseElegida), bytesElegida);
         // A failed test closes the screen; a refused or failed change keeps it.
         if (!conectada)
             QCOMPARE(pantalla(QStringLiteral("Conexion")) != nullptr, mensaje != 3);
