@@ -13,6 +13,15 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace Inicio {
 namespace {
 
@@ -38,6 +47,29 @@ void completar(Database& db, const QList<Tabla>& tablas, void (*rellenar)(Databa
     t.commit();
 }
 
+// Gives the file its final name only when that name is free. Never replaces
+// nor copies: a start that lost the race must not touch the winner's file,
+// which other starts may already be reading.
+bool moverSinReemplazar(const QString& desde, const QString& hacia)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(desde).utf16()),
+                       reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(hacia).utf16()), 0);
+#else
+    const QByteArray de = QFile::encodeName(desde);
+    const QByteArray a = QFile::encodeName(hacia);
+    if (::renameat2(AT_FDCWD, de.constData(), AT_FDCWD, a.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A filesystem without that rename: a new link fails as well when the name is taken.
+    if (::link(de.constData(), a.constData()) != 0)
+        return false;
+    ::unlink(de.constData());
+    return true;
+#endif
+}
+
 // Builds a new database under a name of its own beside the target and moves
 // it into place once complete, so no start ever sees a half-made file. A
 // start that loses the race keeps the winner's file; only our own is removed.
@@ -57,7 +89,7 @@ void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rell
             throw;
         }
     }
-    if (!QFile::rename(nueva, ruta)) {
+    if (!moverSinReemplazar(nueva, ruta)) {
         QFile::remove(nueva);
         if (!QFileInfo::exists(ruta))
             throw DbError(DbError::Otro, QStringLiteral("No se puede crear el archivo %1").arg(ruta));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 
@@ -248,6 +249,36 @@ private slots:
         QVERIFY(Inicio::arrancar().seguir);
         QVERIFY(!Module1::BaseImpresion.isOpen());
         QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // Four first starts at once, in their own processes, many times over:
+    // each start either builds the database or uses the one another built,
+    // and every one reads it whole. A start that lost the race never writes
+    // over the winner's file, and leaves no file of its own behind.
+    void arranquesSimultaneos()
+    {
+        constexpr int Rondas = 200;
+        constexpr int Copias = 4;
+        QTemporaryDir carpeta;
+        QList<QProcess*> copias;
+        for (int i = 0; i < Copias; ++i) {
+            copias << new QProcess(this);
+            copias.last()->start(QStringLiteral(KOLMO_ARRANCADOR),
+                                 {carpeta.path(), QString::number(Rondas), QString::number(i), QString::number(Copias)});
+        }
+        QStringList esperado;
+        for (int r = 0; r < Rondas; ++r)
+            esperado << QStringLiteral("%1 1/10").arg(r);
+        for (QProcess* copia : copias) {
+            QVERIFY(copia->waitForFinished(60000));
+            QCOMPARE(copia->exitCode(), 0);
+            const QStringList lineas = QString::fromUtf8(copia->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            delete copia;
+            QCOMPARE(lineas, esperado);
+        }
+        for (int r = 0; r < Rondas; ++r)
+            QCOMPARE(QDir(carpeta.filePath(QString::number(r))).entryList({QStringLiteral("Db.mdb*")}, QDir::Files),
+                     QStringList{"Db.mdb"});
     }
 
     void lineaDomicilio_data()
