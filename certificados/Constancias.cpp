@@ -264,7 +264,8 @@ void Constancias::cargar()
     Ausente->setEnabled(false);
     TipoCon->setCurrentIndex(-1);
     ElegirTipoConstancia();
-    Label2->setText(QLocale::system().toString(hoy, QLocale::ShortFormat));
+    // The program's short date (Spanish, Argentina), whatever the machine's language.
+    Label2->setText(QLocale().toString(hoy, QLocale::ShortFormat));
     lbelSeleccionar->hide();
 }
 

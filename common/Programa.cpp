@@ -10,6 +10,22 @@
 
 namespace {
 
+// Qt 6 moved the file type names ("Folder", "Drive", "%1 File"...) to a
+// context of their own; the installed Spanish file still has them under the
+// file dialog's, so the dialog's type column would read in English.
+class TraduccionQt : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* contexto, const char* texto, const char* desambiguacion, int n) const override
+    {
+        const QString traducido = QTranslator::translate(contexto, texto, desambiguacion, n);
+        if (traducido.isEmpty() && qstrcmp(contexto, "QAbstractFileIconProvider") == 0)
+            return QTranslator::translate("QFileDialog", texto, desambiguacion, n);
+        return traducido;
+    }
+};
+
 std::function<void()>& terminador()
 {
     static std::function<void()> t;
@@ -24,7 +40,7 @@ void PrepararAplicacion(QApplication& app)
     app.setApplicationDisplayName(Mensajes::TituloAplicacion);
     Iconos::preparar();
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
-    auto* traduccion = new QTranslator(&app);
+    auto* traduccion = new TraduccionQt(&app);
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(traduccion);
 }

@@ -1,0 +1,116 @@
+#include "support/Fixture.h"
+
+#include "certificados/Constancias.h"
+#include "common/Programa.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeView>
+
+namespace {
+
+// The system language is read once per process: each one is tried in a copy
+// of this program started under it.
+const char* const VariableHija = "KOLMO_IDIOMA_HIJA";
+
+}
+
+// Run inside the copy, under the system language the parent chose.
+class PruebasIdiomaHija : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fechasYNumeros()
+    {
+        const QLocale programa;
+        QCOMPARE(programa.language(), QLocale::Spanish);
+        QCOMPARE(programa.territory(), QLocale::Argentina);
+        QCOMPARE(programa.toString(QDate(2026, 12, 14), QLocale::ShortFormat), QStringLiteral("14/12/26"));
+        QCOMPARE(programa.toString(QDate(2026, 12, 14), QStringLiteral("d 'de' MMMM")), QStringLiteral("14 de diciembre"));
+        QCOMPARE(programa.toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+    }
+
+    void fechaDeLaConstancia()
+    {
+        AppTemporal app;
+        QPointer<Constancias> w = new Constancias;
+        w->show();
+        const QString hoy = QLocale(QLocale::Spanish, QLocale::Argentina).toString(QDate::currentDate(), QLocale::ShortFormat);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Label2"))->text(), hoy);
+        delete w.data();
+    }
+
+    // The toolkit's own dialog, as the backup screen opens it.
+    void dialogoDeArchivos()
+    {
+        QTemporaryDir carpeta;
+        QVERIFY(QDir(carpeta.path()).mkdir(QStringLiteral("Copias")));
+        QFileDialog dialogo(nullptr, QStringLiteral("Guardar"), carpeta.path(), QStringLiteral("*.bak"));
+        dialogo.setOption(QFileDialog::DontUseNativeDialog);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.resize(1000, 600);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialogo));
+
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("lookInLabel"))->text(), QStringLiteral("Ver en:"));
+        QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(), QStringLiteral("&Nombre de fichero:"));
+        auto* botones = dialogo.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QCOMPARE(botones->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Guardar"));
+        QCOMPARE(botones->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        auto* lista = dialogo.findChild<QTreeView*>(QStringLiteral("treeView"));
+        QCOMPARE(lista->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Nombre"));
+        const QModelIndex raiz = lista->rootIndex();
+        QTRY_COMPARE(lista->model()->rowCount(raiz), 1);
+        QCOMPARE(lista->model()->index(0, 2, raiz).data().toString(), QStringLiteral("Carpeta"));
+    }
+};
+
+// Starts the copies, one per system language, and reports what failed in each.
+class PruebasIdioma : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bajoOtroIdioma_data()
+    {
+        QTest::addColumn<QString>("idioma");
+        QTest::newRow("C") << "C";
+        QTest::newRow("POSIX") << "POSIX";
+        QTest::newRow("en_US") << "en_US.UTF-8";
+        QTest::newRow("en_GB") << "en_GB.UTF-8";
+    }
+
+    void bajoOtroIdioma()
+    {
+        QFETCH(QString, idioma);
+        QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LANG", "LC_TIME", "LC_NUMERIC", "LC_MESSAGES"})
+            entorno.insert(QString::fromLatin1(variable), idioma);
+        entorno.insert(QStringLiteral("LANGUAGE"), idioma.section(QLatin1Char('.'), 0, 0));
+        entorno.insert(QString::fromLatin1(VariableHija), QStringLiteral("1"));
+        QProcess copia;
+        copia.setProcessEnvironment(entorno);
+        copia.setProcessChannelMode(QProcess::MergedChannels);
+        copia.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(copia.waitForFinished(60000));
+        const QString salida = QString::fromUtf8(copia.readAll());
+        QVERIFY2(copia.exitStatus() == QProcess::NormalExit && copia.exitCode() == 0, qPrintable(salida));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(VariableHija)) {
+        PruebasIdiomaHija pruebas;
+        return ejecutarPruebas(argc, argv, &pruebas);
+    }
+    PruebasIdioma pruebas;
+    return ejecutarPruebas(argc, argv, &pruebas);
+}
+
+#include "tst_idioma.moc"
