@@ -30,6 +30,27 @@ const QString MensajeModoLocal = QStringLiteral(
     "Ingrese a Herramientas --> Conexión a Base de Datos para establecer la conexión correcta.\n"
     "Puede ocurrir que la Base de Datos no esté disponible en el sevidor. Consulte a su administrador de red");
 
+const QString MensajeOcupada = QStringLiteral(
+    "La base de datos %1 está ocupada: otra PC está escribiendo en ella.\n"
+    "Presione Reintentar para volver a intentarlo en unos momentos, o Cancelar para cerrar el programa.");
+
+enum class Apertura { Abierta, NoDisponible, Cancelada };
+
+// A data file that another PC keeps locked past the wait is not missing: the
+// user retries or ends the program, and never works locally unawares.
+Apertura abrirBaseDatos(const QString& ruta)
+{
+    while (!Module1::BaseDatos.open(ruta)) {
+        if (Module1::BaseDatos.lastErrorNumber() != DbError::Bloqueada)
+            return Apertura::NoDisponible;
+        if (MsgBox(MensajeOcupada.arg(QDir::toNativeSeparators(ruta)), QMessageBox::Warning,
+                   QMessageBox::Retry | QMessageBox::Cancel, QStringLiteral("Atención"))
+            != QMessageBox::Retry)
+            return Apertura::Cancelada;
+    }
+    return Apertura::Abierta;
+}
+
 void avisarDanada(const QString& ruta, const QString& error)
 {
     MsgBox(QStringLiteral("No se puede abrir la base de datos %1.\n%2").arg(QDir::toNativeSeparators(ruta), error),
@@ -237,8 +258,13 @@ Resultado arrancar()
     BaseDatos.close();
 
     const QString rutaDatos = QDir(CarpetaTrabajo).filePath(QStringLiteral("Db.mdb"));
+    const Apertura apertura = CarpetaTrabajo.isEmpty() ? Apertura::NoDisponible : abrirBaseDatos(rutaDatos);
+    if (apertura == Apertura::Cancelada) {
+        resultado.seguir = false;
+        return resultado;
+    }
     // Another program's file, or an empty one, counts as no database: it is never written.
-    const bool conectado = !CarpetaTrabajo.isEmpty() && BaseDatos.open(rutaDatos) && esBaseDelPrograma(BaseDatos);
+    const bool conectado = apertura == Apertura::Abierta && esBaseDelPrograma(BaseDatos);
     if (conectado) {
         try {
             completar(BaseDatos, Esquema::tablasPrincipal(), completarFilas);

@@ -251,6 +251,62 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
     }
 
+    // Another PC holds the shared file locked past the busy wait: the start
+    // says so and lets the user retry or end the program; it never works on
+    // the local database unawares.
+    void baseOcupadaAlArrancar_data()
+    {
+        QTest::addColumn<int>("ocupada");    // messages shown before the other PC lets go
+        QTest::addColumn<bool>("cancelar");  // the user's answer to the last message
+        QTest::newRow("reintenta cuando la otra PC termina") << 1 << false;
+        QTest::newRow("ocupada dos veces") << 2 << false;
+        QTest::newRow("cancela") << 1 << true;
+    }
+
+    void baseOcupadaAlArrancar()
+    {
+        QFETCH(int, ocupada);
+        QFETCH(bool, cancelar);
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        const QString datos = app.ruta("datos");
+        QVERIFY(QDir().mkpath(datos));
+        const QString base = QDir(datos).filePath(QStringLiteral("Db.mdb"));
+        Inicio::crearBasePrincipal(base);
+        escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", datos}});
+
+        Database::setBusyTimeout(100);
+        Database otra;
+        QVERIFY(otra.open(base));
+        otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        Mensajes::instalarContestador([&](const Mensajes::Mensaje& m) {
+            app.mensajes << m;
+            if (app.mensajes.size() < ocupada)
+                return QMessageBox::Retry;
+            if (cancelar)
+                return QMessageBox::Cancel;
+            otra.exec(QStringLiteral("ROLLBACK"));
+            return QMessageBox::Retry;
+        });
+        const Inicio::Resultado r = Inicio::arrancar();
+        Database::setBusyTimeout(10000);
+
+        const QString texto = QStringLiteral(
+            "La base de datos %1 está ocupada: otra PC está escribiendo en ella.\n"
+            "Presione Reintentar para volver a intentarlo en unos momentos, o Cancelar para cerrar el programa.")
+                                  .arg(QDir::toNativeSeparators(base));
+        QCOMPARE(app.textosMensajes(), QStringList(ocupada, texto));
+        QCOMPARE(app.mensajes.last().botones, QMessageBox::Retry | QMessageBox::Cancel);
+        QCOMPARE(app.mensajes.last().icono, QMessageBox::Warning);
+        QCOMPARE(r.seguir, !cancelar);
+        QVERIFY(!r.modoLocal);
+        QCOMPARE(Module1::BaseDatos.isOpen(), !cancelar);
+        if (!cancelar) {
+            QCOMPARE(Module1::BaseDatos.path(), base);
+            QCOMPARE(Module1::CarpetaTrabajo, datos);
+        }
+    }
+
     // Four first starts at once, in their own processes, many times over:
     // each start either builds the database or uses the one another built,
     // and every one reads it whole. A start that lost the race never writes

@@ -38,6 +38,7 @@ bool Database::open(const QString& path)
     close();
     if (!QFileInfo(path).isFile()) {
         lastError_ = QStringLiteral("No se encuentra el archivo %1").arg(path);
+        lastErrorNumber_ = DbError::Otro;
         return false;
     }
     if (!openConnection(path))
@@ -46,6 +47,7 @@ bool Database::open(const QString& path)
     QSqlQuery probe(connection());
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         lastError_ = probe.lastError().text();
+        lastErrorNumber_ = errorFrom(probe.lastError()).number();
         close();
         return false;
     }
@@ -57,6 +59,7 @@ bool Database::create(const QString& path)
     close();
     if (QFileInfo::exists(path)) {
         lastError_ = QStringLiteral("El archivo %1 ya existe").arg(path);
+        lastErrorNumber_ = DbError::Otro;
         return false;
     }
     return openConnection(path);
@@ -71,6 +74,7 @@ bool Database::openConnection(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
         if (!db.open()) {
             lastError_ = db.lastError().text();
+            lastErrorNumber_ = errorFrom(db.lastError()).number();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             return false;
@@ -79,6 +83,7 @@ bool Database::openConnection(const QString& path)
     connectionName_ = name;
     path_ = path;
     lastError_.clear();
+    lastErrorNumber_ = DbError::Otro;
     sqlite3* h = handle();
     sqlite3_extended_result_codes(h, 1);
     Collation::registerOn(h);

@@ -33,6 +33,9 @@ public:
     bool isOpen() const { return !connectionName_.isEmpty(); }
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
+    // The DbError number of the last failed open: DbError::Bloqueada when
+    // another workstation kept the file locked past the wait.
+    int lastErrorNumber() const { return lastErrorNumber_; }
     QSqlDatabase connection() const;
     sqlite3* handle() const;
 
@@ -62,6 +65,7 @@ private:
     QString connectionName_;
     QString path_;
     QString lastError_;
+    int lastErrorNumber_ = DbError::Otro;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int transactionDepth_ = 0;
 };
