@@ -106,6 +106,7 @@ void Asistencia::imprimirDiario()
     d.presentes = Presentes->text();
     d.ausentes = EstadAus->text();
     d.total = TOTAL->text();
+    d.tipo = ListaTipoAsist->currentText();
     const QString clave = ListaTipoAsist->currentText() == QLatin1String("Clase y Tarde") ? QStringLiteral("ParteD")
                                                                                          : QStringLiteral("ParteD2");
     MostrarReporte(clave, [&d](Database& db) { ImprParte::escribirDiario(db, d); }, {btonImprimir, true, true});

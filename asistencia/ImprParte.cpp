@@ -46,6 +46,7 @@ void escribirDiario(Database& db, const Diario& d)
     rs.setField(campo(20), d.presentes);
     rs.setField(campo(21), d.ausentes);
     rs.setField(campo(22), d.total);
+    rs.setField(campo(23), d.tipo);
     escribirLista(rs, 26, d.ausentesNombres, LugarAusentes);
     escribirLista(rs, 66, d.tardesNombres, LugarTardes);
     rs.update();

@@ -21,6 +21,7 @@ struct Diario {
     QString materias[Horas];
     QString docentes[Horas];
     QString preceptor, fecha, curso, presentes, ausentes, total;
+    QString tipo;                 // the attendance type chosen, which heads the other types' report
     QStringList ausentesNombres;  // cut to LugarAusentes by the writer
     QStringList tardesNombres;    // cut to LugarTardes by the writer
 };

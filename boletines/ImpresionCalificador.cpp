@@ -140,6 +140,13 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
     if (hoja == 0)
         throw DbError(DbError::Otro, QStringLiteral("Ninguna hoja del calificador tiene lugar para %1 alumnos.").arg(n));
     asegurarHoja(impresion, hoja);
+    QVariantList encabezado;
+    {
+        Recordset primero(impresion);
+        primero.openQuery(QStringLiteral("select Anio, Identif, Modalidad, CursoEscolar from Calificador order by rowid limit 1"));
+        for (int i = 0; i < 4; ++i)
+            encabezado << primero.field(i).value();
+    }
     const QString posiciones = Calificador::tablaPosiciones(hoja);
     const QString filas = Calificador::tablaFilas(hoja);
     enBlanco(impresion, filas);
@@ -177,6 +184,14 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
         todas << c.nombre;
     impresion.exec(QStringLiteral("insert into Calificador (%1) select %1 from %2 order by rowid")
                        .arg(columnas(todas), Database::quoted(filas)));
+    // A side with no student on it would come out as a blank sheet headed by
+    // nothing; the sides that stay keep their stored numbers.
+    impresion.exec(QStringLiteral("delete from Calificador where coalesce(Legajo, '') = '' and coalesce(LegajoB, '') = ''"));
+    // A stored set may put a student on the right of an empty left place: the
+    // heading is the course's all the same.
+    impresion.exec(QStringLiteral("update Calificador set Anio = ?, Identif = ?, Modalidad = ?, CursoEscolar = ? "
+                                  "where coalesce(Legajo, '') = ''"),
+                   encabezado);
 }
 
 FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton)

@@ -29,8 +29,9 @@ QList<FilaAlumno> alumnos(const QString& codCurso, const MateriasImpresas& mater
 // Calificador emptied and refilled one row per student, in list order.
 void escribirAlumnos(Database& impresion, const QList<FilaAlumno>& filas);
 // Lays the n student rows of Calificador onto the positions of the set that
-// holds them and replaces them by that set's printed rows. The set's stored
-// rows are written first when they are missing. Throws DbError.
+// holds them and replaces them by that set's printed rows, leaving out the
+// rows with no student on either side. The set's stored rows are written
+// first when they are missing. Throws DbError.
 void imponer(Database& impresion, int n);
 
 // The print button's grade-book branch: the whole course, its cover or its

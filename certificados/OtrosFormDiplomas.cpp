@@ -70,7 +70,7 @@ QString mesReverso(const QDate& fecha)
     return QLatin1Char(' ') + NombreMes(fecha.month()).leftJustified(11) + QStringLiteral("de  ");
 }
 
-// Dato0 to Dato9 of reptit, from numbered texts.
+// Dato0 to Dato10 of reptit, from numbered texts.
 Valores datosReptit(const QList<QPair<int, QString>>& datos)
 {
     Valores valores;
@@ -272,7 +272,11 @@ void OtrosForm::ImprimirDiploma()
                  {5, Text2->text() + QStringLiteral("---------------")},
                  {6, Text3->text()},
                  {7, QString::number(fecha.day()) + QStringLiteral("        de    ") + mesAnverso(fecha)
-                         + QString::number(fecha.year())}};
+                         + QString::number(fecha.year())},
+                 // Blank paper has no form to align with: the duration and the
+                 // date without the form's padding.
+                 {8, Text2->text()},
+                 {10, FechaEnPalabras(fecha)}};
     }
     MostrarReporte(clave, [&](Database& impresion) { EscribirReptit(impresion, datosReptit(datos)); }, {});
 }
@@ -292,6 +296,7 @@ void OtrosForm::ReversoClick()
         {6, Dat1[3]->text()},
         {7, QString::number(fecha.day()) + QStringLiteral(" de ") + mesReverso(fecha) + QString::number(fecha.year())},
         {8, Dat1[5]->text()},
-        {9, Dat1[4]->text()}};
+        {9, Dat1[4]->text()},
+        {10, FechaEnPalabras(fecha)}};
     MostrarReporte(QStringLiteral("DiploFP2"), [&](Database& impresion) { EscribirReptit(impresion, datosReptit(datos)); }, {});
 }

@@ -12,6 +12,15 @@ namespace {
 
 const QString PorMes = QStringLiteral("select * from liquidaciones where periodoLiquidado = ?");
 
+// The teacher file keeps a section as its letter and name ("S | Secundaria
+// Superior"); a receipt names it. A typed section prints as typed.
+QString nombreSeccion(const QString& seccion)
+{
+    const QLatin1String barra(" | ");
+    const int i = seccion.indexOf(barra);
+    return i < 0 ? seccion : seccion.mid(i + barra.size());
+}
+
 }
 
 namespace Liquidacion {
@@ -72,6 +81,7 @@ void llenarRecibos(Database& principal, Database& impresion, const QDate& period
     const int monto = settled.indice(QStringLiteral("monto"));
     const int mes = settled.indice(QStringLiteral("periodoLiquidado"));
     const int fechaLiquidacion = settled.indice(QStringLiteral("fechaliquidacion"));
+    const int seccion = settled.indice(QStringLiteral("seccion"));
     impresion.exec(QStringLiteral("delete from registros"));
     Recordset rs(principal);
     rs.openQuery(PorMes, {periodo});
@@ -84,6 +94,8 @@ void llenarRecibos(Database& principal, Database& impresion, const QDate& period
             } else if (n == monto) {
                 const auto importe = Moneda::importeGuardado(valor);
                 valor = importe ? Moneda::formatoPesos(*importe) : QVariant();
+            } else if (n == seccion) {
+                valor = nombreSeccion(valor.toString());
             } else if (n == fechaLiquidacion) {
                 const QDate fecha = rs.field(n).toDate();
                 valor = fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QVariant();

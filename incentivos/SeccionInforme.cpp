@@ -189,7 +189,7 @@ void SeccionInforme::llenarImpresion(Database& db) const
 {
     EscribirReptit(db, {{QStringLiteral("Dato0"), QStringLiteral("De")},
                         {QStringLiteral("Dato1"), Combo3->currentText()},
-                        {QStringLiteral("Dato3"), QStringLiteral("Desde") + Fecha[0]->date().toString(FormatoFecha)
+                        {QStringLiteral("Dato3"), QStringLiteral("Desde ") + Fecha[0]->date().toString(FormatoFecha)
                                                       + QStringLiteral(" a ")
                                                       + Fecha[1]->date().toString(FormatoFecha)},
                         {QStringLiteral("Dato4"), QStringLiteral("Inasistencias Docentes")}});

@@ -119,8 +119,9 @@ private slots:
     }
 
     // The smallest set that holds the class; side r of the book carries
-    // students 2r - 1 and 2r, so the sorted sheets read in list order, and
-    // the places after the last student stay blank with their numbers.
+    // students 2r - 1 and 2r, so the sorted sheets read in list order; a
+    // place after the last student stays blank with its number, and no side
+    // is printed without a student, nor with a blank heading.
     void hojaSegunAlumnos()
     {
         QFETCH(int, alumnos);
@@ -132,20 +133,44 @@ private slots:
         QVERIFY(reporte());
         QCOMPARE(Module1::TipoReporte, QStringLiteral("Calificador"));
         const QList<QStringList> filas = calificador({"Legajo", "LegajoB", "Numero", "Reservado238", "CursoEscolar"});
-        QCOMPARE(filas.size(), hoja / 2);
-        for (int r = 1; r <= hoja / 2; ++r) {
+        const int lados = (alumnos + 1) / 2;
+        QCOMPARE(filas.size(), lados);
+        for (int r = 1; r <= lados; ++r) {
             const auto legajo = [&](int i) { return i <= alumnos ? QString::number(i) : QString(); };
             QCOMPARE(filas.at(r - 1), (QStringList{legajo(2 * r - 1), legajo(2 * r), QString::number(2 * r - 1),
                                                    QString::number(2 * r),
-                                                   2 * r - 1 <= alumnos ? QString::number(QDate::currentDate().year())
-                                                                        : QString()}));
+                                                   QString::number(QDate::currentDate().year())}));
         }
         QCOMPARE(filasImpresion(QStringLiteral("select count(distinct orden44) as n from c%1").arg(hoja), {"n"}),
                  QList<QStringList>{{QString::number(hoja)}});
-        QCOMPARE(reporte()->documento().paginas.size(), hoja / 2);
+        const Informe::Documento& documento = reporte()->documento();
+        QCOMPARE(documento.paginas.size(), lados);
+        const QString encabezado = QStringLiteral("Curso: 1° A – Modalidad: Bachiller – Ciclo Lectivo: %1")
+                                       .arg(QDate::currentDate().year());
+        for (const Informe::Pagina& pagina : documento.paginas)
+            QVERIFY(pagina.textosPlanos().contains(encabezado));
         QVERIFY(!control(w, "btonImprimir")->isEnabled());
         reporte()->close();
         QVERIFY(control(w, "btonImprimir")->isEnabled());
+    }
+
+    // A stored set that seats the only student on the right of an empty
+    // place still heads the side with the course.
+    void alumnoSoloALaDerecha()
+    {
+        ::alumnos(1);
+        abrirEnCurso();
+        clic(w, "btonImprimir");
+        reporte()->close();
+        Module1::BaseImpresion.exec(QStringLiteral("update c20 set orden44 = 0 where id = 3"));
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        QCOMPARE(calificador({"Legajo", "LegajoB", "Anio", "Identif", "Modalidad"}),
+                 (QList<QStringList>{{"", "1", "1", "A", "Bachiller"}}));
+        const Informe::Documento& documento = reporte()->documento();
+        QCOMPARE(documento.paginas.size(), 1);
+        QVERIFY(documento.paginas.first().textosPlanos().contains(
+            QStringLiteral("Curso: 1° A – Modalidad: Bachiller – Ciclo Lectivo: %1").arg(QDate::currentDate().year())));
     }
 
     // No set holds 53: refused before any print table changes.
@@ -268,7 +293,7 @@ private slots:
         reporte()->close();
         Module1::BaseDatos.exec(QStringLiteral("delete from alumnos where legajo > 1"));
         clic(w, "btonImprimir");
-        QCOMPARE(calificador({"Legajo", "LegajoB"}).mid(0, 2), (QList<QStringList>{{"1", ""}, {"", ""}}));
+        QCOMPARE(calificador({"Legajo", "LegajoB"}), (QList<QStringList>{{"1", ""}}));
     }
 };
 

@@ -4,10 +4,12 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
+#include "common/report/Instalacion.h"
 #include "shell/frmReporte.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -168,10 +170,61 @@ private slots:
         escribir(w, "Rdip(1)", QStringLiteral("Rosario"));
         imprimir(QStringLiteral("Reverso"));
         QCOMPARE(reptit(), (QStringList{"Rosario", "401", "Apellido y Nombres", "Pérez Ana", "40111222", "RENAPER",
-                                        "2008", "5 de  Marzo      de  2012", "F-3", "R-15", "viejo"}));
+                                        "2008", "5 de  Marzo      de  2012", "F-3", "R-15", "5 de Marzo de 2012"}));
         QCOMPARE(control<QLabel>(w, "LugaryFecha")->text(), lugar);
         QCOMPARE(reporte()->plantilla().section('/', -1), QStringLiteral("DiplomaFP2.rpt"));
         QVERIFY(impreso().join(' ').contains(QStringLiteral("40111222")));
+    }
+
+    // On blank paper both sides carry the duration and the date without the
+    // form's padding, and the front its title and school; the pre-printed
+    // form's templates print the padded texts as they come.
+    void formacionProfesionalImpresa_data()
+    {
+        QTest::addColumn<QString>("preimpreso");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QStringList>("aparece");
+        QTest::addColumn<QStringList>("noAparece");
+        QTest::newRow("anverso en blanco")
+            << "" << "Command7"
+            << QStringList{"CERTIFICADO DE FORMACIÓN PROFESIONAL", "Instituto San Martín", "POR CUANTO", "Ana Pérez",
+                           "Seiscientas Horas", "Ceramista Industrial", "Dado en Funes, el 5 de Marzo de 2012"}
+            << QStringList{"--", "  "};
+        QTest::newRow("reverso en blanco") << "" << "Reverso"
+                                           << QStringList{"Fecha: 5 de Marzo de 2012", "D.N.I. 40111222"}
+                                           << QStringList{"  "};
+        QTest::newRow("anverso preimpreso")
+            << "DiplomaFP" << "Command7"
+            << QStringList{"Seiscientas Horas---------------", "Dado en Funes, el 5        de        Marzo        de    2012"}
+            << QStringList{"CERTIFICADO DE FORMACIÓN PROFESIONAL", "Instituto San Martín"};
+        QTest::newRow("reverso preimpreso") << "DiplomaFP2" << "Reverso"
+                                            << QStringList{"Fecha: 5 de  Marzo      de  2012"} << QStringList{};
+    }
+
+    void formacionProfesionalImpresa()
+    {
+        QFETCH(QString, preimpreso);
+        QFETCH(QString, boton);
+        QFETCH(QStringList, aparece);
+        QFETCH(QStringList, noAparece);
+        if (!preimpreso.isEmpty()) {
+            const QString destino = CarpetaReportes() + QLatin1Char('/') + preimpreso + QStringLiteral(".rpt");
+            QVERIFY(QFile::remove(destino));
+            QVERIFY(QFile::copy(CarpetaReportes() + QLatin1Char('/') + preimpreso + QStringLiteral("Preimpreso.rpt"),
+                                destino));
+        }
+        elegirTipo(w, QStringLiteral("Formación profesional"));
+        alumnoVocacional();
+        escribir(w, "Rdip(0)", QStringLiteral("401"));
+        escribir(w, "Rdip(1)", QStringLiteral("Rosario"));
+        imprimir(boton);
+        const QStringList textos = impreso();
+        for (const QString& t : aparece)
+            QVERIFY2(textos.contains(t), qPrintable(t + QStringLiteral(" en ") + textos.join('|')));
+        for (const QString& t : noAparece)
+            QVERIFY2(!textos.join('|').contains(t), qPrintable(t));
+        for (const Informe::TextoEnPagina& t : reporte()->documento().paginas.first().textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
     }
 
     // No student chosen, or a back without a vocational pick: nothing is

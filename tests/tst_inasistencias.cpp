@@ -521,7 +521,7 @@ private slots:
 
         QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato4"})
                      .value(0),
-                 QStringList({"De", "TODOS", "de otra impresión", "Desde01/03/2012 a 31/03/2012",
+                 QStringList({"De", "TODOS", "de otra impresión", "Desde 01/03/2012 a 31/03/2012",
                               "Inasistencias Docentes"}));
         QStringList columnas;
         for (int i = 0; i <= 12; ++i)
@@ -544,7 +544,7 @@ private slots:
         QCOMPARE(documento.paginas.size(), 1);
         const QStringList textos = documento.paginas.first().textosPlanos();
         for (const char* esperado : {"Inasistencias Docentes", "Docente/s: TODOS",
-                                     "Período: Desde01/03/2012 a 31/03/2012", "PEREZ Ana", "SOSA Juan", "X",
+                                     "Período: Desde 01/03/2012 a 31/03/2012", "PEREZ Ana", "SOSA Juan", "X",
                                      "Total días corridos: 4", "Total días hábiles: 3", "Secretario/a",
                                      "Director/a"})
             QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);

@@ -284,12 +284,16 @@ private slots:
         Docentes* w = abrir();
         liquidar(w, QDate(2012, 3, 1));
         enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 500);
+        db().exec(QStringLiteral("update docentealiq set seccion = 'Turno noche' where legajo = 7"));
         liquidar(w, QDate(2012, 5, 1));
 
         clic(w, QStringLiteral("OpcionIncentivo(2)"));
         control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 5, 20));
         clic(w, QStringLiteral("ImpRecibos"));
         QCOMPARE(recibos({"legajo"}).size(), 3);
+        // The section by its name; a typed one as typed.
+        QCOMPARE(recibos({"seccion"}),
+                 QList<QStringList>({{"Secundaria"}, {"Secundaria"}, {"Turno noche"}}));
         Pantallas::abierta(QStringLiteral("frmReporte"))->close();
 
         control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 20));
@@ -312,6 +316,8 @@ private slots:
         // Sorted by surname: ACOSTA first.
         const QStringList primera = documento.paginas.at(0).textosPlanos();
         QVERIFY(primera.join(' ').contains(QStringLiteral("Docente: ACOSTA, Luz")));
+        QCOMPARE(primera.join(' ').count(QStringLiteral("Sección Secundaria")), 2);
+        QVERIFY(!primera.join(' ').contains(QStringLiteral("S | ")));
         const QStringList textos = documento.paginas.at(1).textosPlanos();
         QCOMPARE(textos.join(' ').count(QStringLiteral(
                      "Recibí la suma de $ 1.234,50 (pesos UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS) "

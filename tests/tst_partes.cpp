@@ -311,8 +311,8 @@ private slots:
         QTest::newRow("escrito") << "clase y tarde" << "ParteD2";
     }
 
-    // The daily row: timetable, date, course, counts, the names of both lists,
-    // and nothing left from the general layout.
+    // The daily row: timetable, date, course, counts, the attendance type,
+    // the names of both lists, and nothing left from the general layout.
     void claveDiaria()
     {
         QFETCH(QString, tipo);
@@ -355,6 +355,7 @@ private slots:
         esperado[19] = QStringLiteral("1");
         esperado[20] = QStringLiteral("2");
         esperado[21] = QStringLiteral("3");
+        esperado[22] = tipo;
         esperado[25] = QStringLiteral("ACOSTA Ana");
         esperado[26] = QStringLiteral("PEREZ Ana");
         esperado[65] = QStringLiteral("GOMEZ Ana");
@@ -446,7 +447,7 @@ private slots:
                                 << QStringList{"PARTE DIARIO DE ASISTENCIA", "ALUMNOS AUSENTES", "LLEGADAS TARDE",
                                                "AUS40 Ana", "TAR41 Ana", "Lunes 5 de Marzo de 2012"};
         QTest::newRow("ParteD2") << "Computación"
-                                 << QStringList{"PARTE DE INASISTENCIAS – Tipo: ________", "AUSENTES (tipo indicado)",
+                                 << QStringList{"PARTE DE INASISTENCIAS – Tipo: Computación", "AUSENTES (tipo indicado)",
                                                 "AUS40 Ana", "TAR41 Ana"};
         QTest::newRow("ParteG") << ""
                                 << QStringList{"PARTE GENERAL DE ASISTENCIA", "Fecha: Lunes 5 de Marzo de 2012",
@@ -495,6 +496,7 @@ private slots:
         const QStringList planos = pagina.textosPlanos();
         for (const QString& t : textos)
             QVERIFY2(planos.contains(t), qPrintable(t));
+        QVERIFY(!planos.join(' ').contains(QStringLiteral("Tipo: ____")));
         for (const Informe::TextoEnPagina& t : pagina.textos)
             QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
