@@ -34,7 +34,7 @@ struct Escuela {
 
     Escuela()
     {
-        EscuelaGenerada::llenar(db(), {2400, 30});
+        EscuelaGenerada::llenar(db());
         Module1::AnioActivoSistema = 2026;
         Mensajes::instalarContestador([](const Mensajes::Mensaje&) { return QMessageBox::Ok; });
         Recordset rs(db());
