@@ -24,6 +24,8 @@ Tabla alumnos()
         t.columnas << Columna{QStringLiteral("docum%1").arg(i), Tipo::Texto}
                    << Columna{QStringLiteral("docum%1ok").arg(i), Tipo::SiNo};
     t.unicos << QStringList{QStringLiteral("legajo")};
+    // The grade, attendance and listing screens read a course's students.
+    t.indices << QStringList{QStringLiteral("curso")};
     return t;
 }
 

@@ -619,13 +619,35 @@ void Asistencia::LeerDatosCurso()
 }
 
 // The day's head-count counts class absences whatever type is on screen, one
-// row per day and course even when two workstations write it at once.
+// row per day and course even when two workstations write it at once. A
+// row that already holds these figures is left alone: picking a course must
+// not cost a commit and its disk syncs, nor wait for another workstation's.
 void Asistencia::GrabarParteGeneral()
 {
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select count(*) from asistencia where fecha = ? and curso = ? and tipo = ?"),
                  {FechaParte->date(), CodCurso, Clase});
     const int ausentes = rs.field(0).toInt();
+    const QVariantList valores{FechaParte->date(),
+                               CodCurso,
+                               DatosCurso.descrip,
+                               DatosCurso.id,
+                               TotalAlumnos,
+                               ausentes,
+                               TotalAlumnos - ausentes,
+                               DatosCurso.nombreseccion,
+                               DatosCurso.codseccion,
+                               DatosCurso.num,
+                               DatosCurso.tituloparte,
+                               DatosCurso.orden};
+    rs.openQuery(QStringLiteral("select count(*) from partegeneral where fecha = ? and codcurso = ? "
+                                "and DescCurso is ? collate binary and idcur is ? and total is ? and ausentes is ? "
+                                "and presentes is ? and nombreseccion is ? collate binary "
+                                "and codseccion is ? collate binary and num is ? "
+                                "and tituloparte is ? collate binary and orden is ? collate binary"),
+                 valores);
+    if (rs.field(0).toInt() > 0)
+        return;
     base().exec(QStringLiteral(
                     "insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
                     "nombreseccion, codseccion, num, tituloparte, orden) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
@@ -634,9 +656,7 @@ void Asistencia::GrabarParteGeneral()
                     "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
                     "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
                     "orden = excluded.orden"),
-                {FechaParte->date(), CodCurso, DatosCurso.descrip, DatosCurso.id, TotalAlumnos, ausentes,
-                 TotalAlumnos - ausentes, DatosCurso.nombreseccion, DatosCurso.codseccion, DatosCurso.num,
-                 DatosCurso.tituloparte, DatosCurso.orden});
+                valores);
 }
 
 void Asistencia::refrescarTrasCambio(bool tardesPrimero)

@@ -1,3 +1,5 @@
+#include "common/Module1.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -12,5 +14,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The schools live until exit; their connections must close while Qt's
+    // connection registry is still there, as the program closes its own.
+    Module1::BaseDatos.close();
+    Module1::BaseImpresion.close();
     return 0;
 }

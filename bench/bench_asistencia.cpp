@@ -1,11 +1,13 @@
 // The attendance screen on a school with a whole year of entries: a course
-// pick (count, lists, timetable, head-count upsert) against reading the same
-// day's entries with plain SQL, and a general sheet of 20 courses listed with
-// the day's head-counts.
+// pick (count, lists, timetable, head-count) side by side with reading the
+// same day's entries with plain SQL, and a general sheet of 20 courses listed
+// with the day's head-counts.
 #include "EscuelaGenerada.h"
+#include "LadoALado.h"
 
 #include "asistencia/Asistencia.h"
 #include "common/Module1.h"
+#include "common/datos/Database.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@
 #include <QDateEdit>
 #include <QSqlQuery>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -33,18 +37,54 @@ Escuela& escuela()
     return e;
 }
 
+QStringList codigosCursos()
+{
+    QStringList codigos;
+    QSqlQuery c(Module1::BaseDatos.connection());
+    c.exec(QStringLiteral("select cod from cursos"));
+    while (c.next())
+        codigos << c.value(0).toString();
+    return codigos;
+}
+
+// The day's class absences of a course, read with nothing else around.
+void ausentesConSql(const QString& curso)
+{
+    QSqlQuery q(Module1::BaseDatos.connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select id, apellido, nombres from asistencia where fecha = ? and curso = ? "
+                             "and tipo = 'Clase' order by apellido"));
+    q.addBindValue(DiaElegido.toString(Qt::ISODate));
+    q.addBindValue(curso);
+    q.exec();
+    int n = 0;
+    while (q.next())
+        ++n;
+    benchmark::DoNotOptimize(n);
+}
+
+// Courses picked again on a day whose head-counts are already stored, as the
+// secretary goes back and forth; the rows the picks write are counted.
 void BM_ElegirCurso(benchmark::State& state)
 {
     escuela();
     Asistencia pantalla;
     pantalla.findChild<QDateEdit*>(QStringLiteral("FechaParte"))->setDate(DiaElegido);
     auto* cursos = pantalla.findChild<QComboBox*>(QStringLiteral("Combo1"));
-    int i = 0;
-    for (auto _ : state) {
-        i = (i + 1) % cursos->count();
+    auto elegir = [cursos](int i) {
         cursos->setCurrentIndex(i);
         emit cursos->activated(i);
-    }
+    };
+    for (int i = 0; i < cursos->count(); ++i)
+        elegir(i);
+    const QStringList codigos = codigosCursos();
+    sqlite3* base = Module1::BaseDatos.handle();
+    const int escritasAntes = sqlite3_total_changes(base);
+    int i = 0;
+    int j = 0;
+    LadoALado::comparar(state, {[&] { elegir(i); }, [&] { i = (i + 1) % cursos->count(); }},
+                        {[&] { ausentesConSql(codigos.at(j)); }, [&] { j = (j + 1) % int(codigos.size()); }});
+    state.counters["filas_escritas"] = sqlite3_total_changes(base) - escritasAntes;
 }
 
 // The first 20 courses make sheet 1; choosing it lists them with the day's figures.
@@ -66,34 +106,7 @@ void BM_ListarParteGeneral(benchmark::State& state)
         emit hojas->activated(0);
 }
 
-// The day's class absences of each course, read with nothing else around.
-void BM_AusentesConSql(benchmark::State& state)
-{
-    escuela();
-    QStringList codigos;
-    QSqlQuery c(Module1::BaseDatos.connection());
-    c.exec(QStringLiteral("select cod from cursos"));
-    while (c.next())
-        codigos << c.value(0).toString();
-    int i = 0;
-    for (auto _ : state) {
-        QSqlQuery q(Module1::BaseDatos.connection());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("select id, apellido, nombres from asistencia where fecha = ? and curso = ? "
-                                 "and tipo = 'Clase' order by apellido"));
-        q.addBindValue(DiaElegido.toString(Qt::ISODate));
-        q.addBindValue(codigos.at(i));
-        i = (i + 1) % int(codigos.size());
-        q.exec();
-        int n = 0;
-        while (q.next())
-            ++n;
-        benchmark::DoNotOptimize(n);
-    }
 }
 
-}
-
-BENCHMARK(BM_ElegirCurso)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AusentesConSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ElegirCurso)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListarParteGeneral)->Unit(benchmark::kMillisecond);

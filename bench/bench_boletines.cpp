@@ -33,7 +33,7 @@ struct Escuela {
 
     Escuela()
     {
-        EscuelaGenerada::llenar(db(), {2400, 30});
+        EscuelaGenerada::llenar(db());
         Module1::AnioActivoSistema = 2026;
         Module1::BaseImpresion.create(carpeta.filePath(QStringLiteral("DbPrint.mdb")));
         Esquema::asegurar(Module1::BaseImpresion, Esquema::tablasImpresion());

@@ -25,7 +25,7 @@ struct Escuela {
 
     Escuela()
     {
-        EscuelaGenerada::llenar(Module1::BaseDatos, {2400, 30});
+        EscuelaGenerada::llenar(Module1::BaseDatos);
         Module1::AnioActivoSistema = 2026;
         Module1::BaseImpresion.create(carpetaImpresion.filePath(QStringLiteral("DbPrint.mdb")));
         Esquema::asegurar(Module1::BaseImpresion, Esquema::tablasImpresion());

@@ -1,8 +1,10 @@
 // The grade screen over a whole school whose grade table is full (every
 // course and subject opened once): loading and saving one subject of a
-// 40-student course, and making the grade rows of one subject for all sixty
-// courses; each beside the same rows read or written with plain SQL.
+// 40-student course, and making the grade rows of one subject for one course
+// and for all sixty; each side by side with the same rows read or written
+// with plain SQL.
 #include "EscuelaGenerada.h"
+#include "LadoALado.h"
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -34,7 +36,7 @@ struct Escuela {
 
     Escuela()
     {
-        EscuelaGenerada::llenar(db(), {2400, 30});
+        EscuelaGenerada::llenar(db());
         Module1::AnioActivoSistema = 2026;
         Mensajes::instalarContestador([](const Mensajes::Mensaje&) { return QMessageBox::Ok; });
         Recordset rs(db());
@@ -45,6 +47,8 @@ struct Escuela {
         idMateria = QString::number(rs.field(0).toLong());
 
         int mejor = 1000;
+        // The whole year's rows, made as one caller making many does.
+        Transaction t(db());
         Recordset materias(db());
         materias.openQuery(QStringLiteral("select id, materia from materias order by rowid"));
         for (const QString& cod : cursos) {
@@ -57,6 +61,7 @@ struct Escuela {
                 curso40 = cod;
             }
         }
+        t.commit();
     }
 };
 
@@ -80,52 +85,54 @@ struct Pantalla40 {
     }
 };
 
+void cargarConSql(const QString& curso, const QString& idMateria)
+{
+    QSqlQuery q(db().connection());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT rowid, apellido, nombres, curso, nota1, nota2, nota3, nota7, nota8, nota9, "
+                             "nota10 FROM califanual WHERE curso = ? AND codmateria = ? "
+                             "ORDER BY sexo DESC, apellido, nombres, rowid"));
+    q.addBindValue(curso);
+    q.addBindValue(idMateria);
+    q.exec();
+    int filas = 0;
+    while (q.next()) {
+        benchmark::DoNotOptimize(q.value(1).toString() + q.value(2).toString() + q.value(4).toString());
+        ++filas;
+    }
+    benchmark::DoNotOptimize(filas);
+}
+
 void BM_CargarMateria(benchmark::State& state)
 {
-    escuela();
+    const Escuela& e = escuela();
     Pantalla40 p;
-    for (auto _ : state)
-        p.notas.CargarNotasCurso();
+    LadoALado::comparar(state, {[&p] { p.notas.CargarNotasCurso(); }},
+                        {[&e] { cargarConSql(e.curso40, e.idMateria); }});
     state.counters["alumnos"] = p.notas.CantidadFilas;
 }
 
-void BM_CargarMateriaConSql(benchmark::State& state)
+void guardarConSql(const QList<qint64>& claves, const QString& nota)
 {
-    const Escuela& e = escuela();
-    for (auto _ : state) {
-        QSqlQuery q(db().connection());
-        q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT rowid, apellido, nombres, curso, nota1, nota2, nota3, nota7, nota8, nota9, "
-                                 "nota10 FROM califanual WHERE curso = ? AND codmateria = ? "
-                                 "ORDER BY sexo DESC, apellido, nombres, rowid"));
-        q.addBindValue(e.curso40);
-        q.addBindValue(e.idMateria);
+    QSqlQuery q(db().connection());
+    q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    q.prepare(QStringLiteral("UPDATE califanual SET nota1 = ?, nota2 = ?, nota3 = ?, nota7 = ?, nota8 = ?, "
+                             "nota9 = ?, nota10 = ? WHERE rowid = ?"));
+    for (qint64 clave : claves) {
+        for (int i = 0; i < 7; ++i)
+            q.bindValue(i, nota);
+        q.bindValue(7, clave);
         q.exec();
-        int filas = 0;
-        while (q.next()) {
-            benchmark::DoNotOptimize(q.value(1).toString() + q.value(2).toString() + q.value(4).toString());
-            ++filas;
-        }
-        benchmark::DoNotOptimize(filas);
     }
+    q.exec(QStringLiteral("COMMIT"));
 }
 
 void BM_GuardarMateria(benchmark::State& state)
 {
-    escuela();
+    const Escuela& e = escuela();
     Pantalla40 p;
     p.notas.CargarNotasCurso();
     auto* grilla = p.notas.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
-    int vuelta = 0;
-    for (auto _ : state) {
-        grilla->item(0, 2)->setText(QString::number(++vuelta % 10));
-        p.notas.GuardarNotas();
-    }
-}
-
-void BM_GuardarMateriaConSql(benchmark::State& state)
-{
-    const Escuela& e = escuela();
     QList<qint64> claves;
     Recordset rs(db());
     rs.openQuery(QStringLiteral("select rowid as clave from califanual where curso = ? and codmateria = ?"),
@@ -133,20 +140,10 @@ void BM_GuardarMateriaConSql(benchmark::State& state)
     for (; !rs.eof(); rs.moveNext())
         claves << rs.field(0).toLong();
     int vuelta = 0;
-    for (auto _ : state) {
-        const QString nota = QString::number(++vuelta % 10);
-        QSqlQuery q(db().connection());
-        q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        q.prepare(QStringLiteral("UPDATE califanual SET nota1 = ?, nota2 = ?, nota3 = ?, nota7 = ?, nota8 = ?, "
-                                 "nota9 = ?, nota10 = ? WHERE rowid = ?"));
-        for (qint64 clave : claves) {
-            for (int i = 0; i < 7; ++i)
-                q.bindValue(i, nota);
-            q.bindValue(7, clave);
-            q.exec();
-        }
-        q.exec(QStringLiteral("COMMIT"));
-    }
+    LadoALado::comparar(state,
+                        {[&] { p.notas.GuardarNotas(); },
+                         [&] { grilla->item(0, 2)->setText(QString::number(++vuelta % 10)); }},
+                        {[&] { guardarConSql(claves, QString::number(vuelta % 10)); }});
 }
 
 void borrarMateria(const QString& curso = QString())
@@ -161,7 +158,9 @@ const QString InsertarComoSql = QStringLiteral(
     "a.apellido || ' ' || a.nombres, a.curso, a.DescripCurso, ?, a.dni, ?, a.activo, a.sexo, '2026', c.id "
     "FROM alumnos a JOIN cursos c ON c.cod = a.curso WHERE a.activo <> 0 AND (? IS NULL OR a.curso = ?)");
 
-void insertarConSql(benchmark::State& state, const QString& curso)
+// The baseline: the rows of one course, or of every course with a null
+// code, in one transaction straight from the student table.
+void insertarConSql(const QString& curso)
 {
     QSqlQuery q(db().connection());
     q.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -171,7 +170,7 @@ void insertarConSql(benchmark::State& state, const QString& curso)
     q.addBindValue(curso.isNull() ? QVariant() : curso);
     q.addBindValue(curso);
     if (!q.exec())
-        state.SkipWithError(q.lastError().text().toStdString().c_str());
+        throw Database::errorFrom(q.lastError());
     q.exec(QStringLiteral("COMMIT"));
 }
 
@@ -179,58 +178,68 @@ void insertarConSql(benchmark::State& state, const QString& curso)
 void BM_CrearFilasCurso(benchmark::State& state)
 {
     const Escuela& e = escuela();
-    for (auto _ : state) {
-        state.PauseTiming();
-        borrarMateria(e.curso40);
-        state.ResumeTiming();
-        CalifAnual::CrearFilasAnuales(db(), e.curso40, Materia, e.idMateria, 2026);
-    }
+    auto borrar = [&e] { borrarMateria(e.curso40); };
+    LadoALado::comparar(state, {[&e] { CalifAnual::CrearFilasAnuales(db(), e.curso40, Materia, e.idMateria, 2026); },
+                                borrar},
+                        {[&e] { insertarConSql(e.curso40); }, borrar});
 }
 
-void BM_CrearFilasCursoConSql(benchmark::State& state)
+void crearTodos(const Escuela& e)
 {
-    const Escuela& e = escuela();
-    for (auto _ : state) {
-        state.PauseTiming();
-        borrarMateria(e.curso40);
-        state.ResumeTiming();
-        insertarConSql(state, e.curso40);
-    }
+    for (const QString& cod : e.cursos)
+        CalifAnual::CrearFilasAnuales(db(), cod, Materia, e.idMateria, 2026);
 }
 
 // Every course opens the subject once, each in its own write transaction as
-// the secretary does it.
+// the secretary does it, course by course.
 void BM_CrearFilasAnuales(benchmark::State& state)
 {
     const Escuela& e = escuela();
-    for (auto _ : state) {
-        state.PauseTiming();
-        borrarMateria();
-        state.ResumeTiming();
-        for (const QString& cod : e.cursos)
-            CalifAnual::CrearFilasAnuales(db(), cod, Materia, e.idMateria, 2026);
-    }
+    auto borrar = [] { borrarMateria(); };
+    LadoALado::comparar(state, {[&e] { crearTodos(e); }, borrar}, {[] { insertarConSql(QString()); }, borrar});
 }
 
-// The same rows written in one transaction straight from the student table.
-void BM_CrearFilasConSql(benchmark::State& state)
+// The same sixty courses made by one caller in one transaction of its own.
+void BM_CrearFilasAnualesJuntas(benchmark::State& state)
 {
     const Escuela& e = escuela();
-    for (auto _ : state) {
-        state.PauseTiming();
-        borrarMateria();
-        state.ResumeTiming();
-        insertarConSql(state, QString());
-    }
+    auto borrar = [] { borrarMateria(); };
+    LadoALado::comparar(state,
+                        {[&e] {
+                             Transaction t(db());
+                             crearTodos(e);
+                             t.commit();
+                         },
+                         borrar},
+                        {[] { insertarConSql(QString()); }, borrar});
+}
+
+// Every course opens the subject again: no row is missing. Beside it the
+// same check read with plain SQL.
+void BM_AbrirMateriaHecha(benchmark::State& state)
+{
+    const Escuela& e = escuela();
+    LadoALado::comparar(state, {[&e] { crearTodos(e); }}, {[&e] {
+                            QSqlQuery q(db().connection());
+                            q.setForwardOnly(true);
+                            q.prepare(QStringLiteral(
+                                "SELECT count(*) FROM alumnos a WHERE a.curso = ? AND a.activo <> 0 AND NOT EXISTS "
+                                "(SELECT 1 FROM califanual c WHERE c.legajo = a.legajo AND c.codmateria = ?)"));
+                            for (const QString& cod : e.cursos) {
+                                q.addBindValue(cod);
+                                q.addBindValue(e.idMateria);
+                                q.exec();
+                                q.next();
+                                benchmark::DoNotOptimize(q.value(0).toInt());
+                            }
+                        }});
 }
 
 }
 
-BENCHMARK(BM_CargarMateria)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CargarMateriaConSql)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GuardarMateria)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GuardarMateriaConSql)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrearFilasCurso)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrearFilasCursoConSql)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CrearFilasAnuales)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CrearFilasConSql)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CargarMateria)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardarMateria)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrearFilasCurso)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrearFilasAnuales)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrearFilasAnualesJuntas)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirMateriaHecha)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -8,49 +8,67 @@
 
 namespace CalifAnual {
 
-QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& materia,
-                          const QString& idMateria, int anioActivo)
+namespace {
+
+struct Curso {
+    QString cod;  // null when no course has the code
+    qint64 id = 0;
+};
+
+Curso buscarCurso(Database& db, const QString& codCurso)
 {
-    Transaction t(db);
     Recordset curso(db);
     curso.openQuery(QStringLiteral("select cod, id from cursos where cod = ? order by rowid"), {codCurso});
     if (curso.eof())
         return {};
-    const QString cod = curso.field(QStringLiteral("cod")).toText();
-    const qint64 idCurso = curso.field(QStringLiteral("id")).toLong();
+    return {curso.field(QStringLiteral("cod")).toText(), curso.field(QStringLiteral("id")).toLong()};
+}
 
-    Recordset alumnos(db);
-    alumnos.openQuery(QStringLiteral("select legajo, apellido, nombres, curso, DescripCurso, dni, activo, sexo "
-                                     "from alumnos where curso = ? and activo <> 0 and not exists "
-                                     "(select 1 from califanual where califanual.legajo = alumnos.legajo "
-                                     "and califanual.codmateria = ?) order by rowid"),
-                      {cod, idMateria});
-    QSqlQuery& alta = db.prepared(QStringLiteral(
-        "INSERT INTO califanual (legajo, apellido, nombres, nomcompl, curso, DescCurso, codmateria, dni, "
-        "asignatura, activo, sexo, AnioActivo, IdCur) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)"));
-    for (; !alumnos.eof(); alumnos.moveNext()) {
-        const QString apellido = alumnos.field(QStringLiteral("apellido")).toText();
-        const QString nombres = alumnos.field(QStringLiteral("nombres")).toText();
-        const QVariantList valores{alumnos.field(QStringLiteral("legajo")).value(),
-                                   apellido,
-                                   nombres,
-                                   apellido + QLatin1Char(' ') + nombres,
-                                   alumnos.field(QStringLiteral("curso")).value(),
-                                   alumnos.field(QStringLiteral("DescripCurso")).value(),
-                                   idMateria,
-                                   alumnos.field(QStringLiteral("dni")).value(),
-                                   materia,
-                                   alumnos.field(QStringLiteral("activo")).toBool() ? 1 : 0,
-                                   alumnos.field(QStringLiteral("sexo")).value(),
-                                   QString::number(anioActivo),
-                                   idCurso};
-        for (int i = 0; i < valores.size(); ++i)
-            alta.bindValue(i, Database::toStorage(valores.at(i)));
-        if (!alta.exec())
-            throw Database::errorFrom(alta.lastError());
-    }
+// The active students of the course without a row for the subject; the
+// parameters are the course code and the subject id.
+const QString Faltantes = QStringLiteral(
+    "from alumnos where curso = ? and activo <> 0 and not exists (select 1 from califanual "
+    "where califanual.legajo = alumnos.legajo and califanual.codmateria = ?)");
+
+bool faltaAlguna(Database& db, const QString& cod, const QString& idMateria)
+{
+    QSqlQuery& q = db.prepared(QStringLiteral("select exists (select 1 %1)").arg(Faltantes));
+    q.addBindValue(cod);
+    q.addBindValue(idMateria);
+    if (!q.exec())
+        throw Database::errorFrom(q.lastError());
+    const bool falta = q.next() && q.value(0).toBool();
+    q.finish();
+    return falta;
+}
+
+}
+
+QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& materia,
+                          const QString& idMateria, int anioActivo)
+{
+    // Opening a subject whose rows are all there writes nothing: a write
+    // transaction costs several disk syncs, each course pick would pay them.
+    const Curso visto = buscarCurso(db, codCurso);
+    if (visto.cod.isNull() || !faltaAlguna(db, visto.cod, idMateria))
+        return visto.cod;
+
+    Transaction t(db);
+    // Looked up again under the lock: another workstation may have changed
+    // the course or added the rows meanwhile.
+    const Curso curso = buscarCurso(db, codCurso);
+    if (curso.cod.isNull())
+        return {};
+    // The rows are active by the filter; nomcompl is the surname, a blank and
+    // the names, a missing part read as empty.
+    db.exec(QStringLiteral("INSERT INTO califanual (legajo, apellido, nombres, nomcompl, curso, DescCurso, "
+                           "codmateria, dni, asignatura, activo, sexo, AnioActivo, IdCur) "
+                           "SELECT legajo, apellido, nombres, coalesce(apellido, '') || ' ' || coalesce(nombres, ''), "
+                           "curso, DescripCurso, ?, dni, ?, 1, sexo, ?, ? %1 order by alumnos.rowid")
+                .arg(Faltantes),
+            {idMateria, materia, QString::number(anioActivo), curso.id, curso.cod, idMateria});
     t.commit();
-    return cod;
+    return curso.cod;
 }
 
 QString filtroYOrden(bool incluyeEgresados, const QString& orden)

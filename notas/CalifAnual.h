@@ -10,8 +10,12 @@ namespace CalifAnual {
 // Adds a row with empty grades for every active student of the course who
 // has none for the subject, with the student's copies, the active year and
 // the course id. Returns the course code as stored, or a null text when no
-// course has that code. Lookup and insert run in one write transaction, so
-// two workstations opening the same subject cannot both add a student's row.
+// course has that code. When no row is missing nothing is written; else
+// lookup and insert run in one write transaction, so two workstations opening
+// the same subject cannot both add a student's row. A caller that makes the
+// rows of many courses or subjects (a whole year's) wraps the calls in one
+// Transaction of its own: each call is then a savepoint of it, and the year
+// costs one commit instead of one per course.
 QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& materia,
                           const QString& idMateria, int anioActivo);
 

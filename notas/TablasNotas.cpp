@@ -5,7 +5,8 @@ namespace {
 // One row per student and subject, with copies of the student and the
 // subject so the grade screens and printouts read this table alone. Its key,
 // legajo and codmateria, is kept by CrearFilasAnuales; old files may hold
-// duplicates, so its index is a plain one.
+// duplicates, so its indexes are plain ones: a student's rows, and whether a
+// student has the row of a subject without reading the rows themselves.
 Tabla califanual()
 {
     Tabla t{QStringLiteral("califanual"), {{QStringLiteral("legajo"), Tipo::Largo}}};
@@ -17,7 +18,8 @@ Tabla califanual()
         t.columnas << Columna{QStringLiteral("nota%1").arg(i), Tipo::Texto};
     t.columnas << Columna{QStringLiteral("cfechaegreso"), Tipo::Fecha}
                << Columna{QStringLiteral("AnioActivo"), Tipo::Texto} << Columna{QStringLiteral("IdCur"), Tipo::Largo};
-    t.indices << QStringList{QStringLiteral("legajo")};
+    t.indices << QStringList{QStringLiteral("legajo")}
+              << QStringList{QStringLiteral("legajo"), QStringLiteral("codmateria")};
     return t;
 }
 

@@ -218,6 +218,32 @@ private slots:
         QCOMPARE(partes().last().mid(3, 3), (QStringList{"3", "0", "3"}));
     }
 
+    // A course whose day row already holds its figures is picked without a
+    // write, so it loads while another workstation holds the write lock past
+    // the busy wait; a changed figure, a letter's case included, is written.
+    void eligeCursoSinCambios()
+    {
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        const QList<QStringList> antes = partes();
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        otra.exec(QStringLiteral("UPDATE cursos SET descrip = 'Primero a' WHERE cod = '1AS'"));
+        elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(app.mensajes.size(), 0);
+        QCOMPARE(cuentas(w), (QStringList{"3", "0", "3"}));
+        otra.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(partes(), antes);
+        elegirCurso(w, QStringLiteral("1AS"));
+        QCOMPARE(partes().size(), 1);
+        QCOMPARE(partes().first().at(2), QStringLiteral("Primero a"));
+    }
+
     void eligeTipoSinCurso()
     {
         AppTemporal app;

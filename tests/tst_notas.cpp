@@ -481,6 +481,33 @@ private slots:
         QCOMPARE(grilla(w)->rowCount(), 4);
     }
 
+    // Picking a subject whose rows are all there writes nothing, so it loads
+    // while another workstation holds the write lock past the busy wait.
+    void materiaCompletaSinEscribir()
+    {
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        Escuela e;
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("GIL Teo"), 2, QStringLiteral("8"));
+        clic(w, QStringLiteral("BtonGuardar"));
+        const QList<QStringList> antes = filasTabla(QStringLiteral("califanual"), {"legajo", "codmateria", "nota1"});
+        Database otra;
+        QVERIFY(otra.open(db().path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        otra.exec(QStringLiteral("UPDATE cursos SET descrip = descrip WHERE cod = '2BS'"));
+        const int mensajes = int(app.mensajes.size());
+        cargar(w, QStringLiteral("Lengua"));
+        QCOMPARE(app.mensajes.size(), mensajes);
+        QVERIFY(grilla(w)->isEnabled());
+        QCOMPARE(columna(w, 0), QStringList({"ABAD Luis", "GIL Teo", "BRAVO Ana", "SOSA Eva"}));
+        QCOMPARE(columna(w, 2), QStringList({"", "8", "", ""}));
+        otra.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(filasTabla(QStringLiteral("califanual"), {"legajo", "codmateria", "nota1"}), antes);
+    }
+
     // Save with nothing to save: no course, or no subject loaded.
     void guardarSinCarga()
     {
