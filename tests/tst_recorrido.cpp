@@ -43,6 +43,8 @@ constexpr int BarraDeTitulo = 32;
 // Esc there only leaves an open panel, never the screen.
 const QStringList SinEsc{"Cursos"};
 
+const QStringList Propias{"Legajos", "Configuracion"};
+
 Pantalla* crearPantalla(const QString& nombre)
 {
     if (nombre == QLatin1String("Legajos"))
@@ -113,6 +115,19 @@ class PruebasRecorrido : public QObject {
     Q_OBJECT
 
 private slots:
+    void laTablaTieneCadaPantallaRegistrada()
+    {
+        QStringList registradas = Pantallas::registradas();
+        QStringList recorridas;
+        for (const auto& p : Pantallas_) {
+            if (!Propias.contains(p.first))
+                recorridas << p.first;
+        }
+        registradas.sort();
+        recorridas.sort();
+        QCOMPARE(recorridas, registradas);
+    }
+
     void cadaPantallaCabeYSeCierra_data()
     {
         QTest::addColumn<QString>("nombre");
