@@ -77,14 +77,20 @@ void OtrosForm::construir()
     auto* raiz = new QHBoxLayout(this);
     raiz->addWidget(construirToolbar());
 
-    // The panels share one place; only the one shown takes it.
+    // The panels share one place; only the one shown takes it. The place is
+    // as large as the largest panel, hidden or not, so the window never
+    // changes size under the user's mouse.
     auto* paneles = new QGridLayout;
     Frame1 = construirResumen();
     Frame3 = construirActas();
     Frame4 = construirFicha();
     Frame5 = construirDiplomas();
-    for (QFrame* f : {Frame1, Frame3, Frame4, Frame5})
+    for (QFrame* f : {Frame1, Frame3, Frame4, Frame5}) {
+        QSizePolicy reserva = f->sizePolicy();
+        reserva.setRetainSizeWhenHidden(true);
+        f->setSizePolicy(reserva);
         paneles->addWidget(f, 0, 0);
+    }
     raiz->addLayout(paneles, 1);
 
     connect(Toolbar1, &BarraHerramientas::pulsado, this, &OtrosForm::ButtonClick);

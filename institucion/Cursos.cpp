@@ -77,7 +77,7 @@ void Cursos::construir()
     raiz->addWidget(FrameTitulo);
     raiz->addWidget(TabStrip1, 1);
     raiz->addWidget(cierre, 0, Qt::AlignRight);
-    resize(1000, 860);
+    resize(1000, 680);
 }
 
 // The editor and the slot grid lie over the list, in the same place.

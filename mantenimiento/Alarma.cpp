@@ -492,7 +492,9 @@ void Alarma::aceptar()
 void Alarma::done(int resultado)
 {
     Module1::ModoEdicionAlarma = true;
-    MMControl1->stop();
+    // The editor never rings, so it has no sound to stop.
+    if (MMControl1)
+        MMControl1->stop();
     Pantalla::done(resultado);
 }
 

@@ -90,8 +90,10 @@ void NuevoCiclo::construir()
     titulo->setStyleSheet(QStringLiteral("font-size: 16pt; font-weight: bold;"));
 
     // The panel lies over the steps, just under the title, hidden until "Generar".
+    // The window is sized for the panel from the start so it never changes
+    // size under the user; the steps sit in the middle of that room.
     auto* centro = new QGridLayout;
-    centro->addWidget(construirPasos(), 0, 0);
+    centro->addWidget(construirPasos(), 0, 0, Qt::AlignCenter);
     centro->addWidget(construirPanel(), 0, 0);
 
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Cerrar"));
@@ -211,6 +213,9 @@ QFrame* NuevoCiclo::construirPanel()
     rejilla->addWidget(ListPasaje, 2, 0);
     rejilla->addWidget(ListCurs1, 2, 1);
     rejilla->addLayout(botones, 3, 0, 1, 2);
+    QSizePolicy reserva = Frame1->sizePolicy();
+    reserva.setRetainSizeWhenHidden(true);
+    Frame1->setSizePolicy(reserva);
     Frame1->hide();
     return Frame1;
 }
@@ -273,7 +278,6 @@ void NuevoCiclo::abrirPanel()
     Text1->setFocus();
     NumPasaje = 0;
     ListPasaje->clear();
-    ajustarAlContenido();
 }
 
 void NuevoCiclo::CargarCursosExistentes()

@@ -33,4 +33,5 @@ Legajos::Legajos(QWidget* parent)
     QPushButton* cerrar = Controles::boton(this, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"));
     raiz->addWidget(cerrar, 0, Qt::AlignRight);
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    ajustarAlContenido();
 }

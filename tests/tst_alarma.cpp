@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
@@ -87,6 +88,24 @@ private slots:
     }
 
     void cleanup() { MenuPrinc::fijarReloj({}); }
+
+    void elEditorSeCierraPorCadaCamino_data()
+    {
+        QTest::addColumn<QString>("camino");
+        for (const QString& camino : Cierre::Todos)
+            QTest::newRow(qPrintable(camino)) << camino;
+    }
+
+    void elEditorSeCierraPorCadaCamino()
+    {
+        QFETCH(QString, camino);
+        AppTemporal app;
+        QPointer<QWidget> alarma = abrirAlarma(true);
+        cerrarPor(alarma, camino, QStringLiteral("cmdAceptar"));
+        QVERIFY(ventanasAlarma().isEmpty());
+        QVERIFY(Module1::ModoEdicionAlarma);
+        QVERIFY(app.mensajes.isEmpty());
+    }
 
     void cargaLaLista()
     {

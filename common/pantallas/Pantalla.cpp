@@ -108,6 +108,11 @@ Pantalla* Pantallas::crear(const QString& nombre)
     return fabrica ? fabrica() : nullptr;
 }
 
+QStringList Pantallas::registradas()
+{
+    return fabricas().keys();
+}
+
 int Pantallas::mostrarModal(QDialog* pantalla)
 {
     if (sinEspera()) {

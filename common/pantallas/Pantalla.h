@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QCloseEvent;
 
@@ -49,6 +50,8 @@ public:
 };
 // A new instance of the registered screen; null for a name nobody registered.
 Pantalla* crear(const QString& nombre);
+// The names of every registered screen.
+QStringList registradas();
 
 // Opens a screen modally and waits until it closes. Tests may switch to
 // showing it without waiting so they can drive it.

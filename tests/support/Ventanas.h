@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The ways a user closes a window: its own closing button, Esc, or the close
+// button of the title bar (the desktop asks the window to close).
+namespace Cierre {
+inline const QString Boton = QStringLiteral("botón");
+inline const QString Esc = QStringLiteral("Esc");
+inline const QString Barra = QStringLiteral("barra de título");
+inline const QStringList Todos{Boton, Esc, Barra};
+}
+
+// Shows the window and makes it the active one, as a click on it would.
+void activar(QWidget* ventana);
+// Sends a key to whatever widget holds the keyboard focus (the window itself
+// when none does).
+void teclear(QWidget* ventana, int tecla);
+// Closes the window the given way; boton names its closing button.
+void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
