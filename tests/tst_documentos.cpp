@@ -1,0 +1,159 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/report/Composicion.h"
+#include "common/report/Instalacion.h"
+#include "common/report/Pintor.h"
+#include "shell/Impresion.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+using namespace Informe;
+
+namespace {
+
+// The longest realistic values: a 55-character school name and 60-character names.
+const QString Escuela = QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»");
+const QString Domicilio = QStringLiteral("Avenida Presidente Hipólito Yrigoyen 1450 (8415) Ñorquinco");
+const QString NombreLargo = QStringLiteral("ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES, María Florencia Guadalupe");
+
+void insertar(const QString& tabla, const QVariantMap& valores)
+{
+    QStringList columnas;
+    QStringList marcas;
+    QVariantList datos;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        columnas << Database::quoted(it.key());
+        marcas << QStringLiteral("?");
+        datos << it.value();
+    }
+    Module1::BaseImpresion.exec(QStringLiteral("insert into %1 (%2) values (%3)")
+                                    .arg(Database::quoted(tabla), columnas.join(','), marcas.join(',')),
+                                datos);
+}
+
+void vaciar(const QString& tabla)
+{
+    Module1::BaseImpresion.exec(QStringLiteral("delete from %1").arg(Database::quoted(tabla)));
+}
+
+// The school as every document reads it, with or without its logo in place.
+void escuela(bool conLogo)
+{
+    Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion=?, localidad=?"),
+                            {Escuela, QStringLiteral("Ñorquinco")});
+    Module1::DomicilioInstitucion = Domicilio;
+    const QString logo = CarpetaReportes() + QStringLiteral("/logo.png");
+    QFile::remove(logo);
+    if (conLogo) {
+        QImage imagen(200, 200, QImage::Format_RGB32);
+        imagen.fill(QColor(20, 60, 140));
+        QVERIFY(imagen.save(logo));
+    }
+}
+
+// Lays the key's template out on the print tables as they are; with KOLMO_PDF
+// naming a folder, also writes the PDF there to be looked at.
+Documento imprimir(const QString& clave, const QString& caso = QString())
+{
+    Contexto contexto;
+    contexto.fecha = QDate(2026, 11, 18);
+    contexto.carpetaImagenes = CarpetaReportes();
+    Documento doc = generarInforme(CarpetaReportes() + QLatin1Char('/') + PlantillaDeReporte(clave),
+                                   Module1::BaseImpresion, contexto);
+    const QString carpeta = qEnvironmentVariable("KOLMO_PDF");
+    if (!carpeta.isEmpty())
+        escribirPdf(doc, QDir(carpeta).filePath(clave + caso + QStringLiteral(".pdf")));
+    return doc;
+}
+
+QString todo(const Pagina& pagina)
+{
+    return pagina.textosPlanos().join(QLatin1Char('\n'));
+}
+
+QString todo(const Documento& doc)
+{
+    QStringList paginas;
+    for (const Pagina& p : doc.paginas)
+        paginas << todo(p);
+    return paginas.join(QLatin1Char('\n'));
+}
+
+QStringList recortados(const Documento& doc)
+{
+    QStringList cortados;
+    for (const Pagina& p : doc.paginas) {
+        for (const TextoEnPagina& t : p.textos) {
+            if (!t.recorte.isNull())
+                cortados << t.texto;
+        }
+    }
+    return cortados;
+}
+
+const TextoEnPagina* buscar(const Pagina& pagina, const QString& texto)
+{
+    for (const TextoEnPagina& t : pagina.textos) {
+        if (t.texto == texto)
+            return &t;
+    }
+    return nullptr;
+}
+
+}
+
+class PruebasDocumentos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reciboDeIncentivo_data()
+    {
+        QTest::addColumn<QString>("monto");
+        QTest::addColumn<QString>("letras");
+        QTest::addColumn<bool>("conLogo");
+        QTest::newRow("con monto y logo") << "1.234,50" << "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS" << true;
+        QTest::newRow("sin monto ni logo") << "" << "" << false;
+    }
+
+    // A teacher without an amount gets a void receipt that cannot be signed
+    // as a payment.
+    void reciboDeIncentivo()
+    {
+        QFETCH(QString, monto);
+        QFETCH(QString, letras);
+        QFETCH(bool, conLogo);
+        AppTemporal app;
+        escuela(conLogo);
+        vaciar(QStringLiteral("registros"));
+        insertar(QStringLiteral("registros"),
+                 {{"legajo", 30}, {"apellido", "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES"}, {"nombres", "María Florencia"},
+                  {"dni", "30111222"}, {"monto", monto}, {"cuil", "27-30111222-4"}, {"cargo", "Profesor/a"},
+                  {"seccion", "Secundaria Superior"}, {"mesliquidado", "Marzo / 2026"},
+                  {"fechaliquidacion", "05/04/2026"}, {"montoletras", letras}, {"domicilioinst", Domicilio}});
+        const Documento doc = imprimir(QStringLiteral("IncentDocen"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const Pagina& hoja = doc.paginas.first();
+        const QString texto = todo(hoja);
+        const bool pago = !monto.isEmpty();
+        QCOMPARE(texto.count(QStringLiteral("SIN MONTO – no válido")), pago ? 0 : 2);
+        QCOMPARE(texto.count(QStringLiteral("Recibí la suma")), pago ? 2 : 0);
+        QCOMPARE(texto.contains(QStringLiteral("$ (pesos")), false);
+        QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Firma")), pago ? 2 : 0);
+        QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Aclaración")), pago ? 2 : 0);
+        QCOMPARE(texto.count(QStringLiteral("Docente: ECHEVERRÍA")), 2);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        // The heading takes the logo's place when there is none.
+        const TextoEnPagina* nombre = buscar(hoja, Escuela);
+        QVERIFY(nombre);
+        QCOMPARE(nombre->rect.left() < 20 + 5, !conLogo);
+        QCOMPARE(hoja.imagenes.size(), conLogo ? 2 : 0);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasDocumentos)
+#include "tst_documentos.moc"
