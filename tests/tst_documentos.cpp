@@ -104,6 +104,16 @@ const TextoEnPagina* buscar(const Pagina& pagina, const QString& texto)
     return nullptr;
 }
 
+
+void reptit(const QStringList& datos)
+{
+    vaciar(QStringLiteral("reptit"));
+    QVariantMap fila;
+    for (int i = 0; i < datos.size(); ++i)
+        fila.insert(QStringLiteral("Dato%1").arg(i), datos.at(i));
+    insertar(QStringLiteral("reptit"), fila);
+}
+
 }
 
 class PruebasDocumentos : public QObject {
@@ -152,6 +162,37 @@ private slots:
         QVERIFY(nombre);
         QCOMPARE(nombre->rect.left() < 20 + 5, !conLogo);
         QCOMPARE(hoja.imagenes.size(), conLogo ? 2 : 0);
+    }
+
+    void constancias_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("asignacion");
+        QTest::newRow("alumno regular") << "Constancia de Alumno Regular" << false;
+        QTest::newRow("salario familiar") << "Constancia de Salario Familiar" << true;
+    }
+
+    // Only the family-allowance certificate states its purpose.
+    void constancias()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(bool, asignacion);
+        AppTemporal app;
+        escuela(false);
+        reptit({QStringLiteral("Quien corresponda"), QStringLiteral("ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES"),
+                QStringLiteral("María Florencia Guadalupe"), QStringLiteral("45111222"),
+                QStringLiteral("3° Año A - Ciclo Básico"), QStringLiteral("Secretaria del Nivel Secundario"),
+                QStringLiteral("18 de Noviembre de 2026"), QStringLiteral("Graciela Beatriz Fernández"), titulo});
+        const Documento doc = imprimir(QStringLiteral("Constancias"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const QString texto = todo(doc).simplified();
+        QCOMPARE(texto.count(QStringLiteral("Se hace constar que ECHEVERRÍA")), 1);
+        QCOMPARE(texto.contains(QStringLiteral(
+                     "a los efectos de ser presentada para la percepción de la asignación familiar por escolaridad.")),
+                 asignacion);
+        QVERIFY(texto.contains(QStringLiteral("se extiende la presente el 18 de Noviembre de 2026.")));
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
     }
 };
 
