@@ -5,6 +5,7 @@
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"
 #include "shell/Impresion.h"
+#include "asistencia/ImprParte.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,63 @@ private slots:
                  asignacion);
         QVERIFY(texto.contains(QStringLiteral("se extiende la presente el 18 de Noviembre de 2026.")));
         QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
+
+    // A course whose roll was not taken reads "Parte", "Sin", "Imprimir":
+    // one merged cell, not three.
+    void parteGeneral()
+    {
+        AppTemporal app;
+        escuela(true);
+        ImprParte::General g;
+        g.cursos << ImprParte::CursoParte{"1A", "1° Año A - Ciclo Básico Común", "50", "47", "3"}
+                 << ImprParte::CursoParte{"2B", "2° Año B - Ciclo Básico Común", "Parte", "Sin", "Imprimir"}
+                 << ImprParte::CursoParte{"3C", "3° Año C - Ciclo Orientado", "32", "30", "2"};
+        g.fecha = QStringLiteral("Miércoles 18 de Noviembre de 2026");
+        g.nombre = QStringLiteral("Turno Mañana");
+        g.alumnos = QStringLiteral("82");
+        g.presentes = QStringLiteral("77");
+        g.ausentes = QStringLiteral("5");
+        ImprParte::escribirGeneral(Module1::BaseImpresion, g);
+        const Documento doc = imprimir(QStringLiteral("ParteG"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const Pagina& hoja = doc.paginas.first();
+        const QStringList textos = hoja.textosPlanos();
+        QCOMPARE(textos.count(QStringLiteral("Parte sin imprimir")), 1);
+        for (const char* suelto : {"Parte", "Sin", "Imprimir"})
+            QVERIFY2(!textos.contains(QString::fromUtf8(suelto)), suelto);
+        for (const char* cifra : {"50", "47", "32", "30", "82", "77"})
+            QVERIFY2(textos.contains(QString::fromUtf8(cifra)), cifra);
+        const TextoEnPagina* celda = buscar(hoja, QStringLiteral("Parte sin imprimir"));
+        QVERIFY(celda->rect.width() > 60);
+        QVERIFY(celda->fuente.cursiva);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
+
+    // The numbered lines of absent and late students end at the last name.
+    void parteDiario()
+    {
+        AppTemporal app;
+        escuela(false);
+        ImprParte::Diario d;
+        d.curso = QStringLiteral("3° Año C - Ciclo Orientado");
+        d.fecha = QStringLiteral("Miércoles 18 de Noviembre de 2026");
+        d.preceptor = QStringLiteral("Graciela Beatriz Fernández");
+        d.total = QStringLiteral("32");
+        d.presentes = QStringLiteral("29");
+        d.ausentes = QStringLiteral("3");
+        d.ausentesNombres << NombreLargo << QStringLiteral("BRAVO, Juan") << QStringLiteral("CASTRO, Eva");
+        d.tardesNombres << QStringLiteral("DÍAZ, Ana");
+        ImprParte::escribirDiario(Module1::BaseImpresion, d);
+        const Documento doc = imprimir(QStringLiteral("ParteD"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const QStringList textos = doc.paginas.first().textosPlanos();
+        QCOMPARE(textos.count(QStringLiteral("1.")), 2);
+        QCOMPARE(textos.count(QStringLiteral("2.")), 1);
+        QCOMPARE(textos.count(QStringLiteral("3.")), 1);
+        for (const char* renglon : {"4.", "5.", "40.", "41."})
+            QVERIFY2(!textos.contains(QString::fromUtf8(renglon)), renglon);
+        QVERIFY(textos.contains(QStringLiteral("DÍAZ, Ana")));
     }
 };
 
