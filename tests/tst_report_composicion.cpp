@@ -416,6 +416,251 @@ private slots:
         QCOMPARE(qFuzzyCompare(t.rect.center().y(), 15.0), centrada);
     }
 
+    void condiciones_data()
+    {
+        QTest::addColumn<QString>("condicion");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<bool>("visible");
+        const QVector<std::tuple<const char*, const char*, const char*, bool>> casos{
+            {"vacío sin valor", "{Entrego} vacío", "", true},
+            {"vacío con blancos", "{Entrego} vacio", "   ", true},
+            {"vacío con valor", "{Entrego} vacío", "þ", false},
+            {"no vacío", "{Entrego} no vacío", "þ", true},
+            {"no vacío sin valor", "{Entrego} no vacío", "", false},
+            {"igual texto", "{Entrego} = Salario Familiar", "salario familiar", true},
+            {"igual otro texto", "{Entrego} = Salario Familiar", "Alumno Regular", false},
+            {"igual entre comillas", "{Entrego} = \"\"", "", true},
+            {"distinto", "{Entrego} <> Aus", "7", true},
+            {"menor numérico", "{Entrego} < 6", "4", true},
+            {"menor con coma", "{Entrego} < 6", "5,50", true},
+            {"no menor numérico", "{Entrego} < 6", "10", false},
+            {"mayor o igual", "{Entrego} >= 6", "6", true},
+            {"contra otro campo", "{Entrego} > {Orden}", "2", true},
+            {"contra otra tabla", "{Entrego} = {reptit.Dato0}", "3° A", true},
+            {"cuenta en la condición", "{Orden + 1} = 2", "", true},
+        };
+        for (const auto& [nombre, condicion, valor, visible] : casos)
+            QTest::newRow(nombre) << condicion << valor << visible;
+    }
+
+    // An element, or a whole band, shows only when its test holds; the
+    // opposite form hides it instead, and a hidden band takes no room.
+    void condiciones()
+    {
+        QFETCH(QString, condicion);
+        QFETCH(QString, valor);
+        QFETCH(bool, visible);
+        Datos d = listado(1);
+        d.detalle.filas[0][2] = valor;
+        auto con = [&](const QString& atributo) { return atributo + QStringLiteral("=\"") + condicion.toHtmlEscaped() + QLatin1Char('"'); };
+        const Documento elementos = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\" %1>sí</texto>"
+                                      "<linea x1=\"0\" y1=\"5\" x2=\"50\" y2=\"5\" %2/>"
+                                      "<texto x=\"60\" y=\"0\" ancho=\"50\" alto=\"5\">{Nombre}</texto>")
+                           .arg(con(QStringLiteral("mostrar-si")), con(QStringLiteral("ocultar-si")))),
+            d);
+        const Pagina& p = elementos.paginas.first();
+        QVERIFY(elementos.problemas.isEmpty());
+        QCOMPARE(p.textosPlanos(), visible ? QStringList({"sí", "ALUMNO 1"}) : QStringList({"ALUMNO 1"}));
+        QCOMPARE(p.lineas.size(), visible ? 0 : 1);
+
+        const Documento bandas = componer(
+            leerPlantillaDeTexto(QStringLiteral("<informe><datos detalle=\"listado\"/><detalle alto=\"10\" %1>"
+                                                "<texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\">{Nombre}</texto>"
+                                                "</detalle><pie-informe alto=\"5\"><texto x=\"0\" y=\"0\" "
+                                                "ancho=\"50\" alto=\"5\">fin</texto></pie-informe></informe>")
+                                     .arg(con(QStringLiteral("mostrar-si")))
+                                     .toUtf8(),
+                                 QStringLiteral("banda.rpt")),
+            d);
+        const QStringList textos = bandas.paginas.first().textosPlanos();
+        QCOMPARE(textos.contains(QStringLiteral("ALUMNO 1")), visible);
+        QCOMPARE(bandas.paginas.first().textos.last().rect.top(), visible ? 20.0 : 10.0);
+    }
+
+    // Bold, shading and a drawn strike chosen by the row's value; a struck
+    // cell prints a rule instead of its text.
+    void formatoSegunValor()
+    {
+        Datos d = listado(3);
+        d.detalle.filas[0][2] = QStringLiteral("4");
+        d.detalle.filas[1][2] = QStringLiteral("8");
+        d.detalle.filas[2][2] = QString(14, QLatin1Char('\\'));
+        const Documento doc = componer(
+            conDetalle(QStringLiteral(R"(<texto x="0" y="0" ancho="40" alto="10" negrita-si="{Entrego} &lt; 6"
+                sombrear-si="{Entrego} &lt; 6" sombra="15" tachar-si="{Entrego} = \\\\\\\\\\\\\\">{Entrego}</texto>)")),
+            d);
+        const Pagina& p = doc.paginas.first();
+        QVERIFY(doc.problemas.isEmpty());
+        QCOMPARE(p.textosPlanos(), QStringList({"4", "8"}));
+        QCOMPARE(p.textos.at(0).fuente.negrita, true);
+        QCOMPARE(p.textos.at(1).fuente.negrita, false);
+        QCOMPARE(p.cajas.size(), 1);
+        QCOMPARE(p.cajas.first().gris, 15);
+        QCOMPARE(p.cajas.first().rect, QRectF(10, 10, 40, 10));
+        QCOMPARE(p.lineas.size(), 1);
+        QCOMPARE(p.lineas.first().linea, QLineF(10, 35, 50, 35));
+    }
+
+    void calculos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QStringList>("esperado");
+        QTest::newRow("columna más número") << "{Orden + 10}" << QStringList{"11", "12", "13"};
+        QTest::newRow("resta entre blancos") << "{Orden - 1}" << QStringList{"0", "1", "2"};
+        QTest::newRow("página continuada") << "Hoja {reptit.Dato1 + pagina - 1}" << QStringList{"Hoja 57", "Hoja 58", "Hoja 59"};
+        QTest::newRow("no entero sale vacío") << "[{Nombre + 1}]" << QStringList{"[]", "[]", "[]"};
+    }
+
+    // Whole-number arithmetic in a field: a row's value, the page number
+    // (one row per page here) and one-row values.
+    void calculos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QStringList, esperado);
+        Datos d = listado(3);
+        d.unaFila[QStringLiteral("reptit")] = reptit({{}, QStringLiteral("57")});
+        const Documento doc = componer(
+            conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\">%1</texto>").arg(texto), 270), d);
+        QVERIFY(doc.problemas.isEmpty());
+        QStringList textos;
+        for (const Pagina& p : doc.paginas)
+            textos += p.textosPlanos();
+        QCOMPARE(textos, esperado);
+    }
+
+    // Counts and sums run over the group's rows in its footer and over all
+    // rows in the report's; a value that is not a whole number is skipped.
+    void sumasYCuentas()
+    {
+        Datos d = listado(5);
+        const QStringList notas{"7", "Aus", "", "4", "10"};
+        for (int i = 0; i < 5; ++i) {
+            d.detalle.filas[i][2] = notas.at(i);
+            d.detalle.filas[i][0] = i < 3 ? QStringLiteral("A") : QStringLiteral("B");
+        }
+        const Plantilla p = leerPlantillaDeTexto(
+            R"(<informe><datos detalle="listado"/>
+               <grupo columna="Orden"><pie alto="5"><texto x="0" y="0" ancho="100" alto="5">{Orden}: {cuenta()} filas, {cuenta(Entrego)} con nota, suma {suma(Entrego)}</texto></pie></grupo>
+               <detalle alto="5"/>
+               <pie-informe alto="5"><texto x="0" y="0" ancho="100" alto="5">Total {cuenta()}: {suma(Entrego) + 0}</texto></pie-informe>
+               </informe>)",
+            QStringLiteral("sumas.rpt"));
+        const Documento doc = componer(p, d);
+        QVERIFY(doc.problemas.isEmpty());
+        QCOMPARE(doc.paginas.first().textosPlanos(),
+                 QStringList({"A: 3 filas, 2 con nota, suma 7", "B: 2 filas, 2 con nota, suma 14", "Total 5: 21"}));
+    }
+
+    void restoDeLaPagina_data()
+    {
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<int>("pieEnPagina");
+        QTest::addColumn<double>("fondo");
+        // 10 mm margins and a 30 mm report footer; rows of 10 mm from y = 10.
+        QTest::newRow("el pie cabe debajo") << 5 << 0 << 297.0 - 10 - 30;
+        QTest::newRow("el pie pasa a la hoja siguiente") << 26 << 1 << 297.0 - 10;
+    }
+
+    // A band fills what the last rows leave free: a diagonal bar from the
+    // last row down to the report footer, or to the page's foot when the
+    // footer moves on.
+    void restoDeLaPagina()
+    {
+        QFETCH(int, filas);
+        QFETCH(int, pieEnPagina);
+        QFETCH(double, fondo);
+        const Plantilla p = leerPlantillaDeTexto(
+            R"(<informe><datos detalle="listado"/>
+               <detalle alto="10"><texto x="0" y="0" ancho="50" alto="10">{Nombre}</texto></detalle>
+               <resto-pagina alto="8"><linea x1="0" y1="0" x2="190" y2="8"/><caja x="0" y="0" ancho="190" alto="8"/></resto-pagina>
+               <pie-informe alto="30"><texto x="0" y="0" ancho="50" alto="5">Cierre</texto></pie-informe>
+               </informe>)",
+            QStringLiteral("resto.rpt"));
+        const Documento doc = componer(p, listado(filas));
+        QCOMPARE(paginaDe(doc, QStringLiteral("Cierre")), pieEnPagina);
+        const Pagina& hoja = doc.paginas.first();
+        QCOMPARE(hoja.lineas.size(), 1);
+        QCOMPARE(hoja.lineas.first().linea, QLineF(10, 10 + 10 * filas, 200, fondo));
+        QCOMPARE(hoja.cajas.first().rect, QRectF(10, 10 + 10 * filas, 190, fondo - 10 - 10 * filas));
+
+        // A page already full leaves no unused lines to void.
+        const Documento lleno = componer(p, listado(27));
+        for (const Pagina& pagina : lleno.paginas)
+            QVERIFY(pagina.lineas.isEmpty());
+    }
+
+    // A missing optional logo gives its place to the heading beside it.
+    void logoFaltanteCedeSuLugar()
+    {
+        QTemporaryDir carpeta;
+        Contexto contexto;
+        contexto.carpetaImagenes = carpeta.path();
+        const Plantilla p = conDetalle(
+            R"(<imagen x="0" y="0" ancho="18" alto="18" archivo="logo.png" opcional="si"/>
+               <texto x="22" y="0" ancho="156" alto="8" alinear="centro" ocupar="logo.png">{reptit.Dato4}</texto>)", 20);
+        const TextoEnPagina sinLogo = componer(p, listado(1), contexto).paginas.first().textos.first();
+        QCOMPARE(sinLogo.rect.left(), 10 + 0.5);
+        QCOMPARE(sinLogo.rect.right(), 10 + 178 - 0.5);
+
+        QImage logo(20, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(carpeta.filePath(QStringLiteral("logo.png"))));
+        const Documento conLogo = componer(p, listado(1), contexto);
+        QCOMPARE(conLogo.paginas.first().imagenes.size(), 1);
+        QCOMPARE(conLogo.paginas.first().textos.first().rect.left(), 10 + 22 + 0.5);
+    }
+
+    void pieJuntoAlDetalle_data()
+    {
+        QTest::addColumn<QString>("pie");
+        QTest::addColumn<int>("filas");
+        QTest::addColumn<int>("ultimaFila");
+        // 27 rows of 10 mm fill the 277 mm of an A4 body with 10 mm margins.
+        QTest::newRow("pie del informe, no cabe") << "pie-informe junto-al-detalle=\"si\"" << 26 << 1;
+        QTest::newRow("pie del informe, cabe") << "pie-informe junto-al-detalle=\"si\"" << 24 << 0;
+        QTest::newRow("pie del informe suelto") << "pie-informe" << 26 << 0;
+    }
+
+    // A closing block kept with the rows never starts a page alone: the last
+    // row goes with it.
+    void pieJuntoAlDetalle()
+    {
+        QFETCH(QString, pie);
+        QFETCH(int, filas);
+        QFETCH(int, ultimaFila);
+        const QString etiqueta = pie.section(QLatin1Char(' '), 0, 0);
+        const Plantilla p = leerPlantillaDeTexto(
+            QStringLiteral("<informe><datos detalle=\"listado\"/>"
+                           "<detalle alto=\"10\"><texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"10\">{Nombre}</texto></detalle>"
+                           "<%1 alto=\"25\"><texto x=\"0\" y=\"0\" ancho=\"50\" alto=\"5\">Firmas</texto></%2></informe>")
+                .arg(pie, etiqueta)
+                .toUtf8(),
+            QStringLiteral("junto.rpt"));
+        const Documento doc = componer(p, listado(filas));
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO %1").arg(filas)), ultimaFila);
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO %1").arg(filas - 1)), 0);
+        QVERIFY(paginaDe(doc, QStringLiteral("Firmas")) >= ultimaFila);
+        QCOMPARE(doc.paginas.last().textosPlanos().contains(QStringLiteral("ALUMNO %1").arg(filas)),
+                 pie.contains(QLatin1String("junto")) || doc.paginas.size() == 1);
+    }
+
+    void pieDeGrupoJuntoAlDetalle()
+    {
+        Datos d = listado(30);
+        for (int i = 0; i < 30; ++i)
+            d.detalle.filas[i][2] = i < 26 ? QStringLiteral("A") : QStringLiteral("B");
+        const Plantilla p = leerPlantillaDeTexto(
+            R"(<informe><datos detalle="listado"/>
+               <grupo columna="Entrego"><pie alto="20" junto-al-detalle="si"><texto x="0" y="0" ancho="50" alto="5">Fin {Entrego}</texto></pie></grupo>
+               <detalle alto="10"><texto x="0" y="0" ancho="50" alto="10">{Nombre}</texto></detalle></informe>)",
+            QStringLiteral("grupo.rpt"));
+        const Documento doc = componer(p, d);
+        QCOMPARE(paginaDe(doc, QStringLiteral("Fin A")), 1);
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO 26")), 1);
+        QCOMPARE(paginaDe(doc, QStringLiteral("ALUMNO 25")), 0);
+    }
+
     void pdfDeDosPaginas()
     {
         const Documento doc = componer(archivo(QStringLiteral("listado.rpt")), listado(50));

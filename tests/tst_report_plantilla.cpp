@@ -56,6 +56,28 @@ private slots:
             << 3 << "UTF-8";
         QTest::newRow("detalle sin banda") << QByteArray("<informe>\n<datos detalle=\"notas\"/>\n</informe>") << 2
                                            << "<detalle>";
+        QTest::newRow("condición sin campo")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\" mostrar-si=\"Monto vacío\">a</texto>"
+                          "</detalle></informe>")
+            << 2 << "«Monto vacío»";
+        QTest::newRow("condición sin operador")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\" negrita-si=\"{Monto}\">a</texto>"
+                          "</detalle></informe>")
+            << 2 << "«{Monto}»";
+        QTest::newRow("mostrar y ocultar a la vez")
+            << QByteArray("<informe>\n<detalle alto=\"5\" mostrar-si=\"{a} vacío\" ocultar-si=\"{a} vacío\"/></informe>")
+            << 2 << "no los dos";
+        QTest::newRow("cuenta inválida")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">{Pag + 1.5}</texto>"
+                          "</detalle></informe>")
+            << 2 << "{Pag + 1.5}";
+        QTest::newRow("suma sin columna")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">{suma()}</texto>"
+                          "</detalle></informe>")
+            << 2 << "{suma()}";
+        QTest::newRow("junto al detalle fuera de un pie")
+            << QByteArray("<informe>\n<detalle alto=\"5\" junto-al-detalle=\"si\"/></informe>") << 2
+            << "«junto-al-detalle»";
     }
 
     void erroresNombranArchivoYLinea()

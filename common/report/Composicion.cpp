@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Informe {
 
@@ -22,7 +23,6 @@ constexpr double DpiMedida = 1200;
 constexpr double MmPorPx = 25.4 / DpiMedida;
 constexpr double PuntosMinimos = 4;
 constexpr double Tolerancia = 0.01;
-const QChar MarcaPagina(0xE000);
 const QChar MarcaPaginas(0xE001);
 
 const QPaintDevice* dispositivoMedida()
@@ -44,28 +44,101 @@ bool banderaPuesta(const QString& valor)
     return puestas.contains(valor.trimmed().toLower());
 }
 
+// A calculation term with its column or one-row value already looked up.
+struct TerminoCompilado {
+    Termino::Tipo tipo = Termino::Tipo::Numero;
+    int signo = 1;
+    qint64 numero = 0;
+    int columna = -1;  // a detail column; -1 for a one-row value or a missing column
+    QString constante;
+    bool existe = true;
+};
+
 struct Valor {
-    enum class Tipo { Constante, Columna, Pagina, Paginas };
+    enum class Tipo { Constante, Columna, Pagina, Paginas, Calculo };
     Tipo tipo = Tipo::Constante;
     QString texto;
     int columna = -1;
+    QVector<TerminoCompilado> terminos;
+};
+
+struct CondicionCompilada {
+    const Condicion* c = nullptr;
+    Valor izquierda;
+    Valor derecha;
+
+    bool definida() const { return c && c->definida(); }
+};
+
+// What a value is read against: the detail row, the page, and the rows a
+// sum or count covers.
+struct Ambito {
+    const QStringList* fila = nullptr;
+    int pagina = 0;  // 0 while the page is not known yet
+    int desde = 0;
+    int hasta = 0;
 };
 
 struct ItemCompilado {
     const Elemento* e = nullptr;
+    QRectF rect;  // the element's, widened over a missing image it takes the place of
     QVector<Valor> valores;
+    bool conPagina = false;
     bool conPaginas = false;
     QFont fuente;
     QImage imagen;
+    CondicionCompilada mostrar, negrita, sombrear, tachar;
 };
 
 struct BandaCompilada {
     const Banda* banda = nullptr;
     QVector<ItemCompilado> items;
     bool conCrecimiento = false;
+    CondicionCompilada mostrar;
 
     bool definida() const { return banda && banda->definida; }
 };
+
+std::optional<qint64> entero(const QString& texto)
+{
+    bool ok = false;
+    const qint64 n = texto.trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(n) : std::nullopt;
+}
+
+std::optional<double> numero(const QString& texto)
+{
+    bool ok = false;
+    const double n = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+bool comparar(Condicion::Operador op, const QString& a, const QString& b)
+{
+    using Op = Condicion::Operador;
+    if (op == Op::Vacio || op == Op::NoVacio)
+        return a.trimmed().isEmpty() == (op == Op::Vacio);
+    const auto na = numero(a);
+    const auto nb = numero(b);
+    const int orden = na && nb ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
+                               : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+    switch (op) {
+    case Op::Igual:
+        return orden == 0;
+    case Op::Distinto:
+        return orden != 0;
+    case Op::Menor:
+        return orden < 0;
+    case Op::MenorIgual:
+        return orden <= 0;
+    case Op::Mayor:
+        return orden > 0;
+    case Op::MayorIgual:
+        return orden >= 0;
+    default:
+        return true;
+    }
+}
 
 struct TextoMedido {
     QStringList lineas;
@@ -76,6 +149,10 @@ struct TextoMedido {
 
 struct ItemPreparado {
     const ItemCompilado* item = nullptr;
+    bool visible = true;
+    bool negrita = false;
+    bool sombreado = false;
+    bool tachado = false;
     QString texto;
     TextoMedido medido;
     double bajar = 0;    // pushed down by a growing text above it
@@ -84,12 +161,14 @@ struct ItemPreparado {
 
 struct BandaPreparada {
     double alto = 0;
+    Ambito ambito;
     QVector<ItemPreparado> items;
 };
 
 struct TextoPendiente {
     int pagina;
     const ItemCompilado* item;
+    bool negrita;
     QString texto;
     QRectF rect;
 };
@@ -124,11 +203,12 @@ QStringList partir(const QString& texto, const QFont& fuente, bool ajustar, doub
     return lineas;
 }
 
-TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto)
+TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto, bool negrita)
 {
     const Elemento& e = *item.e;
-    const double ancho = std::max(0.0, e.rect.width() - 2 * e.margen);
+    const double ancho = std::max(0.0, item.rect.width() - 2 * e.margen);
     QFont fuente = item.fuente;
+    fuente.setBold(e.fuente.negrita || negrita);
     TextoMedido m;
     m.puntos = e.fuente.puntos;
     double anchoMaximo = 0;
@@ -170,6 +250,7 @@ public:
         encabezadoPagina_ = compilar(p_.encabezadoPagina);
         piePagina_ = compilar(p_.piePagina);
         detalle_ = compilar(p_.detalle);
+        restoPagina_ = compilar(p_.restoPagina);
         sinDatos_ = compilar(p_.sinDatos);
         for (const Grupo& g : p_.grupos)
             grupos_ << GrupoCompilado{&g, columnaDeGrupo(g), compilar(g.encabezado), compilar(g.pie)};
@@ -179,6 +260,7 @@ public:
     {
         const QVector<QStringList>& filas = datos_.detalle.filas;
         const QStringList* primera = filas.isEmpty() ? nullptr : &filas.first();
+        rango_ = {0, int(filas.size())};
         // The report header opens the first page, above that page's header.
         empezarPagina();
         colocar(encabezadoInforme_, primera);
@@ -187,6 +269,8 @@ public:
             colocar(sinDatos_, nullptr);
         else if (detalle_.definida() || !grupos_.isEmpty())
             componerNivel(0, 0, int(filas.size()));
+        if (!filas.isEmpty())
+            colocarResto();
         colocar(pieInforme_, ultimaFila_);
         cerrarPagina();
         resolverPendientes();
@@ -251,6 +335,8 @@ private:
             return Valor{Valor::Tipo::Paginas, {}};
         case Pieza::Tipo::Fecha:
             return Valor{Valor::Tipo::Constante, contexto_.fecha.toString(QStringLiteral("dd/MM/yyyy"))};
+        case Pieza::Tipo::Calculo:
+            return calculo(pieza, linea);
         case Pieza::Tipo::Campo:
             break;
         }
@@ -272,6 +358,41 @@ private:
             return {};
         }
         return Valor{Valor::Tipo::Constante, tabla->filas.isEmpty() ? QString() : tabla->filas.first().value(i)};
+    }
+
+    Valor calculo(const Pieza& pieza, int linea)
+    {
+        Valor v{Valor::Tipo::Calculo, {}};
+        for (const Termino& t : pieza.terminos) {
+            TerminoCompilado tc{t.tipo, t.signo, t.numero};
+            if (t.tipo == Termino::Tipo::Campo) {
+                const Valor campo = resolver(Pieza{Pieza::Tipo::Campo, t.columna, t.tabla, {}}, linea);
+                tc.columna = campo.tipo == Valor::Tipo::Columna ? campo.columna : -1;
+                tc.constante = campo.texto;
+                tc.existe = campo.tipo == Valor::Tipo::Constante || campo.columna >= 0;
+            } else if (t.tipo == Termino::Tipo::Suma || t.tipo == Termino::Tipo::Cuenta) {
+                tc.columna = columnaDeDetalle(t.columna, QLatin1Char('{') + t.columna + QLatin1Char('}'), linea);
+            }
+            v.terminos << tc;
+        }
+        return v;
+    }
+
+    CondicionCompilada compilar(const Condicion& c, int linea)
+    {
+        CondicionCompilada cc{&c, {}, {}};
+        if (c.definida()) {
+            cc.izquierda = resolver(c.izquierda, linea);
+            cc.derecha = resolver(c.derecha, linea);
+        }
+        return cc;
+    }
+
+    bool cumple(const CondicionCompilada& c, const Ambito& a) const
+    {
+        if (!c.definida())
+            return true;
+        return comparar(c.c->operador, evaluar(c.izquierda, a), evaluar(c.derecha, a)) != c.c->negada;
     }
 
     QImage imagen(const Elemento& e)
@@ -296,44 +417,114 @@ private:
     {
         BandaCompilada b;
         b.banda = &banda;
+        b.mostrar = compilar(banda.mostrar, banda.linea);
         for (const Elemento& e : banda.elementos) {
             ItemCompilado item;
             item.e = &e;
+            item.rect = e.rect;
             for (const Pieza& pieza : e.piezas) {
                 item.valores << resolver(pieza, e.linea);
-                item.conPaginas = item.conPaginas || item.valores.last().tipo == Valor::Tipo::Pagina
-                    || item.valores.last().tipo == Valor::Tipo::Paginas;
+                const Valor& v = item.valores.last();
+                item.conPagina = item.conPagina || v.tipo == Valor::Tipo::Pagina
+                    || std::any_of(v.terminos.cbegin(), v.terminos.cend(),
+                                   [](const TerminoCompilado& t) { return t.tipo == Termino::Tipo::Pagina; });
+                item.conPaginas = item.conPaginas || v.tipo == Valor::Tipo::Paginas;
             }
             item.fuente = e.fuente.qfont();
             if (e.tipo == Elemento::Tipo::Imagen)
                 item.imagen = imagen(e);
+            item.mostrar = compilar(e.mostrar, e.linea);
+            item.negrita = compilar(e.negrita, e.linea);
+            item.sombrear = compilar(e.sombrear, e.linea);
+            item.tachar = compilar(e.tachar, e.linea);
             b.conCrecimiento = b.conCrecimiento || (e.tipo == Elemento::Tipo::Texto && e.crecer);
             b.items << item;
         }
+        ocuparImagenesFaltantes(b);
         return b;
     }
 
-    static QString evaluar(const ItemCompilado& item, const QStringList* fila)
+    // A text that takes the place of an optional image stretches over the
+    // image's width when the school has not put that file in place.
+    static void ocuparImagenesFaltantes(BandaCompilada& b)
     {
-        QString texto;
-        for (const Valor& v : item.valores) {
-            switch (v.tipo) {
-            case Valor::Tipo::Constante:
-                texto += v.texto;
-                break;
-            case Valor::Tipo::Columna:
-                if (fila && v.columna >= 0)
-                    texto += fila->value(v.columna);
-                break;
-            case Valor::Tipo::Pagina:
-                texto += MarcaPagina;
-                break;
-            case Valor::Tipo::Paginas:
-                texto += MarcaPaginas;
-                break;
+        for (ItemCompilado& texto : b.items) {
+            if (texto.e->tipo != Elemento::Tipo::Texto || texto.e->ocupar.isEmpty())
+                continue;
+            for (const ItemCompilado& img : b.items) {
+                if (img.e->tipo == Elemento::Tipo::Imagen && img.imagen.isNull()
+                    && img.e->archivo.compare(texto.e->ocupar, Qt::CaseInsensitive) == 0) {
+                    texto.rect.setLeft(std::min(texto.rect.left(), img.e->rect.left()));
+                    texto.rect.setRight(std::max(texto.rect.right(), img.e->rect.right()));
+                }
             }
         }
+    }
+
+    QString evaluar(const ItemCompilado& item, const Ambito& a) const
+    {
+        QString texto;
+        for (const Valor& v : item.valores)
+            texto += evaluar(v, a);
         return texto;
+    }
+
+    QString evaluar(const Valor& v, const Ambito& a) const
+    {
+        switch (v.tipo) {
+        case Valor::Tipo::Constante:
+            return v.texto;
+        case Valor::Tipo::Columna:
+            return a.fila && v.columna >= 0 ? a.fila->value(v.columna) : QString();
+        case Valor::Tipo::Pagina:
+            return QString::number(a.pagina);
+        case Valor::Tipo::Paginas:
+            return MarcaPaginas;
+        case Valor::Tipo::Calculo:
+            break;
+        }
+        qint64 total = 0;
+        for (const TerminoCompilado& t : v.terminos) {
+            std::optional<qint64> n;
+            switch (t.tipo) {
+            case Termino::Tipo::Numero:
+                n = t.numero;
+                break;
+            case Termino::Tipo::Pagina:
+                n = a.pagina;
+                break;
+            case Termino::Tipo::Campo:
+                n = entero(t.columna >= 0 ? (a.fila ? a.fila->value(t.columna) : QString()) : t.constante);
+                break;
+            case Termino::Tipo::Suma:
+            case Termino::Tipo::Cuenta:
+            case Termino::Tipo::Filas:
+                n = agregado(t, a);
+                break;
+            }
+            // A value that is not a whole number leaves the result blank
+            // rather than print a wrong figure.
+            if (!n || !t.existe)
+                return QString();
+            total += t.signo * *n;
+        }
+        return QString::number(total);
+    }
+
+    qint64 agregado(const TerminoCompilado& t, const Ambito& a) const
+    {
+        const QVector<QStringList>& filas = datos_.detalle.filas;
+        if (t.tipo == Termino::Tipo::Filas)
+            return a.hasta - a.desde;
+        qint64 total = 0;
+        for (int i = a.desde; i < a.hasta && t.columna >= 0; ++i) {
+            const QString& valor = filas.at(i).at(t.columna);
+            if (t.tipo == Termino::Tipo::Cuenta)
+                total += valor.trimmed().isEmpty() ? 0 : 1;
+            else
+                total += entero(valor).value_or(0);
+        }
+        return total;
     }
 
     static double pie(const Elemento& e)
@@ -341,22 +532,40 @@ private:
         return e.tipo == Elemento::Tipo::Linea ? std::max(e.segmento.y1(), e.segmento.y2()) : e.rect.bottom();
     }
 
-    BandaPreparada preparar(const BandaCompilada& b, const QStringList* fila) const
+    Ambito ambito(const QStringList* fila) const
+    {
+        return Ambito{fila, int(doc_.paginas.size()), rango_.first, rango_.second};
+    }
+
+    bool visible(const BandaCompilada& b, const QStringList* fila) const
+    {
+        return b.definida() && cumple(b.mostrar, ambito(fila));
+    }
+
+    BandaPreparada preparar(const BandaCompilada& b, const QStringList* fila, double alto = -1) const
     {
         BandaPreparada prep;
-        if (!b.definida())
+        if (!visible(b, fila))
             return prep;
+        prep.ambito = ambito(fila);
         prep.alto = b.banda->alto;
         prep.items.reserve(b.items.size());
         for (const ItemCompilado& item : b.items) {
             ItemPreparado ip;
             ip.item = &item;
-            if (item.e->tipo == Elemento::Tipo::Texto || item.e->tipo == Elemento::Tipo::Marca)
-                ip.texto = evaluar(item, fila);
-            if (item.e->tipo == Elemento::Tipo::Texto && !item.conPaginas)
-                ip.medido = medir(item, ip.texto, altoDisponible(*b.banda, *item.e));
+            ip.visible = cumple(item.mostrar, prep.ambito);
+            ip.negrita = item.negrita.definida() && cumple(item.negrita, prep.ambito);
+            ip.sombreado = item.sombrear.definida() && cumple(item.sombrear, prep.ambito);
+            ip.tachado = item.tachar.definida() && cumple(item.tachar, prep.ambito);
+            const bool conTexto = ip.visible && !ip.tachado;
+            if (conTexto && (item.e->tipo == Elemento::Tipo::Texto || item.e->tipo == Elemento::Tipo::Marca))
+                ip.texto = evaluar(item, prep.ambito);
+            if (conTexto && item.e->tipo == Elemento::Tipo::Texto && !item.conPagina && !item.conPaginas)
+                ip.medido = medir(item, ip.texto, altoDisponible(*b.banda, *item.e), ip.negrita);
             prep.items << ip;
         }
+        if (alto > prep.alto)
+            estirarHasta(prep, alto);
         if (b.conCrecimiento)
             crecer(prep);
         return prep;
@@ -395,21 +604,30 @@ private:
         double crecimiento = 0;
         for (const ItemPreparado& ip : prep.items)
             crecimiento = std::max(crecimiento, ip.bajar + ip.estirar);
-        prep.alto = altoDeclarado + crecimiento;
+        prep.alto = altoDeclarado;
+        estirarHasta(prep, altoDeclarado + crecimiento);
+    }
+
+    // What reaches the band's foot follows it down to the new height.
+    static void estirarHasta(BandaPreparada& prep, double alto)
+    {
+        const double declarado = prep.alto;
+        prep.alto = alto;
         for (ItemPreparado& ip : prep.items) {
-            if (std::abs(pie(*ip.item->e) - altoDeclarado) <= Tolerancia)
-                ip.estirar = crecimiento - ip.bajar;
+            if (std::abs(pie(*ip.item->e) - declarado) <= Tolerancia)
+                ip.estirar = alto - declarado - ip.bajar;
         }
     }
 
     double altoDe(const BandaCompilada& b, const QStringList* fila) const
     {
-        if (!b.definida())
+        if (!visible(b, fila))
             return 0;
         return b.conCrecimiento ? preparar(b, fila).alto : b.banda->alto;
     }
 
-    void agregarTexto(Pagina& pagina, const ItemCompilado& item, const TextoMedido& m, const QRectF& caja)
+    void agregarTexto(Pagina& pagina, const ItemCompilado& item, const TextoMedido& m, const QRectF& caja,
+                      bool negrita)
     {
         const Elemento& e = *item.e;
         const double total = m.lineas.size() * m.interlinea;
@@ -422,6 +640,7 @@ private:
         }
         Fuente fuente = e.fuente;
         fuente.puntos = m.puntos;
+        fuente.negrita = fuente.negrita || negrita;
         const QRectF interior = caja.adjusted(e.margen, 0, -e.margen, 0);
         for (const QString& linea : m.lineas) {
             pagina.textos << TextoEnPagina{QRectF(interior.left(), y, interior.width(), m.interlinea), linea, fuente,
@@ -449,19 +668,27 @@ private:
         Pagina& pagina = doc_.paginas.last();
         const QPointF origen(p_.margenes.left(), top);
         for (const ItemPreparado& ip : prep.items) {
+            if (!ip.visible)
+                continue;
             const Elemento& e = *ip.item->e;
             const QPointF desde = origen + QPointF(0, ip.bajar);
-            QRectF r = e.rect.translated(desde);
+            QRectF r = ip.item->rect.translated(desde);
             r.setHeight(r.height() + ip.estirar);
             switch (e.tipo) {
             case Elemento::Tipo::Texto:
-                if (e.relleno > 0)
-                    pagina.cajas << CajaEnPagina{r, 0, e.relleno};
+                if (e.relleno > 0 || ip.sombreado)
+                    pagina.cajas << CajaEnPagina{r, 0, ip.sombreado ? e.sombra : e.relleno};
                 agregarBordes(pagina, e, r);
-                if (ip.item->conPaginas)
-                    pendientes_ << TextoPendiente{indice, ip.item, ip.texto, r};
-                else
-                    agregarTexto(pagina, *ip.item, ip.medido, r);
+                if (ip.tachado) {
+                    pagina.lineas << LineaEnPagina{QLineF(r.left(), r.center().y(), r.right(), r.center().y()),
+                                                   0.8, false};
+                } else if (ip.item->conPagina || ip.item->conPaginas) {
+                    Ambito a = prep.ambito;
+                    a.pagina = indice + 1;
+                    pendientes_ << TextoPendiente{indice, ip.item, ip.negrita, evaluar(*ip.item, a), r};
+                } else {
+                    agregarTexto(pagina, *ip.item, ip.medido, r, ip.negrita);
+                }
                 break;
             case Elemento::Tipo::Linea: {
                 QLineF l = e.segmento.translated(desde);
@@ -530,7 +757,7 @@ private:
 
     void colocar(const BandaCompilada& b, const QStringList* fila)
     {
-        if (!b.definida())
+        if (!visible(b, fila))
             return;
         const BandaPreparada prep = preparar(b, fila);
         if (conContenido_ && y_ + prep.alto > limiteInferior() + Tolerancia)
@@ -586,13 +813,21 @@ private:
     {
         const QVector<QStringList>& filas = datos_.detalle.filas;
         if (nivel == grupos_.size()) {
-            for (int i = desde; i < hasta; ++i)
+            for (int i = desde; i < hasta; ++i) {
+                const double cola = piesJuntoA(i);
+                const double alto = altoDe(detalle_, &filas.at(i)) + cola;
+                if (cola > 0 && conContenido_ && y_ + alto > limiteInferior() + Tolerancia
+                    && alto <= limiteInferior() - p_.margenes.top() - altoDe(encabezadoPagina_, &filas.at(i)))
+                    saltar(&filas.at(i));
                 colocar(detalle_, &filas.at(i));
+            }
             return;
         }
         const GrupoCompilado& g = grupos_.at(nivel);
+        const QPair<int, int> exterior = rango_;
         for (int a = desde; a < hasta;) {
             const int b = finDeGrupo(nivel, a, hasta);
+            rango_ = {a, b};
             if (conContenido_ && (g.grupo->nuevaPagina || noCabe(nivel, a, b)))
                 saltar(&filas.at(a));
             colocar(g.encabezado, &filas.at(a));
@@ -600,6 +835,55 @@ private:
             colocar(g.pie, &filas.at(b - 1));
             a = b;
         }
+        rango_ = exterior;
+    }
+
+    bool terminaGrupo(int nivel, int fila) const
+    {
+        const int siguiente = fila + 1;
+        if (siguiente >= datos_.detalle.filas.size())
+            return true;
+        for (int n = 0; n <= nivel; ++n) {
+            if (clave(n, siguiente) != clave(n, fila))
+                return true;
+        }
+        return false;
+    }
+
+    // The footers that close after this row and must not reach a page
+    // without it: their height, up to the outermost one kept with the rows.
+    double piesJuntoA(int fila) const
+    {
+        const QStringList* f = &datos_.detalle.filas.at(fila);
+        double total = 0;
+        double cola = 0;
+        for (int nivel = int(grupos_.size()) - 1; nivel >= 0; --nivel) {
+            if (!terminaGrupo(nivel, fila))
+                continue;
+            const BandaCompilada& pieGrupo = grupos_.at(nivel).pie;
+            total += altoDe(pieGrupo, f);
+            if (pieGrupo.definida() && pieGrupo.banda->juntoAlDetalle)
+                cola = total;
+        }
+        if (fila + 1 == datos_.detalle.filas.size() && pieInforme_.definida() && pieInforme_.banda->juntoAlDetalle)
+            cola = total + altoDe(pieInforme_, f);
+        return cola;
+    }
+
+    // The band that fills what the last rows leave free on their page, above
+    // the report footer when that footer still fits there.
+    void colocarResto()
+    {
+        if (!visible(restoPagina_, ultimaFila_))
+            return;
+        const double libre = limiteInferior() - y_;
+        const double pie = altoDe(pieInforme_, ultimaFila_);
+        const double minimo = restoPagina_.banda->alto;
+        if (libre + Tolerancia < minimo)
+            return;
+        const double alto = libre - pie + Tolerancia >= minimo ? libre - pie : libre;
+        volcar(preparar(restoPagina_, ultimaFila_, alto), y_);
+        y_ += alto;
     }
 
     // A group kept together moves whole to the next page when it does not
@@ -618,8 +902,9 @@ private:
         const QString total = QString::number(doc_.paginas.size());
         for (const TextoPendiente& t : pendientes_) {
             QString texto = t.texto;
-            texto.replace(MarcaPagina, QString::number(t.pagina + 1)).replace(MarcaPaginas, total);
-            agregarTexto(doc_.paginas[t.pagina], *t.item, medir(*t.item, texto, t.rect.height()), t.rect);
+            texto.replace(MarcaPaginas, total);
+            agregarTexto(doc_.paginas[t.pagina], *t.item, medir(*t.item, texto, t.rect.height(), t.negrita), t.rect,
+                         t.negrita);
         }
     }
 
@@ -631,12 +916,13 @@ private:
     double cuerpo_ = 0;  // what an empty page holds between its header and footer
     QSet<QString> avisados_;
     QHash<QString, QImage> imagenes_;
-    BandaCompilada encabezadoInforme_, pieInforme_, encabezadoPagina_, piePagina_, detalle_, sinDatos_;
+    BandaCompilada encabezadoInforme_, pieInforme_, encabezadoPagina_, piePagina_, detalle_, restoPagina_, sinDatos_;
     QVector<GrupoCompilado> grupos_;
     QVector<TextoPendiente> pendientes_;
     double y_ = 0;
     bool conContenido_ = false;
     const QStringList* ultimaFila_ = nullptr;
+    QPair<int, int> rango_;  // the rows a sum or count covers: the group being placed, or all
 };
 
 }

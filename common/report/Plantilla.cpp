@@ -158,13 +158,14 @@ private:
             {QStringLiteral("encabezado-pagina"), &p_.encabezadoPagina},
             {QStringLiteral("pie-pagina"), &p_.piePagina},
             {QStringLiteral("detalle"), &p_.detalle},
+            {QStringLiteral("resto-pagina"), &p_.restoPagina},
             {QStringLiteral("sin-datos"), &p_.sinDatos}};
         if (nombre == QLatin1String("datos"))
             leerDatos();
         else if (nombre == QLatin1String("grupo"))
             leerGrupo();
         else if (Banda* banda = bandas.value(nombre))
-            leerBanda(*banda);
+            leerBanda(*banda, banda == &p_.pieInforme);
         else
             fallar(QStringLiteral("etiqueta desconocida <%1> dentro de <informe>").arg(nombre));
     }
@@ -197,21 +198,26 @@ private:
             if (xml_.name() == QLatin1String("encabezado"))
                 leerBanda(g.encabezado);
             else if (xml_.name() == QLatin1String("pie"))
-                leerBanda(g.pie);
+                leerBanda(g.pie, true);
             else
                 fallar(QStringLiteral("dentro de <grupo> sólo caben <encabezado> y <pie>, no <%1>").arg(xml_.name()));
         }
         p_.grupos << g;
     }
 
-    void leerBanda(Banda& banda)
+    void leerBanda(Banda& banda, bool esPie = false)
     {
         if (banda.definida)
             fallar(QStringLiteral("la banda <%1> está repetida").arg(xml_.name()));
-        admitir({"alto"});
+        if (esPie)
+            admitir({"alto", "mostrar-si", "ocultar-si", "junto-al-detalle"});
+        else
+            admitir({"alto", "mostrar-si", "ocultar-si"});
         banda.definida = true;
         banda.linea = linea();
         banda.alto = numero("alto", 0, true);
+        banda.mostrar = visibilidad();
+        banda.juntoAlDetalle = siNo("junto-al-detalle");
         while (xml_.readNextStartElement())
             banda.elementos << leerElemento();
     }
@@ -229,6 +235,7 @@ private:
             fallar(QStringLiteral("etiqueta desconocida <%1> dentro de una banda").arg(xml_.name()));
         Elemento e;
         e.linea = linea();
+        e.mostrar = visibilidad();
         lector(e);
         return e;
     }
@@ -241,7 +248,8 @@ private:
     void leerTexto(Elemento& e)
     {
         admitir({"x", "y", "ancho", "alto", "fuente", "tam", "negrita", "cursiva", "alinear", "vertical",
-                 "ajustar", "reducir", "crecer", "borde", "grosor", "relleno", "margen"});
+                 "ajustar", "reducir", "crecer", "borde", "grosor", "relleno", "margen", "mostrar-si", "ocultar-si",
+                 "negrita-si", "sombrear-si", "sombra", "tachar-si", "ocupar"});
         e.tipo = Elemento::Tipo::Texto;
         e.rect = rectangulo();
         leerFuente(e.fuente);
@@ -265,6 +273,13 @@ private:
         e.margen = numero("margen", e.bordes ? 1.0 : 0.5);
         e.grosor = numero("grosor", 0.3);
         e.relleno = relleno();
+        e.negrita = condicion("negrita-si");
+        e.sombrear = condicion("sombrear-si");
+        e.sombra = int(numero("sombra", 20));
+        if (e.sombra > 100)
+            fallar(QStringLiteral("«sombra» es un porcentaje de gris entre 0 y 100"));
+        e.tachar = condicion("tachar-si");
+        e.ocupar = valor("ocupar");
         const int enLinea = linea();
         const QString texto = xml_.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (xml_.hasError())
@@ -319,7 +334,7 @@ private:
 
     void leerLinea(Elemento& e)
     {
-        admitir({"x1", "y1", "x2", "y2", "grosor", "trazo"});
+        admitir({"x1", "y1", "x2", "y2", "grosor", "trazo", "mostrar-si", "ocultar-si"});
         e.tipo = Elemento::Tipo::Linea;
         e.segmento = QLineF(numero("x1", 0), numero("y1", 0), numero("x2", 0), numero("y2", 0));
         e.grosor = numero("grosor", 0.3);
@@ -332,7 +347,7 @@ private:
 
     void leerCaja(Elemento& e)
     {
-        admitir({"x", "y", "ancho", "alto", "grosor", "relleno"});
+        admitir({"x", "y", "ancho", "alto", "grosor", "relleno", "mostrar-si", "ocultar-si"});
         e.tipo = Elemento::Tipo::Caja;
         e.rect = rectangulo();
         e.grosor = numero("grosor", 0.3);
@@ -342,7 +357,7 @@ private:
 
     void leerImagen(Elemento& e)
     {
-        admitir({"x", "y", "ancho", "alto", "archivo", "opcional"});
+        admitir({"x", "y", "ancho", "alto", "archivo", "opcional", "mostrar-si", "ocultar-si"});
         e.tipo = Elemento::Tipo::Imagen;
         e.rect = rectangulo();
         e.opcional = siNo("opcional");
@@ -354,7 +369,7 @@ private:
 
     void leerMarca(Elemento& e)
     {
-        admitir({"x", "y", "tam", "campo", "caja"});
+        admitir({"x", "y", "tam", "campo", "caja", "mostrar-si", "ocultar-si"});
         e.tipo = Elemento::Tipo::Marca;
         const double lado = numero("tam", 4);
         e.rect = QRectF(numero("x", 0), numero("y", 0), lado, lado);
@@ -386,13 +401,13 @@ private:
             if (cierre < 0)
                 fallar(QStringLiteral("falta la llave de cierre «}» en «%1»").arg(texto), enLinea);
             if (!literal.isEmpty())
-                resultado << Pieza{Pieza::Tipo::Literal, literal, {}};
+                resultado << Pieza{Pieza::Tipo::Literal, literal, {}, {}};
             literal.clear();
             resultado << campo(texto.mid(i + 1, cierre - i - 1).trimmed(), enLinea);
             i = cierre;
         }
         if (!literal.isEmpty())
-            resultado << Pieza{Pieza::Tipo::Literal, literal, {}};
+            resultado << Pieza{Pieza::Tipo::Literal, literal, {}, {}};
         return resultado;
     }
 
@@ -402,14 +417,148 @@ private:
                                                      {QStringLiteral("paginas"), Pieza::Tipo::Paginas},
                                                      {QStringLiteral("fecha"), Pieza::Tipo::Fecha}};
         if (especiales.contains(nombre.toLower()))
-            return Pieza{especiales.value(nombre.toLower()), {}, {}};
+            return Pieza{especiales.value(nombre.toLower()), {}, {}, {}};
+        if (esCalculo(nombre))
+            return calculo(nombre, enLinea);
         const int punto = nombre.indexOf(QLatin1Char('.'));
-        Pieza p{Pieza::Tipo::Campo, nombre.mid(punto + 1).trimmed(), punto < 0 ? QString() : nombre.left(punto).trimmed()};
-        static const QRegularExpression valido(QStringLiteral("^(#\\d+|[A-Za-z_][A-Za-z0-9_ -]*)$"));
-        if (!valido.match(p.texto).hasMatch() || (punto >= 0 && p.tabla.isEmpty()))
+        Pieza p{Pieza::Tipo::Campo, nombre.mid(punto + 1).trimmed(), punto < 0 ? QString() : nombre.left(punto).trimmed(), {}};
+        if (!nombreValido(p.texto) || (punto >= 0 && p.tabla.isEmpty()))
             fallar(QStringLiteral("el campo «{%1}» no es válido; escriba {columna}, {tabla.columna} o {#número}")
                        .arg(nombre), enLinea);
         return p;
+    }
+
+    static bool nombreValido(const QString& columna)
+    {
+        static const QRegularExpression valido(QStringLiteral("^(#\\d+|[A-Za-z_][A-Za-z0-9_ -]*)$"));
+        return valido.match(columna).hasMatch();
+    }
+
+    // A sign between blanks, a plus, a leading digit or a sum or count makes
+    // the field a calculation; a column name may itself hold a hyphen.
+    static const QRegularExpression& signos()
+    {
+        static const QRegularExpression s(QStringLiteral("\\s*\\+\\s*|\\s+-\\s+"));
+        return s;
+    }
+
+    static bool esCalculo(const QString& nombre)
+    {
+        static const QRegularExpression funcion(QStringLiteral("^(suma|cuenta)\\s*\\(|^\\d"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        return signos().match(nombre).hasMatch() || funcion.match(nombre.trimmed()).hasMatch();
+    }
+
+    Pieza calculo(const QString& texto, int enLinea) const
+    {
+        auto error = [&] {
+            fallar(QStringLiteral("la cuenta «{%1}» no es válida; sume o reste números enteros, columnas, pagina, "
+                                  "suma(columna), cuenta(columna) o cuenta(), con un blanco a cada lado del «-»")
+                       .arg(texto), enLinea);
+        };
+        static const QRegularExpression funcion(QStringLiteral("^(suma|cuenta)\\s*\\(\\s*([^()]*?)\\s*\\)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        Pieza p{Pieza::Tipo::Calculo, {}, {}, {}};
+        int signo = 1;
+        int desde = 0;
+        auto agregar = [&](const QString& crudo) {
+            const QString t = crudo.trimmed();
+            Termino termino;
+            termino.signo = signo;
+            bool esNumero = false;
+            termino.numero = t.toLongLong(&esNumero);
+            const QRegularExpressionMatch f = funcion.match(t);
+            if (esNumero) {
+                termino.tipo = Termino::Tipo::Numero;
+            } else if (t.compare(QLatin1String("pagina"), Qt::CaseInsensitive) == 0) {
+                termino.tipo = Termino::Tipo::Pagina;
+            } else if (f.hasMatch()) {
+                const bool suma = f.captured(1).compare(QLatin1String("suma"), Qt::CaseInsensitive) == 0;
+                termino.columna = f.captured(2);
+                if (termino.columna.isEmpty() && suma)
+                    error();
+                if (!termino.columna.isEmpty() && !nombreValido(termino.columna))
+                    error();
+                termino.tipo = suma ? Termino::Tipo::Suma
+                                    : (termino.columna.isEmpty() ? Termino::Tipo::Filas : Termino::Tipo::Cuenta);
+            } else {
+                const int punto = t.indexOf(QLatin1Char('.'));
+                termino.tipo = Termino::Tipo::Campo;
+                termino.columna = t.mid(punto + 1).trimmed();
+                termino.tabla = punto < 0 ? QString() : t.left(punto).trimmed();
+                if (!nombreValido(termino.columna) || (punto >= 0 && termino.tabla.isEmpty()))
+                    error();
+            }
+            p.terminos << termino;
+        };
+        QRegularExpressionMatchIterator it = signos().globalMatch(texto);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            agregar(texto.mid(desde, m.capturedStart() - desde));
+            signo = m.captured().contains(QLatin1Char('-')) ? -1 : 1;
+            desde = int(m.capturedEnd());
+        }
+        agregar(texto.mid(desde));
+        return p;
+    }
+
+    Condicion visibilidad() const
+    {
+        if (tiene("mostrar-si") && tiene("ocultar-si"))
+            fallar(QStringLiteral("use «mostrar-si» u «ocultar-si», no los dos"));
+        if (tiene("ocultar-si")) {
+            Condicion c = condicion("ocultar-si");
+            c.negada = true;
+            return c;
+        }
+        return condicion("mostrar-si");
+    }
+
+    // "{campo} vacío", "{campo} no vacío" or "{campo} op valor", where the
+    // value is text, a number or another field.
+    Condicion condicion(const char* atributo) const
+    {
+        Condicion c;
+        if (!tiene(atributo))
+            return c;
+        const QString texto = xml_.attributes().value(QLatin1String(atributo)).toString();
+        auto error = [&] {
+            fallar(QStringLiteral("la condición «%1» no es válida; escriba {campo} vacío, {campo} no vacío o {campo} "
+                                  "seguido de =, <>, <, <=, > o >= y un valor")
+                       .arg(texto));
+        };
+        static const QRegularExpression forma(QStringLiteral("^\\s*\\{([^{}]*)\\}\\s*(no\\s+vac[ií]o|vac[ií]o|<>|<=|>=|=|<|>)(.*)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = forma.match(texto);
+        if (!m.hasMatch())
+            error();
+        c.izquierda = campo(m.captured(1).trimmed(), linea());
+        const QString op = m.captured(2).toLower();
+        QString resto = m.captured(3).trimmed();
+        const QHash<QString, Condicion::Operador> operadores{
+            {QStringLiteral("="), Condicion::Operador::Igual},       {QStringLiteral("<>"), Condicion::Operador::Distinto},
+            {QStringLiteral("<"), Condicion::Operador::Menor},       {QStringLiteral("<="), Condicion::Operador::MenorIgual},
+            {QStringLiteral(">"), Condicion::Operador::Mayor},       {QStringLiteral(">="), Condicion::Operador::MayorIgual}};
+        if (op.startsWith(QLatin1String("no"))) {
+            c.operador = Condicion::Operador::NoVacio;
+        } else if (op.startsWith(QLatin1String("vac"))) {
+            c.operador = Condicion::Operador::Vacio;
+        } else {
+            c.operador = operadores.value(op);
+            static const QRegularExpression otroCampo(QStringLiteral("^\\{([^{}]*)\\}$"));
+            const QRegularExpressionMatch otro = otroCampo.match(resto);
+            if (otro.hasMatch()) {
+                c.derecha = campo(otro.captured(1).trimmed(), linea());
+                return c;
+            }
+            if (resto.size() >= 2 && resto.startsWith(QLatin1Char('"')) && resto.endsWith(QLatin1Char('"')))
+                resto = resto.mid(1, resto.size() - 2);
+            c.derecha = Pieza{Pieza::Tipo::Literal, resto, {}, {}};
+            return c;
+        }
+        if (!resto.isEmpty())
+            error();
+        return c;
     }
 
     QByteArray bytes_;
@@ -429,16 +578,30 @@ QString ErrorPlantilla::mensaje() const
 QStringList Plantilla::tablasDeUnaFila() const
 {
     QStringList tablas;
+    auto anotar = [&](const QString& tabla) {
+        if (!tabla.isEmpty() && tabla.compare(tablaDetalle, Qt::CaseInsensitive) != 0
+            && !tablas.contains(tabla, Qt::CaseInsensitive))
+            tablas << tabla;
+    };
+    auto anotarPieza = [&](const Pieza& p) {
+        anotar(p.tabla);
+        for (const Termino& t : p.terminos)
+            anotar(t.tabla);
+    };
+    auto anotarCondicion = [&](const Condicion& c) {
+        anotarPieza(c.izquierda);
+        anotarPieza(c.derecha);
+    };
     auto recorrer = [&](const Banda& b) {
+        anotarCondicion(b.mostrar);
         for (const Elemento& e : b.elementos) {
-            for (const Pieza& p : e.piezas) {
-                if (!p.tabla.isEmpty() && p.tabla.compare(tablaDetalle, Qt::CaseInsensitive) != 0
-                    && !tablas.contains(p.tabla, Qt::CaseInsensitive))
-                    tablas << p.tabla;
-            }
+            for (const Pieza& p : e.piezas)
+                anotarPieza(p);
+            for (const Condicion* c : {&e.mostrar, &e.negrita, &e.sombrear, &e.tachar})
+                anotarCondicion(*c);
         }
     };
-    for (const Banda* b : {&encabezadoInforme, &pieInforme, &encabezadoPagina, &piePagina, &detalle, &sinDatos})
+    for (const Banda* b : {&encabezadoInforme, &pieInforme, &encabezadoPagina, &piePagina, &detalle, &restoPagina, &sinDatos})
         recorrer(*b);
     for (const Grupo& g : grupos) {
         recorrer(g.encabezado);

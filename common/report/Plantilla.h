@@ -15,12 +15,34 @@
 // names the file and line of the first fault.
 namespace Informe {
 
+// One term of a whole-number calculation between braces: {Pag + pagina - 1}.
+struct Termino {
+    enum class Tipo { Numero, Campo, Pagina, Suma, Cuenta, Filas };
+    Tipo tipo = Tipo::Numero;
+    int signo = 1;
+    qint64 numero = 0;
+    QString columna;  // of a field, or the detail column a sum or count reads
+    QString tabla;    // the field's table, empty for the detail row
+};
+
 // A piece of an item's text: literal text or a field between braces.
 struct Pieza {
-    enum class Tipo { Literal, Campo, Pagina, Paginas, Fecha };
+    enum class Tipo { Literal, Campo, Pagina, Paginas, Fecha, Calculo };
     Tipo tipo = Tipo::Literal;
     QString texto;  // the literal, or the field's column
     QString tabla;  // the field's table, empty for the detail row
+    QVector<Termino> terminos;
+};
+
+// A test on a field that shows, hides or formats an element or a band.
+struct Condicion {
+    enum class Operador { Ninguno, Vacio, NoVacio, Igual, Distinto, Menor, MenorIgual, Mayor, MayorIgual };
+    Operador operador = Operador::Ninguno;
+    bool negada = false;  // written as ocultar-si
+    Pieza izquierda;
+    Pieza derecha;  // a literal or a field
+
+    bool definida() const { return operador != Operador::Ninguno; }
 };
 
 struct Elemento {
@@ -43,6 +65,12 @@ struct Elemento {
     int relleno = 0;
     bool discontinua = false;
     bool caja = true;
+    Condicion mostrar;
+    Condicion negrita;
+    Condicion sombrear;
+    int sombra = 20;
+    Condicion tachar;
+    QString ocupar;  // an optional image whose place the text takes when it is missing
 };
 
 struct Banda {
@@ -50,6 +78,8 @@ struct Banda {
     int linea = 0;
     double alto = 0;
     QVector<Elemento> elementos;
+    Condicion mostrar;
+    bool juntoAlDetalle = false;  // a footer that never goes to a page without detail rows
 };
 
 struct Grupo {
@@ -75,6 +105,7 @@ struct Plantilla {
     Banda piePagina;
     QVector<Grupo> grupos;
     Banda detalle;
+    Banda restoPagina;
     Banda sinDatos;
 
     // The one-row tables its fields name, outside the detail table.

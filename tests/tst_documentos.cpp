@@ -1,0 +1,258 @@
+#include "support/Fixture.h"
+
+#include "common/Module1.h"
+#include "common/report/Composicion.h"
+#include "common/report/Instalacion.h"
+#include "common/report/Pintor.h"
+#include "shell/Impresion.h"
+#include "asistencia/ImprParte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+using namespace Informe;
+
+namespace {
+
+// The longest realistic values: a 55-character school name and 60-character names.
+const QString Escuela = QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»");
+const QString Domicilio = QStringLiteral("Avenida Presidente Hipólito Yrigoyen 1450 (8415) Ñorquinco");
+const QString NombreLargo = QStringLiteral("ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES, María Florencia Guadalupe");
+
+void insertar(const QString& tabla, const QVariantMap& valores)
+{
+    QStringList columnas;
+    QStringList marcas;
+    QVariantList datos;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it) {
+        columnas << Database::quoted(it.key());
+        marcas << QStringLiteral("?");
+        datos << it.value();
+    }
+    Module1::BaseImpresion.exec(QStringLiteral("insert into %1 (%2) values (%3)")
+                                    .arg(Database::quoted(tabla), columnas.join(','), marcas.join(',')),
+                                datos);
+}
+
+void vaciar(const QString& tabla)
+{
+    Module1::BaseImpresion.exec(QStringLiteral("delete from %1").arg(Database::quoted(tabla)));
+}
+
+// The school as every document reads it, with or without its logo in place.
+void escuela(bool conLogo)
+{
+    Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion=?, localidad=?"),
+                            {Escuela, QStringLiteral("Ñorquinco")});
+    Module1::DomicilioInstitucion = Domicilio;
+    const QString logo = CarpetaReportes() + QStringLiteral("/logo.png");
+    QFile::remove(logo);
+    if (conLogo) {
+        QImage imagen(200, 200, QImage::Format_RGB32);
+        imagen.fill(QColor(20, 60, 140));
+        QVERIFY(imagen.save(logo));
+    }
+}
+
+// Lays the key's template out on the print tables as they are; with KOLMO_PDF
+// naming a folder, also writes the PDF there to be looked at.
+Documento imprimir(const QString& clave, const QString& caso = QString())
+{
+    Contexto contexto;
+    contexto.fecha = QDate(2026, 11, 18);
+    contexto.carpetaImagenes = CarpetaReportes();
+    Documento doc = generarInforme(CarpetaReportes() + QLatin1Char('/') + PlantillaDeReporte(clave),
+                                   Module1::BaseImpresion, contexto);
+    const QString carpeta = qEnvironmentVariable("KOLMO_PDF");
+    if (!carpeta.isEmpty())
+        escribirPdf(doc, QDir(carpeta).filePath(clave + caso + QStringLiteral(".pdf")));
+    return doc;
+}
+
+QString todo(const Pagina& pagina)
+{
+    return pagina.textosPlanos().join(QLatin1Char('\n'));
+}
+
+QString todo(const Documento& doc)
+{
+    QStringList paginas;
+    for (const Pagina& p : doc.paginas)
+        paginas << todo(p);
+    return paginas.join(QLatin1Char('\n'));
+}
+
+QStringList recortados(const Documento& doc)
+{
+    QStringList cortados;
+    for (const Pagina& p : doc.paginas) {
+        for (const TextoEnPagina& t : p.textos) {
+            if (!t.recorte.isNull())
+                cortados << t.texto;
+        }
+    }
+    return cortados;
+}
+
+const TextoEnPagina* buscar(const Pagina& pagina, const QString& texto)
+{
+    for (const TextoEnPagina& t : pagina.textos) {
+        if (t.texto == texto)
+            return &t;
+    }
+    return nullptr;
+}
+
+
+void reptit(const QStringList& datos)
+{
+    vaciar(QStringLiteral("reptit"));
+    QVariantMap fila;
+    for (int i = 0; i < datos.size(); ++i)
+        fila.insert(QStringLiteral("Dato%1").arg(i), datos.at(i));
+    insertar(QStringLiteral("reptit"), fila);
+}
+
+}
+
+class PruebasDocumentos : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reciboDeIncentivo_data()
+    {
+        QTest::addColumn<QString>("monto");
+        QTest::addColumn<QString>("letras");
+        QTest::addColumn<bool>("conLogo");
+        QTest::newRow("con monto y logo") << "1.234,50" << "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS" << true;
+        QTest::newRow("sin monto ni logo") << "" << "" << false;
+    }
+
+    // A teacher without an amount gets a void receipt that cannot be signed
+    // as a payment.
+    void reciboDeIncentivo()
+    {
+        QFETCH(QString, monto);
+        QFETCH(QString, letras);
+        QFETCH(bool, conLogo);
+        AppTemporal app;
+        escuela(conLogo);
+        vaciar(QStringLiteral("registros"));
+        insertar(QStringLiteral("registros"),
+                 {{"legajo", 30}, {"apellido", "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES"}, {"nombres", "María Florencia"},
+                  {"dni", "30111222"}, {"monto", monto}, {"cuil", "27-30111222-4"}, {"cargo", "Profesor/a"},
+                  {"seccion", "Secundaria Superior"}, {"mesliquidado", "Marzo / 2026"},
+                  {"fechaliquidacion", "05/04/2026"}, {"montoletras", letras}, {"domicilioinst", Domicilio}});
+        const Documento doc = imprimir(QStringLiteral("IncentDocen"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const Pagina& hoja = doc.paginas.first();
+        const QString texto = todo(hoja);
+        const bool pago = !monto.isEmpty();
+        QCOMPARE(texto.count(QStringLiteral("SIN MONTO – no válido")), pago ? 0 : 2);
+        QCOMPARE(texto.count(QStringLiteral("Recibí la suma")), pago ? 2 : 0);
+        QCOMPARE(texto.contains(QStringLiteral("$ (pesos")), false);
+        QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Firma")), pago ? 2 : 0);
+        QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Aclaración")), pago ? 2 : 0);
+        QCOMPARE(texto.count(QStringLiteral("Docente: ECHEVERRÍA")), 2);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        // The heading takes the logo's place when there is none.
+        const TextoEnPagina* nombre = buscar(hoja, Escuela);
+        QVERIFY(nombre);
+        QCOMPARE(nombre->rect.left() < 20 + 5, !conLogo);
+        QCOMPARE(hoja.imagenes.size(), conLogo ? 2 : 0);
+    }
+
+    void constancias_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<bool>("asignacion");
+        QTest::newRow("alumno regular") << "Constancia de Alumno Regular" << false;
+        QTest::newRow("salario familiar") << "Constancia de Salario Familiar" << true;
+    }
+
+    // Only the family-allowance certificate states its purpose.
+    void constancias()
+    {
+        QFETCH(QString, titulo);
+        QFETCH(bool, asignacion);
+        AppTemporal app;
+        escuela(false);
+        reptit({QStringLiteral("Quien corresponda"), QStringLiteral("ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES"),
+                QStringLiteral("María Florencia Guadalupe"), QStringLiteral("45111222"),
+                QStringLiteral("3° Año A - Ciclo Básico"), QStringLiteral("Secretaria del Nivel Secundario"),
+                QStringLiteral("18 de Noviembre de 2026"), QStringLiteral("Graciela Beatriz Fernández"), titulo});
+        const Documento doc = imprimir(QStringLiteral("Constancias"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const QString texto = todo(doc).simplified();
+        QCOMPARE(texto.count(QStringLiteral("Se hace constar que ECHEVERRÍA")), 1);
+        QCOMPARE(texto.contains(QStringLiteral(
+                     "a los efectos de ser presentada para la percepción de la asignación familiar por escolaridad.")),
+                 asignacion);
+        QVERIFY(texto.contains(QStringLiteral("se extiende la presente el 18 de Noviembre de 2026.")));
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
+
+    // A course whose roll was not taken reads "Parte", "Sin", "Imprimir":
+    // one merged cell, not three.
+    void parteGeneral()
+    {
+        AppTemporal app;
+        escuela(true);
+        ImprParte::General g;
+        g.cursos << ImprParte::CursoParte{"1A", "1° Año A - Ciclo Básico Común", "50", "47", "3"}
+                 << ImprParte::CursoParte{"2B", "2° Año B - Ciclo Básico Común", "Parte", "Sin", "Imprimir"}
+                 << ImprParte::CursoParte{"3C", "3° Año C - Ciclo Orientado", "32", "30", "2"};
+        g.fecha = QStringLiteral("Miércoles 18 de Noviembre de 2026");
+        g.nombre = QStringLiteral("Turno Mañana");
+        g.alumnos = QStringLiteral("82");
+        g.presentes = QStringLiteral("77");
+        g.ausentes = QStringLiteral("5");
+        ImprParte::escribirGeneral(Module1::BaseImpresion, g);
+        const Documento doc = imprimir(QStringLiteral("ParteG"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const Pagina& hoja = doc.paginas.first();
+        const QStringList textos = hoja.textosPlanos();
+        QCOMPARE(textos.count(QStringLiteral("Parte sin imprimir")), 1);
+        for (const char* suelto : {"Parte", "Sin", "Imprimir"})
+            QVERIFY2(!textos.contains(QString::fromUtf8(suelto)), suelto);
+        for (const char* cifra : {"50", "47", "32", "30", "82", "77"})
+            QVERIFY2(textos.contains(QString::fromUtf8(cifra)), cifra);
+        const TextoEnPagina* celda = buscar(hoja, QStringLiteral("Parte sin imprimir"));
+        QVERIFY(celda->rect.width() > 60);
+        QVERIFY(celda->fuente.cursiva);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
+
+    // The numbered lines of absent and late students end at the last name.
+    void parteDiario()
+    {
+        AppTemporal app;
+        escuela(false);
+        ImprParte::Diario d;
+        d.curso = QStringLiteral("3° Año C - Ciclo Orientado");
+        d.fecha = QStringLiteral("Miércoles 18 de Noviembre de 2026");
+        d.preceptor = QStringLiteral("Graciela Beatriz Fernández");
+        d.total = QStringLiteral("32");
+        d.presentes = QStringLiteral("29");
+        d.ausentes = QStringLiteral("3");
+        d.ausentesNombres << NombreLargo << QStringLiteral("BRAVO, Juan") << QStringLiteral("CASTRO, Eva");
+        d.tardesNombres << QStringLiteral("DÍAZ, Ana");
+        ImprParte::escribirDiario(Module1::BaseImpresion, d);
+        const Documento doc = imprimir(QStringLiteral("ParteD"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const QStringList textos = doc.paginas.first().textosPlanos();
+        QCOMPARE(textos.count(QStringLiteral("1.")), 2);
+        QCOMPARE(textos.count(QStringLiteral("2.")), 1);
+        QCOMPARE(textos.count(QStringLiteral("3.")), 1);
+        for (const char* renglon : {"4.", "5.", "40.", "41."})
+            QVERIFY2(!textos.contains(QString::fromUtf8(renglon)), renglon);
+        QVERIFY(textos.contains(QStringLiteral("DÍAZ, Ana")));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasDocumentos)
+#include "tst_documentos.moc"
