@@ -2,6 +2,7 @@
 
 #include "common/datos/Collation.h"
 #include "common/datos/Database.h"
+#include "common/datos/Esquema.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <sqlite3.h>
@@ -24,10 +25,6 @@
 
 namespace CopiaBase {
 namespace {
-
-// Tables every database of the program has had from its first version; a
-// file without them is some other program's.
-const QStringList TablasPrincipales{QStringLiteral("Licencia"), QStringLiteral("HoraAlarm")};
 
 std::function<void(Paso)>& alPaso()
 {
@@ -60,7 +57,7 @@ public:
         if (sqlite3_open_v2(ruta.toUtf8().constData(), &h_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
             Collation::registerOn(h_);
         else
-            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+            fallo();
     }
     ~Lectura() { sqlite3_close_v2(h_); }
     Lectura(const Lectura&) = delete;
@@ -74,7 +71,7 @@ public:
             return resultado;
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(h_, sql, -1, &st, nullptr) != SQLITE_OK) {
-            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+            fallo();
             return resultado;
         }
         const QByteArray valor = parametro.toUtf8();
@@ -84,16 +81,25 @@ public:
         while ((rc = sqlite3_step(st)) == SQLITE_ROW)
             resultado << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
         if (rc != SQLITE_DONE)
-            error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+            fallo();
         sqlite3_finalize(st);
         return resultado;
     }
 
     QString error() const { return error_; }
+    // The engine's primary result code of the error.
+    int codigo() const { return codigo_; }
 
 private:
+    void fallo()
+    {
+        error_ = QString::fromUtf8(sqlite3_errmsg(h_));
+        codigo_ = sqlite3_errcode(h_) & 0xff;
+    }
+
     sqlite3* h_ = nullptr;
     QString error_;
+    int codigo_ = SQLITE_OK;
 };
 
 std::filesystem::path rutaSistema(const QString& ruta)
@@ -138,6 +144,18 @@ void revisarOFallar(const QString& ruta)
         fallar(motivo);
 }
 
+// The program's tables, as the start-up creates them, that a file lacks: a
+// database the program made has every one of them.
+QStringList tablasFaltantes(const QStringList& presentes)
+{
+    QStringList faltan;
+    for (const Tabla& tabla : Esquema::tablasPrincipal()) {
+        if (!presentes.contains(tabla.nombre, Qt::CaseInsensitive))
+            faltan << tabla.nombre;
+    }
+    return faltan;
+}
+
 // A name beside the database that no earlier safety copy has taken.
 QString nombreResguardo(const QString& vivo)
 {
@@ -177,16 +195,18 @@ QString revisar(const QString& ruta)
         return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(ruta));
     Lectura archivo(ruta);
     const QStringList control = archivo.filas("PRAGMA integrity_check");
+    if (archivo.codigo() == SQLITE_NOTADB)
+        return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(nativa(ruta));
+    if (archivo.codigo() == SQLITE_CORRUPT || (archivo.error().isEmpty() && control != QStringList{QStringLiteral("ok")}))
+        return QStringLiteral("La base de datos %1 está dañada.").arg(nativa(ruta));
     if (!archivo.error().isEmpty())
-        return QStringLiteral("El archivo %1 no es una base de datos legible (%2).").arg(nativa(ruta), archivo.error());
-    if (control != QStringList{QStringLiteral("ok")})
-        return QStringLiteral("La base de datos %1 está dañada (%2).")
-            .arg(nativa(ruta), control.mid(0, 3).join(QStringLiteral("; ")));
-    for (const QString& tabla : TablasPrincipales) {
-        if (archivo.filas("SELECT 1 FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)", tabla).isEmpty())
-            return QStringLiteral("El archivo %1 no es una base de datos de %2: le falta la tabla %3.")
-                .arg(nativa(ruta), Mensajes::TituloAplicacion, tabla);
-    }
+        return QStringLiteral("No se puede leer el archivo %1.").arg(nativa(ruta));
+    const QStringList faltan = tablasFaltantes(archivo.filas("SELECT name FROM sqlite_master WHERE type='table'"));
+    if (!faltan.isEmpty())
+        return QStringLiteral("El archivo %1 no es una base de datos de %2: le %3 %4.")
+            .arg(nativa(ruta), Mensajes::TituloAplicacion,
+                 faltan.size() == 1 ? QStringLiteral("falta la tabla") : QStringLiteral("faltan las tablas"),
+                 faltan.mid(0, 5).join(QStringLiteral(", ")) + (faltan.size() > 5 ? QStringLiteral("…") : QString()));
     return QString();
 }
 

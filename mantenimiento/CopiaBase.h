@@ -29,8 +29,8 @@ void fijarAlPaso(std::function<void(Paso)> alPaso);
 void asentarEnDisco(const QString& ruta);
 
 // Why the file is not a sound database of this program, or an empty text
-// when it is: readable, passing the engine's integrity check, holding the
-// program's main tables. The file is opened read-only.
+// when it is: readable, passing the engine's integrity check, holding every
+// table of the program. The file is opened read-only.
 QString revisar(const QString& ruta);
 
 // Writes a compacted snapshot of the open database to destino and checks it;

@@ -289,16 +289,20 @@ private slots:
     void copiaDanadaRechazada_data()
     {
         QTest::addColumn<QString>("caso");
-        QTest::newRow("texto") << "texto";
-        QTest::newRow("vacío") << "vacio";
-        QTest::newRow("cortado") << "cortado";
-        QTest::newRow("página dañada") << "pagina";
-        QTest::newRow("otra base") << "otra";
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("texto") << "texto" << "no es una base de datos legible";
+        QTest::newRow("vacío") << "vacio" << "le faltan las tablas";
+        QTest::newRow("cortado") << "cortado" << "dañada";
+        QTest::newRow("página dañada") << "pagina" << "dañada";
+        QTest::newRow("otra base") << "otra" << "le faltan las tablas";
+        QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le faltan las tablas";
+        QTest::newRow("escuela sin una tabla") << "sinTabla" << "le falta la tabla cursos.";
     }
 
     void copiaDanadaRechazada()
     {
         QFETCH(QString, caso);
+        QFETCH(QString, motivo);
         AppTemporal app;
         llenarEscuela(Module1::BaseDatos);
         const QString copia = app.ruta(QStringLiteral("mala.bak"));
@@ -318,12 +322,22 @@ private slots:
                 // Garbage over the middle pages of the filler table.
                 f.seek(largo / 2);
                 f.write(QByteArray(int(largo / 4), '\x5a'));
+            } else if (caso == QLatin1String("sinTabla")) {
+                f.close();
+                Database escuela;
+                QVERIFY(escuela.open(copia));
+                escuela.exec(QStringLiteral("drop table cursos"));
             } else {
                 f.close();
                 QFile::remove(copia);
                 Database otra;
                 QVERIFY(otra.create(copia));
                 otra.exec(QStringLiteral("create table notas (id integer)"));
+                // Some other program's file that happens to use two of the school's table names.
+                if (caso == QLatin1String("parecida")) {
+                    otra.exec(QStringLiteral("create table Licencia (nombreinstitucion text)"));
+                    otra.exec(QStringLiteral("create table HoraAlarm (id integer, hora text)"));
+                }
             }
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
@@ -331,6 +345,8 @@ private slots:
         restaurar(app, w, copia);
         QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
                  qPrintable(app.textosMensajes().last()));
+        QVERIFY2(app.textosMensajes().last().contains(motivo), qPrintable(app.textosMensajes().last()));
+        QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(copia)));
         QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
         QCOMPARE(app.terminaciones, 0);
         QVERIFY(Module1::BaseDatos.isOpen());
