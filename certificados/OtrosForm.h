@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QFrame>
@@ -125,7 +126,7 @@ private:
     // as loaded, so a save writes only what changed.
     int entradaFechas = -1;
     qint64 cursoFechas = -1;
-    QList<QStringList> fechasCargadas;
+    Cambios fechasCargadas{QStringLiteral("asignamat"), QStringLiteral("rowid")};
     QDateEdit* DTPicker2 = nullptr;
     QLabel* Titulo1 = nullptr;
     QComboBox* Combo10 = nullptr;

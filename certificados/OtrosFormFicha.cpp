@@ -30,6 +30,8 @@ const QStringList ColumnasFechas{QStringLiteral("fechadic"), QStringLiteral("hor
                                  QStringLiteral("horamar")};
 // A permit has sixteen exam places per period.
 constexpr int ExamenesPorTurno = 16;
+// A subject row of the date grid keeps its slot's order and its row's key.
+constexpr int RolClave = Qt::UserRole + 1;
 
 // One subject a student still has to sit in the course.
 struct Examen {
@@ -222,7 +224,7 @@ void OtrosForm::PrepararGrillaFechas()
     MSFlexGrid1->setEnabled(false);
     entradaFechas = -1;
     cursoFechas = -1;
-    fechasCargadas.clear();
+    fechasCargadas.vaciar();
 }
 
 // A course change would drop unsaved dates: the user saves them, drops them
@@ -259,20 +261,22 @@ void OtrosForm::CargarFechasExamen()
     MSFlexGrid1->setRowCount(0);
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? order by ordenmat"), {idCurso});
+        rs.openQuery(QStringLiteral("select rowid as clave, * from asignamat where IdCurso = ? order by ordenmat"),
+                     {idCurso});
         for (int fila = 0; !rs.eof(); rs.moveNext(), ++fila) {
             MSFlexGrid1->setRowCount(fila + 1);
             auto* materia = new QTableWidgetItem(rs.field(QStringLiteral("asignacion")).toText());
             materia->setData(Qt::UserRole, qint64(rs.field(QStringLiteral("ordenmat")).toLong()));
+            const qint64 clave = rs.field(QStringLiteral("clave")).toLong();
+            materia->setData(RolClave, clave);
             MSFlexGrid1->setItem(fila, 0, materia);
-            QStringList valores;
             for (int c = 1; c <= 4; ++c) {
-                valores << rs.field(ColumnasFechas.at(c - 1)).toText();
-                auto* item = new QTableWidgetItem(valores.last());
+                const Field valor = rs.field(ColumnasFechas.at(c - 1));
+                auto* item = new QTableWidgetItem(valor.toText());
                 item->setTextAlignment(Qt::AlignCenter);
                 MSFlexGrid1->setItem(fila, c, item);
+                fechasCargadas.cargada(clave, ColumnasFechas.at(c - 1), valor.value(), valor.toText());
             }
-            fechasCargadas << valores;
         }
     } catch (const DbError& error) {
         MostrarErrorBase(error);
@@ -295,33 +299,46 @@ bool OtrosForm::GuardarFechasExamen()
         Combo7->setFocus();
         return false;
     }
-    QList<QStringList> guardadas = fechasCargadas;
-    try {
-        Transaction transaccion(Module1::BaseDatos);
-        for (int fila = 0; fila < guardadas.size(); ++fila) {
-            QStringList valores;
-            Valores columnas;
-            for (int c = 1; c <= 4; ++c) {
-                const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
-                valores << (item ? item->text() : QString());
-                columnas.append({ColumnasFechas.at(c - 1), valores.last()});
-            }
-            if (valores == guardadas.at(fila))
-                continue;
-            Fila::modificarDonde(Module1::BaseDatos, QStringLiteral("asignamat"), columnas, QStringLiteral("IdCurso = ? and ordenmat = ?"),
-                                 {cursoFechas, MSFlexGrid1->item(fila, 0)->data(Qt::UserRole)});
-            guardadas[fila] = valores;
+    QHash<qint64, int> filas;
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        const qint64 clave = MSFlexGrid1->item(fila, 0)->data(RolClave).toLongLong();
+        filas.insert(clave, fila);
+        for (int c = 1; c <= 4; ++c) {
+            const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
+            fechasCargadas.actual(clave, ColumnasFechas.at(c - 1), item ? item->text() : QString());
         }
-        transaccion.commit();
+    }
+    Cambios::Resultado r;
+    try {
+        r = fechasCargadas.guardar(
+            Module1::BaseDatos, Cambios::SiHayConflicto::GuardarElResto,
+            [&](Database& db, const QVariant& clave, const Valores& columnas) {
+                return Fila::modificarDonde(
+                    db, QStringLiteral("asignamat"), columnas, QStringLiteral("IdCurso = ? and ordenmat = ?"),
+                    {cursoFechas, MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->data(Qt::UserRole)});
+            });
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return false;
     }
-    fechasCargadas = guardadas;
-    MsgBox(QStringLiteral("Las fechas se han actualizado"), QMessageBox::Information, QMessageBox::Ok,
-           QStringLiteral("Atencion"));
-    FechasModificadas = false;
-    return true;
+    if (r.conflictos.isEmpty()) {
+        MsgBox(QStringLiteral("Las fechas se han actualizado"), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral("Atencion"));
+        FechasModificadas = false;
+        return true;
+    }
+    const QString detalle = Cambios::detalle(
+        r.conflictos, [&](const QVariant& clave) { return MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->text(); },
+        [&](const QString& columna) {
+            return MSFlexGrid1->horizontalHeaderItem(int(ColumnasFechas.indexOf(columna)) + 1)->text();
+        });
+    MsgBox(QStringLiteral("Las fechas se han actualizado, salvo estas, que otra terminal cambió después de que se "
+                          "cargó el curso:\n")
+               + detalle
+               + QStringLiteral("\nLos valores de esta terminal siguen en la grilla: si guarda de nuevo, "
+                                "reemplazarán a los de la otra."),
+           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
+    return false;
 }
 
 void OtrosForm::PrintFichaClick()

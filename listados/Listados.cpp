@@ -278,6 +278,7 @@ QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
             a.documento[k] = rs.field(QStringLiteral("docum%1").arg(k + 1)).toText();
             const Field entregado = rs.field(QStringLiteral("docum%1ok").arg(k + 1));
             a.entregado[k] = !entregado.isNull() && entregado.toBool();
+            a.marcaAlmacenada[k] = entregado.value();
         }
         alumnos << a;
     }

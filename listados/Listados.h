@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
 #include "common/datos/Fila.h"
 #include "common/pantallas/Pantalla.h"
 
@@ -36,6 +37,7 @@ public:
         QString curso;
         QString documento[5];
         bool entregado[5] = {};
+        QVariant marcaAlmacenada[5];  // the stored tick, null included
     };
 
     // The listing kind, 1 to 6 in the order of the kind list.
@@ -74,7 +76,7 @@ private:
     void alternarMarca(int fila, int columna);
     void AgregarMasivo();
     void GuardarPlanilla();
-    QStringList valoresFila(int fila) const;
+    Valores valoresFila(int fila) const;
     void habilitarPlanilla(bool cargada);
 
     // The print.
@@ -110,7 +112,8 @@ private:
 
     // Each checklist row's saved values as loaded or last saved, so a save
     // writes only the rows that changed.
-    QList<QStringList> planillaGuardada_;
+    // The checklist as loaded, so a save writes only what this PC changed.
+    Cambios planillaCargada_{QStringLiteral("alumnos"), QStringLiteral("legajo")};
     // The check columns of the loaded checklist; a click elsewhere toggles nothing.
     bool marcasActivas_ = false;
 };

@@ -175,7 +175,7 @@ void Listados::PrepararPlanillaDocu()
     }
     MSFlexGrid1->setEnabled(false);
     marcasActivas_ = false;
-    planillaGuardada_.clear();
+    planillaCargada_.vaciar();
     habilitarPlanilla(false);
 }
 
@@ -201,7 +201,11 @@ void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
             marca->setTextAlignment(Qt::AlignCenter);
             MSFlexGrid1->setItem(fila, columnaNombre(k) + 1, marca);
         }
-        planillaGuardada_ << valoresFila(fila);
+        Valores almacenados;
+        for (int k = 0; k < Documentos; ++k)
+            almacenados << qMakePair(QStringLiteral("docum%1").arg(k + 1), QVariant(a.documento[k]))
+                        << qMakePair(QStringLiteral("docum%1ok").arg(k + 1), a.marcaAlmacenada[k]);
+        planillaCargada_.cargadas(a.legajo, almacenados, valoresFila(fila));
     }
     MSFlexGrid1->setEnabled(true);
     marcasActivas_ = true;
@@ -220,7 +224,7 @@ void Listados::habilitarPlanilla(bool cargada)
 
 void Listados::alternarMarca(int fila, int columna)
 {
-    if (!marcasActivas_ || !esColumnaMarca(columna) || fila < 0 || fila >= planillaGuardada_.size())
+    if (!marcasActivas_ || !esColumnaMarca(columna) || fila < 0 || fila >= MSFlexGrid1->rowCount())
         return;
     QTableWidgetItem* marca = MSFlexGrid1->item(fila, columna);
     marca->setText(marca->text() == Entregado ? Desmarcado : Entregado);
@@ -232,7 +236,7 @@ void Listados::AgregarMasivo()
     editorDocu->confirmar();
     const int documento = TipoDocu->findText(TipoDocu->currentText());
     if (marcasActivas_ && documento >= 0 && documento < Documentos) {
-        for (int fila = 0; fila < planillaGuardada_.size(); ++fila) {
+        for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
             QTableWidgetItem* celda = MSFlexGrid1->item(fila, columnaNombre(documento));
             celda->setText(TextDocu->text());
         }
@@ -241,56 +245,66 @@ void Listados::AgregarMasivo()
 }
 
 // What a row saves: each document's name and whether its mark is the ticked one.
-QStringList Listados::valoresFila(int fila) const
+Valores Listados::valoresFila(int fila) const
 {
-    QStringList valores;
+    Valores valores;
     for (int k = 0; k < Documentos; ++k) {
-        valores << texto(MSFlexGrid1, fila, columnaNombre(k));
-        valores << (texto(MSFlexGrid1, fila, columnaNombre(k) + 1) == Entregado ? QStringLiteral("1") : QStringLiteral("0"));
+        valores << qMakePair(QStringLiteral("docum%1").arg(k + 1), QVariant(texto(MSFlexGrid1, fila, columnaNombre(k))));
+        valores << qMakePair(QStringLiteral("docum%1ok").arg(k + 1),
+                             QVariant(texto(MSFlexGrid1, fila, columnaNombre(k) + 1) == Entregado));
     }
     return valores;
 }
 
-// Writes the rows that changed, each into the student it was loaded from, all
-// or none. A student removed meanwhile is named, the others are saved.
+// Writes the cells that changed, each into the student it was loaded from, all
+// in one transaction. A student removed meanwhile is named, and so is a cell
+// another PC changed since the load, which is not written; the rest is saved.
 void Listados::GuardarPlanilla()
 {
     editorDocu->confirmar();
     if (!marcasActivas_)
         return;
-    QList<QStringList> guardadas = planillaGuardada_;
-    QStringList ausentes;
+    QHash<qint64, QString> nombres;
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        const qint64 legajo = MSFlexGrid1->item(fila, 0)->data(Qt::UserRole).toLongLong();
+        nombres.insert(legajo, texto(MSFlexGrid1, fila, 0));
+        planillaCargada_.actuales(legajo, valoresFila(fila));
+    }
+    Cambios::Resultado r;
     try {
-        Transaction transaccion(Module1::BaseDatos);
-        for (int fila = 0; fila < guardadas.size(); ++fila) {
-            const QStringList valores = valoresFila(fila);
-            if (valores == guardadas.at(fila))
-                continue;
-            Valores columnas;
-            for (int k = 0; k < Documentos; ++k) {
-                columnas.append({QStringLiteral("docum%1").arg(k + 1), valores.at(2 * k)});
-                columnas.append({QStringLiteral("docum%1ok").arg(k + 1), valores.at(2 * k + 1) == QLatin1String("1")});
-            }
-            const QVariant legajo = MSFlexGrid1->item(fila, 0)->data(Qt::UserRole);
-            if (Fila::modificarPor(Module1::BaseDatos, QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
-                                   columnas)
-                == 0)
-                ausentes << texto(MSFlexGrid1, fila, 0);
-            guardadas[fila] = valores;
-        }
-        transaccion.commit();
+        r = planillaCargada_.guardar(Module1::BaseDatos);
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return;
     }
-    planillaGuardada_ = guardadas;
-    if (ausentes.isEmpty())
+    QStringList ausentes;
+    for (const QVariant& legajo : std::as_const(r.borradas))
+        ausentes << nombres.value(legajo.toLongLong());
+    if (ausentes.isEmpty() && r.conflictos.isEmpty()) {
         MsgBox(QStringLiteral("Se han guardado los Cambios"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atención"));
-    else
-        MsgBox(QStringLiteral("Se guardaron los cambios, salvo los de estos alumnos, que ya no están en la base de "
-                              "datos:\n")
-                   + ausentes.join(QLatin1Char('\n')),
-               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-    PlanillaModificada = false;
+        PlanillaModificada = false;
+        return;
+    }
+    QStringList partes;
+    if (!ausentes.isEmpty())
+        partes << QStringLiteral("Se guardaron los cambios, salvo los de estos alumnos, que ya no están en la base de "
+                                 "datos:\n")
+                + ausentes.join(QLatin1Char('\n'));
+    if (!r.conflictos.isEmpty()) {
+        const QString detalle = Cambios::detalle(
+            r.conflictos, [&](const QVariant& legajo) { return nombres.value(legajo.toLongLong()); },
+            [&](const QString& columna) {
+                const int k = columna.mid(5, 1).toInt() - 1;
+                const QString documento = MSFlexGrid1->horizontalHeaderItem(columnaNombre(k))->text();
+                return columna.endsWith(QLatin1String("ok")) ? documento + QStringLiteral(" Ok") : documento;
+            });
+        partes << (ausentes.isEmpty() ? QStringLiteral("Se guardaron los cambios, salvo estos")
+                                      : QStringLiteral("Tampoco se guardaron estos"))
+                + QStringLiteral(", que otra terminal cambió después de que se cargó la planilla:\n") + detalle
+                + QStringLiteral("\nLos valores de esta terminal siguen en la planilla: si guarda de nuevo, "
+                                 "reemplazarán a los de la otra.");
+    }
+    MsgBox(partes.join(QLatin1Char('\n')), QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+    PlanillaModificada = !r.conflictos.isEmpty();
 }

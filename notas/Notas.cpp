@@ -533,6 +533,7 @@ void Notas::CargarGrillaBoletin()
     Recordset filas(base());
     AbrirDatosBoletin(filas);
     const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
+    boletinCargado.vaciar();
     MSFlexGrid2->setRowCount(filas.recordCount());
     ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + titulosPeriodo(periodoCargado) + TitulosPendientes);
@@ -549,9 +550,13 @@ void Notas::CargarGrillaBoletin()
         MSFlexGrid2->item(fila, 0)->setData(RolClave, filas.field(QStringLiteral("clave")).toLong());
         MSFlexGrid2->item(fila, 0)->setData(RolLegajo, filas.field(QStringLiteral("Legajo")).toLong());
         celda(MSFlexGrid2, fila, 1, filas.field(QStringLiteral("Curso")).toText(), Qt::AlignCenter);
-        for (int c = 0; c < columnas.size(); ++c)
-            celda(MSFlexGrid2, fila, c + 2, filas.field(columnas.at(c)).toText(),
+        for (int c = 0; c < columnas.size(); ++c) {
+            const Field valor = filas.field(columnas.at(c));
+            celda(MSFlexGrid2, fila, c + 2, valor.toText(),
                   c < 4 ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter);
+            boletinCargado.cargada(filas.field(QStringLiteral("clave")).toLong(), columnas.at(c), valor.value(),
+                                   valor.toText());
+        }
     }
     MSFlexGrid2->setEnabled(true);
 }
@@ -570,35 +575,44 @@ void Notas::GuardarDatosBoletin()
         return;
     }
     const QStringList columnas = columnasPeriodo(periodoCargado) + ColumnasPendientes;
-    int perdidas = 0;
+    QHash<qint64, QVariant> legajos;
+    for (int fila = 0; fila < MSFlexGrid2->rowCount(); ++fila) {
+        const QTableWidgetItem* alumno = MSFlexGrid2->item(fila, 0);
+        const qint64 clave = alumno->data(RolClave).toLongLong();
+        legajos.insert(clave, alumno->data(RolLegajo));
+        for (int c = 0; c < columnas.size(); ++c)
+            boletinCargado.actual(clave, columnas.at(c), texto(MSFlexGrid2, fila, c + 2));
+    }
+    Cambios::Resultado r;
     try {
-        Transaction t(base());
-        for (int fila = 0; fila < MSFlexGrid2->rowCount(); ++fila) {
-            Valores valores;
-            for (int c = 0; c < columnas.size(); ++c)
-                valores << qMakePair(columnas.at(c), QVariant(texto(MSFlexGrid2, fila, c + 2)));
-            const QTableWidgetItem* alumno = MSFlexGrid2->item(fila, 0);
-            // The row the grid row came from, and any other row of the same
-            // student, which the report cards might read instead.
-            if (Fila::modificarDonde(base(), QStringLiteral("DatosBoletin"), valores,
-                                     QStringLiteral("rowid = ? or Legajo = ?"),
-                                     {alumno->data(RolClave), alumno->data(RolLegajo)})
-                == 0)
-                ++perdidas;
-        }
-        t.commit();
+        // The row the grid row came from, and any other row of the same
+        // student, which the report cards might read instead.
+        r = boletinCargado.guardar(base(), Cambios::SiHayConflicto::GuardarElResto,
+                                   [&](Database& db, const QVariant& clave, const Valores& valores) {
+                                       return Fila::modificarDonde(db, QStringLiteral("DatosBoletin"), valores,
+                                                                   QStringLiteral("rowid = ? or Legajo = ?"),
+                                                                   {clave, legajos.value(clave.toLongLong())});
+                                   });
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    if (perdidas == 0)
+    const int perdidas = int(r.borradas.size());
+    if (perdidas == 0 && r.conflictos.isEmpty()) {
         MsgBox(QStringLiteral("La planilla ha sido actualizada con éxito"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
-    else
-        MsgBox(QStringLiteral("La planilla ha sido actualizada, salvo %1 alumno/s cuyos datos fueron borrados "
-                              "desde otra terminal.")
-                   .arg(perdidas),
-               QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    QString aviso = perdidas == 0
+        ? QStringLiteral("La planilla ha sido actualizada")
+        : QStringLiteral("La planilla ha sido actualizada, salvo %1 alumno/s cuyos datos fueron borrados "
+                         "desde otra terminal.")
+              .arg(perdidas);
+    if (!r.conflictos.isEmpty())
+        aviso += (perdidas == 0 ? QStringLiteral(", salvo") : QStringLiteral("\nTampoco se guardaron"))
+            + QStringLiteral(" estos datos, que otra terminal cambió después de que se cargó la planilla:\n")
+            + conflictos(r, MSFlexGrid2, columnas);
+    MsgBox(aviso, QMessageBox::Warning, QMessageBox::Ok, Atencion);
 }
 
 void Notas::alMenuNotas(int indice)
@@ -904,6 +918,7 @@ void Notas::CargarNotasCurso()
                              CalifAnual::filtroYOrden(SoloActivos->isChecked(), Combo2->currentText())),
                     {codigo, IdMateriaElegida});
     CantidadFilas = notas.recordCount();
+    notasCargadas.vaciar();
     MSFlexGrid1->setRowCount(CantidadFilas);
     ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + (cargaParcial ? TitulosParcial : TitulosTrimestre));
@@ -912,11 +927,14 @@ void Notas::CargarNotasCurso()
               notas.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
                   + notas.field(QStringLiteral("nombres")).toText(),
               Qt::AlignLeft | Qt::AlignVCenter);
-        MSFlexGrid1->item(fila, 0)->setData(RolClave, notas.field(QStringLiteral("clave")).toLong());
+        const qint64 clave = notas.field(QStringLiteral("clave")).toLong();
+        MSFlexGrid1->item(fila, 0)->setData(RolClave, clave);
         celda(MSFlexGrid1, fila, 1, notas.field(QStringLiteral("curso")).toText(), Qt::AlignCenter);
         for (int c = 0; c < 7; ++c) {
             const QString valor = c < columnas.size() ? notas.field(columnas.at(c)).toText() : QString();
             celda(MSFlexGrid1, fila, c + 2, valor, Qt::AlignCenter);
+            if (c < columnas.size())
+                notasCargadas.cargada(clave, columnas.at(c), notas.field(columnas.at(c)).value(), valor);
         }
     }
     MSFlexGrid1->setEnabled(true);
@@ -966,31 +984,52 @@ void Notas::GuardarNotas()
         return;
     }
     const QStringList& columnas = cargaParcial ? NotasParcial : NotasTrimestre;
-    int perdidas = 0;
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        const qint64 clave = MSFlexGrid1->item(fila, 0)->data(RolClave).toLongLong();
+        for (int c = 0; c < columnas.size(); ++c)
+            notasCargadas.actual(clave, columnas.at(c), texto(MSFlexGrid1, fila, c + 2));
+    }
+    Cambios::Resultado r;
     try {
-        Transaction t(base());
-        for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
-            Valores valores;
-            for (int c = 0; c < columnas.size(); ++c)
-                valores << qMakePair(columnas.at(c), QVariant(texto(MSFlexGrid1, fila, c + 2)));
-            const qint64 clave = MSFlexGrid1->item(fila, 0)->data(RolClave).toLongLong();
-            if (Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("rowid"), clave, valores) == 0)
-                ++perdidas;
-        }
-        t.commit();
+        r = notasCargadas.guardar(base());
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    if (perdidas == 0)
+    const int perdidas = int(r.borradas.size());
+    if (perdidas == 0 && r.conflictos.isEmpty()) {
         MsgBox(QStringLiteral("La Planilla se ha actualizado"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atencion"));
-    else
-        MsgBox(QStringLiteral("La Planilla se ha actualizado, salvo %1 alumno/s cuya fila de notas fue borrada "
-                              "desde otra terminal.")
-                   .arg(perdidas),
-               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
-    CambiosSinGuardar = false;
+        CambiosSinGuardar = false;
+        return;
+    }
+    QString aviso = perdidas == 0
+        ? QStringLiteral("La Planilla se ha actualizado")
+        : QStringLiteral("La Planilla se ha actualizado, salvo %1 alumno/s cuya fila de notas fue borrada "
+                         "desde otra terminal.")
+              .arg(perdidas);
+    if (!r.conflictos.isEmpty())
+        aviso += (perdidas == 0 ? QStringLiteral(", salvo") : QStringLiteral("\nTampoco se guardaron"))
+            + QStringLiteral(" estas notas, que otra terminal cambió después de que se cargó la planilla:\n")
+            + conflictos(r, MSFlexGrid1, columnas);
+    MsgBox(aviso, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
+    // The grades kept back still differ from what is stored.
+    CambiosSinGuardar = !r.conflictos.isEmpty();
+}
+
+QString Notas::conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas) const
+{
+    QHash<qint64, QString> alumnos;
+    for (int fila = 0; fila < grilla->rowCount(); ++fila)
+        alumnos.insert(grilla->item(fila, 0)->data(RolClave).toLongLong(), texto(grilla, fila, 0));
+    const QString detalle = Cambios::detalle(
+        r.conflictos, [&](const QVariant& clave) { return alumnos.value(clave.toLongLong()); },
+        [&](const QString& columna) {
+            return grilla->horizontalHeaderItem(int(columnas.indexOf(columna)) + 2)->text();
+        });
+    return detalle
+        + QStringLiteral("\nLos valores de esta terminal siguen en la planilla: si guarda de nuevo, reemplazarán "
+                         "a los de la otra.");
 }
 
 void Notas::alPromediar()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boletines/EleccionImpresion.h"
+#include "common/datos/Cambios.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QString>
@@ -91,6 +92,8 @@ private:
     void AbrirDatosBoletin(Recordset& filas);
     void CargarGrillaBoletin();
     void destacar(QPushButton* elegido, QPushButton* otro);
+    // What a save says of the cells another workstation changed meanwhile.
+    QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas) const;
     void ponerTitulos(QTableWidget* grilla, const QStringList& titulos);
 
     BarraHerramientas* MenuNotas = nullptr;
@@ -144,6 +147,10 @@ private:
     EditorCelda* editor2 = nullptr;
     // The grade set of the load the grid holds: the save writes that set.
     bool cargaParcial = false;
+    // The grades and the report-card data as loaded, so a save writes only
+    // what this workstation changed.
+    Cambios notasCargadas{QStringLiteral("califanual"), QStringLiteral("rowid")};
+    Cambios boletinCargado{QStringLiteral("DatosBoletin"), QStringLiteral("rowid")};
     // The report-card load the grid holds: its period (-1 none), order and filter.
     int periodoCargado = -1;
     QString ordenCarga;

@@ -332,9 +332,10 @@ private slots:
         QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
         QVERIFY(!listados(w)->PlanillaModificada);
 
-        QCOMPARE(documentos(101), (QList<QStringList>{{"", "1", "", "0", "", "0", "", "0", "", "0"}}));
+        // Only the cells typed or ticked are written.
+        QCOMPARE(documentos(101), (QList<QStringList>{{"", "1", "", "", "", "", "", "", "", ""}}));
         QCOMPARE(documentos(104),
-                 (QList<QStringList>{{"", "0", "Partida de nacimiento", "0", "", "0", "", "0", "", "0"}}));
+                 (QList<QStringList>{{"", "", "Partida de nacimiento", "", "", "", "", "", "", ""}}));
         QCOMPARE(documentos(102), (QList<QStringList>{{"DNI", "1", "", "", "", "", "", "", "", ""}}));
         QCOMPARE(documentos(105), (QList<QStringList>{{"", "", "", "", "", "", "", "", "Externo", ""}}));
         QCOMPARE(documentos(103), (QList<QStringList>{{"", "", "", "", "", "", "", "", "", ""}}));

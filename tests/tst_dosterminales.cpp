@@ -1,0 +1,268 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/pantallas/Pantalla.h"
+#include "certificados/OtrosForm.h"
+#include "notas/Notas.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+// The other office PC: its own connection on the same file.
+struct OtraTerminal {
+    Database base;
+    OtraTerminal() { QVERIFY(base.open(db().path())); }
+    void exec(const QString& sql, const QVariantList& valores = {}) { base.exec(sql, valores); }
+};
+
+QString nombreAlumno(int i)
+{
+    return QStringLiteral("ALUMNO%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// Course 1AS with Lengua and forty active students, legajos 1 to 40.
+void escuela()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    const qint64 lengua = agregarFila(QStringLiteral("materias"), {"materia"}, {"Lengua"});
+    agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
+                {"1AS", 1, "Lengua", QString::number(lengua)});
+    for (int i = 1; i <= 40; ++i)
+        agregarFila(QStringLiteral("alumnos"),
+                    {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                    {i, nombreAlumno(i), "Ana", "Femenino", "1AS", "Primero A", true,
+                     nombreAlumno(i) + QStringLiteral(" Ana   |   1AS")});
+    Module1::AnioActivoSistema = 2024;
+}
+
+// The screen at the office PCs' size, in front and taking keys.
+template <typename T>
+T* mostrar(T* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(1366, 768);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("la ventana no se activó");
+    return w;
+}
+
+Notas* abrirNotas()
+{
+    return mostrar(new Notas);
+}
+
+// Types a value through the grid's cell editor, as the user does, and
+// commits it with Enter.
+void teclear(QTableWidget* g, int fila, int c, const QString& texto)
+{
+    g->setCurrentCell(fila, c);
+    g->setFocus();
+    QTest::keyClick(g, texto.at(0).toLatin1());
+    QTest::keyClicks(QApplication::focusWidget(), texto.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+int filaDe(QTableWidget* g, const QString& inicio)
+{
+    for (int f = 0; f < g->rowCount(); ++f) {
+        if (g->item(f, 0)->text().startsWith(inicio))
+            return f;
+    }
+    return -1;
+}
+
+QStringList columnaTabla(const QString& sql, const QString& columna)
+{
+    QStringList valores;
+    for (const QStringList& f : filasConsulta(sql, {}, {columna}))
+        valores << f.value(0);
+    return valores;
+}
+
+}
+
+class PruebasDosTerminales : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Both PCs on 1AS Lengua: this one types rows 1 to 20, the other stored
+    // rows 21 to 40 meanwhile; neither set is reverted.
+    void planillaFilasDistintas()
+    {
+        AppTemporal app;
+        escuela();
+        Notas* w = abrirNotas();
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 40);
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update califanual set nota1 = '4' where legajo > 20"));
+        for (int i = 1; i <= 20; ++i)
+            teclear(g, filaDe(g, nombreAlumno(i)), 2, QStringLiteral("10"));
+        clic(w, QStringLiteral("BtonGuardar"));
+
+        QCOMPARE(app.textosMensajes(), QStringList{"La Planilla se ha actualizado"});
+        QStringList esperado;
+        for (int i = 1; i <= 40; ++i)
+            esperado << (i <= 20 ? QStringLiteral("10") : QStringLiteral("4"));
+        QCOMPARE(columnaTabla(QStringLiteral("select nota1 from califanual order by legajo"), "nota1"), esperado);
+        QVERIFY(!w->CambiosSinGuardar);
+        w->close();
+    }
+
+    // The same cell typed on both PCs: the other's value stays, the rest of
+    // this PC's grades are written, and the message names the student, the
+    // column and both values. Saving again, knowingly, replaces it.
+    void planillaMismaCelda()
+    {
+        AppTemporal app;
+        escuela();
+        Notas* w = abrirNotas();
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update califanual set nota1 = '8', nota2 = '6' where legajo = 3"));
+        teclear(g, filaDe(g, nombreAlumno(3)), 2, QStringLiteral("10"));
+        teclear(g, filaDe(g, nombreAlumno(3)), 4, QStringLiteral("9"));
+        teclear(g, filaDe(g, nombreAlumno(5)), 2, QStringLiteral("7"));
+        clic(w, QStringLiteral("BtonGuardar"));
+
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.mensajes[0].texto,
+                 QStringLiteral("La Planilla se ha actualizado, salvo estas notas, que otra terminal cambió después "
+                                "de que se cargó la planilla:\n"
+                                "ALUMNO03 Ana - 1° Trim.: la otra terminal guardó \"8\"; en esta figura \"10\".\n"
+                                "Los valores de esta terminal siguen en la planilla: si guarda de nuevo, "
+                                "reemplazarán a los de la otra."));
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
+        QCOMPARE(filasConsulta(QStringLiteral("select * from califanual where legajo in (3, 5) order by legajo"), {},
+                               {"nota1", "nota2", "nota3"}),
+                 QList<QStringList>({{"8", "6", "9"}, {"7", "", ""}}));
+        QVERIFY(w->CambiosSinGuardar);
+
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from califanual where legajo = 3"), {}, {"nota1", "nota2"}),
+                 QList<QStringList>({{"10", "6"}}));
+        w->close();
+    }
+
+    // The report-card data grid: a figure stored by the other PC in another
+    // column of the same student survives, the same cell is kept back.
+    void datosBoletin()
+    {
+        AppTemporal app;
+        escuela();
+        Notas* w = abrirNotas();
+        clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("1° Trimestre"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid2"));
+        QCOMPARE(g->rowCount(), 40);
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update DatosBoletin set \"Sancio1TR\" = '2', \"Inas1TR\" = '5' where Legajo = 1"));
+        teclear(g, filaDe(g, nombreAlumno(1)), 2, QStringLiteral("3"));
+        teclear(g, filaDe(g, nombreAlumno(1)), 3, QStringLiteral("1"));
+        teclear(g, filaDe(g, nombreAlumno(2)), 2, QStringLiteral("4"));
+        clic(w, QStringLiteral("BtonGuardar"));
+
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.mensajes[0].texto.startsWith(
+            QStringLiteral("La planilla ha sido actualizada, salvo estos datos, que otra terminal cambió")));
+        QVERIFY(app.mensajes[0].texto.contains(
+            QStringLiteral("ALUMNO01 Ana - Inasist.1T: la otra terminal guardó \"5\"; en esta figura \"3\".")));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo in (1, 2) order by Legajo"), {},
+                               {"Inas1TR", "In-Comp1TR", "Sancio1TR"}),
+                 QList<QStringList>({{"5", "1", "2"}, {"4", "", ""}}));
+        w->close();
+    }
+
+    // The exam-date grid: the other PC's date for another subject stays, the
+    // same cell is kept back and named by its subject and column.
+    void fechasExamen()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        for (int orden = 1; orden <= 16; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion"},
+                        {curso, orden, QStringLiteral("Materia %1").arg(orden)});
+        auto* w = mostrar(new OtrosForm);
+        clic(w, "Toolbar1(5)");
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 16);
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update asignamat set fechadic = '12/12/2027' where ordenmat in (2, 3)"));
+        teclear(g, 0, 1, QStringLiteral("10/12/2027"));
+        teclear(g, 2, 1, QStringLiteral("11/12/2027"));
+        clic(w, "Command2");
+
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"Las fechas se han actualizado, salvo estas, que otra terminal cambió después de que se "
+                             "cargó el curso:\n"
+                             "Materia 3 - Fecha Dic.: la otra terminal guardó \"12/12/2027\"; en esta figura "
+                             "\"11/12/2027\".\n"
+                             "Los valores de esta terminal siguen en la grilla: si guarda de nuevo, reemplazarán a "
+                             "los de la otra."});
+        QVERIFY(w->FechasModificadas);
+        QCOMPARE(columnaTabla(QStringLiteral("select fechadic from asignamat where ordenmat <= 4 order by ordenmat"),
+                              "fechadic"),
+                 QStringList({"10/12/2027", "12/12/2027", "12/12/2027", ""}));
+        w->close();
+    }
+
+    // The documentation checklist: another document of the same student,
+    // stored by the other PC, stays; the same mark is kept back.
+    void documentacion()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        escuela();
+        QWidget* w = Pantallas::crear(QStringLiteral("Listados"));
+        QVERIFY(w);
+        mostrar(w);
+        elegir(w, QStringLiteral("TipodeListados"), control<QComboBox>(w, "TipodeListados")->itemText(2));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        const int fila = filaDe(g, nombreAlumno(1));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update alumnos set docum2 = 'Partida', docum1ok = 0 where legajo = 1"));
+        teclear(g, fila, 2, QStringLiteral("DNI"));
+        g->scrollToItem(g->item(fila, 3));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, 3)).center());
+        clic(w, "Command2");
+
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY2(app.mensajes[0].texto.contains(
+                     QStringLiteral("ALUMNO01 Ana - Docum.1 Ok: la otra terminal guardó \"0\"; en esta figura \"1\".")),
+                 qPrintable(app.mensajes[0].texto));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 1"), {},
+                               {"docum1", "docum1ok", "docum2"}),
+                 QList<QStringList>({{"DNI", "0", "Partida"}}));
+        w->close();
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasDosTerminales)
+#include "tst_dosterminales.moc"
