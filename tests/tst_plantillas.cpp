@@ -448,9 +448,9 @@ class PruebasPlantillas : public QObject {
 private:
     std::unique_ptr<AppTemporal> app;
 
-    Informe::Documento componer(const QString& clave)
+    Informe::Documento componer(const QString& clave, const QString& archivo)
     {
-        const QString ruta = CarpetaReportes() + QLatin1Char('/') + PlantillaDeReporte(clave);
+        const QString ruta = CarpetaReportes() + QLatin1Char('/') + archivo;
         const Informe::Plantilla plantilla = Informe::leerPlantilla(ruta);
         llenar(Module1::BaseImpresion, plantilla, casos().value(clave));
         return Informe::generarInforme(ruta, Module1::BaseImpresion);
@@ -471,20 +471,26 @@ private slots:
     void sinTextosCortados_data()
     {
         QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("archivo");
         for (const ClaveDeReporte& c : ClavesDeReporte())
-            QTest::newRow(c.clave) << QString::fromLatin1(c.clave);
+            QTest::newRow(c.clave) << QString::fromLatin1(c.clave) << QString::fromLatin1(c.plantilla);
+        // The vocational certificate's pre-printed form, which a school puts
+        // in place of the blank-paper templates.
+        QTest::newRow("DiploFP preimpreso") << "DiploFP" << "DiplomaFPPreimpreso.rpt";
+        QTest::newRow("DiploFP2 preimpreso") << "DiploFP2" << "DiplomaFP2Preimpreso.rpt";
     }
 
     void sinTextosCortados()
     {
         QFETCH(QString, clave);
+        QFETCH(QString, archivo);
         QVERIFY2(casos().contains(clave), qPrintable(clave));
-        const Informe::Documento documento = componer(clave);
+        const Informe::Documento documento = componer(clave, archivo);
         QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
         QVERIFY(!documento.paginas.isEmpty());
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
-            Informe::escribirPdf(documento, qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + clave
-                                                + QStringLiteral(".pdf"));
+            Informe::escribirPdf(documento, qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/')
+                                                + QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".pdf"));
         QStringList cortados;
         for (int n = 0; n < documento.paginas.size(); ++n) {
             for (const Informe::TextoEnPagina& t : documento.paginas.at(n).textos) {
@@ -504,15 +510,16 @@ private slots:
     void sinDomicilio()
     {
         QFETCH(QString, clave);
+        QFETCH(QString, archivo);
         QSet<QString> conDomicilio;
-        for (const Informe::Pagina& pagina : componer(clave).paginas) {
+        for (const Informe::Pagina& pagina : componer(clave, archivo).paginas) {
             const QStringList textos = pagina.textosPlanos();
             conDomicilio.unite(QSet<QString>(textos.cbegin(), textos.cend()));
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set localidad = '', reservado5 = '', reservado6 = '', "
                                                "reservado7 = ''"));
         Module1::DomicilioInstitucion.clear();
-        const Informe::Documento documento = componer(clave);
+        const Informe::Documento documento = componer(clave, archivo);
         Module1::DomicilioInstitucion = Domicilio;
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set localidad = ?"), {QStringLiteral("Ñorquinco")});
         // Only the lines the missing address changed: a wrapped line may end
@@ -534,7 +541,8 @@ private slots:
     void pieSeparadoDeLasFilas()
     {
         QFETCH(QString, clave);
-        const Informe::Documento documento = componer(clave);
+        QFETCH(QString, archivo);
+        const Informe::Documento documento = componer(clave, archivo);
         QStringList pegadas;
         for (int n = 0; n < documento.paginas.size(); ++n) {
             const Informe::Pagina& pagina = documento.paginas.at(n);
