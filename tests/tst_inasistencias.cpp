@@ -549,6 +549,7 @@ private slots:
                                      "Director/a"})
             QVERIFY2(textos.contains(QString::fromUtf8(esperado)), esperado);
         QVERIFY(!textos.contains(QStringLiteral("de otra impresión")));
+        QVERIFY(!textos.join(' ').contains(QStringLiteral("Desde0")));
         for (const Informe::TextoEnPagina& t : documento.paginas.first().textos)
             QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
     }
