@@ -1,7 +1,9 @@
 // The teacher documentation screen over ten years of teacher absences: its
-// opening (teachers and the whole absence list) and the report query of its
+// opening (teachers and the whole absence list, then closing it) side by
+// side with reading the same rows with plain SQL, and the report query of its
 // default two-month range, with and without a teacher pattern.
 #include "EscuelaGenerada.h"
+#include "LadoALado.h"
 
 #include "common/Module1.h"
 #include "incentivos/Docentes.h"
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QSqlQuery>
 
 namespace {
 
@@ -48,13 +51,33 @@ Escuela& escuela()
     return e;
 }
 
+// The teachers and every absence with the columns the list shows, each value
+// read once.
+void leerConSql()
+{
+    QSqlQuery q(Module1::BaseDatos.connection());
+    q.setForwardOnly(true);
+    int valores = 0;
+    q.exec(QStringLiteral("select distinct legajo, nombrescompletos from docentes order by nombrescompletos"));
+    while (q.next())
+        valores += int(q.value(0).isValid()) + int(q.value(1).isValid());
+    q.exec(QStringLiteral("select cod, leg, ApellidoyN, Tipo, strftime('%d/%m/%Y', desde), strftime('%d/%m/%Y', hasta), "
+                          "emitidopor, sinjustificar, habiles, observaciones from InasistDocente order by desde, cod"));
+    while (q.next()) {
+        for (int i = 0; i < 10; ++i)
+            valores += int(q.value(i).isValid());
+    }
+    benchmark::DoNotOptimize(valores);
+}
+
 void BM_AbrirPantalla(benchmark::State& state)
 {
     escuela();
-    for (auto _ : state) {
-        Docentes pantalla;
-        benchmark::DoNotOptimize(&pantalla);
-    }
+    LadoALado::comparar(state, {[] {
+                            Docentes pantalla;
+                            benchmark::DoNotOptimize(&pantalla);
+                        }},
+                        {leerConSql});
 }
 
 void BM_ConsultarInforme(benchmark::State& state)
@@ -71,5 +94,5 @@ void BM_ConsultarInforme(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_AbrirPantalla)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantalla)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultarInforme)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 #include "common/datos/Esquema.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaPanel.h"
+#include "common/pantallas/ListaReporte.h"
+#include "common/datos/Recordset.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +108,51 @@ private slots:
         clic(p.pantalla(), QStringLiteral("Guardar"));
         QCOMPARE(app.textosMensajes(), QStringList{"Modificada"});
         QCOMPARE(cosas(), QList<QStringList>({{"Tiza blanca", "A", "1"}}));
+    }
+
+    // A filled row answers like one whose cells were all set: texts, flags
+    // as words, a null as an empty cell, values, alignments, picture and
+    // column count; a cell set afterwards shows over the record's value, and
+    // a refill starts again from the records.
+    void filasDelRegistro()
+    {
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("INSERT INTO cosas (id, nombre, codigo, activa) VALUES "
+                                               "(7, 'Tiza', NULL, 0), (8, 'Borrador', 'A', 1)"));
+        ListaReporte lista(QStringLiteral("Prueba"),
+                           {{QStringLiteral("Id"), 30, Qt::AlignLeft, QStringLiteral("id")},
+                            {QStringLiteral("Nombre"), 120, Qt::AlignLeft, QStringLiteral("nombre")},
+                            {QStringLiteral("Cód."), 40, Qt::AlignCenter, QStringLiteral("codigo")},
+                            {QStringLiteral("Activa"), 60, Qt::AlignRight, QStringLiteral("activa"), true}});
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select id, nombre, codigo, activa from cosas order by id"));
+        lista.llenar(rs);
+        QCOMPARE(lista.topLevelItemCount(), 2);
+        QTreeWidgetItem* fila = lista.topLevelItem(0);
+        QCOMPARE(lista.currentItem(), fila);
+        QCOMPARE(filaLista(fila), QStringList({"", "7", "Tiza", "", "Falso"}));
+        QCOMPARE(filaLista(lista.topLevelItem(1)), QStringList({"", "8", "Borrador", "A", "Verdadero"}));
+        QCOMPARE(ListaReporte::id(fila), Q_INT64_C(7));
+        QCOMPARE(lista.valor(fila, QStringLiteral("nombre")), QVariant(QStringLiteral("Tiza")));
+        QVERIFY(lista.valor(fila, QStringLiteral("codigo")).isNull());
+        QCOMPARE(lista.valor(fila, QStringLiteral("activa")).toLongLong(), Q_INT64_C(0));
+        QCOMPARE(fila->textAlignment(2), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(fila->textAlignment(3), int(Qt::AlignCenter | Qt::AlignVCenter));
+        QCOMPARE(fila->textAlignment(4), int(Qt::AlignRight | Qt::AlignVCenter));
+        QVERIFY(!fila->icon(0).isNull());
+        QCOMPARE(lista.model()->data(lista.model()->index(1, 2)), QVariant(QStringLiteral("Borrador")));
+
+        fila->setText(2, QStringLiteral("Tiza blanca"));
+        fila->setData(3, Qt::UserRole, QStringLiteral("B"));
+        QCOMPARE(fila->text(2), QStringLiteral("Tiza blanca"));
+        QCOMPARE(lista.model()->data(lista.model()->index(0, 2)), QVariant(QStringLiteral("Tiza blanca")));
+        QCOMPARE(lista.valor(fila, QStringLiteral("codigo")), QVariant(QStringLiteral("B")));
+        QCOMPARE(lista.valor(fila, QStringLiteral("nombre")), QVariant(QStringLiteral("Tiza")));
+
+        rs.openQuery(QStringLiteral("select id, nombre, codigo, activa from cosas order by id desc"));
+        lista.llenar(rs);
+        QCOMPARE(filaLista(lista.topLevelItem(1)), QStringList({"", "7", "Tiza", "", "Falso"}));
+        QVERIFY(lista.valor(lista.topLevelItem(1), QStringLiteral("codigo")).isNull());
     }
 
     void verificaEnOrden_data()

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QStyle>
 
+#include <memory>
+
 namespace {
 
 constexpr int AnchoFoto = 22;
@@ -17,6 +19,58 @@ QString textoCampo(const Field& campo, bool bandera)
         return campo.toText();
     return campo.toBool() ? QStringLiteral("Verdadero") : QStringLiteral("Falso");
 }
+
+// A row of a fill. Its cells are worked out from the record's values when the
+// view asks for them: a row that stores each cell tells the view of every
+// one, and a list of thousands took most of a second to fill and to empty. A
+// cell set afterwards (setText, setData) holds over the record's value.
+class FilaRegistro : public QTreeWidgetItem {
+public:
+    struct Formato {
+        QIcon foto;
+        QList<ListaReporte::Columna> columnas;
+    };
+
+    FilaRegistro(std::shared_ptr<const Formato> formato, qint64 id, QVector<QVariant> valores)
+        : formato_(std::move(formato)), id_(id), valores_(std::move(valores))
+    {
+        // The last cell's value is stored as well, so the row counts as many
+        // columns as the list shows.
+        if (!valores_.isEmpty())
+            QTreeWidgetItem::setData(int(valores_.size()), RolValor, valores_.last());
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        QVariant propio = QTreeWidgetItem::data(column, role);
+        if (propio.isValid() || column < 0 || column > valores_.size())
+            return propio;
+        if (column == 0) {
+            if (role == Qt::DecorationRole)
+                return formato_->foto;
+            if (role == RolValor)
+                return id_;
+            return propio;
+        }
+        const ListaReporte::Columna& c = formato_->columnas.at(column - 1);
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return textoCampo(Field(valores_.at(column - 1)), c.bandera);
+        case RolValor:
+            return valores_.at(column - 1);
+        case Qt::TextAlignmentRole:
+            return int(c.alineacion | Qt::AlignVCenter);
+        default:
+            return propio;
+        }
+    }
+
+private:
+    std::shared_ptr<const Formato> formato_;
+    qint64 id_;
+    QVector<QVariant> valores_;
+};
 
 }
 
@@ -47,22 +101,23 @@ ListaReporte::ListaReporte(const QString& nombre, const QList<Columna>& columnas
 void ListaReporte::llenar(Recordset& rs)
 {
     clear();
-    const QIcon foto = style()->standardIcon(QStyle::SP_FileIcon);
+    const auto formato = std::make_shared<const FilaRegistro::Formato>(
+        FilaRegistro::Formato{style()->standardIcon(QStyle::SP_FileIcon), columnas_});
     QList<int> indices;
     for (const Columna& c : columnas_)
         indices << rs.fieldIndex(c.campo);
     const int indiceId = rs.fieldIndex(QStringLiteral("id"));
+    // The rows join the list at once, not one by one.
+    QList<QTreeWidgetItem*> filas;
+    filas.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext()) {
-        auto* fila = new QTreeWidgetItem(this);
-        fila->setIcon(0, foto);
-        fila->setData(0, RolValor, rs.field(indiceId).toLong());
-        for (int i = 0; i < columnas_.size(); ++i) {
-            const Field campo = rs.field(indices[i]);
-            fila->setText(i + 1, textoCampo(campo, columnas_[i].bandera));
-            fila->setData(i + 1, RolValor, campo.value());
-            fila->setTextAlignment(i + 1, columnas_[i].alineacion | Qt::AlignVCenter);
-        }
+        QVector<QVariant> valores;
+        valores.reserve(indices.size());
+        for (int i : indices)
+            valores << rs.field(i).value();
+        filas << new FilaRegistro(formato, rs.field(indiceId).toLong(), std::move(valores));
     }
+    addTopLevelItems(filas);
     if (!vacia())
         setCurrentItem(topLevelItem(0));
 }
