@@ -639,6 +639,33 @@ void Asistencia::GrabarParteGeneral()
                  DatosCurso.tituloparte, DatosCurso.orden});
 }
 
+namespace {
+
+std::function<void()>& trasEntrada()
+{
+    static std::function<void()> paso;
+    return paso;
+}
+
+}
+
+void Asistencia::fijarTrasEntrada(std::function<void()> paso)
+{
+    trasEntrada() = std::move(paso);
+}
+
+void Asistencia::guardarConParte(const std::function<void()>& escribir)
+{
+    Transaction t(base());
+    escribir();
+    if (trasEntrada())
+        trasEntrada()();
+    TotalAlumnos = contarAlumnos();
+    LeerDatosCurso();
+    GrabarParteGeneral();
+    t.commit();
+}
+
 void Asistencia::refrescarTrasCambio(bool tardesPrimero)
 {
     try {
@@ -649,8 +676,6 @@ void Asistencia::refrescarTrasCambio(bool tardesPrimero)
         CargarAusentes();
         if (!tardesPrimero)
             CargarTardes();
-        LeerDatosCurso();
-        GrabarParteGeneral();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }

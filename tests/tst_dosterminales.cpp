@@ -440,6 +440,39 @@ private slots:
                  QList<QStringList>({{"PAZ", "Lia", "4999-0000"}}));
         ficha->close();
     }
+
+    // An absence and the day's head-count go together: the entering PC killed
+    // between them leaves neither; run to the end, both.
+    void ausenciaConSuParte()
+    {
+        AppTemporal app;
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                    {"1AS", "Primero A", "Secundaria", "S"});
+        for (int i = 1; i <= 3; ++i)
+            agregarFila(QStringLiteral("alumnos"),
+                        {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                        {i, nombreAlumno(i), "Ana", "Femenino", "1AS", "Primero A", true,
+                         nombreAlumno(i) + QStringLiteral(" Ana   |   1AS")});
+        const auto ausentar = [&](const QString& punto) {
+            return correrHastaParar(QStringLiteral(KOLMO_AUSENTADOR),
+                                    {db().path(), QStringLiteral("2012-03-05"), QStringLiteral("1AS"),
+                                     nombreAlumno(2) + QStringLiteral(" Ana   |   1AS"), punto});
+        };
+        const auto estado = [] {
+            return filasConsulta(QStringLiteral("select (select count(*) from asistencia) as entradas, "
+                                                "(select group_concat(ausentes || '/' || presentes) from partegeneral) "
+                                                "as parte"),
+                                 {}, {"entradas", "parte"});
+        };
+
+        QCOMPARE(ausentar(QStringLiteral("entrada")), QStringLiteral("PARADO"));
+        const QList<QStringList> trasMatar = estado();
+        QVERIFY2(trasMatar == QList<QStringList>({{"0", ""}}) || trasMatar == QList<QStringList>({{"0", "0/3"}}),
+                 qPrintable(trasMatar.value(0).join(QLatin1Char(' '))));
+
+        QCOMPARE(ausentar(QStringLiteral("fin")), QStringLiteral("FIN"));
+        QCOMPARE(estado(), QList<QStringList>({{"1", "1/2"}}));
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDosTerminales)
