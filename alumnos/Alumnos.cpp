@@ -4,6 +4,7 @@
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
@@ -22,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -184,9 +187,8 @@ QWidget* Alumnos::construirDatos()
     QLineEdit* regEgr = caja(QStringLiteral("RegEgr"));
     QLineEdit* libroMatr = caja(QStringLiteral("LibroMatr"));
     QLineEdit* folio = caja(QStringLiteral("Folio"));
-    FIngreso = new QDateEdit(QDate::currentDate(), f);
+    FIngreso = new CajaFecha(QDate::currentDate(), f);
     FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
     // Still enrolled: no leaving date, today's shown for when one is ticked.
@@ -209,6 +211,9 @@ QWidget* Alumnos::construirDatos()
     QLineEdit* otroTel = caja(QStringLiteral("OtroTel"));
     QLineEdit* perteneceA = caja(QStringLiteral("PerteneceA"));
     QLineEdit* observ = caja(QStringLiteral("Observ"));
+    // Notes are kept as typed, however long: a box's usual limit would cut
+    // them without a word.
+    observ->setMaxLength(std::numeric_limits<int>::max());
     Amon = caja(QStringLiteral("Amon"));
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
@@ -551,9 +556,10 @@ bool Alumnos::validar()
     return Controles::Cumple(
         {{!numeroNoCero(LegF->text()), LegF, QStringLiteral("Debe colocar un número de Legajo (Familia) válido")},
          {!numeroNoCero(LegI->text()), LegI, QStringLiteral("Debe colocar un número de Legajo (Individuo) válido")},
-         {Apellido->text().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
-         {Nombres->text().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
-         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")}},
+         {Apellido->text().trimmed().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
+         {Nombres->text().trimmed().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
+         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")},
+         Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
         Atencion);
 }
 

@@ -7,12 +7,12 @@
 
 #include <QList>
 
+class CajaFecha;
 class ComboAutocompletar;
 class FechaOpcional;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QToolBar;
@@ -86,7 +86,7 @@ private:
     QComboBox* ComboCurso = nullptr;
     QLineEdit* Curso = nullptr;
     FechaOpcional* Nacim = nullptr;
-    QDateEdit* FIngreso = nullptr;
+    CajaFecha* FIngreso = nullptr;
     FechaOpcional* FEgreso = nullptr;
     QCheckBox* Check1 = nullptr;
     QLineEdit* Amon = nullptr;
