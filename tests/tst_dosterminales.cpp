@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -204,6 +205,41 @@ private slots:
         QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));
         QCOMPARE(filasConsulta(QStringLiteral("select * from califanual where legajo = 3"), {}, {"nota1", "nota2"}),
                  QList<QStringList>({{"10", "6"}}));
+        w->close();
+    }
+
+    // Every typed cell also changed elsewhere: the message lists eight and
+    // counts the rest, so its box fits the screen even with long names.
+    void planillaMuchosConflictos()
+    {
+        AppTemporal app;
+        escuela();
+        db().exec(QStringLiteral("update alumnos set apellido = ? || substr(apellido, 7), "
+                                 "nombres = 'Ana María de los Ángeles' where legajo <= 40"),
+                  {QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE Y ALVEAR")});
+        Notas* w = abrirNotas();
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update califanual set nota1 = '4'"));
+        for (int fila = 0; fila < g->rowCount(); ++fila)
+            teclear(g, fila, 2, QStringLiteral("10"));
+        clic(w, QStringLiteral("BtonGuardar"));
+
+        const QStringList lineas = app.textosMensajes().value(0).split(QLatin1Char('\n'));
+        QCOMPARE(lineas.size(), 1 + 8 + 1 + 1);
+        QCOMPARE(lineas.at(9), QStringLiteral("Y 32 datos más en la misma situación."));
+        QVERIFY(lineas.at(1).startsWith(QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE Y ALVEAR")));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF")) {
+            QMessageBox caja(QMessageBox::Warning, app.mensajes[0].titulo, app.mensajes[0].texto, QMessageBox::Ok);
+            caja.show();
+            QVERIFY(caja.height() < 700);
+            caja.grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/conflictos.png"));
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/planilla.png"));
+        }
+        QCOMPARE(columnaTabla(QStringLiteral("select distinct nota1 from califanual"), "nota1"), QStringList{"4"});
         w->close();
     }
 

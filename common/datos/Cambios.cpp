@@ -31,10 +31,14 @@ QString Cambios::detalle(const QList<Conflicto>& conflictos,
                          const std::function<QString(const QVariant& fila)>& nombreFila,
                          const std::function<QString(const QString& columna)>& nombreColumna)
 {
+    // A message box taller than the screen would hide its own button.
+    constexpr int Listados = 8;
     QStringList lineas;
-    for (const Conflicto& c : conflictos)
+    for (const Conflicto& c : conflictos.mid(0, Listados))
         lineas << QStringLiteral("%1 - %2: la otra terminal guardó \"%3\"; en esta figura \"%4\".")
                       .arg(nombreFila(c.fila), nombreColumna(c.columna), comparable(c.otro), comparable(c.suyo));
+    if (conflictos.size() > Listados)
+        lineas << QStringLiteral("Y %1 datos más en la misma situación.").arg(conflictos.size() - Listados);
     return lineas.join(QLatin1Char('\n'));
 }
 
