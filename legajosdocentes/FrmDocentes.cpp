@@ -153,9 +153,8 @@ QWidget* FrmDocentes::construirDatos()
     QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
     QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
     QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    FIngreso = new QDateEdit(QDate::currentDate(), frame);
+    FIngreso = new CajaFecha(QDate::currentDate(), frame);
     FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
     // Still employed: no leaving date, today's shown for when one is ticked.
@@ -544,7 +543,9 @@ bool FrmDocentes::modificarCargado(qint64 legajo, const Valores& valores)
 bool FrmDocentes::GuardarDocente()
 {
     qint64 legajo = 0;
-    if (!legajoValido(legajo))
+    if (!legajoValido(legajo)
+        || !Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
+                              Atencion))
         return false;
     const Valores valores = valoresDocente(legajo);
     try {

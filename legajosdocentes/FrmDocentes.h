@@ -11,7 +11,7 @@ class BarraHerramientas;
 class ComboAutocompletar;
 class FechaOpcional;
 class QComboBox;
-class QDateEdit;
+class CajaFecha;
 class QLineEdit;
 class QPushButton;
 class Recordset;
@@ -73,7 +73,7 @@ private:
     QLineEdit* Nombres = nullptr;
     QComboBox* ComboSexo = nullptr;
     FechaOpcional* Nacim = nullptr;
-    QDateEdit* FIngreso = nullptr;
+    CajaFecha* FIngreso = nullptr;
     FechaOpcional* FEgreso = nullptr;
     QLineEdit* CUIL = nullptr;
     QLineEdit* CARGO = nullptr;

@@ -3,6 +3,7 @@
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/ClavesAlumno.h"
+#include "legajosdocentes/FrmDocentes.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 
@@ -53,6 +54,20 @@ void tipearEn(QWidget* w, const QString& caja, const QString& texto)
     QTest::mouseClick(c, Qt::LeftButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), texto);
+}
+
+// Into the date box with Tab from the box before it, its day selected, and
+// the digits typed.
+void tipearFecha(QDateEdit* fecha, const QString& digitos)
+{
+    auto* antes = fecha->previousInFocusChain();
+    while (antes && !(antes->isEnabled() && antes->isVisible() && (antes->focusPolicy() & Qt::TabFocus)))
+        antes = antes->previousInFocusChain();
+    QVERIFY(antes);
+    antes->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), fecha);
+    QTest::keyClicks(QApplication::focusWidget(), digitos);
 }
 
 QStringList alumno(const QStringList& columnas)
@@ -121,15 +136,7 @@ private slots:
         Alumnos* w = modificar100101();
         auto* fecha = control<QDateEdit>(w, QStringLiteral("FIngreso"));
         QCOMPARE(fecha->date(), QDate(2024, 3, 1));
-        // Into the box with Tab from the box before it: its day is selected.
-        auto* antes = qobject_cast<QWidget*>(fecha->previousInFocusChain());
-        while (antes && !(antes->isEnabled() && antes->isVisible() && antes->focusPolicy() & Qt::TabFocus))
-            antes = antes->previousInFocusChain();
-        QVERIFY(antes);
-        antes->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), fecha);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("31022024"));
+        tipearFecha(fecha, QStringLiteral("31022024"));
         QCOMPARE(fecha->text(), QStringLiteral("31/02/2024"));
         // The save, from the toolbar, leaves the focus in the box.
         clic(w, QStringLiteral("Guardar"));
@@ -143,6 +150,32 @@ private slots:
         QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La fecha 31/02/2024 no existe. La fecha queda en "
                                                                "31/03/2024."));
         QCOMPARE(fecha->text(), QStringLiteral("31/03/2024"));
+        w->close();
+    }
+
+    // The teacher file refuses it the same way.
+    void fechaInexistenteDocente()
+    {
+        AppTemporal app;
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "fingreso", "nombrescompletos"},
+                    {12, "LUNA", "Eva", "2024-03-01", "LUNA Eva | Legajo: 12"});
+        auto* w = new FrmDocentes;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(1366, 768);
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* c = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+        auto* lista = c->findChild<QListView*>();
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
+        clic(w, QStringLiteral("Toolbar2(2)"));
+        auto* fecha = control<QDateEdit>(w, QStringLiteral("FIngreso"));
+        tipearFecha(fecha, QStringLiteral("31022024"));
+        clic(w, QStringLiteral("Toolbar1(1)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"La fecha 31/02/2024 no existe."});
+        QCOMPARE(filasConsulta(QStringLiteral("select fingreso from docentes"), {}, {"fingreso"}),
+                 QList<QStringList>{{"2024-03-01"}});
         w->close();
     }
 };

@@ -119,16 +119,13 @@ Cambios::Resultado Cambios::guardar(Database& db, SiHayConflicto modo, const Esc
     // the comparison and the write.
     Transaction t(db);
     for (const QVariant& fila : std::as_const(filas_)) {
-        QStringList columnas;
+        QStringList citadas;
         for (const Celda& c : std::as_const(celdas_[claveTexto(fila)])) {
             if (c.cambiada())
-                columnas << c.columna;
+                citadas << Database::quoted(c.columna);
         }
-        if (columnas.isEmpty())
+        if (citadas.isEmpty())
             continue;
-        QStringList citadas;
-        for (const QString& c : std::as_const(columnas))
-            citadas << Database::quoted(c);
         Recordset rs(db);
         rs.openQuery(QStringLiteral("select %1 from %2 where %3 = ?")
                          .arg(citadas.join(QStringLiteral(", ")), Database::quoted(tabla_), Database::quoted(clave_)),
