@@ -138,6 +138,8 @@ private slots:
         QCOMPARE(fecha->date(), QDate(2024, 3, 1));
         tipearFecha(fecha, QStringLiteral("31022024"));
         QCOMPARE(fecha->text(), QStringLiteral("31/02/2024"));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/alumnos.png"));
         // The save, from the toolbar, leaves the focus in the box.
         clic(w, QStringLiteral("Guardar"));
         QCOMPARE(app.textosMensajes(), QStringList{"La fecha 31/02/2024 no existe."});
@@ -172,6 +174,8 @@ private slots:
         clic(w, QStringLiteral("Toolbar2(2)"));
         auto* fecha = control<QDateEdit>(w, QStringLiteral("FIngreso"));
         tipearFecha(fecha, QStringLiteral("31022024"));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/docentes.png"));
         clic(w, QStringLiteral("Toolbar1(1)"));
         QCOMPARE(app.textosMensajes(), QStringList{"La fecha 31/02/2024 no existe."});
         QCOMPARE(filasConsulta(QStringLiteral("select fingreso from docentes"), {}, {"fingreso"}),
