@@ -4,6 +4,7 @@
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
@@ -22,6 +23,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 
@@ -184,9 +187,8 @@ QWidget* Alumnos::construirDatos()
     QLineEdit* regEgr = caja(QStringLiteral("RegEgr"));
     QLineEdit* libroMatr = caja(QStringLiteral("LibroMatr"));
     QLineEdit* folio = caja(QStringLiteral("Folio"));
-    FIngreso = new QDateEdit(QDate::currentDate(), f);
+    FIngreso = new CajaFecha(QDate::currentDate(), f);
     FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
     // Still enrolled: no leaving date, today's shown for when one is ticked.
@@ -209,6 +211,9 @@ QWidget* Alumnos::construirDatos()
     QLineEdit* otroTel = caja(QStringLiteral("OtroTel"));
     QLineEdit* perteneceA = caja(QStringLiteral("PerteneceA"));
     QLineEdit* observ = caja(QStringLiteral("Observ"));
+    // Notes are kept as typed, however long: a box's usual limit would cut
+    // them without a word.
+    observ->setMaxLength(std::numeric_limits<int>::max());
     Amon = caja(QStringLiteral("Amon"));
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
@@ -411,6 +416,7 @@ bool Alumnos::cargarAlumno(qint64 legajo)
         return false;
     LegajoCargado = legajo;
     mostrar(rs);
+    cargado_.cargar(rs, valoresAlumno());
     alumnoMostrado();
     return true;
 }
@@ -550,9 +556,10 @@ bool Alumnos::validar()
     return Controles::Cumple(
         {{!numeroNoCero(LegF->text()), LegF, QStringLiteral("Debe colocar un número de Legajo (Familia) válido")},
          {!numeroNoCero(LegI->text()), LegI, QStringLiteral("Debe colocar un número de Legajo (Individuo) válido")},
-         {Apellido->text().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
-         {Nombres->text().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
-         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")}},
+         {Apellido->text().trimmed().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
+         {Nombres->text().trimmed().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
+         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")},
+         Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
         Atencion);
 }
 
@@ -564,31 +571,46 @@ Valores Alumnos::valoresAlumno() const
               {QStringLiteral("individuo"), LegI->text().toInt()},
               {QStringLiteral("legajo"), ClavesAlumno::legajo(LegF->text(), LegI->text())},
               {QStringLiteral("apellido"), apellido},
-              {QStringLiteral("nombres"), nombres},
-              {QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, nombres, Curso->text())}};
-    for (const Enlace& e : enlaces_)
-        v << qMakePair(e.columna(), e.valor());
-    return v;
+              {QStringLiteral("nombres"), nombres}};
+    return v + Enlace::valores(enlaces_);
 }
 
-// The grade and report-card rows carry copies of the student; they follow the
-// loaded student's legajo. Their tables may not exist yet in this database.
-void Alumnos::actualizarCopias(qint64 nuevoLegajo)
+QList<Enlace> Alumnos::nombrados() const
 {
-    const QString apellido = ClavesAlumno::apellido(Apellido->text());
-    const QString nombres = ClavesAlumno::nombres(Nombres->text());
+    return QList<Enlace>{Enlace(QStringLiteral("familia"), LegF), Enlace(QStringLiteral("individuo"), LegI),
+                         Enlace(QStringLiteral("legajo"), Legajo), Enlace(QStringLiteral("apellido"), Apellido),
+                         Enlace(QStringLiteral("nombres"), Nombres)}
+        + enlaces_;
+}
+
+// The lookup text and the copies the grade and report-card rows carry of the
+// student follow the row as stored, which may hold another PC's changes too.
+// Those tables may not exist yet in this database.
+void Alumnos::actualizarDerivados(qint64 legajo)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+    if (rs.eof())
+        return;
+    const QString apellido = rs.field(QStringLiteral("apellido")).toText();
+    const QString nombres = rs.field(QStringLiteral("nombres")).toText();
+    const QString curso = rs.field(QStringLiteral("curso")).toText();
     const QString completo = ClavesAlumno::nombreCompleto(apellido, nombres);
-    const QVariant egreso = FEgreso->valor();
+    const QVariant activo = rs.field(QStringLiteral("activo")).toBool();
+    const QVariant sexo = rs.field(QStringLiteral("sexo")).value();
+    const QVariant egreso = rs.field(QStringLiteral("fegreso")).value();
+    Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
+                       {{QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, nombres, curso)}});
     if (base().hasTable(QStringLiteral("califanual"))) {
         Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("legajo"), LegajoCargado,
-                           {{QStringLiteral("legajo"), nuevoLegajo},
+                           {{QStringLiteral("legajo"), legajo},
                             {QStringLiteral("apellido"), apellido},
                             {QStringLiteral("nombres"), nombres},
                             {QStringLiteral("nomcompl"), completo},
-                            {QStringLiteral("curso"), Curso->text()},
-                            {QStringLiteral("DescCurso"), ComboCurso->currentText()},
-                            {QStringLiteral("activo"), Check1->isChecked()},
-                            {QStringLiteral("sexo"), ComboSexo->currentText()},
+                            {QStringLiteral("curso"), curso},
+                            {QStringLiteral("DescCurso"), rs.field(QStringLiteral("DescripCurso")).value()},
+                            {QStringLiteral("activo"), activo},
+                            {QStringLiteral("sexo"), sexo},
                             {QStringLiteral("cfechaegreso"), egreso}});
     }
     if (base().hasTable(QStringLiteral("DatosBoletin"))) {
@@ -598,25 +620,36 @@ void Alumnos::actualizarCopias(qint64 nuevoLegajo)
         if (!primera.eof())
             Fila::modificarPor(base(), QStringLiteral("DatosBoletin"), QStringLiteral("rowid"),
                                primera.field(0).toLong(),
-                               {{QStringLiteral("Legajo"), nuevoLegajo},
+                               {{QStringLiteral("Legajo"), legajo},
                                 {QStringLiteral("ApellidoYNombre"), completo},
-                                {QStringLiteral("Curso"), Curso->text()},
-                                {QStringLiteral("Activo"), Check1->isChecked()},
-                                {QStringLiteral("Sexo"), ComboSexo->currentText()},
+                                {QStringLiteral("Curso"), curso},
+                                {QStringLiteral("Activo"), activo},
+                                {QStringLiteral("Sexo"), sexo},
                                 {QStringLiteral("Apellido"), apellido},
                                 {QStringLiteral("Nombres"), nombres},
                                 {QStringLiteral("datosfegreso"), egreso}});
     }
 }
 
-// The student and its copies in one transaction: on any refusal nothing is
-// written. False when the loaded student is no longer there.
+// The student's changed fields and what follows from them in one transaction:
+// on any refusal nothing is written. False, with the message shown, when the
+// loaded student is no longer there or another PC changed one of the same
+// fields since the load.
 bool Alumnos::actualizarCargado(const Valores& valores)
 {
     Transaction t(base());
-    if (Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), LegajoCargado, valores) == 0)
+    const Cambios::Resultado r = cargado_.guardar(base(), LegajoCargado, valores);
+    if (!r.borradas.isEmpty()) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return false;
-    actualizarCopias(valores.at(2).second.toLongLong());
+    }
+    if (!r.conflictos.isEmpty()) {
+        MsgBox(RegistroCargado::aviso(r, Apellido->text() + QLatin1Char(' ') + Nombres->text(), nombrados()),
+               QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    // Unchanged here, the legajo is the loaded one; changed, it was written.
+    actualizarDerivados(valores.at(2).second.toLongLong());
     t.commit();
     return true;
 }
@@ -629,17 +662,18 @@ void Alumnos::guardar()
     try {
         if (ModoAlta) {
             Transaction t(base());
-            Fila::agregar(base(), QStringLiteral("alumnos"), valores);
+            const QString nomcomp = ClavesAlumno::nomcomp(valores.at(3).second.toString(),
+                                                          valores.at(4).second.toString(), Curso->text());
+            Fila::agregar(base(), QStringLiteral("alumnos"),
+                          Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
             Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valores.at(0).second}});
             t.commit();
             BloquearCampos();
             MsgBox(QStringLiteral("Se ha agregado un nuevo alumno con éxito"), QMessageBox::Information,
                    QMessageBox::Ok, Atencion);
         } else {
-            if (!actualizarCargado(valores)) {
-                MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+            if (!actualizarCargado(valores))
                 return;
-            }
             RecargarAlumnos();
             MsgBox(QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
                                   "cambios"),

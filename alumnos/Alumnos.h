@@ -2,16 +2,17 @@
 
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
+#include "common/pantallas/RegistroCargado.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QList>
 
+class CajaFecha;
 class ComboAutocompletar;
 class FechaOpcional;
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLineEdit;
 class QToolBar;
@@ -62,8 +63,10 @@ private:
     void cancelar();
     bool validar();
     Valores valoresAlumno() const;
+    // The controls that name each written column in a refusal.
+    QList<Enlace> nombrados() const;
     bool actualizarCargado(const Valores& valores);
-    void actualizarCopias(qint64 nuevoLegajo);
+    void actualizarDerivados(qint64 legajo);
     int hermanos(qint64 familia);
 
     ComboAutocompletar* ComboAlumnos = nullptr;
@@ -83,11 +86,13 @@ private:
     QComboBox* ComboCurso = nullptr;
     QLineEdit* Curso = nullptr;
     FechaOpcional* Nacim = nullptr;
-    QDateEdit* FIngreso = nullptr;
+    CajaFecha* FIngreso = nullptr;
     FechaOpcional* FEgreso = nullptr;
     QCheckBox* Check1 = nullptr;
     QLineEdit* Amon = nullptr;
     QList<QLineEdit*> textos_;  // the plain text boxes, in the order they are laid
     // The columns written as the boxes show them.
     QList<Enlace> enlaces_;
+    // The loaded student as stored and as shown, for a save of the changes only.
+    RegistroCargado cargado_{QStringLiteral("alumnos"), QStringLiteral("legajo")};
 };

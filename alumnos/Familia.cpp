@@ -199,10 +199,13 @@ void Familia::cargar()
     Label1->setText(alumno.field(1).toText() + QLatin1Char(' ') + alumno.field(2).toText());
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select * from familia where familia = ? order by rowid limit 1"), {familia_});
-    if (rs.eof())
+    if (rs.eof()) {
+        cargada_.cargarNinguno(Enlace::valores(enlaces_));
         return;
+    }
     for (const Enlace& e : std::as_const(enlaces_))
         e.mostrar(rs.field(e.columna()));
+    cargada_.cargar(rs, Enlace::valores(enlaces_));
 }
 
 // A copy taken now: later changes to the parent's boxes do not follow.
@@ -227,9 +230,7 @@ void Familia::guardar()
                QMessageBox::Ok, Atencion);
         return;
     }
-    Valores valores;
-    for (const Enlace& e : std::as_const(enlaces_))
-        valores << qMakePair(e.columna(), e.valor());
+    Valores valores = Enlace::valores(enlaces_);
     try {
         Transaction t(base());
         Recordset primera(base());
@@ -239,8 +240,12 @@ void Familia::guardar()
             valores.prepend(qMakePair(QStringLiteral("familia"), QVariant(familia_)));
             Fila::agregar(base(), QStringLiteral("familia"), valores);
         } else {
-            Fila::modificarDonde(base(), QStringLiteral("familia"), valores, QStringLiteral("rowid = ?"),
-                                 {primera.field(0).toLong()});
+            const Cambios::Resultado r = cargada_.guardar(base(), primera.field(0).toLong(), valores);
+            if (!r.conflictos.isEmpty()) {
+                MsgBox(RegistroCargado::aviso(r, QStringLiteral("Familia de ") + Label1->text(), enlaces_),
+                       QMessageBox::Warning, QMessageBox::Ok, Atencion);
+                return;
+            }
         }
         t.commit();
     } catch (const DbError& e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Enlace.h"
+#include "common/pantallas/RegistroCargado.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QList>
@@ -30,4 +31,6 @@ private:
     QButtonGroup* Option1 = nullptr;
     QList<QLineEdit*> cajas_;  // columns 1 to 20, in column order
     QList<Enlace> enlaces_;
+    // The family's row as loaded, empty when the family had none yet.
+    RegistroCargado cargada_{QStringLiteral("familia"), QStringLiteral("rowid")};
 };

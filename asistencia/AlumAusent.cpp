@@ -187,21 +187,21 @@ void AlumAusent::agregar()
             t.openQuery(QStringLiteral("select cod from tipoasistencia where nombre = ?"), {tipo});
             codtipo = t.eof() ? 0 : t.field(0).toInt();
         }
-        Fila::agregar(base(), TablaEntradas,
-                      {{QStringLiteral("fecha"), fecha},
-                       {QStringLiteral("nomcomp"), texto},
-                       {QStringLiteral("legajo"), legajo},
-                       {QStringLiteral("apellido"), alumno.field(1).toText()},
-                       {QStringLiteral("nombres"), alumno.field(2).toText()},
-                       {QStringLiteral("sexo"), alumno.field(3).toText()},
-                       {QStringLiteral("curso"), alumno.field(4).toText()},
-                       {QStringLiteral("DescripCurso"), alumno.field(5).toText()},
-                       {QStringLiteral("tipo"), tipo},
-                       {QStringLiteral("claveunica"),
-                        ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), fecha)},
-                       {QStringLiteral("nombreseccion"), nombreseccion_},
-                       {QStringLiteral("codtipo"), codtipo},
-                       {QStringLiteral("valor"), tarde ? 0.5 : 1.0}});
+        const Valores entrada{{QStringLiteral("fecha"), fecha},
+                              {QStringLiteral("nomcomp"), texto},
+                              {QStringLiteral("legajo"), legajo},
+                              {QStringLiteral("apellido"), alumno.field(1).toText()},
+                              {QStringLiteral("nombres"), alumno.field(2).toText()},
+                              {QStringLiteral("sexo"), alumno.field(3).toText()},
+                              {QStringLiteral("curso"), alumno.field(4).toText()},
+                              {QStringLiteral("DescripCurso"), alumno.field(5).toText()},
+                              {QStringLiteral("tipo"), tipo},
+                              {QStringLiteral("claveunica"),
+                               ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), fecha)},
+                              {QStringLiteral("nombreseccion"), nombreseccion_},
+                              {QStringLiteral("codtipo"), codtipo},
+                              {QStringLiteral("valor"), tarde ? 0.5 : 1.0}};
+        asistencia_->guardarConParte([&] { Fila::agregar(base(), TablaEntradas, entrada); });
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             duplicado();
@@ -220,16 +220,18 @@ void AlumAusent::cambiarATarde()
     if (idEntrada_ == 0)
         return;
     try {
-        Recordset rs(base());
-        if (Fila::abrir(rs, TablaEntradas, idEntrada_)) {
-            Fila::modificar(base(), TablaEntradas, idEntrada_,
-                            {{QStringLiteral("tipo"), Tarde},
-                             {QStringLiteral("codtipo"), 2},
-                             {QStringLiteral("valor"), 0.5},
-                             {QStringLiteral("claveunica"),
-                              ClaveAsistencia::unica(rs.field(QStringLiteral("legajo")).toLong(), Clase,
-                                                     rs.field(QStringLiteral("fecha")).toDate())}});
-        }
+        asistencia_->guardarConParte([&] {
+            Recordset rs(base());
+            if (Fila::abrir(rs, TablaEntradas, idEntrada_)) {
+                Fila::modificar(base(), TablaEntradas, idEntrada_,
+                                {{QStringLiteral("tipo"), Tarde},
+                                 {QStringLiteral("codtipo"), 2},
+                                 {QStringLiteral("valor"), 0.5},
+                                 {QStringLiteral("claveunica"),
+                                  ClaveAsistencia::unica(rs.field(QStringLiteral("legajo")).toLong(), Clase,
+                                                         rs.field(QStringLiteral("fecha")).toDate())}});
+            }
+        });
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             duplicado();
@@ -246,7 +248,7 @@ void AlumAusent::eliminar()
         return;
     bool eliminada = false;
     try {
-        eliminada = Fila::eliminar(base(), TablaEntradas, idEntrada_);
+        asistencia_->guardarConParte([&] { eliminada = Fila::eliminar(base(), TablaEntradas, idEntrada_); });
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;

@@ -659,6 +659,33 @@ void Asistencia::GrabarParteGeneral()
                 valores);
 }
 
+namespace {
+
+std::function<void()>& trasEntrada()
+{
+    static std::function<void()> paso;
+    return paso;
+}
+
+}
+
+void Asistencia::fijarTrasEntrada(std::function<void()> paso)
+{
+    trasEntrada() = std::move(paso);
+}
+
+void Asistencia::guardarConParte(const std::function<void()>& escribir)
+{
+    Transaction t(base());
+    escribir();
+    if (trasEntrada())
+        trasEntrada()();
+    TotalAlumnos = contarAlumnos();
+    LeerDatosCurso();
+    GrabarParteGeneral();
+    t.commit();
+}
+
 void Asistencia::refrescarTrasCambio(bool tardesPrimero)
 {
     try {
@@ -669,8 +696,6 @@ void Asistencia::refrescarTrasCambio(bool tardesPrimero)
         CargarAusentes();
         if (!tardesPrimero)
             CargarTardes();
-        LeerDatosCurso();
-        GrabarParteGeneral();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }

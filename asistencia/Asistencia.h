@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <functional>
+
 class BarraHerramientas;
 class QCheckBox;
 class QToolButton;
@@ -33,9 +35,13 @@ public:
     QString codigoCurso() const;
     // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
     qint64 entradaElegida(bool tardes) const;
-    // After the entry dialog changed an entry: the lists, the counts and the
-    // day's head-count again.
+    // An entry change (escribir) and the day's head-count it alters, in one
+    // transaction: a stop or another PC's lock leaves neither. Throws DbError.
+    void guardarConParte(const std::function<void()>& escribir);
+    // After the entry dialog changed an entry: the lists and the counts again.
     void refrescarTrasCambio(bool tardesPrimero);
+    // For the stop tests: runs after an entry is written, before its head-count.
+    static void fijarTrasEntrada(std::function<void()> paso);
 
     // What the course picker of the general sheets works on: the number shown
     // in the sheet box (0 when none) and the sheet's name as typed.

@@ -41,6 +41,12 @@ Database& base()
 
 const QString TablaDocentes = QStringLiteral("docentes");
 
+// The chooser's text of a teacher.
+QString nombreCompleto(const QString& apellido, const QString& nombres, const QString& legajo)
+{
+    return apellido + QLatin1Char(' ') + nombres + QStringLiteral(" | Legajo: ") + legajo;
+}
+
 }
 
 FrmDocentes::FrmDocentes(QWidget* parent)
@@ -147,9 +153,8 @@ QWidget* FrmDocentes::construirDatos()
     QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
     QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
     QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    FIngreso = new QDateEdit(QDate::currentDate(), frame);
+    FIngreso = new CajaFecha(QDate::currentDate(), frame);
     FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     FIngreso->setCalendarPopup(true);
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
     // Still employed: no leaving date, today's shown for when one is ticked.
@@ -409,6 +414,7 @@ bool FrmDocentes::cargarDocente(qint64 legajo)
     Legajo->setText(rs.field(QStringLiteral("legajo")).toText());
     for (const Enlace& e : std::as_const(enlaces_))
         e.mostrar(rs.field(e.columna()));
+    cargado_.cargar(rs, valoresDocente(legajo));
     BloquearLegajo();
     DeshabilitarBotones();
     Toolbar2->habilitar({Modificar, Eliminar}, true);
@@ -505,25 +511,50 @@ bool FrmDocentes::legajoValido(qint64& legajo)
 
 Valores FrmDocentes::valoresDocente(qint64 legajo) const
 {
-    Valores v{{QStringLiteral("legajo"), legajo},
-              {QStringLiteral("nombrescompletos"), Apellido->text() + QLatin1Char(' ') + Nombres->text()
-                                                       + QStringLiteral(" | Legajo: ") + Legajo->text()}};
-    for (const Enlace& e : enlaces_)
-        v << qMakePair(e.columna(), e.valor());
-    return v;
+    return Valores{{QStringLiteral("legajo"), legajo}} + Enlace::valores(enlaces_);
+}
+
+// The chooser's text follows the row as stored, which may hold another PC's
+// changes too.
+bool FrmDocentes::modificarCargado(qint64 legajo, const Valores& valores)
+{
+    Transaction t(base());
+    const Cambios::Resultado r = cargado_.guardar(base(), LegajoCargado, valores);
+    if (!r.borradas.isEmpty()) {
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    if (!r.conflictos.isEmpty()) {
+        QList<Enlace> nombrados{Enlace(QStringLiteral("legajo"), Legajo)};
+        MsgBox(RegistroCargado::aviso(r, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
+                                      nombrados + enlaces_),
+               QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select apellido, nombres from docentes where legajo = ?"), {legajo});
+    Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), legajo,
+                       {{QStringLiteral("nombrescompletos"),
+                         nombreCompleto(rs.field(0).toText(), rs.field(1).toText(), QString::number(legajo))}});
+    t.commit();
+    return true;
 }
 
 bool FrmDocentes::GuardarDocente()
 {
     qint64 legajo = 0;
-    if (!legajoValido(legajo))
+    if (!legajoValido(legajo)
+        || !Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
+                              Atencion))
         return false;
     const Valores valores = valoresDocente(legajo);
     try {
         if (ModoNuevo) {
-            Fila::agregar(base(), TablaDocentes, valores);
-        } else if (Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), LegajoCargado, valores) == 0) {
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+            Fila::agregar(base(), TablaDocentes,
+                          Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
+                                                        QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
+                                                                                Legajo->text()))));
+        } else if (!modificarCargado(legajo, valores)) {
             return false;
         }
     } catch (const DbError& e) {

@@ -3,6 +3,7 @@
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 
@@ -10,7 +11,7 @@ class BarraHerramientas;
 class ComboAutocompletar;
 class FechaOpcional;
 class QComboBox;
-class QDateEdit;
+class CajaFecha;
 class QLineEdit;
 class QPushButton;
 class Recordset;
@@ -60,6 +61,9 @@ private:
 
     bool legajoValido(qint64& legajo);
     Valores valoresDocente(qint64 legajo) const;
+    // Writes the fields changed since the load; false, with the message shown,
+    // when the teacher is gone or another PC changed one of the same fields.
+    bool modificarCargado(qint64 legajo, const Valores& valores);
 
     ComboAutocompletar* ComboDocentes = nullptr;
     BarraHerramientas* Toolbar1 = nullptr;  // Guardar, Cancelar
@@ -69,7 +73,7 @@ private:
     QLineEdit* Nombres = nullptr;
     QComboBox* ComboSexo = nullptr;
     FechaOpcional* Nacim = nullptr;
-    QDateEdit* FIngreso = nullptr;
+    CajaFecha* FIngreso = nullptr;
     FechaOpcional* FEgreso = nullptr;
     QLineEdit* CUIL = nullptr;
     QLineEdit* CARGO = nullptr;
@@ -80,4 +84,6 @@ private:
     QList<QWidget*> cadena_;          // where Enter goes next, in order
     // Every column the screen writes but legajo and nombrescompletos.
     QList<Enlace> enlaces_;
+    // The loaded teacher as stored and as shown.
+    RegistroCargado cargado_{QStringLiteral("docentes"), QStringLiteral("legajo")};
 };

@@ -207,7 +207,7 @@ private slots:
                                        << "Debe colocar un número de Legajo (Individuo) válido";
         QTest::newRow("surname") << QStringList{"12", "01", "", "", ""} << "Debe colocar el Apellido del Alumno";
         QTest::newRow("names") << QStringList{"12", "01", "A", "", ""} << "Debe colocar el o los Nombres del Alumno";
-        QTest::newRow("course") << QStringList{"12", "01", " ", " ", ""} << "Debe seleccionar el Curso del Alumno";
+        QTest::newRow("course") << QStringList{"12", "01", "A", "B", ""} << "Debe seleccionar el Curso del Alumno";
     }
 
     void chequeosDelGuardado()

@@ -4,11 +4,16 @@
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/Pantalla.h"
+#include "alumnos/Alumnos.h"
+#include "alumnos/ClavesAlumno.h"
 #include "certificados/OtrosForm.h"
+#include "legajosdocentes/FrmDocentes.h"
 #include "notas/Notas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
 
@@ -82,6 +87,45 @@ int filaDe(QTableWidget* g, const QString& inicio)
             return f;
     }
     return -1;
+}
+
+// A click on the box, everything in it selected, and the new text typed.
+void tipearEn(QWidget* w, const QString& caja, const QString& texto)
+{
+    auto* c = control<QLineEdit>(w, caja);
+    c->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(c->window()));
+    QTest::mouseClick(c, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), c);
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), texto);
+}
+
+// The chooser's list opened with a click on its arrow, and the entry clicked.
+void elegirEn(QWidget* w, const QString& chooser, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, chooser);
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+    auto* lista = c->findChild<QListView*>();
+    QVERIFY(lista && lista->isVisible());
+    const int fila = c->findText(texto);
+    QVERIFY2(fila >= 0, qPrintable(texto));
+    const QModelIndex i = lista->model()->index(fila, 0);
+    lista->scrollTo(i);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
+}
+
+// Legajo 100101 of course 1AS, with its family's row.
+void alumno100101()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
+                 "calle", "telefono", "nomcomp"},
+                {1001, 1, 100101, "PAZ", "Ana", "Femenino", "1AS", "Primero A", true, "Mitre 10", "4444-0000",
+                 ClavesAlumno::nomcomp("PAZ", "Ana", "1AS")});
+    agregarFila(QStringLiteral("familia"), {"familia", "apellidomadre", "tellaboralmadre"},
+                {1001, "GÓMEZ", "4000-0000"});
 }
 
 QStringList columnaTabla(const QString& sql, const QString& columna)
@@ -161,6 +205,41 @@ private slots:
         QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));
         QCOMPARE(filasConsulta(QStringLiteral("select * from califanual where legajo = 3"), {}, {"nota1", "nota2"}),
                  QList<QStringList>({{"10", "6"}}));
+        w->close();
+    }
+
+    // Every typed cell also changed elsewhere: the message lists eight and
+    // counts the rest, so its box fits the screen even with long names.
+    void planillaMuchosConflictos()
+    {
+        AppTemporal app;
+        escuela();
+        db().exec(QStringLiteral("update alumnos set apellido = ? || substr(apellido, 7), "
+                                 "nombres = 'Ana María de los Ángeles' where legajo <= 40"),
+                  {QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE Y ALVEAR")});
+        Notas* w = abrirNotas();
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update califanual set nota1 = '4'"));
+        for (int fila = 0; fila < g->rowCount(); ++fila)
+            teclear(g, fila, 2, QStringLiteral("10"));
+        clic(w, QStringLiteral("BtonGuardar"));
+
+        const QStringList lineas = app.textosMensajes().value(0).split(QLatin1Char('\n'));
+        QCOMPARE(lineas.size(), 1 + 8 + 1 + 1);
+        QCOMPARE(lineas.at(9), QStringLiteral("Y 32 datos más en la misma situación."));
+        QVERIFY(lineas.at(1).startsWith(QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE Y ALVEAR")));
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF")) {
+            QMessageBox caja(QMessageBox::Warning, app.mensajes[0].titulo, app.mensajes[0].texto, QMessageBox::Ok);
+            caja.show();
+            QVERIFY(caja.height() < 700);
+            caja.grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/conflictos.png"));
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/planilla.png"));
+        }
+        QCOMPARE(columnaTabla(QStringLiteral("select distinct nota1 from califanual"), "nota1"), QStringList{"4"});
         w->close();
     }
 
@@ -261,6 +340,174 @@ private slots:
                                {"docum1", "docum1ok", "docum2"}),
                  QList<QStringList>({{"DNI", "0", "Partida"}}));
         w->close();
+    }
+
+    // One student edited on both PCs: the other changed the street, this one
+    // the phone; both changes stay, and the copies in the grade rows follow
+    // the merged row.
+    void alumnoCamposDistintos()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        alumno100101();
+        db().exec(QStringLiteral("insert into califanual (legajo, apellido, codmateria) values (100101, 'PAZ', 'm')"));
+        auto* w = mostrar(new Alumnos);
+        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        QCOMPARE(w->LegajoCargado, qint64(100101));
+        clic(w, QStringLiteral("Modificar"));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update alumnos set calle = 'Belgrano 20', apellido = 'PAZ SOLDÁN', "
+                                 "nomcomp = 'PAZ SOLDÁN Ana   |   1AS' where legajo = 100101"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+        clic(w, QStringLiteral("Guardar"));
+
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el "
+                                                   "nombre para ver los cambios"});
+        QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 100101"), {},
+                               {"calle", "telefono", "apellido", "nomcomp"}),
+                 QList<QStringList>({{"Belgrano 20", "4555-1234", "PAZ SOLDÁN", "PAZ SOLDÁN Ana   |   1AS"}}));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from califanual"), {}, {"apellido", "nomcompl"}),
+                 QList<QStringList>({{"PAZ SOLDÁN", "PAZ SOLDÁN Ana"}}));
+        w->close();
+    }
+
+    // The same field changed on both PCs: the save is refused, names the
+    // field and shows the other value, and writes nothing of this PC's.
+    void alumnoMismoCampo()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        alumno100101();
+        auto* w = mostrar(new Alumnos);
+        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(w, QStringLiteral("Modificar"));
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update alumnos set telefono = '4666-9999' where legajo = 100101"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+        tipearEn(w, QStringLiteral("Calle"), QStringLiteral("Sarmiento 5"));
+        clic(w, QStringLiteral("Guardar"));
+
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
+                             "cargaron en esta:\n"
+                             "PAZ Ana - Teléfono: la otra terminal guardó \"4666-9999\"; en esta figura "
+                             "\"4555-1234\".\n"
+                             "Si guarda de nuevo, los valores de esta terminal reemplazarán a los de la otra; si "
+                             "cancela, vuelva a seleccionarlo para ver los de la otra."});
+        QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 100101"), {},
+                               {"calle", "telefono"}),
+                 QList<QStringList>({{"Mitre 10", "4666-9999"}}));
+        // Still editing: a second save, after the warning, replaces it.
+        clic(w, QStringLiteral("Guardar"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 100101"), {},
+                               {"calle", "telefono"}),
+                 QList<QStringList>({{"Sarmiento 5", "4555-1234"}}));
+        w->close();
+    }
+
+    // The teacher file: a field changed on the other PC survives a save of
+    // another; the same field is refused by its caption.
+    void docente()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "telefono", "calle", "nombrescompletos"},
+                    {12, "LUNA", "Eva", "4000", "Mitre 1", "LUNA Eva | Legajo: 12"});
+        auto* w = mostrar(new FrmDocentes);
+        elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
+        QCOMPARE(w->LegajoCargado, qint64(12));
+        clic(w, QStringLiteral("Toolbar2(2)"));
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update docentes set calle = 'Belgrano 2', apellido = 'LUNA PAZ', "
+                                 "nombrescompletos = 'LUNA PAZ Eva | Legajo: 12' where legajo = 12"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4111"));
+        clic(w, QStringLiteral("Toolbar1(1)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha Guardado/Modificado el Legajo Correctamente"});
+        QCOMPARE(filasConsulta(QStringLiteral("select * from docentes"), {},
+                               {"telefono", "calle", "apellido", "nombrescompletos"}),
+                 QList<QStringList>({{"4111", "Belgrano 2", "LUNA PAZ", "LUNA PAZ Eva | Legajo: 12"}}));
+
+        elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA PAZ Eva | Legajo: 12"));
+        clic(w, QStringLiteral("Toolbar2(2)"));
+        otra.exec(QStringLiteral("update docentes set telefono = '4222' where legajo = 12"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));
+        clic(w, QStringLiteral("Toolbar1(1)"));
+        QVERIFY2(app.textosMensajes().value(1).contains(
+                     QStringLiteral("LUNA PAZ Eva - Teléfono Fijo: la otra terminal guardó \"4222\"; en esta figura "
+                                    "\"4333\".")),
+                 qPrintable(app.textosMensajes().value(1)));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from docentes"), {}, {"telefono"}),
+                 QList<QStringList>({{"4222"}}));
+        w->close();
+    }
+
+    // The family record: the other PC's change to another field stays; the
+    // same field is refused by its caption.
+    void familia()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        alumno100101();
+        auto* ficha = mostrar(new Alumnos);
+        elegirEn(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(ficha, QStringLiteral("Command1"));
+        QWidget* w = pantalla(QStringLiteral("Familia"));
+        QVERIFY(w);
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update familia set apellidopadre = 'PAZ', tellaboralmadre = '4999-0000'"));
+        tipearEn(w, QStringLiteral("NombreMadre"), QStringLiteral("Lia"));
+        tipearEn(w, QStringLiteral("TelLAbormadre"), QStringLiteral("4111-0000"));
+        clic(w, QStringLiteral("guarda"));
+        QVERIFY2(app.textosMensajes().value(0).contains(
+                     QStringLiteral("Familia de PAZ Ana - Tel. Laboral: la otra terminal guardó \"4999-0000\"; en "
+                                    "esta figura \"4111-0000\".")),
+                 qPrintable(app.textosMensajes().value(0)));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from familia"), {},
+                               {"apellidopadre", "nombresmadre", "tellaboralmadre"}),
+                 QList<QStringList>({{"PAZ", "", "4999-0000"}}));
+        // Put back as loaded, the phone is no longer this PC's change.
+        tipearEn(w, QStringLiteral("TelLAbormadre"), QStringLiteral("4000-0000"));
+        clic(w, QStringLiteral("guarda"));
+        QCOMPARE(app.textosMensajes().value(1), QStringLiteral("Se ha modificado la familia del alumno con éxito"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from familia"), {},
+                               {"apellidopadre", "nombresmadre", "tellaboralmadre"}),
+                 QList<QStringList>({{"PAZ", "Lia", "4999-0000"}}));
+        ficha->close();
+    }
+
+    // An absence and the day's head-count go together: the entering PC killed
+    // between them leaves neither; run to the end, both.
+    void ausenciaConSuParte()
+    {
+        AppTemporal app;
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                    {"1AS", "Primero A", "Secundaria", "S"});
+        for (int i = 1; i <= 3; ++i)
+            agregarFila(QStringLiteral("alumnos"),
+                        {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                        {i, nombreAlumno(i), "Ana", "Femenino", "1AS", "Primero A", true,
+                         nombreAlumno(i) + QStringLiteral(" Ana   |   1AS")});
+        const auto ausentar = [&](const QString& punto) {
+            return correrHastaParar(QStringLiteral(KOLMO_AUSENTADOR),
+                                    {db().path(), QStringLiteral("2012-03-05"), QStringLiteral("1AS"),
+                                     nombreAlumno(2) + QStringLiteral(" Ana   |   1AS"), punto});
+        };
+        const auto estado = [] {
+            return filasConsulta(QStringLiteral("select (select count(*) from asistencia) as entradas, "
+                                                "(select group_concat(ausentes || '/' || presentes) from partegeneral) "
+                                                "as parte"),
+                                 {}, {"entradas", "parte"});
+        };
+
+        QCOMPARE(ausentar(QStringLiteral("entrada")), QStringLiteral("PARADO"));
+        const QList<QStringList> trasMatar = estado();
+        QVERIFY2(trasMatar == QList<QStringList>({{"0", ""}}) || trasMatar == QList<QStringList>({{"0", "0/3"}}),
+                 qPrintable(trasMatar.value(0).join(QLatin1Char(' '))));
+
+        QCOMPARE(ausentar(QStringLiteral("fin")), QStringLiteral("FIN"));
+        QCOMPARE(estado(), QList<QStringList>({{"1", "1/2"}}));
     }
 };
 

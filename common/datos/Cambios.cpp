@@ -31,10 +31,14 @@ QString Cambios::detalle(const QList<Conflicto>& conflictos,
                          const std::function<QString(const QVariant& fila)>& nombreFila,
                          const std::function<QString(const QString& columna)>& nombreColumna)
 {
+    // A message box taller than the screen would hide its own button.
+    constexpr int Listados = 8;
     QStringList lineas;
-    for (const Conflicto& c : conflictos)
+    for (const Conflicto& c : conflictos.mid(0, Listados))
         lineas << QStringLiteral("%1 - %2: la otra terminal guardó \"%3\"; en esta figura \"%4\".")
                       .arg(nombreFila(c.fila), nombreColumna(c.columna), comparable(c.otro), comparable(c.suyo));
+    if (conflictos.size() > Listados)
+        lineas << QStringLiteral("Y %1 datos más en la misma situación.").arg(conflictos.size() - Listados);
     return lineas.join(QLatin1Char('\n'));
 }
 
@@ -115,16 +119,13 @@ Cambios::Resultado Cambios::guardar(Database& db, SiHayConflicto modo, const Esc
     // the comparison and the write.
     Transaction t(db);
     for (const QVariant& fila : std::as_const(filas_)) {
-        QStringList columnas;
+        QStringList citadas;
         for (const Celda& c : std::as_const(celdas_[claveTexto(fila)])) {
             if (c.cambiada())
-                columnas << c.columna;
+                citadas << Database::quoted(c.columna);
         }
-        if (columnas.isEmpty())
+        if (citadas.isEmpty())
             continue;
-        QStringList citadas;
-        for (const QString& c : std::as_const(columnas))
-            citadas << Database::quoted(c);
         Recordset rs(db);
         rs.openQuery(QStringLiteral("select %1 from %2 where %3 = ?")
                          .arg(citadas.join(QStringLiteral(", ")), Database::quoted(tabla_), Database::quoted(clave_)),

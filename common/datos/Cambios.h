@@ -53,8 +53,8 @@ public:
     Resultado guardar(Database& db, SiHayConflicto modo = SiHayConflicto::GuardarElResto,
                       const Escritura& escribir = {});
 
-    // One line per conflict: the row's and the column's names, the value the
-    // other workstation stored and this one's.
+    // One line per conflict, the first eight: the row's and the column's
+    // names, the value the other workstation stored and this one's.
     static QString detalle(const QList<Conflicto>& conflictos,
                            const std::function<QString(const QVariant& fila)>& nombreFila,
                            const std::function<QString(const QString& columna)>& nombreColumna);

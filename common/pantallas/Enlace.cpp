@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 
 namespace {
@@ -76,4 +78,33 @@ bool Enlace::vacio() const
 {
     const QVariant v = valor();
     return v.typeId() == QMetaType::Bool ? false : v.isNull() || v.toString().isEmpty();
+}
+
+QString Enlace::leyenda() const
+{
+    // A label tied to the control, or the label laid just before it; the
+    // caption without its closing colon.
+    QString texto;
+    for (QLabel* l : control_->window()->findChildren<QLabel*>()) {
+        if (l->buddy() == control_)
+            texto = l->text();
+    }
+    QLayout* capa = control_->parentWidget() ? control_->parentWidget()->layout() : nullptr;
+    if (texto.isEmpty() && capa && capa->indexOf(control_) > 0) {
+        if (auto* l = qobject_cast<QLabel*>(capa->itemAt(capa->indexOf(control_) - 1)->widget()))
+            texto = l->text();
+    }
+    if (texto.isEmpty())
+        texto = titulo_.isEmpty() ? columna_ : titulo_;
+    while (texto.endsWith(QLatin1Char(':')))
+        texto.chop(1);
+    return texto.trimmed();
+}
+
+Valores Enlace::valores(const QList<Enlace>& enlaces)
+{
+    Valores v;
+    for (const Enlace& e : enlaces)
+        v << qMakePair(e.columna(), e.valor());
+    return v;
 }

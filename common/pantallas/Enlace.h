@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Fila.h"
 #include "common/pantallas/ListaReporte.h"
 
 #include <QString>
@@ -33,6 +34,11 @@ public:
     QVariant valor() const;
     // A required control left empty (a check box is never empty).
     bool vacio() const;
+    // The caption the screen shows over or beside the control; else the
+    // column's name.
+    QString leyenda() const;
+    // The value to store from every control, column by column.
+    static Valores valores(const QList<Enlace>& enlaces);
 
 private:
     QString columna_;

@@ -1,16 +1,16 @@
 #include "common/pantallas/FechaOpcional.h"
 
+#include "common/pantallas/CajaFecha.h"
+
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 
 FechaOpcional::FechaOpcional(const QString& nombre, QWidget* parent)
-    : QWidget(parent), casilla_(new QCheckBox(this)), editor_(new QDateEdit(this))
+    : QWidget(parent), casilla_(new QCheckBox(this)), editor_(new CajaFecha(this))
 {
     setObjectName(nombre);
     casilla_->setObjectName(QStringLiteral("Marcada"));
     editor_->setObjectName(QStringLiteral("Fecha"));
-    editor_->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     editor_->setCalendarPopup(true);
     editor_->setEnabled(false);
     auto* fila = new QHBoxLayout(this);

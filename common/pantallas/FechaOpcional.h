@@ -1,11 +1,12 @@
 #pragma once
 
+#include "common/pantallas/CajaFecha.h"
+
 #include <QDate>
 #include <QVariant>
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 
 // A date editor with a tick box: ticked it holds its date; cleared it holds
 // no date (empty) while it still shows one.
@@ -23,9 +24,9 @@ public:
     QVariant valor() const;
 
     QCheckBox* casilla() const { return casilla_; }
-    QDateEdit* editor() const { return editor_; }
+    CajaFecha* editor() const { return editor_; }
 
 private:
     QCheckBox* casilla_;
-    QDateEdit* editor_;
+    CajaFecha* editor_;
 };

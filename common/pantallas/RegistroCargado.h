@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/datos/Cambios.h"
+#include "common/pantallas/Enlace.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+class Database;
+class Recordset;
+
+// The row a record screen loaded into its boxes, so that its save writes only
+// the fields changed on this PC and refuses, writing nothing, when another PC
+// changed one of those fields since the load.
+class RegistroCargado {
+public:
+    RegistroCargado(const QString& tabla, const QString& clave);
+
+    // Right after the screen showed the row rs stands on: the values its save
+    // would write now, which are the ones shown unchanged.
+    void cargar(Recordset& rs, const Valores& mostrados);
+    // No row was there to show: every field counts as loaded empty.
+    void cargarNinguno(const Valores& mostrados);
+    // Writes the fields of valores changed since the load into the row with
+    // that key, in one transaction (a savepoint inside the caller's). After a
+    // refusal the other PC's values count as loaded, so saving again replaces
+    // them knowingly. Throws DbError.
+    Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
+
+    // The refusal of a save that met another PC's change: each field by the
+    // caption of its control.
+    static QString aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces);
+
+private:
+    QString tabla_;
+    QString clave_;
+    Valores almacenados_;
+    Valores mostrados_;
+};
