@@ -252,6 +252,59 @@ private slots:
             QVERIFY2(!textos.contains(QString::fromUtf8(renglon)), renglon);
         QVERIFY(textos.contains(QStringLiteral("DÍAZ, Ana")));
     }
+
+    void libroDeFirmas_data()
+    {
+        QTest::addColumn<QString>("sabado");
+        QTest::newRow("semana sin sábado") << "Fecha1";
+        QTest::newRow("semana con sábado") << "21 / 11";
+    }
+
+    // A 40-line sheet: each page its own continued number, the days a teacher
+    // does not attend struck out, Saturday only for a week that has it.
+    void libroDeFirmas()
+    {
+        QFETCH(QString, sabado);
+        AppTemporal app;
+        escuela(true);
+        const QString noConcurre(14, QLatin1Char('\\'));
+        vaciar(QStringLiteral("impfirmas"));
+        for (int n = 1; n <= 40; ++n) {
+            QVariantMap fila{{"Ord", QString::number(n)}};
+            if (n <= 25) {
+                fila.insert({{"Docente", n == 1 ? NombreLargo : QStringLiteral("DOCENTE %1").arg(n)},
+                             {"Cargo", "Profesor/a"}, {"Asignat", "Matemática"}, {"Hs", "4"},
+                             {"Lun", n % 2 ? noConcurre : QString()}, {"Mar", ""}, {"Mie", "Feriado Nacional"},
+                             {"Jue", ""}, {"Vie", noConcurre}, {"Sab", noConcurre}, {"DiaLun", "16 / 11"},
+                             {"DiaMar", "17 / 11"}, {"DiaMie", "18 / 11"}, {"DiaJue", "19 / 11"},
+                             {"DiaVie", "20 / 11"}, {"DiaSab", sabado}});
+            }
+            insertar(QStringLiteral("impfirmas"), fila);
+        }
+        Module1::BaseImpresion.exec(QStringLiteral("update ImpFirmasDatos set Pag = 57"));
+        const bool conSabado = sabado != QLatin1String("Fecha1");
+        for (const char* clave : {"LibroFirmas", "LibroFirmas2"}) {
+            const Documento doc = imprimir(QString::fromLatin1(clave), QTest::currentDataTag());
+            QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+            QCOMPARE(doc.paginas.size(), 2);
+            int tachados = 0;
+            for (int i = 0; i < 2; ++i) {
+                const Pagina& hoja = doc.paginas.at(i);
+                const QString texto = todo(hoja);
+                QVERIFY2(texto.contains(QStringLiteral("Hoja N° %1").arg(57 + i)), clave);
+                QVERIFY2(!texto.contains(QLatin1Char('\\')), clave);
+                QCOMPARE(texto.contains(QStringLiteral("Sábado")), conSabado && QByteArray(clave) == "LibroFirmas2");
+                QVERIFY(!texto.contains(QStringLiteral("Fecha1")));
+                QVERIFY(texto.contains(conSabado ? QStringLiteral("Semana del 16 / 11 al 21 / 11")
+                                                 : QStringLiteral("Semana del 16 / 11 al 20 / 11")));
+                for (const LineaEnPagina& l : hoja.lineas)
+                    tachados += l.linea.dx() != 0 && l.linea.dy() != 0;
+            }
+            // Left: Monday of the 13 odd lines, signing and hour cells; right:
+            // Friday of 25 lines and, in a week with it, Saturday.
+            QCOMPARE(tachados, QByteArray(clave) == "LibroFirmas" ? 2 * 13 : 2 * 25 * (conSabado ? 2 : 1));
+        }
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)

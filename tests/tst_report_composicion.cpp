@@ -499,7 +499,7 @@ private slots:
         QCOMPARE(p.cajas.first().gris, 15);
         QCOMPARE(p.cajas.first().rect, QRectF(10, 10, 40, 10));
         QCOMPARE(p.lineas.size(), 1);
-        QCOMPARE(p.lineas.first().linea, QLineF(10, 35, 50, 35));
+        QCOMPARE(p.lineas.first().linea, QLineF(10, 40, 50, 30));
     }
 
     void calculos_data()
@@ -510,6 +510,7 @@ private slots:
         QTest::newRow("resta entre blancos") << "{Orden - 1}" << QStringList{"0", "1", "2"};
         QTest::newRow("página continuada") << "Hoja {reptit.Dato1 + pagina - 1}" << QStringList{"Hoja 57", "Hoja 58", "Hoja 59"};
         QTest::newRow("no entero sale vacío") << "[{Nombre + 1}]" << QStringList{"[]", "[]", "[]"};
+        QTest::newRow("primera fila en todas") << "{primera.Nombre}" << QStringList{"ALUMNO 1", "ALUMNO 1", "ALUMNO 1"};
     }
 
     // Whole-number arithmetic in a field: a row's value, the page number

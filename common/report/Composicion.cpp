@@ -24,6 +24,8 @@ constexpr double MmPorPx = 25.4 / DpiMedida;
 constexpr double PuntosMinimos = 4;
 constexpr double Tolerancia = 0.01;
 const QChar MarcaPaginas(0xE001);
+// The first detail row, readable from any band: {primera.Columna}.
+const QString PrimeraFila = QStringLiteral("primera");
 
 const QPaintDevice* dispositivoMedida()
 {
@@ -344,6 +346,11 @@ private:
             + pieza.texto + QLatin1Char('}');
         if (pieza.tabla.isEmpty() || pieza.tabla.compare(p_.tablaDetalle, Qt::CaseInsensitive) == 0)
             return Valor{Valor::Tipo::Columna, {}, columnaDeDetalle(pieza.texto, campo, linea)};
+        if (pieza.tabla.compare(PrimeraFila, Qt::CaseInsensitive) == 0) {
+            const int i = columnaDeDetalle(pieza.texto, campo, linea);
+            const QVector<QStringList>& filas = datos_.detalle.filas;
+            return Valor{Valor::Tipo::Constante, i < 0 || filas.isEmpty() ? QString() : filas.first().value(i)};
+        }
         const TablaDatos* tabla = datos_.tabla(pieza.tabla);
         if (!tabla) {
             avisar(QStringLiteral("La plantilla «%1» lee la tabla «%2», que no existe en la base de impresión.")
@@ -680,8 +687,7 @@ private:
                     pagina.cajas << CajaEnPagina{r, 0, ip.sombreado ? e.sombra : e.relleno};
                 agregarBordes(pagina, e, r);
                 if (ip.tachado) {
-                    pagina.lineas << LineaEnPagina{QLineF(r.left(), r.center().y(), r.right(), r.center().y()),
-                                                   0.8, false};
+                    pagina.lineas << LineaEnPagina{QLineF(r.bottomLeft(), r.topRight()), 0.8, false};
                 } else if (ip.item->conPagina || ip.item->conPaginas) {
                     Ambito a = prep.ambito;
                     a.pagina = indice + 1;

@@ -580,6 +580,7 @@ QStringList Plantilla::tablasDeUnaFila() const
     QStringList tablas;
     auto anotar = [&](const QString& tabla) {
         if (!tabla.isEmpty() && tabla.compare(tablaDetalle, Qt::CaseInsensitive) != 0
+            && tabla.compare(QLatin1String("primera"), Qt::CaseInsensitive) != 0
             && !tablas.contains(tabla, Qt::CaseInsensitive))
             tablas << tabla;
     };
