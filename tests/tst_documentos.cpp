@@ -305,6 +305,49 @@ private slots:
             QCOMPARE(tachados, QByteArray(clave) == "LibroFirmas" ? 2 * 13 : 2 * 25 * (conSabado ? 2 : 1));
         }
     }
+
+    // Owed documents stand out in bold; a long name wraps instead of
+    // shrinking below 7 points.
+    void documentacionAdeudada()
+    {
+        AppTemporal app;
+        escuela(false);
+        reptit({QStringLiteral("3° Año C"), {}, Domicilio, Escuela, QStringLiteral("DOCUMENTACIÓN ADEUDADA A LA FECHA")});
+        vaciar(QStringLiteral("Replistados"));
+        const QString entregado = QStringLiteral("þ");
+        const QString adeudado = QStringLiteral("q");
+        insertar(QStringLiteral("Replistados"),
+                 {{"Col0", "1"}, {"Col1", NombreLargo}, {"Col2", "3C"}, {"Col3", "Partida de Nacimiento"},
+                  {"Col4", entregado}, {"Col5", "Certificado de Vacunación Completo"}, {"Col6", adeudado},
+                  {"Col7", "D.N.I."}, {"Col8", entregado}, {"Col9", "Certificado de Estudios Primarios"},
+                  {"Col10", adeudado}, {"Col11", "Ficha Médica"}, {"Col12", entregado}});
+        const Documento doc = imprimir(QStringLiteral("DocAdeu"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const Pagina& hoja = doc.paginas.first();
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        QStringList nombre;
+        QHash<QString, bool> negritas;
+        for (const TextoEnPagina& t : hoja.textos) {
+            if (t.rect.top() > 10 + 39 && t.rect.left() < 10 + 85 && t.rect.left() > 10 + 8) {
+                nombre << t.texto;
+                QVERIFY2(t.fuente.puntos >= 7, qPrintable(t.texto));
+            }
+            if (t.rect.left() > 10 + 97)
+                negritas[t.texto] = t.fuente.negrita;
+        }
+        QVERIFY(nombre.size() >= 2);
+        QCOMPARE(nombre.join(' '), NombreLargo);
+        for (const char* debe : {"Partida de", "D.N.I.", "Ficha Médica"})
+            QVERIFY2(negritas.contains(QString::fromUtf8(debe)) && !negritas.value(QString::fromUtf8(debe)), debe);
+        for (const char* adeuda : {"Certificado de", "Vacunación", "Completo", "Primarios"}) {
+            bool alguno = false;
+            for (auto it = negritas.cbegin(); it != negritas.cend(); ++it)
+                alguno = alguno || (it.key().startsWith(QString::fromUtf8(adeuda)) && it.value());
+            QVERIFY2(alguno, adeuda);
+        }
+        QCOMPARE(hoja.marcas.size(), 5);
+        QCOMPARE(hoja.marcas.at(1).marcada, false);
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)

@@ -231,9 +231,11 @@ TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto, 
         medirCon();
     }
     const int caben = std::max(1, int((alto + Tolerancia) / m.interlinea));
-    if (m.lineas.size() > caben)
+    // Lines that do not fit are dropped; the text counts as cut, like one too wide.
+    const bool sobranLineas = m.lineas.size() > caben;
+    if (sobranLineas)
         m.lineas = m.lineas.mid(0, caben);
-    m.recortar = anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
+    m.recortar = sobranLineas || anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
     return m;
 }
 
