@@ -348,6 +348,71 @@ private slots:
         QCOMPARE(hoja.marcas.size(), 5);
         QCOMPARE(hoja.marcas.at(1).marcada, false);
     }
+
+    void resumenDeNotas_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<QString>("periodo");
+        for (const auto& [clave, periodo] : {std::pair{"Resumen", "T1"}, std::pair{"Resumen2", "T2"},
+                                             std::pair{"Resumen3", "T3"}, std::pair{"Resumen4", "Prom"},
+                                             std::pair{"Resumen5", "Def"}})
+            QTest::newRow(clave) << QString::fromLatin1(clave) << QString::fromLatin1(periodo);
+    }
+
+    // Grades below the pass mark are shaded; on the definitive summary a
+    // grade won in the December or March exams carries its mark.
+    void resumenDeNotas()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, periodo);
+        AppTemporal app;
+        escuela(true);
+        vaciar(QStringLiteral("impboletin"));
+        const QStringList notas{"4", "8", "Aus", "", "6,50", "7", "10", "3"};
+        QVariantMap fila{{"ApellidoYNombre", NombreLargo}, {"DNI", "45111222"}, {"Anio", "3"}, {"Identif", "C"},
+                         {"AnioActivo", "2026"}};
+        for (int k = 1; k <= 16; ++k) {
+            fila.insert(QStringLiteral("Asig%1Abrev").arg(k), QStringLiteral("MAT%1").arg(k));
+            fila.insert(QStringLiteral("Asig%1%2").arg(k).arg(periodo), notas.value(k - 1, QStringLiteral("9")));
+        }
+        fila.insert(QStringLiteral("Asig6Dic"), QStringLiteral("7"));
+        fila.insert(QStringLiteral("Asig7Dic"), QStringLiteral("2"));
+        fila.insert(QStringLiteral("Asig7Mar"), QStringLiteral("10"));
+        insertar(QStringLiteral("impboletin"), fila);
+        const Documento doc = imprimir(clave);
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        const Pagina& hoja = doc.paginas.first();
+        auto sombreada = [&](const QString& nota) {
+            const TextoEnPagina* t = nullptr;
+            for (const TextoEnPagina& x : hoja.textos) {
+                if (x.texto == nota && x.rect.top() > 10 + 46)
+                    t = &x;
+            }
+            if (!t)
+                return -1;
+            for (const CajaEnPagina& c : hoja.cajas) {
+                if (c.gris > 0 && c.rect.contains(t->rect.center()))
+                    return 1;
+            }
+            return 0;
+        };
+        QCOMPARE(sombreada("4"), 1);
+        QCOMPARE(sombreada("3"), 1);
+        QCOMPARE(sombreada("6,50"), 1);
+        QCOMPARE(sombreada("8"), 0);
+        QCOMPARE(sombreada("7"), 0);
+        QCOMPARE(sombreada("Aus"), 0);
+        int marcasD = 0;
+        int marcasM = 0;
+        for (const TextoEnPagina& t : hoja.textos) {
+            marcasD += t.texto == QLatin1String("D");
+            marcasM += t.texto == QLatin1String("M");
+        }
+        const bool definitiva = clave == QLatin1String("Resumen5");
+        QCOMPARE(marcasD, definitiva ? 2 : 0);
+        QCOMPARE(marcasM, definitiva ? 1 : 0);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)

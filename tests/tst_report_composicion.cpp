@@ -434,6 +434,8 @@ private slots:
             {"menor numérico", "{Entrego} < 6", "4", true},
             {"menor con coma", "{Entrego} < 6", "5,50", true},
             {"no menor numérico", "{Entrego} < 6", "10", false},
+            {"menor con texto", "{Entrego} < 6", "Aus", false},
+            {"menor vacío", "{Entrego} < 6", "", false},
             {"mayor o igual", "{Entrego} >= 6", "6", true},
             {"contra otro campo", "{Entrego} > {Orden}", "2", true},
             {"contra otra tabla", "{Entrego} = {reptit.Dato0}", "3° A", true},

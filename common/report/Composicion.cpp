@@ -122,8 +122,12 @@ bool comparar(Condicion::Operador op, const QString& a, const QString& b)
         return a.trimmed().isEmpty() == (op == Op::Vacio);
     const auto na = numero(a);
     const auto nb = numero(b);
-    const int orden = na && nb ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
-                               : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+    const bool numeros = na && nb;
+    const int orden = numeros ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
+                              : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+    // Greater and less compare numbers only: "Aus" or a blank is never below the pass mark.
+    if (!numeros && op != Op::Igual && op != Op::Distinto)
+        return false;
     switch (op) {
     case Op::Igual:
         return orden == 0;
