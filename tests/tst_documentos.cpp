@@ -409,7 +409,7 @@ private slots:
             marcasM += t.texto == QLatin1String("M");
         }
         const bool definitiva = clave == QLatin1String("Resumen5");
-        QCOMPARE(marcasD, definitiva ? 2 : 0);
+        QCOMPARE(marcasD, definitiva ? 1 : 0);
         QCOMPARE(marcasM, definitiva ? 1 : 0);
         QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
     }

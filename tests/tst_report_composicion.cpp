@@ -440,6 +440,9 @@ private slots:
             {"contra otro campo", "{Entrego} > {Orden}", "2", true},
             {"contra otra tabla", "{Entrego} = {reptit.Dato0}", "3° A", true},
             {"cuenta en la condición", "{Orden + 1} = 2", "", true},
+            {"dos pruebas que se cumplen", "{Entrego} no vacío y {Orden} = 1", "x", true},
+            {"dos pruebas, una falla", "{Entrego} no vacío y {Orden} = 1", "", false},
+            {"y dentro de un valor", "{Entrego} = blanco y negro", "Blanco y negro", true},
         };
         for (const auto& [nombre, condicion, valor, visible] : casos)
             QTest::newRow(nombre) << condicion << valor << visible;

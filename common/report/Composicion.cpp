@@ -64,12 +64,17 @@ struct Valor {
     QVector<TerminoCompilado> terminos;
 };
 
-struct CondicionCompilada {
-    const Condicion* c = nullptr;
+struct PruebaCompilada {
+    Prueba::Operador operador;
     Valor izquierda;
     Valor derecha;
+};
 
-    bool definida() const { return c && c->definida(); }
+struct CondicionCompilada {
+    QVector<PruebaCompilada> pruebas;
+    bool negada = false;
+
+    bool definida() const { return !pruebas.isEmpty(); }
 };
 
 // What a value is read against: the detail row, the page, and the rows a
@@ -115,9 +120,9 @@ std::optional<double> numero(const QString& texto)
     return ok ? std::optional<double>(n) : std::nullopt;
 }
 
-bool comparar(Condicion::Operador op, const QString& a, const QString& b)
+bool comparar(Prueba::Operador op, const QString& a, const QString& b)
 {
-    using Op = Condicion::Operador;
+    using Op = Prueba::Operador;
     if (op == Op::Vacio || op == Op::NoVacio)
         return a.trimmed().isEmpty() == (op == Op::Vacio);
     const auto na = numero(a);
@@ -393,11 +398,10 @@ private:
 
     CondicionCompilada compilar(const Condicion& c, int linea)
     {
-        CondicionCompilada cc{&c, {}, {}};
-        if (c.definida()) {
-            cc.izquierda = resolver(c.izquierda, linea);
-            cc.derecha = resolver(c.derecha, linea);
-        }
+        CondicionCompilada cc;
+        cc.negada = c.negada;
+        for (const Prueba& p : c.pruebas)
+            cc.pruebas << PruebaCompilada{p.operador, resolver(p.izquierda, linea), resolver(p.derecha, linea)};
         return cc;
     }
 
@@ -405,7 +409,10 @@ private:
     {
         if (!c.definida())
             return true;
-        return comparar(c.c->operador, evaluar(c.izquierda, a), evaluar(c.derecha, a)) != c.c->negada;
+        const bool todas = std::all_of(c.pruebas.cbegin(), c.pruebas.cend(), [&](const PruebaCompilada& p) {
+            return comparar(p.operador, evaluar(p.izquierda, a), evaluar(p.derecha, a));
+        });
+        return todas != c.negada;
     }
 
     QImage imagen(const Elemento& e)
