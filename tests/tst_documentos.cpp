@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTest>
 
@@ -412,6 +413,46 @@ private slots:
         QCOMPARE(marcasD, definitiva ? 1 : 0);
         QCOMPARE(marcasM, definitiva ? 1 : 0);
         QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+    }
+
+    // The school's name fits beside the title; each exam row has a place for
+    // the teacher's signature; a permit without pending subjects leaves the
+    // block out.
+    void permisoDeExamen()
+    {
+        AppTemporal app;
+        escuela(true);
+        vaciar(QStringLiteral("ImprFicha"));
+        for (const auto& [nombre, previa] : {std::pair{QStringLiteral("ABALOS, Ana"), QStringLiteral(" ")},
+                                            std::pair{NombreLargo, QStringLiteral("Matemática 2° A")}}) {
+            QVariantMap fila{{"idLegajo", 1}, {"Nombre", nombre}, {"DescCurso", "3° Año C - Ciclo Orientado"},
+                             {"Previa1", previa}, {"Previa2", " "}};
+            for (int k = 1; k <= 16; ++k) {
+                fila.insert(QStringLiteral("MateriaDic%1").arg(k), QStringLiteral("Construcción de Ciudadanía %1").arg(k));
+                fila.insert(QStringLiteral("FechaDic%1").arg(k), QStringLiteral("10/12/2026"));
+                fila.insert(QStringLiteral("HoraDic%1").arg(k), QStringLiteral("08:00"));
+            }
+            insertar(QStringLiteral("ImprFicha"), fila);
+        }
+        const Documento doc = imprimir(QStringLiteral("FichaExamen"));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const Pagina& hoja = doc.paginas.first();
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        const QStringList textos = hoja.textosPlanos();
+        QCOMPARE(textos.count(QStringLiteral("Firma Prof.")), 4);
+        QCOMPARE(textos.count(QStringLiteral("MATERIAS PREVIAS ADEUDADAS")), 1);
+        QVERIFY(textos.contains(QStringLiteral("1) Matemática 2° A")));
+        QVERIFY(!textos.contains(QStringLiteral("2)")));
+        const TextoEnPagina* titulo = buscar(hoja, QStringLiteral("PERMISO DE EXAMEN"));
+        const TextoEnPagina* previas = buscar(hoja, QStringLiteral("MATERIAS PREVIAS ADEUDADAS"));
+        QVERIFY(previas->rect.top() > 12 + 136);
+        QFontMetricsF medida(titulo->fuente.qfont());
+        const double inicioTitulo = titulo->rect.right() - medida.horizontalAdvance(titulo->texto) * 25.4 / medida.fontDpi();
+        for (const TextoEnPagina& t : hoja.textos) {
+            if (t.texto == Escuela)
+                QVERIFY2(t.rect.right() + 2 <= inicioTitulo, qPrintable(QString::number(inicioTitulo)));
+        }
     }
 };
 
