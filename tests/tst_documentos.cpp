@@ -454,6 +454,58 @@ private slots:
                 QVERIFY2(t.rect.right() + 2 <= inicioTitulo, qPrintable(QString::number(inicioTitulo)));
         }
     }
+
+    void actaVolante_data()
+    {
+        QTest::addColumn<int>("alumnos");
+        QTest::addColumn<int>("hojas");
+        QTest::addColumn<bool>("barra");
+        QTest::newRow("10 alumnos") << 10 << 1 << true;
+        QTest::newRow("24 alumnos") << 24 << 1 << false;
+        QTest::newRow("40 alumnos") << 40 << 2 << true;
+    }
+
+    // The closing and the board stay with the rows; a bar voids the lines
+    // left unused below the last student.
+    void actaVolante()
+    {
+        QFETCH(int, alumnos);
+        QFETCH(int, hojas);
+        QFETCH(bool, barra);
+        AppTemporal app;
+        escuela(true);
+        vaciar(QStringLiteral("impracta"));
+        for (int i = 1; i <= alumnos; ++i)
+            insertar(QStringLiteral("impracta"),
+                     {{"id", i}, {"ApellidoYNombre", i == 1 ? NombreLargo : QStringLiteral("ALUMNO/A %1").arg(i)},
+                      {"DNI", "45111222"}, {"Asignatura", "Construcción de Ciudadanía y Participación"},
+                      {"Condicion", "Regular"}, {"DescCurso", "3° Año C - Ciclo Orientado"},
+                      {"Periodo", "Diciembre"}, {"FechaExamen", "Jueves 10 de Diciembre de 2026"}});
+        const Documento doc = imprimir(QStringLiteral("ActasVolante"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), hojas);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        const Pagina& ultima = doc.paginas.last();
+        const QStringList textos = ultima.textosPlanos();
+        QVERIFY(textos.contains(QStringLiteral("Total de alumnos: %1").arg(alumnos)));
+        QVERIFY(textos.contains(QStringLiteral("TRIBUNAL EXAMINADOR")));
+        QVERIFY(textos.contains(QStringLiteral("ALUMNO/A %1").arg(alumnos)));
+        double fondoFilas = 0;
+        for (const TextoEnPagina& t : ultima.textos) {
+            if (t.texto.startsWith(QLatin1String("ALUMNO/A")))
+                fondoFilas = std::max(fondoFilas, t.rect.bottom());
+        }
+        const double cierre = buscar(ultima, QStringLiteral("CIERRE DEL ACTA"))->rect.top();
+        int diagonales = 0;
+        for (const LineaEnPagina& l : ultima.lineas) {
+            if (l.linea.dx() != 0 && l.linea.dy() != 0) {
+                ++diagonales;
+                QVERIFY(std::min(l.linea.y1(), l.linea.y2()) >= fondoFilas);
+                QVERIFY(std::max(l.linea.y1(), l.linea.y2()) <= cierre);
+            }
+        }
+        QCOMPARE(diagonales, barra ? 1 : 0);
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)

@@ -590,10 +590,14 @@ private slots:
         QCOMPARE(hoja.lineas.first().linea, QLineF(10, 10 + 10 * filas, 200, fondo));
         QCOMPARE(hoja.cajas.first().rect, QRectF(10, 10 + 10 * filas, 190, fondo - 10 - 10 * filas));
 
-        // A page already full leaves no unused lines to void.
-        const Documento lleno = componer(p, listado(27));
-        for (const Pagina& pagina : lleno.paginas)
-            QVERIFY(pagina.lineas.isEmpty());
+        // A page already full leaves no unused lines to void, nor does one
+        // where the footer fits with less room than the band's height.
+        for (const int lleno : {27, 24}) {
+            const Documento doc = componer(p, listado(lleno));
+            for (const Pagina& pagina : doc.paginas)
+                QVERIFY(pagina.lineas.isEmpty());
+            QCOMPARE(paginaDe(doc, QStringLiteral("Cierre")), lleno == 24 ? 0 : 1);
+        }
     }
 
     // A missing optional logo gives its place to the heading beside it.

@@ -898,9 +898,9 @@ private:
         const double libre = limiteInferior() - y_;
         const double pie = altoDe(pieInforme_, ultimaFila_);
         const double minimo = restoPagina_.banda->alto;
-        if (libre + Tolerancia < minimo)
+        const double alto = libre + Tolerancia >= pie ? libre - pie : libre;
+        if (alto + Tolerancia < minimo)
             return;
-        const double alto = libre - pie + Tolerancia >= minimo ? libre - pie : libre;
         volcar(preparar(restoPagina_, ultimaFila_, alto), y_);
         y_ += alto;
     }
