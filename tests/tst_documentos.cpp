@@ -506,6 +506,46 @@ private slots:
         }
         QCOMPARE(diagonales, barra ? 1 : 0);
     }
+
+    void diploma_data()
+    {
+        QTest::addColumn<bool>("conLogo");
+        QTest::newRow("con logo") << true;
+        QTest::newRow("sin logo") << false;
+    }
+
+    // The 26-point school name is whole, clear of the logo, and takes the
+    // logo's place when there is none.
+    void diploma()
+    {
+        QFETCH(bool, conLogo);
+        AppTemporal app;
+        escuela(conLogo);
+        vaciar(QStringLiteral("reptit"));
+        reptit({Escuela, QStringLiteral("Certificado de Mejor Promedio"), QStringLiteral("Se hace constar que"),
+                NombreLargo + QStringLiteral(" de 5° Año A"), {}, QStringLiteral("ha obtenido el"),
+                QStringLiteral("MEJOR PROMEDIO DE LA PROMOCIÓN 2026"),
+                QStringLiteral("Se extiende la presente en: Ñorquinco, el 18 de Noviembre de 2026")});
+        const Documento doc = imprimir(QStringLiteral("Diplo"), QTest::currentDataTag());
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), 1);
+        const Pagina& hoja = doc.paginas.first();
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        QCOMPARE(hoja.imagenes.size(), conLogo ? 1 : 0);
+        QStringList nombre;
+        double izquierda = 1000;
+        for (const TextoEnPagina& t : hoja.textos) {
+            if (t.fuente.negrita && t.fuente.familia.contains(QLatin1String("Serif")) && t.rect.top() < 10 + 33) {
+                nombre << t.texto;
+                izquierda = std::min(izquierda, t.rect.left());
+                QVERIFY(t.fuente.puntos >= 20);
+                if (conLogo)
+                    QVERIFY(!t.rect.intersects(hoja.imagenes.first().rect));
+            }
+        }
+        QCOMPARE(nombre.join(' '), Escuela);
+        QCOMPARE(izquierda < 10 + 30, !conLogo);
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)

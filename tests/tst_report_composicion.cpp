@@ -608,7 +608,7 @@ private slots:
         contexto.carpetaImagenes = carpeta.path();
         const Plantilla p = conDetalle(
             R"(<imagen x="0" y="0" ancho="18" alto="18" archivo="logo.png" opcional="si"/>
-               <texto x="22" y="0" ancho="156" alto="8" alinear="centro" ocupar="logo.png">{reptit.Dato4}</texto>)", 20);
+               <texto x="22" y="0" ancho="156" alto="8" ocupar="logo.png">{reptit.Dato4}</texto>)", 20);
         const TextoEnPagina sinLogo = componer(p, listado(1), contexto).paginas.first().textos.first();
         QCOMPARE(sinLogo.rect.left(), 10 + 0.5);
         QCOMPARE(sinLogo.rect.right(), 10 + 178 - 0.5);
@@ -619,6 +619,21 @@ private slots:
         const Documento conLogo = componer(p, listado(1), contexto);
         QCOMPARE(conLogo.paginas.first().imagenes.size(), 1);
         QCOMPARE(conLogo.paginas.first().textos.first().rect.left(), 10 + 22 + 0.5);
+    }
+
+    // A centred heading between a logo and the margin stays centred on the
+    // page when the logo is missing.
+    void logoFaltanteTituloCentrado()
+    {
+        QTemporaryDir carpeta;
+        Contexto contexto;
+        contexto.carpetaImagenes = carpeta.path();
+        const Plantilla p = conDetalle(
+            R"(<imagen x="10" y="0" ancho="20" alto="20" archivo="logo.png" opcional="si"/>
+               <texto x="34" y="0" ancho="122" alto="8" alinear="centro" ocupar="logo.png">{Nombre}</texto>)", 20);
+        const TextoEnPagina t = componer(p, listado(1), contexto).paginas.first().textos.first();
+        QCOMPARE(t.rect.left(), 10 + 10 + 0.5);
+        QCOMPARE(t.rect.right(), 10 + 180 - 0.5);
     }
 
     void pieJuntoAlDetalle_data()

@@ -465,18 +465,22 @@ private:
     }
 
     // A text that takes the place of an optional image stretches over the
-    // image's width when the school has not put that file in place.
+    // image's width when the school has not put that file in place; a
+    // centred text stretches as much on its other side, to stay centred.
     static void ocuparImagenesFaltantes(BandaCompilada& b)
     {
         for (ItemCompilado& texto : b.items) {
             if (texto.e->tipo != Elemento::Tipo::Texto || texto.e->ocupar.isEmpty())
                 continue;
+            const bool centrado = texto.e->alineacion & Qt::AlignHCenter;
             for (const ItemCompilado& img : b.items) {
-                if (img.e->tipo == Elemento::Tipo::Imagen && img.imagen.isNull()
-                    && img.e->archivo.compare(texto.e->ocupar, Qt::CaseInsensitive) == 0) {
-                    texto.rect.setLeft(std::min(texto.rect.left(), img.e->rect.left()));
-                    texto.rect.setRight(std::max(texto.rect.right(), img.e->rect.right()));
-                }
+                if (img.e->tipo != Elemento::Tipo::Imagen || !img.imagen.isNull()
+                    || img.e->archivo.compare(texto.e->ocupar, Qt::CaseInsensitive) != 0)
+                    continue;
+                const double izquierda = std::max(0.0, texto.rect.left() - img.e->rect.left());
+                const double derecha = std::max(0.0, img.e->rect.right() - texto.rect.right());
+                texto.rect.adjust(-(centrado ? std::max(izquierda, derecha) : izquierda), 0,
+                                  centrado ? std::max(izquierda, derecha) : derecha, 0);
             }
         }
     }
