@@ -546,6 +546,62 @@ private slots:
         QCOMPARE(nombre.join(' '), Escuela);
         QCOMPARE(izquierda < 10 + 30, !conLogo);
     }
+
+    void planillasDeCurso_data()
+    {
+        QTest::addColumn<QString>("clave");
+        QTest::addColumn<int>("alumnos");
+        QTest::addColumn<int>("hojas");
+        QTest::addColumn<QString>("cierre");
+        for (const auto& [clave, cierre] : {std::pair{"ListaAsistenc", "Preceptor/a"},
+                                            std::pair{"ListaCalific", "Firma del Profesor/a"}}) {
+            QTest::addRow("%s, 36 alumnos", clave) << clave << 36 << 2 << cierre;
+            QTest::addRow("%s, 50 alumnos", clave) << clave << 50 << 3 << cierre;
+            // 42 lines fill two pages exactly: the last one goes over with the closing.
+            QTest::addRow("%s, 40 alumnos", clave) << clave << 40 << 3 << cierre;
+        }
+    }
+
+    // The closing block goes with the last rows: no page holds only the
+    // heading, the column captions and the signatures.
+    void planillasDeCurso()
+    {
+        QFETCH(QString, clave);
+        QFETCH(int, alumnos);
+        QFETCH(int, hojas);
+        QFETCH(QString, cierre);
+        AppTemporal app;
+        escuela(true);
+        reptit({QStringLiteral("3° Año C"), {}, QStringLiteral("Secundaria Superior"), Escuela,
+                clave == QLatin1String("ListaAsistenc") ? QStringLiteral("PLANILLA DE ASISTENCIA")
+                                                        : QStringLiteral("PLANILLA DE CALIFICACIONES"),
+                QStringLiteral("Matemática"), QStringLiteral("Graciela Beatriz Fernández")});
+        vaciar(QStringLiteral("Replistados"));
+        for (int i = 1; i <= alumnos + 2; ++i)
+            insertar(QStringLiteral("Replistados"),
+                     {{"Col0", i <= alumnos ? QString::number(i) : QString()},
+                      {"Col1", i == 1 ? NombreLargo : (i <= alumnos ? QStringLiteral("ALUMNO/A %1").arg(i) : QString())}});
+        const Documento doc = imprimir(clave, QString::number(alumnos));
+        QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
+        QCOMPARE(doc.paginas.size(), hojas);
+        QVERIFY2(recortados(doc).isEmpty(), qPrintable(recortados(doc).join('\n')));
+        for (int i = 0; i < hojas; ++i) {
+            const QStringList textos = doc.paginas.at(i).textosPlanos();
+            QVERIFY(textos.contains(QStringLiteral("Apellido y Nombre")));
+            QCOMPARE(textos.contains(cierre), i == hojas - 1);
+        }
+        // The last page holds rows (a student or the blank lines' empty
+        // cells) between the column captions and the closing block.
+        const Pagina& ultima = doc.paginas.last();
+        const double captions = buscar(ultima, QStringLiteral("Apellido y Nombre"))->rect.bottom();
+        const double firmas = buscar(ultima, cierre)->rect.top();
+        int celdas = 0;
+        for (const TextoEnPagina& t : ultima.textos) {
+            celdas += t.rect.top() >= captions - 0.01 && t.rect.bottom() <= firmas
+                && t.texto != QStringLiteral("P presente – A ausente – T tarde");
+        }
+        QVERIFY(celdas > 0);
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDocumentos)
