@@ -703,8 +703,10 @@ private slots:
         for (const char* t : {"Hoja N° 7", "LIBRO DE FIRMAS – Semana del 12 / 03 al 16 / 03", "DOCENTE 1", "Historia",
                               "Lunes 12 / 03", "Miércoles 14 / 03", "NOVEDADES DE LA SEMANA"})
             QVERIFY2(textos.contains(QString::fromUtf8(t)), t);
-        QVERIFY(textos.contains(QString(14, QLatin1Char('\\'))));
+        // The days a teacher does not attend are struck out, not printed.
+        QVERIFY(!textos.join(QString()).contains(QLatin1Char('\\')));
         QVERIFY(pagina(QStringLiteral("LibroFirmas"), 1).contains(QStringLiteral("DOCENTE 21")));
+        QVERIFY(pagina(QStringLiteral("LibroFirmas"), 1).contains(QStringLiteral("Hoja N° 8")));
         cerrarReporte();
         QVERIFY(control(w, QStringLiteral("VistaIz"))->isEnabled());
 
@@ -714,6 +716,7 @@ private slots:
                               "CASTRO Eva", "Firma Director/a", "Firma Secretario/a"})
             QVERIFY2(textos.contains(QString::fromUtf8(t)), t);
         QVERIFY(!textos.contains(QStringLiteral("DOCENTE 1")));
+        QVERIFY(!textos.join(QString()).contains(QStringLiteral("Sábado")));
         cerrarReporte();
         QVERIFY(control(w, QStringLiteral("VistaDe"))->isEnabled());
     }

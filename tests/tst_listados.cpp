@@ -594,7 +594,8 @@ private slots:
             for (const Informe::TextoEnPagina& t : pagina.textos)
                 QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
         }
-        QVERIFY(todos.contains(QStringLiteral("ALUMNO59 CON UN APELLIDO COMPUESTO María de los Ángeles")));
+        // A long name may wrap onto two lines of its cell.
+        QVERIFY(todos.join(QLatin1Char(' ')).contains(QStringLiteral("ALUMNO59 CON UN APELLIDO COMPUESTO María de los Ángeles")));
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
             reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + archivo + QStringLiteral(".pdf"));
     }

@@ -451,7 +451,7 @@ private slots:
                                                 "AUS40 Ana", "TAR41 Ana"};
         QTest::newRow("ParteG") << ""
                                 << QStringList{"PARTE GENERAL DE ASISTENCIA", "Fecha: Lunes 5 de Marzo de 2012",
-                                               "Turno Mañana", "Totales", "C20", "Parte", "Sin", "Imprimir",
+                                               "Turno Mañana", "Totales", "C20", "Parte sin imprimir",
                                                "Regente/Vicedirector/a"};
     }
 

@@ -434,10 +434,15 @@ private slots:
             {"menor numérico", "{Entrego} < 6", "4", true},
             {"menor con coma", "{Entrego} < 6", "5,50", true},
             {"no menor numérico", "{Entrego} < 6", "10", false},
+            {"menor con texto", "{Entrego} < 6", "Aus", false},
+            {"menor vacío", "{Entrego} < 6", "", false},
             {"mayor o igual", "{Entrego} >= 6", "6", true},
             {"contra otro campo", "{Entrego} > {Orden}", "2", true},
             {"contra otra tabla", "{Entrego} = {reptit.Dato0}", "3° A", true},
             {"cuenta en la condición", "{Orden + 1} = 2", "", true},
+            {"dos pruebas que se cumplen", "{Entrego} no vacío y {Orden} = 1", "x", true},
+            {"dos pruebas, una falla", "{Entrego} no vacío y {Orden} = 1", "", false},
+            {"y dentro de un valor", "{Entrego} = blanco y negro", "Blanco y negro", true},
         };
         for (const auto& [nombre, condicion, valor, visible] : casos)
             QTest::newRow(nombre) << condicion << valor << visible;
@@ -499,7 +504,7 @@ private slots:
         QCOMPARE(p.cajas.first().gris, 15);
         QCOMPARE(p.cajas.first().rect, QRectF(10, 10, 40, 10));
         QCOMPARE(p.lineas.size(), 1);
-        QCOMPARE(p.lineas.first().linea, QLineF(10, 35, 50, 35));
+        QCOMPARE(p.lineas.first().linea, QLineF(10, 40, 50, 30));
     }
 
     void calculos_data()
@@ -510,6 +515,7 @@ private slots:
         QTest::newRow("resta entre blancos") << "{Orden - 1}" << QStringList{"0", "1", "2"};
         QTest::newRow("página continuada") << "Hoja {reptit.Dato1 + pagina - 1}" << QStringList{"Hoja 57", "Hoja 58", "Hoja 59"};
         QTest::newRow("no entero sale vacío") << "[{Nombre + 1}]" << QStringList{"[]", "[]", "[]"};
+        QTest::newRow("primera fila en todas") << "{primera.Nombre}" << QStringList{"ALUMNO 1", "ALUMNO 1", "ALUMNO 1"};
     }
 
     // Whole-number arithmetic in a field: a row's value, the page number
@@ -584,10 +590,14 @@ private slots:
         QCOMPARE(hoja.lineas.first().linea, QLineF(10, 10 + 10 * filas, 200, fondo));
         QCOMPARE(hoja.cajas.first().rect, QRectF(10, 10 + 10 * filas, 190, fondo - 10 - 10 * filas));
 
-        // A page already full leaves no unused lines to void.
-        const Documento lleno = componer(p, listado(27));
-        for (const Pagina& pagina : lleno.paginas)
-            QVERIFY(pagina.lineas.isEmpty());
+        // A page already full leaves no unused lines to void, nor does one
+        // where the footer fits with less room than the band's height.
+        for (const int lleno : {27, 24}) {
+            const Documento doc = componer(p, listado(lleno));
+            for (const Pagina& pagina : doc.paginas)
+                QVERIFY(pagina.lineas.isEmpty());
+            QCOMPARE(paginaDe(doc, QStringLiteral("Cierre")), lleno == 24 ? 0 : 1);
+        }
     }
 
     // A missing optional logo gives its place to the heading beside it.
@@ -598,7 +608,7 @@ private slots:
         contexto.carpetaImagenes = carpeta.path();
         const Plantilla p = conDetalle(
             R"(<imagen x="0" y="0" ancho="18" alto="18" archivo="logo.png" opcional="si"/>
-               <texto x="22" y="0" ancho="156" alto="8" alinear="centro" ocupar="logo.png">{reptit.Dato4}</texto>)", 20);
+               <texto x="22" y="0" ancho="156" alto="8" ocupar="logo.png">{reptit.Dato4}</texto>)", 20);
         const TextoEnPagina sinLogo = componer(p, listado(1), contexto).paginas.first().textos.first();
         QCOMPARE(sinLogo.rect.left(), 10 + 0.5);
         QCOMPARE(sinLogo.rect.right(), 10 + 178 - 0.5);
@@ -609,6 +619,21 @@ private slots:
         const Documento conLogo = componer(p, listado(1), contexto);
         QCOMPARE(conLogo.paginas.first().imagenes.size(), 1);
         QCOMPARE(conLogo.paginas.first().textos.first().rect.left(), 10 + 22 + 0.5);
+    }
+
+    // A centred heading between a logo and the margin stays centred on the
+    // page when the logo is missing.
+    void logoFaltanteTituloCentrado()
+    {
+        QTemporaryDir carpeta;
+        Contexto contexto;
+        contexto.carpetaImagenes = carpeta.path();
+        const Plantilla p = conDetalle(
+            R"(<imagen x="10" y="0" ancho="20" alto="20" archivo="logo.png" opcional="si"/>
+               <texto x="34" y="0" ancho="122" alto="8" alinear="centro" ocupar="logo.png">{Nombre}</texto>)", 20);
+        const TextoEnPagina t = componer(p, listado(1), contexto).paginas.first().textos.first();
+        QCOMPARE(t.rect.left(), 10 + 10 + 0.5);
+        QCOMPARE(t.rect.right(), 10 + 180 - 0.5);
     }
 
     void pieJuntoAlDetalle_data()

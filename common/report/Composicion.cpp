@@ -24,6 +24,8 @@ constexpr double MmPorPx = 25.4 / DpiMedida;
 constexpr double PuntosMinimos = 4;
 constexpr double Tolerancia = 0.01;
 const QChar MarcaPaginas(0xE001);
+// The first detail row, readable from any band: {primera.Columna}.
+const QString PrimeraFila = QStringLiteral("primera");
 
 const QPaintDevice* dispositivoMedida()
 {
@@ -62,12 +64,17 @@ struct Valor {
     QVector<TerminoCompilado> terminos;
 };
 
-struct CondicionCompilada {
-    const Condicion* c = nullptr;
+struct PruebaCompilada {
+    Prueba::Operador operador;
     Valor izquierda;
     Valor derecha;
+};
 
-    bool definida() const { return c && c->definida(); }
+struct CondicionCompilada {
+    QVector<PruebaCompilada> pruebas;
+    bool negada = false;
+
+    bool definida() const { return !pruebas.isEmpty(); }
 };
 
 // What a value is read against: the detail row, the page, and the rows a
@@ -113,15 +120,19 @@ std::optional<double> numero(const QString& texto)
     return ok ? std::optional<double>(n) : std::nullopt;
 }
 
-bool comparar(Condicion::Operador op, const QString& a, const QString& b)
+bool comparar(Prueba::Operador op, const QString& a, const QString& b)
 {
-    using Op = Condicion::Operador;
+    using Op = Prueba::Operador;
     if (op == Op::Vacio || op == Op::NoVacio)
         return a.trimmed().isEmpty() == (op == Op::Vacio);
     const auto na = numero(a);
     const auto nb = numero(b);
-    const int orden = na && nb ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
-                               : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+    const bool numeros = na && nb;
+    const int orden = numeros ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
+                              : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
+    // Greater and less compare numbers only: "Aus" or a blank is never below the pass mark.
+    if (!numeros && op != Op::Igual && op != Op::Distinto)
+        return false;
     switch (op) {
     case Op::Igual:
         return orden == 0;
@@ -229,9 +240,11 @@ TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto, 
         medirCon();
     }
     const int caben = std::max(1, int((alto + Tolerancia) / m.interlinea));
-    if (m.lineas.size() > caben)
+    // Lines that do not fit are dropped; the text counts as cut, like one too wide.
+    const bool sobranLineas = m.lineas.size() > caben;
+    if (sobranLineas)
         m.lineas = m.lineas.mid(0, caben);
-    m.recortar = anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
+    m.recortar = sobranLineas || anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
     return m;
 }
 
@@ -344,6 +357,11 @@ private:
             + pieza.texto + QLatin1Char('}');
         if (pieza.tabla.isEmpty() || pieza.tabla.compare(p_.tablaDetalle, Qt::CaseInsensitive) == 0)
             return Valor{Valor::Tipo::Columna, {}, columnaDeDetalle(pieza.texto, campo, linea)};
+        if (pieza.tabla.compare(PrimeraFila, Qt::CaseInsensitive) == 0) {
+            const int i = columnaDeDetalle(pieza.texto, campo, linea);
+            const QVector<QStringList>& filas = datos_.detalle.filas;
+            return Valor{Valor::Tipo::Constante, i < 0 || filas.isEmpty() ? QString() : filas.first().value(i)};
+        }
         const TablaDatos* tabla = datos_.tabla(pieza.tabla);
         if (!tabla) {
             avisar(QStringLiteral("La plantilla «%1» lee la tabla «%2», que no existe en la base de impresión.")
@@ -380,11 +398,10 @@ private:
 
     CondicionCompilada compilar(const Condicion& c, int linea)
     {
-        CondicionCompilada cc{&c, {}, {}};
-        if (c.definida()) {
-            cc.izquierda = resolver(c.izquierda, linea);
-            cc.derecha = resolver(c.derecha, linea);
-        }
+        CondicionCompilada cc;
+        cc.negada = c.negada;
+        for (const Prueba& p : c.pruebas)
+            cc.pruebas << PruebaCompilada{p.operador, resolver(p.izquierda, linea), resolver(p.derecha, linea)};
         return cc;
     }
 
@@ -392,7 +409,10 @@ private:
     {
         if (!c.definida())
             return true;
-        return comparar(c.c->operador, evaluar(c.izquierda, a), evaluar(c.derecha, a)) != c.c->negada;
+        const bool todas = std::all_of(c.pruebas.cbegin(), c.pruebas.cend(), [&](const PruebaCompilada& p) {
+            return comparar(p.operador, evaluar(p.izquierda, a), evaluar(p.derecha, a));
+        });
+        return todas != c.negada;
     }
 
     QImage imagen(const Elemento& e)
@@ -445,18 +465,22 @@ private:
     }
 
     // A text that takes the place of an optional image stretches over the
-    // image's width when the school has not put that file in place.
+    // image's width when the school has not put that file in place; a
+    // centred text stretches as much on its other side, to stay centred.
     static void ocuparImagenesFaltantes(BandaCompilada& b)
     {
         for (ItemCompilado& texto : b.items) {
             if (texto.e->tipo != Elemento::Tipo::Texto || texto.e->ocupar.isEmpty())
                 continue;
+            const bool centrado = texto.e->alineacion & Qt::AlignHCenter;
             for (const ItemCompilado& img : b.items) {
-                if (img.e->tipo == Elemento::Tipo::Imagen && img.imagen.isNull()
-                    && img.e->archivo.compare(texto.e->ocupar, Qt::CaseInsensitive) == 0) {
-                    texto.rect.setLeft(std::min(texto.rect.left(), img.e->rect.left()));
-                    texto.rect.setRight(std::max(texto.rect.right(), img.e->rect.right()));
-                }
+                if (img.e->tipo != Elemento::Tipo::Imagen || !img.imagen.isNull()
+                    || img.e->archivo.compare(texto.e->ocupar, Qt::CaseInsensitive) != 0)
+                    continue;
+                const double izquierda = std::max(0.0, texto.rect.left() - img.e->rect.left());
+                const double derecha = std::max(0.0, img.e->rect.right() - texto.rect.right());
+                texto.rect.adjust(-(centrado ? std::max(izquierda, derecha) : izquierda), 0,
+                                  centrado ? std::max(izquierda, derecha) : derecha, 0);
             }
         }
     }
@@ -680,8 +704,7 @@ private:
                     pagina.cajas << CajaEnPagina{r, 0, ip.sombreado ? e.sombra : e.relleno};
                 agregarBordes(pagina, e, r);
                 if (ip.tachado) {
-                    pagina.lineas << LineaEnPagina{QLineF(r.left(), r.center().y(), r.right(), r.center().y()),
-                                                   0.8, false};
+                    pagina.lineas << LineaEnPagina{QLineF(r.bottomLeft(), r.topRight()), 0.8, false};
                 } else if (ip.item->conPagina || ip.item->conPaginas) {
                     Ambito a = prep.ambito;
                     a.pagina = indice + 1;
@@ -879,9 +902,9 @@ private:
         const double libre = limiteInferior() - y_;
         const double pie = altoDe(pieInforme_, ultimaFila_);
         const double minimo = restoPagina_.banda->alto;
-        if (libre + Tolerancia < minimo)
+        const double alto = libre + Tolerancia >= pie ? libre - pie : libre;
+        if (alto + Tolerancia < minimo)
             return;
-        const double alto = libre - pie + Tolerancia >= minimo ? libre - pie : libre;
         volcar(preparar(restoPagina_, ultimaFila_, alto), y_);
         y_ += alto;
     }

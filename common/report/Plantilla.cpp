@@ -514,14 +514,25 @@ private:
         return condicion("mostrar-si");
     }
 
-    // "{campo} vacío", "{campo} no vacío" or "{campo} op valor", where the
-    // value is text, a number or another field.
+    // Tests joined by "y"; the joint is only read before a field, so a value
+    // may itself hold the word.
     Condicion condicion(const char* atributo) const
     {
         Condicion c;
         if (!tiene(atributo))
             return c;
         const QString texto = xml_.attributes().value(QLatin1String(atributo)).toString();
+        static const QRegularExpression junta(QStringLiteral("\\s+y\\s+(?=\\{)"));
+        for (const QString& parte : texto.split(junta))
+            c.pruebas << prueba(parte, texto);
+        return c;
+    }
+
+    // "{campo} vacío", "{campo} no vacío" or "{campo} op valor", where the
+    // value is text, a number or another field.
+    Prueba prueba(const QString& parte, const QString& texto) const
+    {
+        Prueba c;
         auto error = [&] {
             fallar(QStringLiteral("la condición «%1» no es válida; escriba {campo} vacío, {campo} no vacío o {campo} "
                                   "seguido de =, <>, <, <=, > o >= y un valor")
@@ -529,20 +540,20 @@ private:
         };
         static const QRegularExpression forma(QStringLiteral("^\\s*\\{([^{}]*)\\}\\s*(no\\s+vac[ií]o|vac[ií]o|<>|<=|>=|=|<|>)(.*)$"),
                                               QRegularExpression::CaseInsensitiveOption);
-        const QRegularExpressionMatch m = forma.match(texto);
+        const QRegularExpressionMatch m = forma.match(parte);
         if (!m.hasMatch())
             error();
         c.izquierda = campo(m.captured(1).trimmed(), linea());
         const QString op = m.captured(2).toLower();
         QString resto = m.captured(3).trimmed();
-        const QHash<QString, Condicion::Operador> operadores{
-            {QStringLiteral("="), Condicion::Operador::Igual},       {QStringLiteral("<>"), Condicion::Operador::Distinto},
-            {QStringLiteral("<"), Condicion::Operador::Menor},       {QStringLiteral("<="), Condicion::Operador::MenorIgual},
-            {QStringLiteral(">"), Condicion::Operador::Mayor},       {QStringLiteral(">="), Condicion::Operador::MayorIgual}};
+        using Op = Prueba::Operador;
+        const QHash<QString, Op> operadores{{QStringLiteral("="), Op::Igual},   {QStringLiteral("<>"), Op::Distinto},
+                                            {QStringLiteral("<"), Op::Menor},   {QStringLiteral("<="), Op::MenorIgual},
+                                            {QStringLiteral(">"), Op::Mayor},   {QStringLiteral(">="), Op::MayorIgual}};
         if (op.startsWith(QLatin1String("no"))) {
-            c.operador = Condicion::Operador::NoVacio;
+            c.operador = Op::NoVacio;
         } else if (op.startsWith(QLatin1String("vac"))) {
-            c.operador = Condicion::Operador::Vacio;
+            c.operador = Op::Vacio;
         } else {
             c.operador = operadores.value(op);
             static const QRegularExpression otroCampo(QStringLiteral("^\\{([^{}]*)\\}$"));
@@ -580,6 +591,7 @@ QStringList Plantilla::tablasDeUnaFila() const
     QStringList tablas;
     auto anotar = [&](const QString& tabla) {
         if (!tabla.isEmpty() && tabla.compare(tablaDetalle, Qt::CaseInsensitive) != 0
+            && tabla.compare(QLatin1String("primera"), Qt::CaseInsensitive) != 0
             && !tablas.contains(tabla, Qt::CaseInsensitive))
             tablas << tabla;
     };
@@ -589,8 +601,10 @@ QStringList Plantilla::tablasDeUnaFila() const
             anotar(t.tabla);
     };
     auto anotarCondicion = [&](const Condicion& c) {
-        anotarPieza(c.izquierda);
-        anotarPieza(c.derecha);
+        for (const Prueba& p : c.pruebas) {
+            anotarPieza(p.izquierda);
+            anotarPieza(p.derecha);
+        }
     };
     auto recorrer = [&](const Banda& b) {
         anotarCondicion(b.mostrar);

@@ -34,15 +34,20 @@ struct Pieza {
     QVector<Termino> terminos;
 };
 
-// A test on a field that shows, hides or formats an element or a band.
-struct Condicion {
-    enum class Operador { Ninguno, Vacio, NoVacio, Igual, Distinto, Menor, MenorIgual, Mayor, MayorIgual };
-    Operador operador = Operador::Ninguno;
-    bool negada = false;  // written as ocultar-si
+// One test on a field.
+struct Prueba {
+    enum class Operador { Vacio, NoVacio, Igual, Distinto, Menor, MenorIgual, Mayor, MayorIgual };
+    Operador operador = Operador::Vacio;
     Pieza izquierda;
     Pieza derecha;  // a literal or a field
+};
 
-    bool definida() const { return operador != Operador::Ninguno; }
+// Tests that must all hold to show, hide or format an element or a band.
+struct Condicion {
+    QVector<Prueba> pruebas;
+    bool negada = false;  // written as ocultar-si
+
+    bool definida() const { return !pruebas.isEmpty(); }
 };
 
 struct Elemento {
