@@ -6,6 +6,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Instalacion.h"
+#include "shell/Clave.h"
 
 #include <QDate>
 #include <QDir>
@@ -141,9 +142,11 @@ bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*rellen
     return false;
 }
 
-// The institution record and the ten bells, each added when missing.
+// The institution record and the ten bells, each added when missing, and
+// no password left as an older version stored it.
 void completarFilas(Database& db)
 {
+    Clave::cifrarPendientes(db);
     Recordset licencia(db);
     licencia.openTable(QStringLiteral("Licencia"));
     if (licencia.eof()) {
