@@ -3,6 +3,7 @@
 #include "common/Archivos.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
+#include "common/Sonido.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QStackedWidget>
 #include <QTime>
 #include <QTimer>
@@ -273,7 +273,7 @@ void Alarma::sonar()
     } catch (const DbError&) {
         // The bell rings all the same, without its message.
     }
-    MMControl1->play();
+    Sonido::reproducir(MMControl1);
     ContadorTimbre = 0;
 }
 
@@ -471,15 +471,15 @@ void Alarma::refrescarMenu()
 // One sound effect per sound file for the whole run, its source set once and
 // never destroyed: releasing a loaded sample while the toolkit's sample
 // loader thread runs hangs the program.
-QSoundEffect* Alarma::timbre()
+QObject* Alarma::timbre()
 {
-    static QHash<QString, QSoundEffect*> efectos;
+    static QHash<QString, QObject*> efectos;
     const QString ruta = rutaTimbre();
-    QSoundEffect*& efecto = efectos[ruta];
+    QObject*& efecto = efectos[ruta];
     if (!efecto) {
-        efecto = new QSoundEffect;
-        efecto->setObjectName(QStringLiteral("MMControl1"));
-        efecto->setSource(QUrl::fromLocalFile(ruta));
+        efecto = Sonido::crear(ruta);
+        if (efecto)
+            efecto->setObjectName(QStringLiteral("MMControl1"));
     }
     return efecto;
 }
@@ -492,9 +492,8 @@ void Alarma::aceptar()
 void Alarma::done(int resultado)
 {
     Module1::ModoEdicionAlarma = true;
-    // The editor never rings, so it has no sound to stop.
-    if (MMControl1)
-        MMControl1->stop();
+    // The editor never rings: stopping is a no-op without a sound.
+    Sonido::detener(MMControl1);
     Pantalla::done(resultado);
 }
 

@@ -12,7 +12,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSoundEffect;
 class QStackedWidget;
 class QTimer;
 class QToolBar;
@@ -29,7 +28,7 @@ public:
     explicit Alarma(QWidget* parent = nullptr);
 
     // The sound the ringing window plays.
-    static QSoundEffect* timbre();
+    static QObject* timbre();
 
     // However the window closes: the next one opens as the editor, and the sound stops.
     void done(int resultado) override;
@@ -88,7 +87,7 @@ private:
     QLabel* Label2 = nullptr;
     QLabel* Mensaje = nullptr;
     QToolButton* Reloj[2] = {};
-    QSoundEffect* MMControl1 = nullptr;
+    QObject* MMControl1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/Clave.h"
 
 #include "common/datos/DbError.h"
+#include "common/datos/Recordset.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -57,6 +58,20 @@ bool coincideSinUsuario(const QString& tecleada)
     static const QByteArray sal(LargoSal, '\0');
     derivar(tecleada, sal, Iteraciones);
     return false;
+}
+
+void cifrarPendientes(Database& db)
+{
+    Recordset pass(db);
+    pass.openTable(QStringLiteral("Pass"));
+    for (; !pass.eof(); pass.moveNext()) {
+        const QString guardada = pass.field(QStringLiteral("contras")).toText();
+        if (esCifrada(guardada))
+            continue;
+        pass.edit();
+        pass.setField(QStringLiteral("contras"), cifrar(guardada));
+        pass.update();
+    }
 }
 
 int derivaciones()

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class Database;
+
 // Passwords are kept as a salted PBKDF2-SHA256 hash, never as typed. A failure
 // of the crypto library throws DbError, so it fails the write like any other
 // refused operation instead of escaping the screen's handler.
@@ -17,6 +19,10 @@ bool coincide(const QString& guardada, const QString& tecleada);
 // The answer for a user name that does not exist: false, after the same hash
 // work as a real check, so the time taken does not tell which names exist.
 bool coincideSinUsuario(const QString& tecleada);
+// Hashes every password of the table Pass still kept as typed by an older
+// version, so no account can be told apart by how fast it is refused. Throws
+// DbError.
+void cifrarPendientes(Database& db);
 // How many hashes this run has computed.
 int derivaciones();
 

@@ -6,6 +6,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Instalacion.h"
+#include "shell/Clave.h"
 
 #include <QDate>
 #include <QDir>
@@ -119,14 +120,15 @@ void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rell
 
 // Makes the file when missing, then completes whatever is there: an empty or
 // foreign file gets the tables, and rows, of a first start. A damaged file is
-// left untouched.
-bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&), bool avisar)
+// left untouched. On success db stays open on the file, so start-up goes on
+// with the connection it has already checked.
+bool prepararBase(Database& db, const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&),
+                  bool avisar)
 {
     QString error;
     try {
         if (!QFileInfo::exists(ruta))
             crearEnSuLugar(ruta, tablas, rellenar);
-        Database db;
         if (!db.open(ruta))
             error = db.lastError();
         else
@@ -136,14 +138,17 @@ bool prepararBase(const QString& ruta, const QList<Tabla>& tablas, void (*rellen
     }
     if (error.isEmpty())
         return true;
+    db.close();
     if (avisar)
         avisarDanada(ruta, error);
     return false;
 }
 
-// The institution record and the ten bells, each added when missing.
+// The institution record and the ten bells, each added when missing, and
+// no password left as an older version stored it.
 void completarFilas(Database& db)
 {
+    Clave::cifrarPendientes(db);
     Recordset licencia(db);
     licencia.openTable(QStringLiteral("Licencia"));
     if (licencia.eof()) {
@@ -175,6 +180,19 @@ QString sinBarraFinal(QString carpeta)
     return carpeta;
 }
 
+// The application folder's database and print database, each left open in
+// its connection, and the document templates.
+bool prepararAplicacion(Database& aplicacion, Database& impresion)
+{
+    if (!prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
+        return false;
+    // A print database that cannot be prepared only shows up when a screen prints.
+    if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
+        impresion.open(rutaBaseImpresion());
+    InstalarPlantillas();
+    return true;
+}
+
 }
 
 bool esBaseDelPrograma(const Database& db)
@@ -203,12 +221,9 @@ void crearBasePrincipal(const QString& ruta)
 
 bool prepararCarpetaAplicacion()
 {
-    if (!prepararBase(rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
-        return false;
-    // A print database that cannot be prepared only shows up when a screen prints.
-    prepararBase(rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false);
-    InstalarPlantillas();
-    return true;
+    Database aplicacion;
+    Database impresion;
+    return prepararAplicacion(aplicacion, impresion);
 }
 
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
@@ -233,17 +248,13 @@ Resultado arrancar()
 {
     using namespace Module1;
     Resultado resultado;
-    if (!prepararCarpetaAplicacion()) {
+    // Each file is opened and checked once: the application folder's stays
+    // open as the main database when it is also the data folder's.
+    if (!prepararAplicacion(BaseDatos, BaseImpresion)) {
         resultado.seguir = false;
         return resultado;
     }
     const QString carpetaAplicacion = DameDirectorioAplicacion();
-
-    if (!BaseDatos.open(rutaBaseAplicacion())) {
-        avisarDanada(rutaBaseAplicacion(), BaseDatos.lastError());
-        resultado.seguir = false;
-        return resultado;
-    }
     try {
         Recordset licencia(BaseDatos);
         licencia.openTable(QStringLiteral("Licencia"));
@@ -255,9 +266,13 @@ Resultado arrancar()
     } catch (const DbError&) {
         // An unreadable record leaves the data folder empty, which falls back to local mode.
     }
-    BaseDatos.close();
 
     const QString rutaDatos = QDir(CarpetaTrabajo).filePath(QStringLiteral("Db.mdb"));
+    const QString canonica = QFileInfo(rutaDatos).canonicalFilePath();
+    if (!CarpetaTrabajo.isEmpty() && !canonica.isEmpty()
+        && canonica == QFileInfo(rutaBaseAplicacion()).canonicalFilePath())
+        return resultado;
+    BaseDatos.close();
     const Apertura apertura = CarpetaTrabajo.isEmpty() ? Apertura::NoDisponible : abrirBaseDatos(rutaDatos);
     if (apertura == Apertura::Cancelada) {
         resultado.seguir = false;
@@ -277,7 +292,6 @@ Resultado arrancar()
         resultado.modoLocal = true;
         MsgBox(MensajeModoLocal, QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
     }
-    BaseImpresion.open(rutaBaseImpresion());
     return resultado;
 }
 

@@ -105,9 +105,16 @@ void MenuPrinc::construir()
     Label1 = etiqueta(nombres, QStringLiteral("Label1"), QStringLiteral("font-size: 16pt; font-weight: bold;"));
     Label3 = etiqueta(nombres, QStringLiteral("Label3"),
                       QStringLiteral("font-size: 16pt; font-weight: bold; color: red; background: transparent;"));
+    // A long name wraps instead of being cut; both layers fill the same cell
+    // with the same text width, so they break at the same places.
     auto* capas = new QGridLayout(nombres);
-    capas->addWidget(Label1, 0, 0, Qt::AlignCenter);
-    capas->addWidget(Label3, 0, 0, Qt::AlignCenter);
+    capas->setContentsMargins(0, 0, 0, 0);
+    for (QLabel* capa : {Label1, Label3}) {
+        capa->setWordWrap(true);
+        capa->setAlignment(Qt::AlignCenter);
+        capas->addWidget(capa, 0, 0);
+    }
+    Label1->setContentsMargins(0, 0, 2, 2);
     Label3->setContentsMargins(2, 2, 0, 0);
     raiz->addWidget(nombres);
 
@@ -136,8 +143,8 @@ void MenuPrinc::construir()
     for (int i = 0; i < 11; ++i) {
         const QString nombre = QString::fromLatin1(menu[i].nombre);
         QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
-                                                        i / 6 * 2, i % 6);
-        boton->setIcon(Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
+                                                        i / 6 * 2, i % 6,
+                                                        Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
         connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
     }
     for (int c = 0; c < 6; ++c)

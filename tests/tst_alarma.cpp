@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -290,7 +289,7 @@ private slots:
         // The default sound is put in the application folder and played.
         const QString timbre = QDir(app.carpeta()).filePath(QStringLiteral("Timbre.wav"));
         QVERIFY(QFile::exists(timbre));
-        QCOMPARE(Alarma::timbre()->source(), QUrl::fromLocalFile(timbre));
+        QCOMPARE(Alarma::timbre()->property("source").toUrl(), QUrl::fromLocalFile(timbre));
 
         tic(alarma, "Timer2", 30);
         QVERIFY(control(alarma, "Reloj(0)")->isVisible() != control(alarma, "Reloj(1)")->isVisible());

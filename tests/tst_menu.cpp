@@ -198,6 +198,49 @@ private slots:
         }
     }
 
+    // The usual long name of an Argentine school shows whole in the title,
+    // over as many lines as it needs, its red shadow on the same lines.
+    void nombreLargoEntero_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("64 caracteres") << QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»");
+        QTest::newRow("corto") << QStringLiteral("Instituto Belgrano");
+        QTest::newRow("68 caracteres") << QStringLiteral("Escuela Técnica N° 7 Dr. Bernardo Houssay Gral. San Martín Ñorquinco");
+    }
+
+    void nombreLargoEntero()
+    {
+        QFETCH(QString, nombre);
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("UPDATE Licencia SET nombreinstitucion = ?"), {nombre});
+        Kolmo frame;
+        QVERIFY(frame.cargar());
+        frame.resize(1366, 768);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QWidget* menu = frame.menu();
+        QCoreApplication::processEvents();
+        for (const char* nombreEtiqueta : {"Label1", "Label3"}) {
+            auto* etiqueta = control<QLabel>(menu, QString::fromLatin1(nombreEtiqueta));
+            QCOMPARE(etiqueta->text(), nombre);
+            const QRect caja = etiqueta->contentsRect();
+            const QRect necesita = etiqueta->fontMetrics().boundingRect(caja, Qt::TextWordWrap | Qt::AlignCenter, nombre);
+            QVERIFY2(caja.contains(necesita), qPrintable(QStringLiteral("%1: %2x%3 en %4x%5").arg(QLatin1String(nombreEtiqueta))
+                                                              .arg(necesita.width()).arg(necesita.height())
+                                                              .arg(caja.width()).arg(caja.height())));
+            const QRect enMenu(etiqueta->mapTo(menu, QPoint()), etiqueta->size());
+            QVERIFY(menu->rect().contains(enMenu));
+        }
+        // Both layers break the name at the same places.
+        const auto* frente = control<QLabel>(menu, QStringLiteral("Label1"));
+        const auto* sombra = control<QLabel>(menu, QStringLiteral("Label3"));
+        QCOMPARE(frente->contentsRect().size(), sombra->contentsRect().size());
+        QCOMPARE(sombra->contentsRect().topLeft() + sombra->pos() - frente->contentsRect().topLeft() - frente->pos(), QPoint(2, 2));
+        // The title below the name is not covered.
+        const auto* titulo = control<QLabel>(menu, QStringLiteral("Titulo"));
+        QVERIFY(titulo->mapTo(menu, QPoint()).y() >= frente->mapTo(menu, QPoint(0, frente->height())).y());
+    }
+
     void botonesEnCastellano()
     {
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),

@@ -4,6 +4,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/datos/Recordset.h"
 #include "shell/Clave.h"
+#include "shell/Inicio.h"
 #include "shell/Usuarios.h"
 
 #include <QLabel>
@@ -309,6 +310,47 @@ private slots:
         QVERIFY(Clave::coincide(valor, QStringLiteral("vieja")));
         // Once hashed, the stored text itself no longer opens the account.
         QVERIFY(!Clave::coincide(valor, valor));
+    }
+
+    // A file from before passwords were hashed: the start-up's upgrade hashes
+    // every one, so a wrong password for such an account costs the same hash
+    // as an unknown name, and each account still opens with its password.
+    void clavesAntiguasSeCifranAlArrancar()
+    {
+        AppTemporal app;
+        const QString yaCifrada = Clave::cifrar(QStringLiteral("nueva"));
+        // Name, stored value, the password that opens the account.
+        const QList<QStringList> usuarios = {
+            {QStringLiteral("Ana"), QStringLiteral("vieja"), QStringLiteral("vieja")},
+            {QStringLiteral("Luis"), QStringLiteral("pbkdf2-sha256$x"), QStringLiteral("pbkdf2-sha256$x")},
+            {QStringLiteral("Eva"), QString(), QString()},
+            {QStringLiteral("Juan"), yaCifrada, QStringLiteral("nueva")}};
+        for (const QStringList& u : usuarios)
+            agregar(u[0], u[1]);
+        db().close();
+        Module1::reiniciar();
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(db().path(), Inicio::rutaBaseAplicacion());
+
+        for (const QStringList& u : usuarios) {
+            const QString valor = guardada(u[0]);
+            QVERIFY2(Clave::esCifrada(valor), qPrintable(u[0]));
+            QVERIFY2(Clave::coincide(valor, u[2]), qPrintable(u[0]));
+        }
+        QCOMPARE(guardada(QStringLiteral("Juan")), yaCifrada);
+
+        for (const QString& nombre : {QStringLiteral("Ana"), QStringLiteral("Nadie")}) {
+            QWidget* w = abrir();
+            const int hashes = Clave::derivaciones();
+            completar(w, nombre, QStringLiteral("otra"), QString());
+            QCOMPARE(Clave::derivaciones() - hashes, 1);
+            asentar();
+            QCOMPARE(app.textosMensajes().last(), QStringLiteral("Usuario o contraseña no Válidos"));
+            pantalla(QStringLiteral("Usuarios"))->close();
+            asentar();
+        }
+        ingresar(QStringLiteral("Ana"), QStringLiteral("vieja"));
+        QCOMPARE(Module1::UsuarioActivo, QStringLiteral("Ana"));
     }
 
     void cambioDeClave()

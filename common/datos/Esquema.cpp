@@ -5,6 +5,9 @@
 #include "common/datos/Database.h"
 
 #include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <map>
 
@@ -144,6 +147,11 @@ static void crear(Database& db, const Tabla& tabla)
         db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
 }
 
+static QString nombreIndice(const Tabla& tabla, int n)
+{
+    return QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n);
+}
+
 // An older file's table may lack a column an index names; that index waits
 // for the upgrade that adds the column.
 static void crearIndices(Database& db, const Tabla& tabla)
@@ -162,20 +170,38 @@ static void crearIndices(Database& db, const Tabla& tabla)
         if (cols.size() != indice.size())
             continue;
         db.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                    .arg(Database::quoted(QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n)),
+                    .arg(Database::quoted(nombreIndice(tabla, n)),
                          Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
     }
 }
 
+// The lower-case names of the file's tables and indexes, in one read of its
+// catalogue. Throws DbError.
+static QSet<QString> catalogo(Database& db)
+{
+    QSet<QString> nombres;
+    QSqlQuery q(db.connection());
+    if (!q.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')")))
+        throw Database::errorFrom(q.lastError());
+    while (q.next())
+        nombres.insert(q.value(0).toString());
+    return nombres;
+}
+
 void asegurar(Database& db, const QList<Tabla>& tablas)
 {
+    const QSet<QString> presentes = catalogo(db);
     QList<Tabla> faltan;
     QList<Tabla> conIndices;
     for (const Tabla& tabla : tablas) {
-        if (!db.hasTable(tabla.nombre))
+        if (!presentes.contains(tabla.nombre.toLower()))
             faltan << tabla;
-        if (!tabla.indices.isEmpty())
-            conIndices << tabla;
+        for (int n = 1; n <= tabla.indices.size(); ++n) {
+            if (!presentes.contains(nombreIndice(tabla, n).toLower())) {
+                conIndices << tabla;
+                break;
+            }
+        }
     }
     if (faltan.isEmpty() && conIndices.isEmpty())
         return;

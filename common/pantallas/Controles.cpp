@@ -103,10 +103,16 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna, QStyle::StandardPixmap icono)
 {
+    return botonConLeyenda(padre, rejilla, nombre, leyenda, fila, columna, padre->style()->standardIcon(icono));
+}
+
+QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             int fila, int columna, const QIcon& icono)
+{
     auto* b = new QToolButton(padre);
     b->setObjectName(nombre);
     b->setIconSize(QSize(32, 32));
-    b->setIcon(padre->style()->standardIcon(icono));
+    b->setIcon(icono);
     b->setToolTip(leyenda);
     QLabel* texto = etiqueta(padre, nombre + QStringLiteral("Leyenda"), leyenda);
     texto->setWordWrap(true);

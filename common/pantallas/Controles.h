@@ -32,6 +32,9 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna,
                              QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
+// The same with its picture already made, so no other is made first.
+QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             int fila, int columna, const QIcon& icono);
 // Enter on the focused button presses it, as Space does.
 void pulsarConEnter(QAbstractButton* boton);
 // The close picture button with its caption "Cerrar" under it; the returned

@@ -7,7 +7,10 @@ namespace Iconos {
 
 QIcon delTema(const QString& nombre, QStyle::StandardPixmap respaldo)
 {
-    return QIcon::fromTheme(nombre, QApplication::style()->standardIcon(respaldo));
+    // The style's pictures are read from disk as the icon is made: only when
+    // the theme lacks the picture.
+    const QIcon icono = QIcon::fromTheme(nombre);
+    return icono.isNull() ? QApplication::style()->standardIcon(respaldo) : icono;
 }
 
 void preparar()
