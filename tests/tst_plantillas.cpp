@@ -372,10 +372,12 @@ void llenar(Database& db, const Informe::Plantilla& p, const Caso& caso)
 {
     QHash<QString, QHash<QString, QString>> porTabla;  // table → column → value
     for (const auto& campo : campos(p)) {
-        const QString tabla = campo.first.isEmpty() ? p.tablaDetalle : campo.first;
+        // {primera.X} reads the first detail row.
+        const bool delDetalle = campo.first.isEmpty() || campo.first.compare(QLatin1String("primera"), Qt::CaseInsensitive) == 0;
+        const QString tabla = delDetalle ? p.tablaDetalle : campo.first;
         if (tabla.compare(QLatin1String("institucion"), Qt::CaseInsensitive) == 0)
             continue;
-        const QString clave = campo.first.isEmpty() ? campo.second : campo.first + QLatin1Char('.') + campo.second;
+        const QString clave = delDetalle ? campo.second : campo.first + QLatin1Char('.') + campo.second;
         const QString valor = caso.valores.contains(clave) ? caso.valores.value(clave) : valorPorNombre(campo.second);
         porTabla[tabla].insert(nombreColumna(db, tabla, campo.second), valor);
     }
@@ -401,25 +403,6 @@ void llenar(Database& db, const Informe::Plantilla& p, const Caso& caso)
         }
     }
     transaccion.commit();
-}
-
-// What each template still cuts with these values, to be mended in its own
-// template; the check reports it without failing the suite.
-const QHash<QString, const char*>& cortesConocidos()
-{
-    static const QHash<QString, const char*> cortes = {
-        {"ActasVolante", "Volante.rpt cuts the column caption \"Orden\""},
-        {"LibroFirmas", "Firmas.rpt cuts a 46-character subject in its \"Asignatura\" column"},
-        {"FichaExamen", "Ficha.rpt cuts the school's name on every permit"},
-        {"Diplo", "Diploma.rpt cuts the school's name at both ends"},
-    };
-    return cortes;
-}
-
-const QHash<QString, const char*>& piesPegados()
-{
-    static const QHash<QString, const char*> pegados = {};
-    return pegados;
 }
 
 // The y of the rule across the foot of a page: the lowest line that spans
@@ -498,8 +481,6 @@ private slots:
                     cortados << t.texto;
             }
         }
-        if (const char* corte = cortesConocidos().value(clave))
-            QEXPECT_FAIL("", corte, Continue);
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(" | "))));
     }
 
@@ -562,8 +543,6 @@ private slots:
             if (regla - encima < 2)
                 pegadas << QStringLiteral("página %1: %2 mm").arg(n + 1).arg(regla - encima, 0, 'f', 1);
         }
-        if (const char* pegada = piesPegados().value(clave))
-            QEXPECT_FAIL("", pegada, Continue);
         QVERIFY2(pegadas.isEmpty(), qPrintable(pegadas.join(QStringLiteral(", "))));
     }
 };
