@@ -224,7 +224,7 @@ void Backup::crearCopia()
     ocupar(false);
 
     if (!fallo.isEmpty()) {
-        MsgBox(QStringLiteral("No se ha podido crear la copia de seguridad de %1.\n%2")
+        MsgBox(QStringLiteral("No se ha podido crear la copia de seguridad de %1.\n%2\nNo se ha modificado ningún archivo.")
                    .arg(nativa(Module1::BaseDatos.path()), fallo),
                QMessageBox::Critical, QMessageBox::Ok, Titulo);
     } else if (!destino.isEmpty() && !copiada) {

@@ -1,5 +1,6 @@
 #include "mantenimiento/CopiaBase.h"
 
+#include "common/Archivos.h"
 #include "common/datos/Collation.h"
 #include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
@@ -41,6 +42,26 @@ void pasar(Paso paso)
 [[noreturn]] void fallar(const QString& texto)
 {
     throw DbError(DbError::Otro, texto);
+}
+
+// Whether the engine failed on the file it writes, rather than on what it reads.
+bool fallaDeEscritura(int codigo)
+{
+    switch (codigo & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString carpetaDe(const QString& ruta)
+{
+    return QFileInfo(ruta).absolutePath();
 }
 
 QString nativa(const QString& ruta)
@@ -132,8 +153,7 @@ void reemplazar(const QString& desde, const QString& hacia)
     std::error_code error;
     std::filesystem::rename(rutaSistema(desde), rutaSistema(hacia), error);
     if (error)
-        fallar(QStringLiteral("No se puede reemplazar el archivo %1: %2")
-                   .arg(nativa(hacia), QString::fromLocal8Bit(error.message().c_str())));
+        fallar(MotivoSinEscritura(carpetaDe(hacia), 0));
     asentarCarpeta(QFileInfo(hacia).absolutePath());
 }
 
@@ -215,7 +235,13 @@ void instantanea(Database& db, const QString& destino)
     const QString parcial = destino + QStringLiteral(".parcial");
     QFile::remove(parcial);
     try {
-        db.exec(QStringLiteral("VACUUM INTO ?"), {parcial});
+        try {
+            db.exec(QStringLiteral("VACUUM INTO ?"), {parcial});
+        } catch (const DbError& e) {
+            if (!fallaDeEscritura(e.number()))
+                throw;
+            fallar(MotivoSinEscritura(carpetaDe(parcial), QFileInfo(db.path()).size()));
+        }
         pasar(Paso::Instantanea);
         asentarEnDisco(parcial);
         revisarOFallar(parcial);
@@ -242,8 +268,10 @@ QString restaurar(Database& db, const QString& origen)
         {
             Lectura copia(origen);
             copia.filas("VACUUM INTO ?", nueva);
+            if (fallaDeEscritura(copia.codigo()))
+                fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size()));
             if (!copia.error().isEmpty())
-                fallar(QStringLiteral("No se puede leer la copia %1: %2").arg(nativa(origen), copia.error()));
+                fallar(QStringLiteral("No se puede leer la copia %1.").arg(nativa(origen)));
         }
         asentarEnDisco(nueva);
         revisarOFallar(nueva);
@@ -255,7 +283,7 @@ QString restaurar(Database& db, const QString& origen)
         bloqueada = true;
         resguardo = nombreResguardo(vivo);
         if (!QFile::copy(vivo, resguardo))
-            fallar(QStringLiteral("No se puede guardar la copia de resguardo %1").arg(nativa(resguardo)));
+            fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(vivo).size()));
         asentarEnDisco(resguardo);
         pasar(Paso::Resguardo);
 

@@ -17,6 +17,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
+
 Q_DECLARE_METATYPE(CopiaBase::Paso)
 
 namespace {
@@ -112,6 +117,56 @@ QString correrHasta(const QString& operacion, const QString& base, const QString
 {
     return correrHastaParar(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
 }
+
+// A small filesystem of its own mounted over a new folder: tmpfs of the given
+// size, read-only when asked. Mounting needs a mount namespace of the test's
+// own (so nothing shows outside it) and the right to mount; without them
+// montada() is false.
+class CarpetaMontada {
+public:
+    CarpetaMontada(const QString& ruta, qint64 bytes, bool soloLectura = false)
+        : ruta_(ruta)
+    {
+        QDir().mkpath(ruta);
+#ifdef Q_OS_LINUX
+        static const bool propio = unshare(CLONE_NEWNS) == 0
+                                   && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        const QByteArray opciones = "size=" + QByteArray::number(bytes);
+        montada_ = propio
+                   && mount("tmpfs", QFile::encodeName(ruta).constData(), "tmpfs", 0, opciones.constData()) == 0;
+        if (montada_ && soloLectura)
+            soloLectura_ = true;
+#else
+        Q_UNUSED(bytes);
+        Q_UNUSED(soloLectura);
+#endif
+    }
+    ~CarpetaMontada()
+    {
+#ifdef Q_OS_LINUX
+        if (montada_)
+            umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
+#endif
+    }
+    CarpetaMontada(const CarpetaMontada&) = delete;
+    CarpetaMontada& operator=(const CarpetaMontada&) = delete;
+
+    bool montada() const { return montada_; }
+
+    // Files put in place before the folder turns read-only.
+    void cerrarEscritura()
+    {
+#ifdef Q_OS_LINUX
+        if (soloLectura_)
+            mount("tmpfs", QFile::encodeName(ruta_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+#endif
+    }
+
+private:
+    QString ruta_;
+    bool montada_ = false;
+    bool soloLectura_ = false;
+};
 
 }
 
@@ -420,6 +475,73 @@ private slots:
         QCOMPARE(app.terminaciones, 0);
         QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
+    }
+
+    // A full or read-only folder stops a backup or a restore with a message
+    // that names the folder and what it lacks; nothing is changed.
+    void carpetaSinEscritura_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<bool>("soloLectura");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("copia, destino lleno") << "copia" << "destino" << false << "está llena.";
+        QTest::newRow("copia, destino de solo lectura") << "copia" << "destino" << true << "es de solo lectura.";
+        QTest::newRow("copia, carpeta de la aplicación llena") << "copia" << "aplicacion" << false << "está llena.";
+        QTest::newRow("restauración, carpeta de datos llena") << "restaura" << "aplicacion" << false << "está llena.";
+        QTest::newRow("restauración, carpeta de datos de solo lectura")
+            << "restaura" << "aplicacion" << true << "es de solo lectura.";
+    }
+
+    void carpetaSinEscritura()
+    {
+        QFETCH(QString, operacion);
+        QFETCH(QString, carpeta);
+        QFETCH(bool, soloLectura);
+        QFETCH(QString, motivo);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        const qint64 tamano = QFileInfo(Module1::BaseDatos.path()).size();
+
+        const QString chica = app.ruta(QStringLiteral("chica"));
+        const bool conLaBase = carpeta == QLatin1String("aplicacion");
+        // Room for the database and little more, or for nothing of its size.
+        CarpetaMontada montada(chica, conLaBase ? tamano + 64 * 1024 : 64 * 1024, soloLectura);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos pequeño en esta máquina");
+        if (conLaBase) {
+            Module1::BaseDatos.close();
+            QVERIFY(QFile::copy(app.ruta(QStringLiteral("Db.mdb")), chica + QStringLiteral("/Db.mdb")));
+            FijarDirectorioAplicacion(chica);
+        }
+        montada.cerrarEscritura();
+        if (conLaBase)
+            QVERIFY(Module1::BaseDatos.open(chica + QStringLiteral("/Db.mdb")));
+        const QStringList antes = archivos(chica);
+
+        QWidget* w = abrirBackup();
+        if (operacion == QLatin1String("copia") && conLaBase)
+            clic(w, QStringLiteral("CmdCopiaseguridad"));  // fails before its dialog
+        else if (operacion == QLatin1String("copia"))
+            crearCopia(w, chica + QStringLiteral("/nueva.bak"));
+        else
+            restaurar(app, w, copia);
+        const QString carpetaNombrada = QStringLiteral("La carpeta %1 ").arg(QDir::toNativeSeparators(chica));
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(carpetaNombrada + motivo), qPrintable(texto));
+        QVERIFY2(texto.contains(operacion == QLatin1String("copia")
+                                    ? QStringLiteral("No se ha modificado ningún archivo.")
+                                    : QStringLiteral("La base de datos en uso no se ha modificado.")),
+                 qPrintable(texto));
+        QCOMPARE(app.terminaciones, 0);
+        QCOMPARE(archivos(chica), antes);
+        QVERIFY(!QFileInfo::exists(app.ruta(QStringLiteral("nueva.bak"))));
+        QVERIFY(Module1::BaseDatos.isOpen());
+        QCOMPARE(escuelaEn(Module1::BaseDatos), NombreEscuela);
+        w->close();
+        Module1::BaseDatos.close();
     }
 
     // A process killed partway through a backup leaves the database in use
