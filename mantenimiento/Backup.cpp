@@ -31,12 +31,6 @@ QString rutaIni()
     return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("config.ini"));
 }
 
-// The snapshot waits here while the user picks where the backup goes.
-QString rutaCompactada()
-{
-    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("dbCo.mdb"));
-}
-
 QString carpetaAplicacion()
 {
     return QDir::toNativeSeparators(DameDirectorioAplicacion());
@@ -178,7 +172,8 @@ QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QString
 void Backup::crearCopia()
 {
     ocupar(true);
-    const QString compactada = rutaCompactada();
+    CopiaBase::quitarRestos(Module1::BaseDatos.path());
+    const QString compactada = CopiaBase::rutaInstantanea();
     QString destino;
     QString fallo;
     {
@@ -205,18 +200,10 @@ void Backup::crearCopia()
     if (!destino.isEmpty()) {
         progreso(QStringLiteral("Copiando copia de seguridad"));
         RelojArena reloj;
-        copiada = CopiarArchivo(compactada, destino);
-        if (copiada) {
-            try {
-                CopiaBase::asentarEnDisco(destino);
-            } catch (const DbError& e) {
-                fallo = e.text();
-            }
-            if (fallo.isEmpty())
-                fallo = CopiaBase::revisar(destino);
-            // A copy that fails its check must not pass for a backup later.
-            if (!fallo.isEmpty())
-                QFile::remove(destino);
+        try {
+            copiada = CopiaBase::guardarCopia(destino);
+        } catch (const DbError& e) {
+            fallo = e.text();
         }
     }
     QFile::remove(compactada);
@@ -264,6 +251,7 @@ void Backup::recuperar()
     }
 
     QString fallo;
+    CopiaBase::quitarRestos(Module1::BaseDatos.path());
     {
         RelojArena reloj;
         progreso(QStringLiteral("Restaurando base de datos"));

@@ -176,6 +176,18 @@ QStringList tablasFaltantes(const QStringList& presentes)
     return faltan;
 }
 
+// Where a snapshot is written before it is checked and renamed into place.
+QString archivoParcial(const QString& destino)
+{
+    return destino + QStringLiteral(".parcial");
+}
+
+// Where a restore writes the new database before it replaces the one in use.
+QString archivoNuevo(const QString& vivo)
+{
+    return vivo + QStringLiteral(".restaurando");
+}
+
 // A name beside the database that no earlier safety copy has taken.
 QString nombreResguardo(const QString& vivo)
 {
@@ -189,6 +201,20 @@ QString nombreResguardo(const QString& vivo)
     return ruta;
 }
 
+}
+
+QString rutaInstantanea()
+{
+    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("dbCo.mdb"));
+}
+
+void quitarRestos(const QString& baseEnUso)
+{
+    // The engine's journal of a file cut off while being written goes with it.
+    for (const QString& resto : {rutaInstantanea(), archivoParcial(rutaInstantanea()), archivoNuevo(baseEnUso)}) {
+        QFile::remove(resto);
+        QFile::remove(resto + QStringLiteral("-journal"));
+    }
 }
 
 void fijarAlPaso(std::function<void(Paso)> f)
@@ -232,7 +258,7 @@ QString revisar(const QString& ruta)
 
 void instantanea(Database& db, const QString& destino)
 {
-    const QString parcial = destino + QStringLiteral(".parcial");
+    const QString parcial = archivoParcial(destino);
     QFile::remove(parcial);
     try {
         try {
@@ -252,6 +278,21 @@ void instantanea(Database& db, const QString& destino)
     }
 }
 
+bool guardarCopia(const QString& destino)
+{
+    if (!CopiarArchivo(rutaInstantanea(), destino))
+        return false;
+    try {
+        asentarEnDisco(destino);
+        revisarOFallar(destino);
+    } catch (const DbError&) {
+        // A copy that fails its check must not pass for a backup later.
+        QFile::remove(destino);
+        throw;
+    }
+    return true;
+}
+
 QString restaurar(Database& db, const QString& origen)
 {
     const QString vivo = db.path();
@@ -260,7 +301,7 @@ QString restaurar(Database& db, const QString& origen)
     revisarOFallar(origen);
     pasar(Paso::ArchivoRevisado);
 
-    const QString nueva = vivo + QStringLiteral(".restaurando");
+    const QString nueva = archivoNuevo(vivo);
     QString resguardo;
     bool bloqueada = false;
     QFile::remove(nueva);

@@ -21,6 +21,15 @@ enum class Paso {
     Cerrada,          // the database in use is closed, not yet replaced
 };
 
+// Where a backup's snapshot waits while the user picks where the backup goes:
+// dbCo.mdb in the application folder.
+QString rutaInstantanea();
+
+// Removes what a backup or restore killed partway left behind: the snapshot
+// and its partial file, and the new file a restore writes beside the
+// database in use.
+void quitarRestos(const QString& baseEnUso);
+
 // Runs at every point; a function that throws DbError fails the operation
 // there. An empty function removes it.
 void fijarAlPaso(std::function<void(Paso)> alPaso);
@@ -36,6 +45,12 @@ QString revisar(const QString& ruta);
 // Writes a compacted snapshot of the open database to destino and checks it;
 // destino appears whole or not at all. Throws DbError.
 void instantanea(Database& db, const QString& destino);
+
+// Copies the snapshot at rutaInstantanea() to destino, asking before it
+// replaces a file, and checks the copy; false when the copy was declined or
+// failed (CopiarArchivo has told the user). A copy that fails its check is
+// removed (DbError).
+bool guardarCopia(const QString& destino);
 
 // Replaces the file of the open database with the backup at origen, keeping
 // a safety copy of the file in use beside it; returns that copy's path. On

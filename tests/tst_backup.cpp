@@ -566,14 +566,19 @@ private slots:
         QCOMPARE(correrHasta(QStringLiteral("copia"), base, copia, punto),
                  punto == QLatin1String("fin") ? QStringLiteral("FIN") : QStringLiteral("PARADO"));
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
-        if (punto == QLatin1String("fin"))
+        if (punto == QLatin1String("fin")) {
             QCOMPARE(escuelaEnArchivo(copia), NombreEscuela);
-        else
+        } else {
             QVERIFY(!QFileInfo::exists(copia));
-        // The next backup clears what the killed one left.
+            QVERIFY(archivos(app.carpeta()).size() > 1);  // the snapshot, whole or partial, stays
+        }
+        // The next backup clears what the killed one left, even when its dialog is cancelled.
         QVERIFY(Module1::BaseDatos.open(base));
-        CopiaBase::instantanea(Module1::BaseDatos, copia);
-        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "cortada.bak"}));
+        QWidget* w = abrirBackup();
+        responderDialogo(QString());
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(archivos(app.carpeta()),
+                 (punto == QLatin1String("fin") ? QStringList{"Db.mdb", "cortada.bak"} : QStringList{"Db.mdb"}));
     }
 
     // A process killed partway through a restore leaves the old database or
@@ -607,6 +612,13 @@ private slots:
         Database db;
         QVERIFY(db.open(base));
         QCOMPARE(valor(db, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        // The next backup clears the new file the killed restore left.
+        Module1::BaseDatos.open(base);
+        QWidget* w = abrirBackup();
+        responderDialogo(QString());
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        Module1::BaseDatos.close();
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
         // A later restore goes through over what the killed one left.
         CopiaBase::restaurar(db, copia);
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
