@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,6 +47,13 @@ QString valorIni(const QString& clave)
 QString nativa(const QString& ruta)
 {
     return QDir::toNativeSeparators(ruta);
+}
+
+// "bak" for "Ficheros de proyecto (*.bak)"; nothing for "(*.*)".
+QString extensionDelFiltro(const QString& filtro)
+{
+    static const QRegularExpression patron(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+    return patron.match(filtro).captured(1);
 }
 
 bool mismoArchivo(const QString& a, const QString& b)
@@ -166,7 +174,12 @@ QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QString
     DlgArchivos.selectFile(nombre);
     if (DlgArchivos.exec() != QDialog::Accepted)
         return QString();
-    return DlgArchivos.selectedFiles().value(0);
+    QString ruta = DlgArchivos.selectedFiles().value(0);
+    // A name typed without an extension takes the one its filter names.
+    const QString extension = extensionDelFiltro(DlgArchivos.selectedNameFilter());
+    if (tipo == Dialogo::Guardar && !extension.isEmpty() && QFileInfo(ruta).suffix().isEmpty())
+        ruta += QLatin1Char('.') + extension;
+    return ruta;
 }
 
 void Backup::crearCopia()

@@ -317,6 +317,53 @@ private slots:
         QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia"), QString());
     }
 
+    // A name typed without an extension is saved with the one the chosen
+    // filter names; one typed with its own keeps it.
+    void extensionDelFiltro_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<bool>("todosLosArchivos");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("sin extensión") << "escuela" << false << "escuela.bak";
+        QTest::newRow("con la extensión") << "escuela.bak" << false << "escuela.bak";
+        QTest::newRow("con otra extensión") << "escuela.db" << false << "escuela.db";
+        QTest::newRow("todos los archivos") << "escuela" << true << "escuela";
+    }
+
+    void extensionDelFiltro()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(bool, todosLosArchivos);
+        QFETCH(QString, guardado);
+        AppTemporal app;
+        QWidget* w = abrirBackup();
+        alAbrirseModal([&](QWidget* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            QVERIFY(dialogo);
+            QApplication::setActiveWindow(dialogo);
+            auto* nombre = control<QLineEdit>(dialogo, QStringLiteral("fileNameEdit"));
+            QTest::mouseClick(nombre, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), nombre);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), tecleado);
+            if (todosLosArchivos) {
+                QWidget* tipos = control<QWidget>(dialogo, QStringLiteral("fileTypeCombo"));
+                for (int i = 0; i < 20 && QApplication::focusWidget() != tipos; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), tipos);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Copia de Seguridad Finalizada"});
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", guardado}));
+        QCOMPARE(escuelaEnArchivo(app.ruta(guardado)), QString());
+        w->close();
+        QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia").trimmed().chopped(1),
+                 guardado);
+    }
+
     // While a backup waits on its dialog no button answers and the screen
     // does not close.
     void botonesDuranteLaCopia()
