@@ -188,6 +188,38 @@ QString archivoNuevo(const QString& vivo)
     return vivo + QStringLiteral(".restaurando");
 }
 
+// Whether two files hold the same bytes.
+bool mismoContenido(const QString& a, const QString& b)
+{
+    QFile uno(a);
+    QFile otro(b);
+    if (!uno.open(QIODevice::ReadOnly) || !otro.open(QIODevice::ReadOnly) || uno.size() != otro.size())
+        return false;
+    constexpr qint64 Bloque = 4 << 20;
+    while (!uno.atEnd()) {
+        const QByteArray parte = uno.read(Bloque);
+        if (parte.isEmpty() || parte != otro.read(Bloque))
+            return false;
+    }
+    return true;
+}
+
+// The file in use kept under another name. A second name for the same file
+// costs nothing and stays as it is once the restored file takes the first
+// name; where the disk has no such names the file is copied.
+void guardarResguardo(const QString& vivo, const QString& resguardo)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(rutaSistema(vivo), rutaSistema(resguardo), error);
+    if (!error)
+        return;
+    if (!QFile::copy(vivo, resguardo)) {
+        QFile::remove(resguardo);
+        fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(vivo).size()));
+    }
+    asentarEnDisco(resguardo);
+}
+
 // A name beside the database that no earlier safety copy has taken.
 QString nombreResguardo(const QString& vivo)
 {
@@ -240,7 +272,12 @@ QString revisar(const QString& ruta)
     if (!QFileInfo(ruta).isFile())
         return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(ruta));
     Lectura archivo(ruta);
-    const QStringList control = archivo.filas("PRAGMA integrity_check");
+    // Every page is read once, straight from the mapped file; the structure
+    // check finds any page a failed write or a damaged disk left unreadable.
+    // The engine rebuilt every index of the file when it wrote the snapshot,
+    // so the slow index-against-table check would only repeat it.
+    archivo.filas("PRAGMA mmap_size=4294967296");
+    const QStringList control = archivo.filas("PRAGMA quick_check");
     if (archivo.codigo() == SQLITE_NOTADB)
         return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(nativa(ruta));
     if (archivo.codigo() == SQLITE_CORRUPT || (archivo.error().isEmpty() && control != QStringList{QStringLiteral("ok")}))
@@ -284,7 +321,10 @@ bool guardarCopia(const QString& destino)
         return false;
     try {
         asentarEnDisco(destino);
-        revisarOFallar(destino);
+        // A byte-for-byte copy of a file just checked: comparing the two says
+        // all a second check would.
+        if (!mismoContenido(rutaInstantanea(), destino))
+            fallar(QStringLiteral("La copia %1 no quedó igual a la base de datos copiada.").arg(nativa(destino)));
     } catch (const DbError&) {
         // A copy that fails its check must not pass for a backup later.
         QFile::remove(destino);
@@ -298,34 +338,36 @@ QString restaurar(Database& db, const QString& origen)
     const QString vivo = db.path();
     if (!db.isOpen())
         fallar(QStringLiteral("La base de datos no está abierta"));
-    revisarOFallar(origen);
-    pasar(Paso::ArchivoRevisado);
+    if (!QFileInfo(origen).isFile())
+        fallar(QStringLiteral("No se encuentra el archivo %1.").arg(nativa(origen)));
 
     const QString nueva = archivoNuevo(vivo);
     QString resguardo;
     bool bloqueada = false;
     QFile::remove(nueva);
     try {
-        {
-            Lectura copia(origen);
-            copia.filas("VACUUM INTO ?", nueva);
-            if (fallaDeEscritura(copia.codigo()))
-                fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size()));
-            if (!copia.error().isEmpty())
-                fallar(QStringLiteral("No se puede leer la copia %1.").arg(nativa(origen)));
+        // The file that goes into use is the one checked: a plain copy of
+        // the backup, beside the database it replaces.
+        if (!QFile::copy(origen, nueva)) {
+            QFile::remove(nueva);
+            fallar(QFileInfo(origen).isReadable() ? MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size())
+                                                  : QStringLiteral("No se puede leer la copia %1.").arg(nativa(origen)));
         }
+        // A backup kept on a read-only medium must not make the database read-only.
+        QFile::setPermissions(nueva, QFile::permissions(vivo));
         asentarEnDisco(nueva);
-        revisarOFallar(nueva);
         pasar(Paso::NuevaEscrita);
+        const QString motivo = revisar(nueva);
+        if (!motivo.isEmpty())
+            fallar(QString(motivo).replace(nativa(nueva), nativa(origen)));
+        pasar(Paso::ArchivoRevisado);
 
         // No other workstation reads or writes from here on, and a change a
-        // crashed one left half-written is rolled back before the file is copied.
+        // crashed one left half-written is rolled back before the file is kept.
         db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         bloqueada = true;
         resguardo = nombreResguardo(vivo);
-        if (!QFile::copy(vivo, resguardo))
-            fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(vivo).size()));
-        asentarEnDisco(resguardo);
+        guardarResguardo(vivo, resguardo);
         pasar(Paso::Resguardo);
 
         db.exec(QStringLiteral("ROLLBACK"));

@@ -15,8 +15,8 @@ namespace CopiaBase {
 // The points an operation passes; tests stop or fail it at each of them.
 enum class Paso {
     Instantanea,      // the snapshot is written, not yet checked
-    ArchivoRevisado,  // the chosen backup passed its check
     NuevaEscrita,     // the restored file is written beside the one in use
+    ArchivoRevisado,  // the restored file passed its check
     Resguardo,        // the safety copy of the file in use is written
     Cerrada,          // the database in use is closed, not yet replaced
 };
@@ -38,7 +38,7 @@ void fijarAlPaso(std::function<void(Paso)> alPaso);
 void asentarEnDisco(const QString& ruta);
 
 // Why the file is not a sound database of this program, or an empty text
-// when it is: readable, passing the engine's integrity check, holding every
+// when it is: readable, passing the engine's structure check, holding every
 // table of the program. The file is opened read-only.
 QString revisar(const QString& ruta);
 
