@@ -215,6 +215,8 @@ private slots:
 
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Otra'"));
         app.mensajes.clear();
+        // A backup kept read-only, as on a write-protected stick.
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
         restaurar(app, w, copia);
         QCOMPARE(app.textosMensajes(),
                  (QStringList{"Para Restaurar la Base de Datos debe estar el SISTEMA cerrado en todas las terminales.\n"
@@ -226,6 +228,7 @@ private slots:
         QCOMPARE(app.terminaciones, 1);
         QVERIFY(!Module1::BaseDatos.isOpen());
         QCOMPARE(escuelaEnArchivo(enUso), NombreEscuela);
+        QVERIFY(QFile::permissions(enUso).testFlag(QFile::WriteOwner));
         // The replaced school is kept beside the database, under a name of its own.
         const QStringList resguardos = QDir(QFileInfo(enUso).absolutePath())
                                            .entryList({QStringLiteral("Db_anterior_*.mdb")}, QDir::Files);
