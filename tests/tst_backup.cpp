@@ -594,6 +594,49 @@ private slots:
         Module1::BaseDatos.close();
     }
 
+    // A restore made on one workstation, seen from another that had the
+    // database open: its next save is refused with a message that says the
+    // file was replaced and to start again, and reaches neither file.
+    void restauradaDesdeOtraTerminal()
+    {
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString base = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set anioactivo=2025"));
+        QCOMPARE(valor(Module1::BaseDatos, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
+
+        // The workstation that restores has its own connection; this one keeps Module1's.
+        Database restauradora;
+        QVERIFY(restauradora.open(base));
+        const QString resguardo = CopiaBase::restaurar(restauradora, copia);
+
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = Pantallas::crear(QStringLiteral("AActivo"));
+        w->show();
+        QApplication::setActiveWindow(w);
+        auto* anio = control<QLineEdit>(w, QStringLiteral("Text1"));
+        QTest::mouseClick(anio, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027"));
+        clic(w, QStringLiteral("Command1"));
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(QStringLiteral("La base de datos fue reemplazada desde otra terminal")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Cierre el programa y vuelva a ingresar")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Se ha Modificado el Año Activo")), qPrintable(texto));
+        Module1::BaseDatos.close();
+        Database restaurada;
+        QVERIFY(restaurada.open(base));
+        QCOMPARE(valor(restaurada, QStringLiteral("select anioactivo from Licencia")),
+                 QString::number(QDate::currentDate().year()));
+        QCOMPARE(escuelaEnArchivo(resguardo), NombreEscuela);
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        Database anterior;
+        QVERIFY(anterior.open(resguardo));
+        QCOMPARE(valor(anterior, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
+    }
+
     // A process killed partway through a backup leaves the database in use
     // sound and whole, and no backup or a sound one.
     void copiaCortada_data()
