@@ -247,6 +247,17 @@ void quitarRestos(const QString& baseEnUso)
         QFile::remove(resto);
         QFile::remove(resto + QStringLiteral("-journal"));
     }
+    // A restore cut off before its rename leaves its safety copy as a second
+    // name of the file in use: no copy of anything, and misleading.
+    const QFileInfo vivo(baseEnUso);
+    const QStringList resguardos =
+        vivo.dir().entryList({vivo.completeBaseName() + QStringLiteral("_anterior_*.mdb")}, QDir::Files);
+    for (const QString& nombre : resguardos) {
+        const QString resguardo = vivo.dir().filePath(nombre);
+        std::error_code error;
+        if (std::filesystem::equivalent(rutaSistema(resguardo), rutaSistema(baseEnUso), error))
+            QFile::remove(resguardo);
+    }
 }
 
 void fijarAlPaso(std::function<void(Paso)> f)

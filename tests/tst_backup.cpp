@@ -705,13 +705,16 @@ private slots:
         Database db;
         QVERIFY(db.open(base));
         QCOMPARE(valor(db, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
-        // The next backup clears the new file the killed restore left.
+        // The next backup clears the new file the killed restore left, and a
+        // safety copy only when it is the file in use under a second name.
         Module1::BaseDatos.open(base);
         QWidget* w = abrirBackup();
         responderDialogo(QString());
         clic(w, QStringLiteral("CmdCopiaseguridad"));
         Module1::BaseDatos.close();
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
+        const QStringList resguardos = QDir(app.carpeta()).entryList({QStringLiteral("Db_anterior_*.mdb")});
+        QCOMPARE(resguardos.size(), punto == QLatin1String("fin") ? 1 : 0);
         // A later restore goes through over what the killed one left.
         CopiaBase::restaurar(db, copia);
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
