@@ -278,27 +278,28 @@ void asentarEnDisco(const QString& ruta)
         fallar(QStringLiteral("No se puede terminar de escribir el archivo %1").arg(nativa(ruta)));
 }
 
-QString revisar(const QString& ruta)
+QString revisar(const QString& ruta, const QString& nombre)
 {
+    const QString mostrado = nativa(nombre.isEmpty() ? ruta : nombre);
     if (!QFileInfo(ruta).isFile())
-        return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(ruta));
+        return QStringLiteral("No se encuentra el archivo %1.").arg(mostrado);
     Lectura archivo(ruta);
     // Every page is read once, straight from the mapped file; the structure
     // check finds any page a failed write or a damaged disk left unreadable.
-    // The engine rebuilt every index of the file when it wrote the snapshot,
-    // so the slow index-against-table check would only repeat it.
+    // A backup is the engine's own snapshot, whose indexes it rebuilt as it
+    // wrote them, so the slow index-against-table check would only repeat that.
     archivo.filas("PRAGMA mmap_size=4294967296");
     const QStringList control = archivo.filas("PRAGMA quick_check");
     if (archivo.codigo() == SQLITE_NOTADB)
-        return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(nativa(ruta));
+        return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(mostrado);
     if (archivo.codigo() == SQLITE_CORRUPT || (archivo.error().isEmpty() && control != QStringList{QStringLiteral("ok")}))
-        return QStringLiteral("La base de datos %1 está dañada.").arg(nativa(ruta));
+        return QStringLiteral("La base de datos %1 está dañada.").arg(mostrado);
     if (!archivo.error().isEmpty())
-        return QStringLiteral("No se puede leer el archivo %1.").arg(nativa(ruta));
+        return QStringLiteral("No se puede leer el archivo %1.").arg(mostrado);
     const QStringList faltan = tablasFaltantes(archivo.filas("SELECT name FROM sqlite_master WHERE type='table'"));
     if (!faltan.isEmpty())
         return QStringLiteral("El archivo %1 no es una base de datos de %2: le %3 %4.")
-            .arg(nativa(ruta), Mensajes::TituloAplicacion,
+            .arg(mostrado, Mensajes::TituloAplicacion,
                  faltan.size() == 1 ? QStringLiteral("falta la tabla") : QStringLiteral("faltan las tablas"),
                  faltan.mid(0, 5).join(QStringLiteral(", ")) + (faltan.size() > 5 ? QStringLiteral("…") : QString()));
     return QString();
@@ -351,6 +352,9 @@ QString restaurar(Database& db, const QString& origen)
         fallar(QStringLiteral("La base de datos no está abierta"));
     if (!QFileInfo(origen).isFile())
         fallar(QStringLiteral("No se encuentra el archivo %1.").arg(nativa(origen)));
+    std::error_code error;
+    if (std::filesystem::equivalent(rutaSistema(origen), rutaSistema(vivo), error))
+        fallar(QStringLiteral("El archivo %1 es la base de datos en uso, no una copia de seguridad.").arg(nativa(origen)));
 
     const QString nueva = archivoNuevo(vivo);
     QString resguardo;
@@ -368,9 +372,9 @@ QString restaurar(Database& db, const QString& origen)
         QFile::setPermissions(nueva, QFile::permissions(vivo));
         asentarEnDisco(nueva);
         pasar(Paso::NuevaEscrita);
-        const QString motivo = revisar(nueva);
+        const QString motivo = revisar(nueva, origen);
         if (!motivo.isEmpty())
-            fallar(QString(motivo).replace(nativa(nueva), nativa(origen)));
+            fallar(motivo);
         pasar(Paso::ArchivoRevisado);
 
         // No other workstation reads or writes from here on, and a change a

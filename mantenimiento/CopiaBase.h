@@ -39,8 +39,9 @@ void asentarEnDisco(const QString& ruta);
 
 // Why the file is not a sound database of this program, or an empty text
 // when it is: readable, passing the engine's structure check, holding every
-// table of the program. The file is opened read-only.
-QString revisar(const QString& ruta);
+// table of the program. The file is opened read-only; the text names nombre
+// when given (the file ruta is a copy of).
+QString revisar(const QString& ruta, const QString& nombre = QString());
 
 // Writes a compacted snapshot of the open database to destino and checks it;
 // destino appears whole or not at all. Throws DbError.

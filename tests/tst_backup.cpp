@@ -402,6 +402,7 @@ private slots:
         QTest::newRow("otra base") << "otra" << "le faltan las tablas";
         QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le faltan las tablas";
         QTest::newRow("escuela sin una tabla") << "sinTabla" << "le falta la tabla cursos.";
+        QTest::newRow("la base en uso") << "enUso" << "es la base de datos en uso";
     }
 
     void copiaDanadaRechazada()
@@ -446,12 +447,13 @@ private slots:
             }
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        const QString elegido = caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia;
         QWidget* w = abrirBackup();
-        restaurar(app, w, copia);
+        restaurar(app, w, elegido);
         QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
                  qPrintable(app.textosMensajes().last()));
         QVERIFY2(app.textosMensajes().last().contains(motivo), qPrintable(app.textosMensajes().last()));
-        QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(copia)));
+        QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(elegido)));
         QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
         QCOMPARE(app.terminaciones, 0);
         QVERIFY(Module1::BaseDatos.isOpen());
