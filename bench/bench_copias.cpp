@@ -2,8 +2,8 @@
 // grade rows and a year of attendance) as the backup screen makes them,
 // beside the engine's own copy of the same file: VACUUM INTO and the online
 // backup API for the backup, the backup API into the open file for the
-// restore. Each iteration runs the routine and both baselines in turn, and
-// the counters give the medians and the ratio to the faster baseline.
+// restore. Each iteration runs the routine and the baselines in turn; the
+// counters give the medians and the routine's ratio to each baseline.
 #include "EscuelaGenerada.h"
 
 #include "common/Archivos.h"
@@ -104,13 +104,22 @@ void copiarConApi(sqlite3* desde, const QString& hacia, benchmark::State& state)
 }
 
 // The backup screen's work once a destination is chosen: a checked snapshot
-// in the application folder, then the copy to the chosen file.
+// in the application folder, then the backup at the chosen file, in a folder
+// of the same disk or (with the argument 1) of another one, where given.
 void BM_CopiaDeSeguridad(benchmark::State& state)
 {
     const Escuela& e = escuela();
-    const QString destino = e.ruta(QStringLiteral("copia.bak"));
-    const QString base1 = e.ruta(QStringLiteral("vacuum.bak"));
-    const QString base2 = e.ruta(QStringLiteral("api.bak"));
+    QString carpeta = e.copias.path();
+    if (state.range(0) == 1) {
+        carpeta = qEnvironmentVariable("KOLMO_BENCH_OTRO_DISCO", QStringLiteral("/dev/shm"));
+        if (!QFileInfo(carpeta).isWritable()) {
+            state.SkipWithError("sin carpeta en otro disco (KOLMO_BENCH_OTRO_DISCO)");
+            return;
+        }
+    }
+    const QString destino = QDir(carpeta).filePath(QStringLiteral("kolmo-copia.bak"));
+    const QString base1 = QDir(carpeta).filePath(QStringLiteral("kolmo-vacuum.bak"));
+    const QString base2 = QDir(carpeta).filePath(QStringLiteral("kolmo-api.bak"));
     std::vector<double> rutina, vacuum, api;
     for (auto _ : state) {
         for (const QString& f : {destino, base1, base2})
@@ -124,6 +133,8 @@ void BM_CopiaDeSeguridad(benchmark::State& state)
         api.push_back(segundos([&] { copiarConApi(db().handle(), base2, state); }));
         state.SetIterationTime(rutina.back());
     }
+    for (const QString& f : {destino, base1, base2})
+        QFile::remove(f);
     state.counters["rutina_s"] = mediana(rutina);
     state.counters["vacuum_into_s"] = mediana(vacuum);
     state.counters["api_s"] = mediana(api);
@@ -164,5 +175,5 @@ void BM_Restaurar(benchmark::State& state)
 
 }
 
-BENCHMARK(BM_CopiaDeSeguridad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopiaDeSeguridad)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Restaurar)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -329,6 +329,14 @@ void instantanea(Database& db, const QString& destino)
 
 bool guardarCopia(const QString& destino)
 {
+    // On the same disk the checked snapshot itself becomes the backup, under
+    // a second name that never replaces a file; the screen then drops the first.
+    std::error_code error;
+    std::filesystem::create_hard_link(rutaSistema(rutaInstantanea()), rutaSistema(destino), error);
+    if (!error) {
+        asentarCarpeta(carpetaDe(destino));
+        return true;
+    }
     if (!CopiarArchivo(rutaInstantanea(), destino))
         return false;
     try {

@@ -47,10 +47,11 @@ QString revisar(const QString& ruta, const QString& nombre = QString());
 // destino appears whole or not at all. Throws DbError.
 void instantanea(Database& db, const QString& destino);
 
-// Copies the snapshot at rutaInstantanea() to destino, asking before it
-// replaces a file, and checks the copy; false when the copy was declined or
-// failed (CopiarArchivo has told the user). A copy that fails its check is
-// removed (DbError).
+// Puts the snapshot at rutaInstantanea() at destino: as a second name of the
+// same file where the disk allows it and destino is new, else as a copy,
+// asking before it replaces a file, compared with the snapshot. False when
+// the copy was declined or failed (CopiarArchivo has told the user). A copy
+// that differs from the snapshot is removed (DbError).
 bool guardarCopia(const QString& destino);
 
 // Replaces the file of the open database with the backup at origen, keeping

@@ -529,6 +529,25 @@ private slots:
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
     }
 
+    // A backup to another disk, such as a memory stick, is a copy of the
+    // checked snapshot; the snapshot goes.
+    void copiaEnOtroDisco()
+    {
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString pendrive = app.ruta(QStringLiteral("pendrive"));
+        CarpetaMontada montada(pendrive, 8 << 20);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos pequeño en esta máquina");
+        QWidget* w = abrirBackup();
+        crearCopia(w, pendrive + QStringLiteral("/escuela.bak"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Copia de Seguridad Finalizada"});
+        QCOMPARE(escuelaEnArchivo(pendrive + QStringLiteral("/escuela.bak")), NombreEscuela);
+        QCOMPARE(archivos(pendrive), QStringList{"escuela.bak"});
+        QCOMPARE(archivos(app.carpeta()), QStringList{"Db.mdb"});
+        w->close();
+    }
+
     // A full or read-only folder stops a backup or a restore with a message
     // that names the folder and what it lacks; nothing is changed.
     void carpetaSinEscritura_data()
