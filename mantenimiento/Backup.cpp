@@ -210,6 +210,11 @@ void Backup::crearCopia()
         fallo = QStringLiteral("No se puede guardar la copia sobre la base de datos en uso.");
         destino.clear();
     }
+    // The snapshot is removed once copied: a backup under its name would go with it.
+    if (!destino.isEmpty() && mismoArchivo(destino, compactada)) {
+        fallo = QStringLiteral("No se puede guardar la copia sobre el archivo de trabajo %1.").arg(nativa(compactada));
+        destino.clear();
+    }
     if (!destino.isEmpty()) {
         progreso(QStringLiteral("Copiando copia de seguridad"));
         RelojArena reloj;

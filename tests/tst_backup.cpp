@@ -280,6 +280,7 @@ private slots:
         QTest::newRow("reemplazo rechazado") << "rechazo" << "No se ha realizado la copia de seguridad.";
         QTest::newRow("instantánea fallida") << "falla" << "No se ha podido crear la copia de seguridad de";
         QTest::newRow("sobre la base en uso") << "enUso" << "No se ha podido crear la copia de seguridad de";
+        QTest::newRow("sobre el archivo de trabajo") << "instantanea" << "No se ha podido crear la copia de seguridad de";
     }
 
     void copiaNoHecha()
@@ -306,7 +307,9 @@ private slots:
         if (caso == QLatin1String("falla"))
             clic(w, QStringLiteral("CmdCopiaseguridad"));
         else
-            crearCopia(w, caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia);
+            crearCopia(w, caso == QLatin1String("enUso")         ? Module1::BaseDatos.path()
+                          : caso == QLatin1String("instantanea") ? CopiaBase::rutaInstantanea()
+                                                                 : copia);
         QVERIFY2(app.textosMensajes().last().startsWith(mensaje), qPrintable(app.textosMensajes().join('|')));
         QCOMPARE(app.mensajes.last().titulo, QStringLiteral("BACKUP"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "vieja.bak"}));
