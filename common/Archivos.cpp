@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStringList>
 
 namespace {
@@ -157,26 +158,43 @@ bool CopiarArchivo(const QString& origen, const QString& destino)
     QFile entrada(origen);
     QSaveFile salida(destino);
     QString error;
-    if (!entrada.open(QIODevice::ReadOnly))
-        error = entrada.errorString();
+    const QString ilegible = QStringLiteral("No se puede leer el archivo %1.").arg(QDir::toNativeSeparators(origen));
+    const auto sinEscritura = [&] { return MotivoSinEscritura(QFileInfo(destino).absolutePath(), entrada.size()); };
+    if (!QFileInfo(origen).isFile() || !entrada.open(QIODevice::ReadOnly))
+        error = ilegible;
     else if (!salida.open(QIODevice::WriteOnly))
-        error = salida.errorString();
+        error = sinEscritura();
     else {
         while (!entrada.atEnd() && error.isEmpty()) {
             const QByteArray bloque = entrada.read(1 << 20);
             if (entrada.error() != QFileDevice::NoError)
-                error = entrada.errorString();
+                error = ilegible;
             else if (salida.write(bloque) != bloque.size())
-                error = salida.errorString();
+                error = sinEscritura();
         }
         if (error.isEmpty() && !salida.commit())
-            error = salida.errorString();
+            error = sinEscritura();
     }
     if (error.isEmpty())
         return true;
     salida.cancelWriting();
-    MsgBox(QStringLiteral("No se pudo copiar el archivo %1 en %2.\n%3")
+    MsgBox(QStringLiteral("No se pudo copiar el archivo %1 en %2.\n%3\nNo se ha modificado ningún archivo.")
                .arg(QDir::toNativeSeparators(origen), QDir::toNativeSeparators(destino), error),
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
     return false;
+}
+
+QString MotivoSinEscritura(const QString& carpeta, qint64 bytes)
+{
+    const QString nombre = QDir::toNativeSeparators(carpeta);
+    if (!QFileInfo(carpeta).isDir())
+        return QStringLiteral("La carpeta %1 no existe.").arg(nombre);
+    const QStorageInfo disco(carpeta);
+    if (disco.isReadOnly())
+        return QStringLiteral("La carpeta %1 es de solo lectura.").arg(nombre);
+    if (!QFileInfo(carpeta).isWritable())
+        return QStringLiteral("No tiene permiso para escribir en la carpeta %1.").arg(nombre);
+    if (disco.isValid() && disco.bytesAvailable() < bytes)
+        return QStringLiteral("La carpeta %1 está llena.").arg(nombre);
+    return QStringLiteral("No se puede escribir en la carpeta %1.").arg(nombre);
 }

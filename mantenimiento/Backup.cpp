@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,12 +30,6 @@ const QString ClaveNombre = QStringLiteral("NombreCopia");
 QString rutaIni()
 {
     return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("config.ini"));
-}
-
-// The snapshot waits here while the user picks where the backup goes.
-QString rutaCompactada()
-{
-    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("dbCo.mdb"));
 }
 
 QString carpetaAplicacion()
@@ -52,6 +47,13 @@ QString valorIni(const QString& clave)
 QString nativa(const QString& ruta)
 {
     return QDir::toNativeSeparators(ruta);
+}
+
+// "bak" for "Ficheros de proyecto (*.bak)"; nothing for "(*.*)".
+QString extensionDelFiltro(const QString& filtro)
+{
+    static const QRegularExpression patron(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+    return patron.match(filtro).captured(1);
 }
 
 bool mismoArchivo(const QString& a, const QString& b)
@@ -172,13 +174,19 @@ QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QString
     DlgArchivos.selectFile(nombre);
     if (DlgArchivos.exec() != QDialog::Accepted)
         return QString();
-    return DlgArchivos.selectedFiles().value(0);
+    QString ruta = DlgArchivos.selectedFiles().value(0);
+    // A name typed without an extension takes the one its filter names.
+    const QString extension = extensionDelFiltro(DlgArchivos.selectedNameFilter());
+    if (tipo == Dialogo::Guardar && !extension.isEmpty() && QFileInfo(ruta).suffix().isEmpty())
+        ruta += QLatin1Char('.') + extension;
+    return ruta;
 }
 
 void Backup::crearCopia()
 {
     ocupar(true);
-    const QString compactada = rutaCompactada();
+    CopiaBase::quitarRestos(Module1::BaseDatos.path());
+    const QString compactada = CopiaBase::rutaInstantanea();
     QString destino;
     QString fallo;
     {
@@ -202,21 +210,18 @@ void Backup::crearCopia()
         fallo = QStringLiteral("No se puede guardar la copia sobre la base de datos en uso.");
         destino.clear();
     }
+    // The snapshot is removed once copied: a backup under its name would go with it.
+    if (!destino.isEmpty() && mismoArchivo(destino, compactada)) {
+        fallo = QStringLiteral("No se puede guardar la copia sobre el archivo de trabajo %1.").arg(nativa(compactada));
+        destino.clear();
+    }
     if (!destino.isEmpty()) {
         progreso(QStringLiteral("Copiando copia de seguridad"));
         RelojArena reloj;
-        copiada = CopiarArchivo(compactada, destino);
-        if (copiada) {
-            try {
-                CopiaBase::asentarEnDisco(destino);
-            } catch (const DbError& e) {
-                fallo = e.text();
-            }
-            if (fallo.isEmpty())
-                fallo = CopiaBase::revisar(destino);
-            // A copy that fails its check must not pass for a backup later.
-            if (!fallo.isEmpty())
-                QFile::remove(destino);
+        try {
+            copiada = CopiaBase::guardarCopia(destino);
+        } catch (const DbError& e) {
+            fallo = e.text();
         }
     }
     QFile::remove(compactada);
@@ -224,7 +229,7 @@ void Backup::crearCopia()
     ocupar(false);
 
     if (!fallo.isEmpty()) {
-        MsgBox(QStringLiteral("No se ha podido crear la copia de seguridad de %1.\n%2")
+        MsgBox(QStringLiteral("No se ha podido crear la copia de seguridad de %1.\n%2\nNo se ha modificado ningún archivo.")
                    .arg(nativa(Module1::BaseDatos.path()), fallo),
                QMessageBox::Critical, QMessageBox::Ok, Titulo);
     } else if (!destino.isEmpty() && !copiada) {
@@ -264,6 +269,7 @@ void Backup::recuperar()
     }
 
     QString fallo;
+    CopiaBase::quitarRestos(Module1::BaseDatos.path());
     {
         RelojArena reloj;
         progreso(QStringLiteral("Restaurando base de datos"));

@@ -1,5 +1,6 @@
 #include "mantenimiento/CopiaBase.h"
 
+#include "common/Archivos.h"
 #include "common/datos/Collation.h"
 #include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
@@ -41,6 +42,26 @@ void pasar(Paso paso)
 [[noreturn]] void fallar(const QString& texto)
 {
     throw DbError(DbError::Otro, texto);
+}
+
+// Whether the engine failed on the file it writes, rather than on what it reads.
+bool fallaDeEscritura(int codigo)
+{
+    switch (codigo & 0xff) {
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString carpetaDe(const QString& ruta)
+{
+    return QFileInfo(ruta).absolutePath();
 }
 
 QString nativa(const QString& ruta)
@@ -132,8 +153,7 @@ void reemplazar(const QString& desde, const QString& hacia)
     std::error_code error;
     std::filesystem::rename(rutaSistema(desde), rutaSistema(hacia), error);
     if (error)
-        fallar(QStringLiteral("No se puede reemplazar el archivo %1: %2")
-                   .arg(nativa(hacia), QString::fromLocal8Bit(error.message().c_str())));
+        fallar(MotivoSinEscritura(carpetaDe(hacia), 0));
     asentarCarpeta(QFileInfo(hacia).absolutePath());
 }
 
@@ -156,6 +176,50 @@ QStringList tablasFaltantes(const QStringList& presentes)
     return faltan;
 }
 
+// Where a snapshot is written before it is checked and renamed into place.
+QString archivoParcial(const QString& destino)
+{
+    return destino + QStringLiteral(".parcial");
+}
+
+// Where a restore writes the new database before it replaces the one in use.
+QString archivoNuevo(const QString& vivo)
+{
+    return vivo + QStringLiteral(".restaurando");
+}
+
+// Whether two files hold the same bytes.
+bool mismoContenido(const QString& a, const QString& b)
+{
+    QFile uno(a);
+    QFile otro(b);
+    if (!uno.open(QIODevice::ReadOnly) || !otro.open(QIODevice::ReadOnly) || uno.size() != otro.size())
+        return false;
+    constexpr qint64 Bloque = 4 << 20;
+    while (!uno.atEnd()) {
+        const QByteArray parte = uno.read(Bloque);
+        if (parte.isEmpty() || parte != otro.read(Bloque))
+            return false;
+    }
+    return true;
+}
+
+// The file in use kept under another name. A second name for the same file
+// costs nothing and stays as it is once the restored file takes the first
+// name; where the disk has no such names the file is copied.
+void guardarResguardo(const QString& vivo, const QString& resguardo)
+{
+    std::error_code error;
+    std::filesystem::create_hard_link(rutaSistema(vivo), rutaSistema(resguardo), error);
+    if (!error)
+        return;
+    if (!QFile::copy(vivo, resguardo)) {
+        QFile::remove(resguardo);
+        fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(vivo).size()));
+    }
+    asentarEnDisco(resguardo);
+}
+
 // A name beside the database that no earlier safety copy has taken.
 QString nombreResguardo(const QString& vivo)
 {
@@ -169,6 +233,31 @@ QString nombreResguardo(const QString& vivo)
     return ruta;
 }
 
+}
+
+QString rutaInstantanea()
+{
+    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("dbCo.mdb"));
+}
+
+void quitarRestos(const QString& baseEnUso)
+{
+    // The engine's journal of a file cut off while being written goes with it.
+    for (const QString& resto : {rutaInstantanea(), archivoParcial(rutaInstantanea()), archivoNuevo(baseEnUso)}) {
+        QFile::remove(resto);
+        QFile::remove(resto + QStringLiteral("-journal"));
+    }
+    // A restore cut off before its rename leaves its safety copy as a second
+    // name of the file in use: no copy of anything, and misleading.
+    const QFileInfo vivo(baseEnUso);
+    const QStringList resguardos =
+        vivo.dir().entryList({vivo.completeBaseName() + QStringLiteral("_anterior_*.mdb")}, QDir::Files);
+    for (const QString& nombre : resguardos) {
+        const QString resguardo = vivo.dir().filePath(nombre);
+        std::error_code error;
+        if (std::filesystem::equivalent(rutaSistema(resguardo), rutaSistema(baseEnUso), error))
+            QFile::remove(resguardo);
+    }
 }
 
 void fijarAlPaso(std::function<void(Paso)> f)
@@ -189,22 +278,28 @@ void asentarEnDisco(const QString& ruta)
         fallar(QStringLiteral("No se puede terminar de escribir el archivo %1").arg(nativa(ruta)));
 }
 
-QString revisar(const QString& ruta)
+QString revisar(const QString& ruta, const QString& nombre)
 {
+    const QString mostrado = nativa(nombre.isEmpty() ? ruta : nombre);
     if (!QFileInfo(ruta).isFile())
-        return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(ruta));
+        return QStringLiteral("No se encuentra el archivo %1.").arg(mostrado);
     Lectura archivo(ruta);
-    const QStringList control = archivo.filas("PRAGMA integrity_check");
+    // Every page is read once, straight from the mapped file; the structure
+    // check finds any page a failed write or a damaged disk left unreadable.
+    // A backup is the engine's own snapshot, whose indexes it rebuilt as it
+    // wrote them, so the slow index-against-table check would only repeat that.
+    archivo.filas("PRAGMA mmap_size=4294967296");
+    const QStringList control = archivo.filas("PRAGMA quick_check");
     if (archivo.codigo() == SQLITE_NOTADB)
-        return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(nativa(ruta));
+        return QStringLiteral("El archivo %1 no es una base de datos legible.").arg(mostrado);
     if (archivo.codigo() == SQLITE_CORRUPT || (archivo.error().isEmpty() && control != QStringList{QStringLiteral("ok")}))
-        return QStringLiteral("La base de datos %1 está dañada.").arg(nativa(ruta));
+        return QStringLiteral("La base de datos %1 está dañada.").arg(mostrado);
     if (!archivo.error().isEmpty())
-        return QStringLiteral("No se puede leer el archivo %1.").arg(nativa(ruta));
+        return QStringLiteral("No se puede leer el archivo %1.").arg(mostrado);
     const QStringList faltan = tablasFaltantes(archivo.filas("SELECT name FROM sqlite_master WHERE type='table'"));
     if (!faltan.isEmpty())
         return QStringLiteral("El archivo %1 no es una base de datos de %2: le %3 %4.")
-            .arg(nativa(ruta), Mensajes::TituloAplicacion,
+            .arg(mostrado, Mensajes::TituloAplicacion,
                  faltan.size() == 1 ? QStringLiteral("falta la tabla") : QStringLiteral("faltan las tablas"),
                  faltan.mid(0, 5).join(QStringLiteral(", ")) + (faltan.size() > 5 ? QStringLiteral("…") : QString()));
     return QString();
@@ -212,10 +307,16 @@ QString revisar(const QString& ruta)
 
 void instantanea(Database& db, const QString& destino)
 {
-    const QString parcial = destino + QStringLiteral(".parcial");
+    const QString parcial = archivoParcial(destino);
     QFile::remove(parcial);
     try {
-        db.exec(QStringLiteral("VACUUM INTO ?"), {parcial});
+        try {
+            db.exec(QStringLiteral("VACUUM INTO ?"), {parcial});
+        } catch (const DbError& e) {
+            if (!fallaDeEscritura(e.number()))
+                throw;
+            fallar(MotivoSinEscritura(carpetaDe(parcial), QFileInfo(db.path()).size()));
+        }
         pasar(Paso::Instantanea);
         asentarEnDisco(parcial);
         revisarOFallar(parcial);
@@ -226,37 +327,70 @@ void instantanea(Database& db, const QString& destino)
     }
 }
 
+bool guardarCopia(const QString& destino)
+{
+    // On the same disk the checked snapshot itself becomes the backup, under
+    // a second name that never replaces a file; the screen then drops the first.
+    std::error_code error;
+    std::filesystem::create_hard_link(rutaSistema(rutaInstantanea()), rutaSistema(destino), error);
+    if (!error) {
+        asentarCarpeta(carpetaDe(destino));
+        return true;
+    }
+    if (!CopiarArchivo(rutaInstantanea(), destino))
+        return false;
+    try {
+        asentarEnDisco(destino);
+        // A byte-for-byte copy of a file just checked: comparing the two says
+        // all a second check would.
+        if (!mismoContenido(rutaInstantanea(), destino))
+            fallar(QStringLiteral("La copia %1 no quedó igual a la base de datos copiada.").arg(nativa(destino)));
+    } catch (const DbError&) {
+        // A copy that fails its check must not pass for a backup later.
+        QFile::remove(destino);
+        throw;
+    }
+    return true;
+}
+
 QString restaurar(Database& db, const QString& origen)
 {
     const QString vivo = db.path();
     if (!db.isOpen())
         fallar(QStringLiteral("La base de datos no está abierta"));
-    revisarOFallar(origen);
-    pasar(Paso::ArchivoRevisado);
+    if (!QFileInfo(origen).isFile())
+        fallar(QStringLiteral("No se encuentra el archivo %1.").arg(nativa(origen)));
+    std::error_code error;
+    if (std::filesystem::equivalent(rutaSistema(origen), rutaSistema(vivo), error))
+        fallar(QStringLiteral("El archivo %1 es la base de datos en uso, no una copia de seguridad.").arg(nativa(origen)));
 
-    const QString nueva = vivo + QStringLiteral(".restaurando");
+    const QString nueva = archivoNuevo(vivo);
     QString resguardo;
     bool bloqueada = false;
     QFile::remove(nueva);
     try {
-        {
-            Lectura copia(origen);
-            copia.filas("VACUUM INTO ?", nueva);
-            if (!copia.error().isEmpty())
-                fallar(QStringLiteral("No se puede leer la copia %1: %2").arg(nativa(origen), copia.error()));
+        // The file that goes into use is the one checked: a plain copy of
+        // the backup, beside the database it replaces.
+        if (!QFile::copy(origen, nueva)) {
+            QFile::remove(nueva);
+            fallar(QFileInfo(origen).isReadable() ? MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size())
+                                                  : QStringLiteral("No se puede leer la copia %1.").arg(nativa(origen)));
         }
+        // A backup kept on a read-only medium must not make the database read-only.
+        QFile::setPermissions(nueva, QFile::permissions(vivo));
         asentarEnDisco(nueva);
-        revisarOFallar(nueva);
         pasar(Paso::NuevaEscrita);
+        const QString motivo = revisar(nueva, origen);
+        if (!motivo.isEmpty())
+            fallar(motivo);
+        pasar(Paso::ArchivoRevisado);
 
         // No other workstation reads or writes from here on, and a change a
-        // crashed one left half-written is rolled back before the file is copied.
+        // crashed one left half-written is rolled back before the file is kept.
         db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         bloqueada = true;
         resguardo = nombreResguardo(vivo);
-        if (!QFile::copy(vivo, resguardo))
-            fallar(QStringLiteral("No se puede guardar la copia de resguardo %1").arg(nativa(resguardo)));
-        asentarEnDisco(resguardo);
+        guardarResguardo(vivo, resguardo);
         pasar(Paso::Resguardo);
 
         db.exec(QStringLiteral("ROLLBACK"));

@@ -15,11 +15,20 @@ namespace CopiaBase {
 // The points an operation passes; tests stop or fail it at each of them.
 enum class Paso {
     Instantanea,      // the snapshot is written, not yet checked
-    ArchivoRevisado,  // the chosen backup passed its check
     NuevaEscrita,     // the restored file is written beside the one in use
+    ArchivoRevisado,  // the restored file passed its check
     Resguardo,        // the safety copy of the file in use is written
     Cerrada,          // the database in use is closed, not yet replaced
 };
+
+// Where a backup's snapshot waits while the user picks where the backup goes:
+// dbCo.mdb in the application folder.
+QString rutaInstantanea();
+
+// Removes what a backup or restore killed partway left behind: the snapshot
+// and its partial file, and the new file a restore writes beside the
+// database in use.
+void quitarRestos(const QString& baseEnUso);
 
 // Runs at every point; a function that throws DbError fails the operation
 // there. An empty function removes it.
@@ -29,13 +38,21 @@ void fijarAlPaso(std::function<void(Paso)> alPaso);
 void asentarEnDisco(const QString& ruta);
 
 // Why the file is not a sound database of this program, or an empty text
-// when it is: readable, passing the engine's integrity check, holding every
-// table of the program. The file is opened read-only.
-QString revisar(const QString& ruta);
+// when it is: readable, passing the engine's structure check, holding every
+// table of the program. The file is opened read-only; the text names nombre
+// when given (the file ruta is a copy of).
+QString revisar(const QString& ruta, const QString& nombre = QString());
 
 // Writes a compacted snapshot of the open database to destino and checks it;
 // destino appears whole or not at all. Throws DbError.
 void instantanea(Database& db, const QString& destino);
+
+// Puts the snapshot at rutaInstantanea() at destino: as a second name of the
+// same file where the disk allows it and destino is new, else as a copy,
+// asking before it replaces a file, compared with the snapshot. False when
+// the copy was declined or failed (CopiarArchivo has told the user). A copy
+// that differs from the snapshot is removed (DbError).
+bool guardarCopia(const QString& destino);
 
 // Replaces the file of the open database with the backup at origen, keeping
 // a safety copy of the file in use beside it; returns that copy's path. On

@@ -148,15 +148,17 @@ private slots:
     {
         QTest::addColumn<QString>("origen");
         QTest::addColumn<QString>("destino");
-        QTest::newRow("origen ausente") << "falta.mdb" << "copia.bak";
-        QTest::newRow("carpeta de destino ausente") << "Db.mdb" << "no/existe/copia.bak";
-        QTest::newRow("origen es carpeta") << "sub" << "copia.bak";
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("origen ausente") << "falta.mdb" << "copia.bak" << "No se puede leer el archivo";
+        QTest::newRow("carpeta de destino ausente") << "Db.mdb" << "no/existe/copia.bak" << "no existe.";
+        QTest::newRow("origen es carpeta") << "sub" << "copia.bak" << "No se puede leer el archivo";
     }
 
     void copiaFallidaLoDice()
     {
         QFETCH(QString, origen);
         QFETCH(QString, destino);
+        QFETCH(QString, motivo);
         AppTemporal app(false);
         guardar(app.ruta(QStringLiteral("Db.mdb")), "datos");
         QDir(app.carpeta()).mkdir(QStringLiteral("sub"));
@@ -165,6 +167,8 @@ private slots:
         QCOMPARE(app.mensajes.size(), 1);
         QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
         QVERIFY(app.mensajes[0].texto.startsWith(QStringLiteral("No se pudo copiar el archivo")));
+        QVERIFY2(app.mensajes[0].texto.contains(motivo), qPrintable(app.mensajes[0].texto));
+        QVERIFY(app.mensajes[0].texto.endsWith(QStringLiteral("No se ha modificado ningún archivo.")));
     }
 };
 

@@ -17,6 +17,11 @@
 #include <QPushButton>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
+
 Q_DECLARE_METATYPE(CopiaBase::Paso)
 
 namespace {
@@ -113,6 +118,56 @@ QString correrHasta(const QString& operacion, const QString& base, const QString
     return correrHastaParar(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
 }
 
+// A small filesystem of its own mounted over a new folder: tmpfs of the given
+// size, read-only when asked. Mounting needs a mount namespace of the test's
+// own (so nothing shows outside it) and the right to mount; without them
+// montada() is false.
+class CarpetaMontada {
+public:
+    CarpetaMontada(const QString& ruta, qint64 bytes, bool soloLectura = false)
+        : ruta_(ruta)
+    {
+        QDir().mkpath(ruta);
+#ifdef Q_OS_LINUX
+        static const bool propio = unshare(CLONE_NEWNS) == 0
+                                   && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        const QByteArray opciones = "size=" + QByteArray::number(bytes);
+        montada_ = propio
+                   && mount("tmpfs", QFile::encodeName(ruta).constData(), "tmpfs", 0, opciones.constData()) == 0;
+        if (montada_ && soloLectura)
+            soloLectura_ = true;
+#else
+        Q_UNUSED(bytes);
+        Q_UNUSED(soloLectura);
+#endif
+    }
+    ~CarpetaMontada()
+    {
+#ifdef Q_OS_LINUX
+        if (montada_)
+            umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
+#endif
+    }
+    CarpetaMontada(const CarpetaMontada&) = delete;
+    CarpetaMontada& operator=(const CarpetaMontada&) = delete;
+
+    bool montada() const { return montada_; }
+
+    // Files put in place before the folder turns read-only.
+    void cerrarEscritura()
+    {
+#ifdef Q_OS_LINUX
+        if (soloLectura_)
+            mount("tmpfs", QFile::encodeName(ruta_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+#endif
+    }
+
+private:
+    QString ruta_;
+    bool montada_ = false;
+    bool soloLectura_ = false;
+};
+
 }
 
 class PruebasBackup : public QObject {
@@ -160,6 +215,8 @@ private slots:
 
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Otra'"));
         app.mensajes.clear();
+        // A backup kept read-only, as on a write-protected stick.
+        QFile::setPermissions(copia, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
         restaurar(app, w, copia);
         QCOMPARE(app.textosMensajes(),
                  (QStringList{"Para Restaurar la Base de Datos debe estar el SISTEMA cerrado en todas las terminales.\n"
@@ -171,6 +228,7 @@ private slots:
         QCOMPARE(app.terminaciones, 1);
         QVERIFY(!Module1::BaseDatos.isOpen());
         QCOMPARE(escuelaEnArchivo(enUso), NombreEscuela);
+        QVERIFY(QFile::permissions(enUso).testFlag(QFile::WriteOwner));
         // The replaced school is kept beside the database, under a name of its own.
         const QStringList resguardos = QDir(QFileInfo(enUso).absolutePath())
                                            .entryList({QStringLiteral("Db_anterior_*.mdb")}, QDir::Files);
@@ -222,6 +280,7 @@ private slots:
         QTest::newRow("reemplazo rechazado") << "rechazo" << "No se ha realizado la copia de seguridad.";
         QTest::newRow("instantánea fallida") << "falla" << "No se ha podido crear la copia de seguridad de";
         QTest::newRow("sobre la base en uso") << "enUso" << "No se ha podido crear la copia de seguridad de";
+        QTest::newRow("sobre el archivo de trabajo") << "instantanea" << "No se ha podido crear la copia de seguridad de";
     }
 
     void copiaNoHecha()
@@ -248,7 +307,9 @@ private slots:
         if (caso == QLatin1String("falla"))
             clic(w, QStringLiteral("CmdCopiaseguridad"));
         else
-            crearCopia(w, caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia);
+            crearCopia(w, caso == QLatin1String("enUso")         ? Module1::BaseDatos.path()
+                          : caso == QLatin1String("instantanea") ? CopiaBase::rutaInstantanea()
+                                                                 : copia);
         QVERIFY2(app.textosMensajes().last().startsWith(mensaje), qPrintable(app.textosMensajes().join('|')));
         QCOMPARE(app.mensajes.last().titulo, QStringLiteral("BACKUP"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "vieja.bak"}));
@@ -260,6 +321,53 @@ private slots:
         QCOMPARE(escuelaEnArchivo(Module1::BaseDatos.path()), QStringLiteral("Sigue"));
         w->close();
         QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia"), QString());
+    }
+
+    // A name typed without an extension is saved with the one the chosen
+    // filter names; one typed with its own keeps it.
+    void extensionDelFiltro_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<bool>("todosLosArchivos");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("sin extensión") << "escuela" << false << "escuela.bak";
+        QTest::newRow("con la extensión") << "escuela.bak" << false << "escuela.bak";
+        QTest::newRow("con otra extensión") << "escuela.db" << false << "escuela.db";
+        QTest::newRow("todos los archivos") << "escuela" << true << "escuela";
+    }
+
+    void extensionDelFiltro()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(bool, todosLosArchivos);
+        QFETCH(QString, guardado);
+        AppTemporal app;
+        QWidget* w = abrirBackup();
+        alAbrirseModal([&](QWidget* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            QVERIFY(dialogo);
+            QApplication::setActiveWindow(dialogo);
+            auto* nombre = control<QLineEdit>(dialogo, QStringLiteral("fileNameEdit"));
+            QTest::mouseClick(nombre, Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), nombre);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), tecleado);
+            if (todosLosArchivos) {
+                QWidget* tipos = control<QWidget>(dialogo, QStringLiteral("fileTypeCombo"));
+                for (int i = 0; i < 20 && QApplication::focusWidget() != tipos; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), tipos);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Copia de Seguridad Finalizada"});
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", guardado}));
+        QCOMPARE(escuelaEnArchivo(app.ruta(guardado)), QString());
+        w->close();
+        QCOMPARE(LeerIni(app.ruta(QStringLiteral("config.ini")), "CopiaBD", "NombreCopia").trimmed().chopped(1),
+                 guardado);
     }
 
     // While a backup waits on its dialog no button answers and the screen
@@ -297,6 +405,7 @@ private slots:
         QTest::newRow("otra base") << "otra" << "le faltan las tablas";
         QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le faltan las tablas";
         QTest::newRow("escuela sin una tabla") << "sinTabla" << "le falta la tabla cursos.";
+        QTest::newRow("la base en uso") << "enUso" << "es la base de datos en uso";
     }
 
     void copiaDanadaRechazada()
@@ -341,12 +450,13 @@ private slots:
             }
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        const QString elegido = caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia;
         QWidget* w = abrirBackup();
-        restaurar(app, w, copia);
+        restaurar(app, w, elegido);
         QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
                  qPrintable(app.textosMensajes().last()));
         QVERIFY2(app.textosMensajes().last().contains(motivo), qPrintable(app.textosMensajes().last()));
-        QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(copia)));
+        QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(elegido)));
         QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
         QCOMPARE(app.terminaciones, 0);
         QVERIFY(Module1::BaseDatos.isOpen());
@@ -422,6 +532,135 @@ private slots:
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
     }
 
+    // A backup to another disk, such as a memory stick, is a copy of the
+    // checked snapshot; the snapshot goes.
+    void copiaEnOtroDisco()
+    {
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString pendrive = app.ruta(QStringLiteral("pendrive"));
+        CarpetaMontada montada(pendrive, 8 << 20);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos pequeño en esta máquina");
+        QWidget* w = abrirBackup();
+        crearCopia(w, pendrive + QStringLiteral("/escuela.bak"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Copia de Seguridad Finalizada"});
+        QCOMPARE(escuelaEnArchivo(pendrive + QStringLiteral("/escuela.bak")), NombreEscuela);
+        QCOMPARE(archivos(pendrive), QStringList{"escuela.bak"});
+        QCOMPARE(archivos(app.carpeta()), QStringList{"Db.mdb"});
+        w->close();
+    }
+
+    // A full or read-only folder stops a backup or a restore with a message
+    // that names the folder and what it lacks; nothing is changed.
+    void carpetaSinEscritura_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<bool>("soloLectura");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("copia, destino lleno") << "copia" << "destino" << false << "está llena.";
+        QTest::newRow("copia, destino de solo lectura") << "copia" << "destino" << true << "es de solo lectura.";
+        QTest::newRow("copia, carpeta de la aplicación llena") << "copia" << "aplicacion" << false << "está llena.";
+        QTest::newRow("restauración, carpeta de datos llena") << "restaura" << "aplicacion" << false << "está llena.";
+        QTest::newRow("restauración, carpeta de datos de solo lectura")
+            << "restaura" << "aplicacion" << true << "es de solo lectura.";
+    }
+
+    void carpetaSinEscritura()
+    {
+        QFETCH(QString, operacion);
+        QFETCH(QString, carpeta);
+        QFETCH(bool, soloLectura);
+        QFETCH(QString, motivo);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        const qint64 tamano = QFileInfo(Module1::BaseDatos.path()).size();
+
+        const QString chica = app.ruta(QStringLiteral("chica"));
+        const bool conLaBase = carpeta == QLatin1String("aplicacion");
+        // Room for the database and little more, or for nothing of its size.
+        CarpetaMontada montada(chica, conLaBase ? tamano + 64 * 1024 : 64 * 1024, soloLectura);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos pequeño en esta máquina");
+        if (conLaBase) {
+            Module1::BaseDatos.close();
+            QVERIFY(QFile::copy(app.ruta(QStringLiteral("Db.mdb")), chica + QStringLiteral("/Db.mdb")));
+            FijarDirectorioAplicacion(chica);
+        }
+        montada.cerrarEscritura();
+        if (conLaBase)
+            QVERIFY(Module1::BaseDatos.open(chica + QStringLiteral("/Db.mdb")));
+        const QStringList antes = archivos(chica);
+
+        QWidget* w = abrirBackup();
+        if (operacion == QLatin1String("copia") && conLaBase)
+            clic(w, QStringLiteral("CmdCopiaseguridad"));  // fails before its dialog
+        else if (operacion == QLatin1String("copia"))
+            crearCopia(w, chica + QStringLiteral("/nueva.bak"));
+        else
+            restaurar(app, w, copia);
+        const QString carpetaNombrada = QStringLiteral("La carpeta %1 ").arg(QDir::toNativeSeparators(chica));
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(carpetaNombrada + motivo), qPrintable(texto));
+        QVERIFY2(texto.contains(operacion == QLatin1String("copia")
+                                    ? QStringLiteral("No se ha modificado ningún archivo.")
+                                    : QStringLiteral("La base de datos en uso no se ha modificado.")),
+                 qPrintable(texto));
+        QCOMPARE(app.terminaciones, 0);
+        QCOMPARE(archivos(chica), antes);
+        QVERIFY(!QFileInfo::exists(app.ruta(QStringLiteral("nueva.bak"))));
+        QVERIFY(Module1::BaseDatos.isOpen());
+        QCOMPARE(escuelaEn(Module1::BaseDatos), NombreEscuela);
+        w->close();
+        Module1::BaseDatos.close();
+    }
+
+    // A restore made on one workstation, seen from another that had the
+    // database open: its next save is refused with a message that says the
+    // file was replaced and to start again, and reaches neither file.
+    void restauradaDesdeOtraTerminal()
+    {
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString base = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set anioactivo=2025"));
+        QCOMPARE(valor(Module1::BaseDatos, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
+
+        // The workstation that restores has its own connection; this one keeps Module1's.
+        Database restauradora;
+        QVERIFY(restauradora.open(base));
+        const QString resguardo = CopiaBase::restaurar(restauradora, copia);
+
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = Pantallas::crear(QStringLiteral("AActivo"));
+        w->show();
+        QApplication::setActiveWindow(w);
+        auto* anio = control<QLineEdit>(w, QStringLiteral("Text1"));
+        QTest::mouseClick(anio, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2027"));
+        clic(w, QStringLiteral("Command1"));
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(QStringLiteral("La base de datos fue reemplazada desde otra terminal")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Cierre el programa y vuelva a ingresar")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Se ha Modificado el Año Activo")), qPrintable(texto));
+        Module1::BaseDatos.close();
+        Database restaurada;
+        QVERIFY(restaurada.open(base));
+        QCOMPARE(valor(restaurada, QStringLiteral("select anioactivo from Licencia")),
+                 QString::number(QDate::currentDate().year()));
+        QCOMPARE(escuelaEnArchivo(resguardo), NombreEscuela);
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        Database anterior;
+        QVERIFY(anterior.open(resguardo));
+        QCOMPARE(valor(anterior, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
+    }
+
     // A process killed partway through a backup leaves the database in use
     // sound and whole, and no backup or a sound one.
     void copiaCortada_data()
@@ -444,14 +683,19 @@ private slots:
         QCOMPARE(correrHasta(QStringLiteral("copia"), base, copia, punto),
                  punto == QLatin1String("fin") ? QStringLiteral("FIN") : QStringLiteral("PARADO"));
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
-        if (punto == QLatin1String("fin"))
+        if (punto == QLatin1String("fin")) {
             QCOMPARE(escuelaEnArchivo(copia), NombreEscuela);
-        else
+        } else {
             QVERIFY(!QFileInfo::exists(copia));
-        // The next backup clears what the killed one left.
+            QVERIFY(archivos(app.carpeta()).size() > 1);  // the snapshot, whole or partial, stays
+        }
+        // The next backup clears what the killed one left, even when its dialog is cancelled.
         QVERIFY(Module1::BaseDatos.open(base));
-        CopiaBase::instantanea(Module1::BaseDatos, copia);
-        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "cortada.bak"}));
+        QWidget* w = abrirBackup();
+        responderDialogo(QString());
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        QCOMPARE(archivos(app.carpeta()),
+                 (punto == QLatin1String("fin") ? QStringList{"Db.mdb", "cortada.bak"} : QStringList{"Db.mdb"}));
     }
 
     // A process killed partway through a restore leaves the old database or
@@ -485,6 +729,16 @@ private slots:
         Database db;
         QVERIFY(db.open(base));
         QCOMPARE(valor(db, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        // The next backup clears the new file the killed restore left, and a
+        // safety copy only when it is the file in use under a second name.
+        Module1::BaseDatos.open(base);
+        QWidget* w = abrirBackup();
+        responderDialogo(QString());
+        clic(w, QStringLiteral("CmdCopiaseguridad"));
+        Module1::BaseDatos.close();
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
+        const QStringList resguardos = QDir(app.carpeta()).entryList({QStringLiteral("Db_anterior_*.mdb")});
+        QCOMPARE(resguardos.size(), punto == QLatin1String("fin") ? 1 : 0);
         // A later restore goes through over what the killed one left.
         CopiaBase::restaurar(db, copia);
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);

@@ -180,6 +180,13 @@ DbError Database::errorFrom(const QSqlError& error)
     const int code = error.nativeErrorCode().toInt();
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
         return DbError(DbError::ClaveDuplicada, error.text());
+    // Another workstation put a new file in this one's place (a restore):
+    // this connection still holds the old one, which takes no more changes.
+    if (code == SQLITE_READONLY_DBMOVED)
+        return DbError(code,
+                       QStringLiteral("La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar "
+                                      "una copia de seguridad) y no se ha guardado nada. Cierre el programa y vuelva "
+                                      "a ingresar para trabajar con la base de datos nueva."));
     // The busy wait is over and another workstation still holds the file.
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)

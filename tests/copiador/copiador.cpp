@@ -1,8 +1,10 @@
 // Runs one backup or restore and stops for good at a chosen point, so the
 // test that started it can kill it there:
 //   kolmo_copiador copia|restaura BASE OTRO PUNTO
-// BASE is the database in use, OTRO the backup written or restored. PUNTO is
-// a step's name, "vacuum" (inside the snapshot) or "fin" (runs to the end).
+// BASE is the database in use, in the application folder, OTRO the backup
+// written or restored. PUNTO is a step's name, "vacuum" (inside the
+// snapshot) or "fin" (runs to the end).
+#include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "mantenimiento/CopiaBase.h"
@@ -10,6 +12,7 @@
 #include <sqlite3.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <QThread>
 
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() != 5 || !Module1::BaseDatos.open(args[2]))
         return 2;
+    FijarDirectorioAplicacion(QFileInfo(args[2]).absolutePath());
     punto = args[4];
     CopiaBase::fijarAlPaso([](CopiaBase::Paso paso) {
         if (punto == QLatin1String(nombre(paso)))
@@ -61,9 +65,10 @@ int main(int argc, char** argv)
         sqlite3_progress_handler(Module1::BaseDatos.handle(), 200, enElVacuum, nullptr);
     int resultado = 0;
     try {
-        if (args[1] == QLatin1String("copia"))
-            CopiaBase::instantanea(Module1::BaseDatos, args[3]);
-        else
+        if (args[1] == QLatin1String("copia")) {
+            CopiaBase::instantanea(Module1::BaseDatos, CopiaBase::rutaInstantanea());
+            CopiaBase::guardarCopia(args[3]);
+        } else
             CopiaBase::restaurar(Module1::BaseDatos, args[3]);
         std::printf("FIN\n");
     } catch (const DbError& e) {
