@@ -27,6 +27,7 @@ public:
     explicit Notas(QWidget* parent = nullptr);
 
     void CargarCursos();
+    // Both throw DbError when the database refuses a read; the grid is then untouched.
     void CargarNotasCurso();
     void CargarNotasAlumno();
     // Writes the loaded grades back to the rows they were read from.
@@ -60,6 +61,7 @@ private:
 
     void alMenuNotas(int indice);
     void alElegirCurso();
+    void elegirCurso();
     void cargarCombo3(int modo);
     void alElegirOrden();
     void alSoloActivos();
@@ -69,7 +71,8 @@ private:
     void llenarPlanilla(Database& db, const QStringList& encabezado) const;
     void alGuardar();
     void alCerrar();
-    void preguntarSalir();
+    // False when the user asked to save and the grades are still unsaved.
+    bool preguntarSalir();
     void alBoletines();
     void alCalificadores();
     void alOpcion(bool porAlumno);
@@ -80,7 +83,8 @@ private:
     void enfocar(FocoImpresion foco);
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
-    void preguntarGuardar(const QString& antesDe);
+    // False when the user asked to save and the grades are still unsaved.
+    bool preguntarGuardar(const QString& antesDe);
     bool cargarAsignaturas(bool avisar);
     void OcultarImpresion();
     void CargarPeriodos();
@@ -144,6 +148,10 @@ private:
     EditorCelda* editor2 = nullptr;
     // The grade set of the load the grid holds: the save writes that set.
     bool cargaParcial = false;
+    // The course and the subject or student the screen shows, to go back to
+    // when a new pick cannot be read.
+    QString cursoMostrado;
+    QString eleccionMostrada;
     // The report-card load the grid holds: its period (-1 none), order and filter.
     int periodoCargado = -1;
     QString ordenCarga;

@@ -1,13 +1,18 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
 #include "common/Module1.h"
+#include "common/Programa.h"
+#include "common/pantallas/Aplicacion.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/Pantalla.h"
+#include "notas/Notas.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -17,7 +22,12 @@
 #include <QScreen>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QPushButton>
+#include <QSqlError>
+#include <QTableWidget>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -39,6 +49,65 @@ const QList<QPair<QString, QString>> Pantallas_{
 // The most a desktop's title bar takes above a window (the offscreen
 // platform draws only a thin frame).
 constexpr int BarraDeTitulo = 32;
+
+const QString Ocupada = QStringLiteral("Otra terminal está escribiendo en la base de datos");
+
+// Two courses, the first with two subjects and two students.
+void escuelaDeNotas()
+{
+    for (const auto& [cod, descrip] : {std::pair{"1AS", "Primero A"}, std::pair{"2BS", "Segundo B"}})
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {cod, descrip});
+    int orden = 0;
+    for (const auto& [materia, cod] : {std::pair{"Lengua", "1AS"}, std::pair{"Historia", "1AS"}, std::pair{"Lengua", "2BS"}}) {
+        if (cod == QLatin1String("1AS"))
+            agregarFila(QStringLiteral("materias"), {"materia"}, {materia});
+        agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
+                    {cod, ++orden, materia, materia == QLatin1String("Lengua") ? "1" : "2"});
+    }
+    for (const auto& [legajo, apellido] : {std::pair{101, "BRAVO"}, std::pair{102, "SOSA"}})
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "sexo", "curso", "activo", "nomcomp"},
+                    {legajo, apellido, "Ana", "Femenino", "1AS", true, QString(apellido) + " Ana   |   1AS"});
+    Module1::AnioActivoSistema = 2024;
+}
+
+QString celdaDe(QTableWidget* g, int fila, int c)
+{
+    return g->item(fila, c) ? g->item(fila, c)->text() : QString();
+}
+
+// The grade screen on 1AS, Lengua, with an 8 typed for the first student and not saved.
+Notas* notasConUnaNota()
+{
+    escuelaDeNotas();
+    Pantallas::fijarSinEspera(true);
+    auto* w = qobject_cast<Notas*>(Pantallas::crear(QStringLiteral("Notas")));
+    Pantallas::mostrarModal(w);
+    activar(w);
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+    auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+    g->setCurrentCell(0, 2);
+    g->setFocus();
+    teclear(w, Qt::Key_8);
+    teclear(w, Qt::Key_Return);
+    return w;
+}
+
+// A button whose handler reads a file another workstation holds.
+class BotonQueLee : public QPushButton {
+public:
+    int pulsaciones = 0;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override
+    {
+        ++pulsaciones;
+        throw Database::errorFrom(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("5")));
+    }
+};
+
+// What a screen says on opening an empty school, lock or no lock.
+const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"};
 
 // Esc there only leaves an open panel, never the screen.
 const QStringList SinEsc{"Cursos"};
@@ -109,12 +178,53 @@ QStringList abiertas()
     return nombres;
 }
 
+// Closes what a row left open, as the user would, so the next row starts
+// from the main menu.
+void cerrarTodas()
+{
+    for (const QString& nombre : abiertas()) {
+        if (QWidget* w = Pantallas::abierta(nombre))
+            w->close();
+    }
+    QTest::qWait(0);
+}
+
 }
 
 class PruebasRecorrido : public QObject {
     Q_OBJECT
 
+    // One school for a whole walk, as one working session: its rows write
+    // nothing, which each checks. A walk under a lock opens the school with
+    // a short busy wait.
+    std::unique_ptr<AppTemporal> escuela_;
+    int espera_ = 0;
+
+    AppTemporal& escuela(int espera = 10000)
+    {
+        if (!escuela_ || espera_ != espera) {
+            escuela_.reset();
+            Database::setBusyTimeout(espera);
+            escuela_ = std::make_unique<AppTemporal>();
+            Database::setBusyTimeout(10000);
+            espera_ = espera;
+        }
+        escuela_->mensajes.clear();
+        escuela_->respuestas.clear();
+        Pantallas::fijarSinEspera(true);
+        return *escuela_;
+    }
+
 private slots:
+    void init()
+    {
+        static const QStringList recorridos{"cadaPantallaCabeYSeCierra", "cadaPantallaConLaBaseOcupada"};
+        if (!recorridos.contains(QString::fromLatin1(QTest::currentTestFunction())))
+            escuela_.reset();
+    }
+
+    void cleanupTestCase() { escuela_.reset(); }
+
     void laTablaTieneCadaPantallaRegistrada()
     {
         QStringList registradas = Pantallas::registradas();
@@ -144,8 +254,7 @@ private slots:
         QFETCH(QString, nombre);
         QFETCH(QString, boton);
         QFETCH(QString, camino);
-        AppTemporal app;
-        Pantallas::fijarSinEspera(true);
+        AppTemporal& app = escuela();
         const QStringList antes = contenidoDeAmbas();
 
         QPointer<Pantalla> w = crearPantalla(nombre);
@@ -169,10 +278,175 @@ private slots:
         }
         cerrarPor(w, camino, boton);
         const QString vuelta = camino == Cierre::Boton ? Vuelta.value(nombre) : QString();
-        QCOMPARE(abiertas(), vuelta.isEmpty() ? QStringList() : QStringList{vuelta});
+        const QStringList quedan = abiertas();
+        cerrarTodas();
+        QCOMPARE(quedan, vuelta.isEmpty() ? QStringList() : QStringList{vuelta});
         QVERIFY(!w);
         QCOMPARE(app.textosMensajes().mid(mensajes), QStringList());
         QCOMPARE(contenidoDeAmbas(), antes);
+    }
+
+    // Another workstation holds the shared file past the busy wait, for
+    // writing (reads still go) or while it commits (reads wait too): every
+    // screen opens or says the file is busy, and nothing escapes to the
+    // program's event loop.
+    void cadaPantallaConLaBaseOcupada_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("bloqueo");
+        for (const auto& [nombre, boton] : Pantallas_) {
+            for (const QString& bloqueo : {QStringLiteral("IMMEDIATE"), QStringLiteral("EXCLUSIVE")})
+                QTest::newRow(qPrintable(nombre + QStringLiteral(" / ") + bloqueo)) << nombre << boton << bloqueo;
+        }
+    }
+
+    void cadaPantallaConLaBaseOcupada()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, boton);
+        QFETCH(QString, bloqueo);
+        AppTemporal& app = escuela(20);
+        const QStringList antes = contenidoDeAmbas();
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        otra.exec(QStringLiteral("BEGIN ") + bloqueo);
+
+        QPointer<Pantalla> w;
+        try {
+            w = crearPantalla(nombre);
+            if (w)
+                Pantallas::mostrarModal(w);
+            QTest::qWait(20);
+        } catch (const DbError& e) {
+            otra.exec(QStringLiteral("ROLLBACK"));
+            QFAIL(qPrintable(QStringLiteral("Se escapa: ") + e.text()));
+        }
+        otra.exec(QStringLiteral("ROLLBACK"));
+        const QStringList mensajes = app.textosMensajes();
+        cerrarTodas();
+        for (const QString& m : mensajes)
+            QVERIFY2(m.contains(Ocupada) || DeApertura.contains(m), qPrintable(m));
+        QCOMPARE(contenidoDeAmbas(), antes);
+    }
+
+    void cleanup() { Database::setBusyTimeout(10000); }
+
+    // A pick in the grade screen while the file is busy: the screen stays on
+    // the course and subject it shows, the typed grade with it, unsaved; once
+    // the other workstation is done the grade saves.
+    void elegirEnNotasConLaBaseOcupada_data()
+    {
+        QTest::addColumn<QString>("bloqueo");
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("eleccion");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<bool>("queda");
+        const int si = QMessageBox::Yes;
+        const int no = QMessageBox::No;
+        for (const QString& bloqueo : {QStringLiteral("IMMEDIATE"), QStringLiteral("EXCLUSIVE")}) {
+            const bool lecturas = bloqueo == QLatin1String("EXCLUSIVE");
+            const auto fila = [&](const char* caso) -> QTestData& {
+                return QTest::newRow(qPrintable(bloqueo + QStringLiteral(", ") + caso));
+            };
+            fila("otra asignatura, guardar") << bloqueo << "Combo3" << "Historia" << si << true;
+            fila("otra asignatura, sin guardar") << bloqueo << "Combo3" << "Historia" << no << true;
+            fila("otro curso, guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << si << true;
+            fila("otro curso, sin guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << no << lecturas;
+        }
+    }
+
+    void elegirEnNotasConLaBaseOcupada()
+    {
+        QFETCH(QString, bloqueo);
+        QFETCH(QString, combo);
+        QFETCH(QString, eleccion);
+        QFETCH(int, respuesta);
+        QFETCH(bool, queda);
+        Database::setBusyTimeout(20);
+        AppTemporal app;
+        Notas* w = notasConUnaNota();
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(celdaDe(g, 0, 2), QStringLiteral("8"));
+        QVERIFY(w->CambiosSinGuardar);
+
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        otra.exec(QStringLiteral("BEGIN ") + bloqueo);
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        try {
+            elegir(w, combo, eleccion);
+        } catch (const DbError& e) {
+            otra.exec(QStringLiteral("ROLLBACK"));
+            QFAIL(qPrintable(QStringLiteral("Se escapa: ") + e.text()));
+        }
+        otra.exec(QStringLiteral("ROLLBACK"));
+        Database::setBusyTimeout(10000);
+        QVERIFY(!app.mensajes.isEmpty());
+        QVERIFY(app.textosMensajes().first().startsWith(QStringLiteral("No se han guardado los cambios")));
+        if (!queda)
+            return;
+        QCOMPARE(app.mensajes.size(), 2);
+        QVERIFY2(app.textosMensajes().last().contains(Ocupada), qPrintable(app.textosMensajes().last()));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1AS - Primero A"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("Lengua"));
+        QCOMPARE(celdaDe(g, 0, 2), QStringLiteral("8"));
+        QVERIFY(g->isEnabled());
+        QVERIFY(w->CambiosSinGuardar);
+
+        app.mensajes.clear();
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"La Planilla se ha actualizado"});
+        QCOMPARE(filasConsulta(QStringLiteral("select nota1 from califanual where legajo = 101 and codmateria = '1'"),
+                               {}, {"nota1"}),
+                 QList<QStringList>{{"8"}});
+    }
+
+    // Closing the grade screen with grades the user asks to save, while the
+    // file is busy: the save fails, so the screen stays with the grades.
+    void cerrarNotasConLaBaseOcupada_data()
+    {
+        QTest::addColumn<QString>("camino");
+        for (const QString& camino : Cierre::Todos)
+            QTest::newRow(qPrintable(camino)) << camino;
+    }
+
+    void cerrarNotasConLaBaseOcupada()
+    {
+        QFETCH(QString, camino);
+        Database::setBusyTimeout(20);
+        AppTemporal app;
+        QPointer<Notas> w = notasConUnaNota();
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        otra.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        // Esc on the grid opens its cell editor: the user leaves the grid first.
+        QTest::mouseClick(control(w, QStringLiteral("Combo2")), Qt::LeftButton);
+        cerrarPor(w, camino, QStringLiteral("btonCerrar"));
+        otra.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(abiertas(), QStringList{"Notas"});
+        QCOMPARE(app.mensajes.size(), 2);
+        QVERIFY(app.textosMensajes().last().contains(Ocupada));
+        QCOMPARE(celdaDe(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1")), 0, 2), QStringLiteral("8"));
+        QVERIFY(w->CambiosSinGuardar);
+    }
+
+    // A database error that reaches the event loop from any handler is told
+    // to the user; the program goes on and answers the next click.
+    void unErrorDeLaBaseNoTerminaElPrograma()
+    {
+        AppTemporal app;
+        BotonQueLee boton;
+        boton.show();
+        QTest::mouseClick(&boton, Qt::LeftButton);
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.textosMensajes().first().contains(Ocupada));
+        QTest::mouseClick(&boton, Qt::LeftButton);
+        QCOMPARE(app.mensajes.size(), 2);
+        QCOMPARE(boton.pulsaciones, 2);
     }
 
     // Opening and closing a screen's panels never changes its size: the
@@ -223,8 +497,10 @@ int main(int argc, char** argv)
         f.write(R"({"screens": [{"name": "PC", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    Aplicacion app(argc, argv);
+    PrepararAplicacion(app);
     PruebasRecorrido pruebas;
-    return ejecutarPruebas(argc, argv, &pruebas);
+    return QTest::qExec(&pruebas, argc, argv);
 }
 
 #include "tst_recorrido.moc"
