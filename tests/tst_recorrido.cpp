@@ -449,6 +449,58 @@ private slots:
         QCOMPARE(boton.pulsaciones, 2);
     }
 
+    // Dates typed in the exam-date grid and left with Tab: every way of
+    // closing asks first; Yes saves and closes, No closes, Cancel stays.
+    void cerrarConFechasSinGuardar_data()
+    {
+        QTest::addColumn<QString>("camino");
+        QTest::addColumn<int>("respuesta");
+        for (const QString& camino : Cierre::Todos) {
+            for (const auto& [nombre, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                                                    std::pair{"Cancelar", QMessageBox::Cancel}})
+                QTest::newRow(qPrintable(camino + QStringLiteral(", ") + QString::fromUtf8(nombre)))
+                    << camino << int(respuesta);
+        }
+    }
+
+    void cerrarConFechasSinGuardar()
+    {
+        QFETCH(QString, camino);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", "1° Año A"});
+        for (int orden = 1; orden <= 2; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {curso, orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("OtrosForm"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        QTest::mouseClick(control(w, QStringLiteral("Toolbar1(5)")), Qt::LeftButton);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        g->setCurrentCell(0, 1);
+        g->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0/12/2026"));
+        teclear(w, Qt::Key_Tab);
+        QCOMPARE(celdaDe(g, 0, 1), QStringLiteral("10/12/2026"));
+
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        cerrarPor(w, camino, QStringLiteral("Command1"));
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
+                                                            "¿DESEA GUARDAR ANTES DE SALIR?"));
+        const QStringList quedan = abiertas();
+        const QList<QStringList> guardada =
+            filasConsulta(QStringLiteral("select fechadic from asignamat where IdCurso = ? and ordenmat = 1"), {curso},
+                          {"fechadic"});
+        QCOMPARE(quedan, respuesta == QMessageBox::Cancel ? QStringList{"OtrosForm"} : QStringList());
+        QCOMPARE(guardada, QList<QStringList>{{respuesta == QMessageBox::Yes ? "10/12/2026" : ""}});
+        if (respuesta == QMessageBox::Cancel)
+            QCOMPARE(celdaDe(g, 0, 1), QStringLiteral("10/12/2026"));
+    }
+
     // Opening and closing a screen's panels never changes its size: the
     // controls stay under the user's mouse and no text is cut.
     void losPanelesNoMuevenLaVentana_data()
