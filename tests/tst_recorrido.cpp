@@ -501,6 +501,50 @@ private slots:
             QCOMPARE(celdaDe(g, 0, 1), QStringLiteral("10/12/2026"));
     }
 
+    // Enter in a small entry form presses its accepting button.
+    void enterGuardaElTipoDeInasistencia()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("Docentes"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        QTest::mouseClick(control(w, QStringLiteral("ActDocente(0)")), Qt::LeftButton);
+        QTest::mouseClick(control(w, QStringLiteral("MenuTiposInas(0)")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("TextoNuevoTipo")));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Paro docente"));
+        teclear(w, Qt::Key_Return);
+        QCOMPARE(filasTabla(QStringLiteral("tipoinasdoc"), {"causal"}), QList<QStringList>{{"Paro docente"}});
+        QCOMPARE(app.textosMensajes(), QStringList{"El Tipo de Inasistencia ha sido Creado"});
+        QVERIFY(control(w, QStringLiteral("ListaInasDoc"))->isVisible());
+        // Back on the list, Enter saves nothing more.
+        teclear(w, Qt::Key_Return);
+        QCOMPARE(filasTabla(QStringLiteral("tipoinasdoc"), {"causal"}).size(), 1);
+    }
+
+    void enterAgregaElCursoAlParte()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", "Primero A"});
+        agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte"}, {1, "Parte General número: 1"});
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("Asistencia"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        QTest::mouseClick(control(w, QStringLiteral("MenuAsistencia(2)")), Qt::LeftButton);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        QTest::mouseClick(control(w, QStringLiteral("CmdAgregaC")), Qt::LeftButton);
+        QWidget* d = pantalla(QStringLiteral("BuscarCurso"));
+        QVERIFY(d);
+        activar(d);
+        QCOMPARE(QApplication::focusWidget(), control(d, QStringLiteral("Ausente")));
+        teclear(d, Qt::Key_Down);
+        teclear(d, Qt::Key_Return);
+        QCOMPARE(filasConsulta(QStringLiteral("select codcurso from numpgen where num = 1 and idCurso is not null"), {},
+                               {"codcurso"}),
+                 QList<QStringList>{{"1A"}});
+    }
+
     // Opening and closing a screen's panels never changes its size: the
     // controls stay under the user's mouse and no text is cut.
     void losPanelesNoMuevenLaVentana_data()
