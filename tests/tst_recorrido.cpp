@@ -12,6 +12,7 @@
 #include "shell/Legajos.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -543,6 +544,36 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select codcurso from numpgen where num = 1 and idCurso is not null"), {},
                                {"codcurso"}),
                  QList<QStringList>{{"1A"}});
+    }
+
+    // The signature book's line editor: Tab visits the boxes as they are
+    // read, the days before the buttons; Space on a day ticks it.
+    void tabEnElEditorDeLineaDelLibro()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("FrmFirmas"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        QTest::mouseClick(control(w, QStringLiteral("AgregarDoc")), Qt::LeftButton);
+        QVERIFY(control(w, QStringLiteral("FAgregar"))->isVisible());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command4"));
+        teclear(w, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text3(0)"));
+        QStringList recorrido;
+        for (int i = 0; i < 13; ++i) {
+            teclear(w, Qt::Key_Tab);
+            recorrido << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(recorrido, (QStringList{"Command4", "Text3(1)", "Text3(2)", "Text3(3)", "Text3(4)", "Check2(0)",
+                                         "Check2(1)", "Check2(2)", "Check2(3)", "Check2(4)", "Check2(5)",
+                                         "Command5(0)", "Command5(1)"}));
+        QTest::mouseClick(control(w, QStringLiteral("Text3(4)")), Qt::LeftButton);
+        teclear(w, Qt::Key_Tab);
+        teclear(w, Qt::Key_Space);
+        QVERIFY(control<QCheckBox>(w, QStringLiteral("Check2(0)"))->isChecked());
+        QCOMPARE(abiertas(), QStringList{"FrmFirmas"});
     }
 
     // Opening and closing a screen's panels never changes its size: the
