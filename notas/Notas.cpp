@@ -826,6 +826,9 @@ void Notas::alSoloActivos()
     FormatoGrillaNotas();
     FormatoGrillaBoletin();
     CargarCursos();
+    // The print labels name the course (or a student of it) no longer chosen.
+    Descrip->clear();
+    L2->clear();
     CambiosSinGuardar = false;
     ocultar({Promediar, Lmateria, Combo3, Lperiodo, Combo4});
 }

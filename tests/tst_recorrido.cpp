@@ -576,6 +576,29 @@ private slots:
         QCOMPARE(abiertas(), QStringList{"FrmFirmas"});
     }
 
+    // Unticking "Incluye Egresados Activos" empties the course box and the
+    // large label that named the course for the grade book.
+    void elCalificadorOlvidaElCursoConLaLista()
+    {
+        AppTemporal app;
+        escuelaDeNotas();
+        Pantallas::fijarSinEspera(true);
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("Notas"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        QTest::mouseClick(control(w, QStringLiteral("MenuNotas(7)")), Qt::LeftButton);
+        QTest::mouseClick(control(w, QStringLiteral("BtonCalificadores")), Qt::LeftButton);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        auto* etiqueta = control<QLabel>(w, QStringLiteral("Descrip"));
+        QCOMPARE(etiqueta->text(), QStringLiteral("1AS - Primero A"));
+        auto* soloActivos = control<QCheckBox>(w, QStringLiteral("SoloActivos"));
+        QTest::mouseClick(soloActivos, Qt::LeftButton, {}, QPoint(8, soloActivos->height() / 2));
+        QVERIFY(!soloActivos->isChecked());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
+        QCOMPARE(etiqueta->text(), QString());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
     // Opening and closing a screen's panels never changes its size: the
     // controls stay under the user's mouse and no text is cut.
     void losPanelesNoMuevenLaVentana_data()
