@@ -50,6 +50,7 @@ public:
     // The chosen course's students in the chosen order, only the active ones
     // while "Sólo Activos" is ticked; sets CodCursoListado. Throws DbError.
     QList<Alumno> BuscarAlumnosCurso();
+    void ajustarColumnasPlanilla();
     void PrepararPlanillaDocu();
 
 protected:

@@ -195,7 +195,7 @@ void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
         MSFlexGrid1->setItem(fila, 1, curso);
         for (int k = 0; k < Documentos; ++k) {
             auto* documento = new QTableWidgetItem(a.documento[k]);
-            documento->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            documento->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             MSFlexGrid1->setItem(fila, columnaNombre(k), documento);
             auto* marca = new QTableWidgetItem(a.entregado[k] ? Entregado : NoEntregado);
             marca->setTextAlignment(Qt::AlignCenter);
@@ -203,12 +203,24 @@ void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
         }
         planillaGuardada_ << valoresFila(fila);
     }
+    ajustarColumnasPlanilla();
     MSFlexGrid1->setEnabled(true);
     marcasActivas_ = true;
     if (!alumnos.isEmpty())
         MSFlexGrid1->setCurrentCell(int(alumnos.size()) - 1, Columnas - 1);
     Frame2->show();
     habilitarPlanilla(true);
+}
+
+// The course, check and document columns take what their texts need, the
+// documents at least their set-up width; the names take the rest.
+void Listados::ajustarColumnasPlanilla()
+{
+    for (int c = 1; c < Columnas; ++c) {
+        const int minimo = c == 1 ? 0 : esColumnaNombre(c) ? 72 : 0;
+        MSFlexGrid1->resizeColumnToContents(c);
+        MSFlexGrid1->setColumnWidth(c, qMax(minimo, MSFlexGrid1->columnWidth(c)));
+    }
 }
 
 // Mass fill and save act on a loaded course only.

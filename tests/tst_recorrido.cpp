@@ -25,6 +25,7 @@
 #include <QSqlRecord>
 #include <QPushButton>
 #include <QSqlError>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -106,6 +107,13 @@ protected:
         throw Database::errorFrom(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("5")));
     }
 };
+
+// Where a cell's text sits from top to bottom (a cell that sets none is centred).
+int vertical(const QTableWidgetItem* item)
+{
+    const int v = item->textAlignment() & Qt::AlignVertical_Mask;
+    return v ? v : int(Qt::AlignVCenter);
+}
 
 // What a screen says on opening an empty school, lock or no lock.
 const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"};
@@ -597,6 +605,39 @@ private slots:
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
         QCOMPARE(etiqueta->text(), QString());
         QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // The missing-documents checklist shows whole names and document names
+    // when the screen has room, the documents level with the names.
+    void laPlanillaDeDocumentosNoCortaLosNombres()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", "1° Año A"});
+        const QStringList apellidos{"D'ALESSANDRO", "FERNÁNDEZ DE LA VEGA"};
+        for (int i = 0; i < 2; ++i)
+            agregarFila(QStringLiteral("alumnos"),
+                        {"legajo", "apellido", "nombres", "curso", "activo", "docum1", "docum1ok", "docum2"},
+                        {101 + i, apellidos.at(i), "María Florencia Guadalupe", "1A", true, "Apto Físico", true,
+                         "Partida de Nacimiento"});
+        QPointer<Pantalla> w = crearPantalla(QStringLiteral("Listados"));
+        Pantallas::mostrarModal(w);
+        activar(w);
+        elegir(w, QStringLiteral("TipodeListados"), QStringLiteral("Documentación Faltante"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1A - 1° Año A"));
+        auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 2);
+        // The cell's own margins, as the grid draws them.
+        const int margenes = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+        for (int fila = 0; fila < g->rowCount(); ++fila) {
+            for (int c : {0, 2, 4}) {
+                QTableWidgetItem* item = g->item(fila, c);
+                const int ancho = QFontMetrics(g->font()).horizontalAdvance(item->text()) + margenes;
+                QVERIFY2(ancho <= g->columnWidth(c), qPrintable(item->text()));
+                QCOMPARE(vertical(item), vertical(g->item(fila, 0)));
+            }
+        }
+        QVERIFY(w->screen()->availableGeometry().contains(w->frameGeometry()));
     }
 
     // Opening and closing a screen's panels never changes its size: the
