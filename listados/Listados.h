@@ -50,14 +50,17 @@ public:
     // The chosen course's students in the chosen order, only the active ones
     // while "Sólo Activos" is ticked; sets CodCursoListado. Throws DbError.
     QList<Alumno> BuscarAlumnosCurso();
-    void ajustarColumnasPlanilla();
     void PrepararPlanillaDocu();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Esc, the title bar and "Cerrar" ask first when the checklist holds
+    // unsaved changes.
+    void reject() override;
 
 private:
     void construir();
+    void ajustarColumnasPlanilla();
     QWidget* construirCabecera();
     QFrame* construirPlanilla();
     QWidget* construirBotones();

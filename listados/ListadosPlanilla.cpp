@@ -1,4 +1,5 @@
 #include "listados/Listados.h"
+#include "listados/TiposListado.h"
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
@@ -221,6 +222,25 @@ void Listados::ajustarColumnasPlanilla()
         MSFlexGrid1->resizeColumnToContents(c);
         MSFlexGrid1->setColumnWidth(c, qMax(minimo, MSFlexGrid1->columnWidth(c)));
     }
+}
+
+void Listados::reject()
+{
+    editorDocu->confirmar();
+    if (TipoListado == TipoDocumentacion && marcasActivas_ && PlanillaModificada) {
+        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en la planilla.\r"
+                                                     "¿DESEA GUARDAR ANTES DE SALIR?"),
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QStringLiteral("Atención..."));
+        if (respuesta == QMessageBox::Cancel)
+            return;
+        if (respuesta == QMessageBox::Yes) {
+            GuardarPlanilla();
+            if (PlanillaModificada)
+                return;
+        }
+    }
+    Pantalla::reject();
 }
 
 // Mass fill and save act on a loaded course only.

@@ -458,56 +458,74 @@ private slots:
         QCOMPARE(boton.pulsaciones, 2);
     }
 
-    // Dates typed in the exam-date grid and left with Tab: every way of
-    // closing asks first; Yes saves and closes, No closes, Cancel stays.
-    void cerrarConFechasSinGuardar_data()
+    // Edits typed in a grid and left with Tab (exam dates, the missing-
+    // documents checklist): every way of closing asks first; Yes saves and
+    // closes, No closes, Cancel stays with the edits.
+    void cerrarConCambiosSinGuardar_data()
     {
+        QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("camino");
         QTest::addColumn<int>("respuesta");
-        for (const QString& camino : Cierre::Todos) {
-            for (const auto& [nombre, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
-                                                    std::pair{"Cancelar", QMessageBox::Cancel}})
-                QTest::newRow(qPrintable(camino + QStringLiteral(", ") + QString::fromUtf8(nombre)))
-                    << camino << int(respuesta);
+        for (const char* nombre : {"OtrosForm", "Listados"}) {
+            for (const QString& camino : Cierre::Todos) {
+                for (const auto& [leyenda, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                                                         std::pair{"Cancelar", QMessageBox::Cancel}})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(nombre, camino, QString::fromUtf8(leyenda))))
+                        << nombre << camino << int(respuesta);
+            }
         }
     }
 
-    void cerrarConFechasSinGuardar()
+    void cerrarConCambiosSinGuardar()
     {
+        QFETCH(QString, nombre);
         QFETCH(QString, camino);
         QFETCH(int, respuesta);
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
+        const bool fechas = nombre == QLatin1String("OtrosForm");
         const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", "1° Año A"});
         for (int orden = 1; orden <= 2; ++orden)
             agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
                         {curso, orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
-        QPointer<Pantalla> w = crearPantalla(QStringLiteral("OtrosForm"));
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo"},
+                    {101, "BRAVO", "Ana", "1A", true});
+        QPointer<Pantalla> w = crearPantalla(nombre);
         Pantallas::mostrarModal(w);
         activar(w);
-        QTest::mouseClick(control(w, QStringLiteral("Toolbar1(5)")), Qt::LeftButton);
-        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        if (fechas) {
+            QTest::mouseClick(control(w, QStringLiteral("Toolbar1(5)")), Qt::LeftButton);
+            elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        } else {
+            elegir(w, QStringLiteral("TipodeListados"), QStringLiteral("Documentación Faltante"));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1A - 1° Año A"));
+        }
+        const QString valor = fechas ? QStringLiteral("10/12/2026") : QStringLiteral("DNI");
+        const int columna = fechas ? 1 : 2;
         auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
-        g->setCurrentCell(0, 1);
+        g->setCurrentCell(0, columna);
         g->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1"));
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0/12/2026"));
+        QTest::keyClicks(QApplication::focusWidget(), valor.left(1));
+        QTest::keyClicks(QApplication::focusWidget(), valor.mid(1));
         teclear(w, Qt::Key_Tab);
-        QCOMPARE(celdaDe(g, 0, 1), QStringLiteral("10/12/2026"));
+        QCOMPARE(celdaDe(g, 0, columna), valor);
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
-        cerrarPor(w, camino, QStringLiteral("Command1"));
+        cerrarPor(w, camino, fechas ? QStringLiteral("Command1") : QStringLiteral("btonCerrar"));
         QVERIFY(!app.mensajes.isEmpty());
-        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
-                                                            "¿DESEA GUARDAR ANTES DE SALIR?"));
+        QCOMPARE(app.mensajes.first().texto,
+                 (fechas ? QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r")
+                         : QStringLiteral("No se han guardado los cambios en la planilla.\r"))
+                     + QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
         const QStringList quedan = abiertas();
-        const QList<QStringList> guardada =
-            filasConsulta(QStringLiteral("select fechadic from asignamat where IdCurso = ? and ordenmat = 1"), {curso},
-                          {"fechadic"});
-        QCOMPARE(quedan, respuesta == QMessageBox::Cancel ? QStringList{"OtrosForm"} : QStringList());
-        QCOMPARE(guardada, QList<QStringList>{{respuesta == QMessageBox::Yes ? "10/12/2026" : ""}});
+        const QList<QStringList> guardado =
+            fechas ? filasConsulta(QStringLiteral("select fechadic from asignamat where IdCurso = ? and ordenmat = 1"),
+                                   {curso}, {"fechadic"})
+                   : filasTabla(QStringLiteral("alumnos"), {"docum1"});
+        QCOMPARE(quedan, respuesta == QMessageBox::Cancel ? QStringList{nombre} : QStringList());
+        QCOMPARE(guardado, QList<QStringList>{{respuesta == QMessageBox::Yes ? valor : QString()}});
         if (respuesta == QMessageBox::Cancel)
-            QCOMPARE(celdaDe(g, 0, 1), QStringLiteral("10/12/2026"));
+            QCOMPARE(celdaDe(g, 0, columna), valor);
     }
 
     // Enter in a small entry form presses its accepting button.
