@@ -4,8 +4,8 @@
 
 #include "common/Module1.h"
 #include "common/Programa.h"
-#include "common/pantallas/Aplicacion.h"
 #include "common/datos/Database.h"
+#include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
 #include "shell/Configuracion.h"
@@ -20,11 +20,11 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QPushButton>
-#include <QSqlError>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -121,6 +121,7 @@ const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nom
 // Esc there only leaves an open panel, never the screen.
 const QStringList SinEsc{"Cursos"};
 
+// The shell's own screens, which no folder registers.
 const QStringList Propias{"Legajos", "Configuracion"};
 
 Pantalla* crearPantalla(const QString& nombre)
