@@ -146,12 +146,12 @@ private:
 
     EditorCelda* editor1 = nullptr;
     EditorCelda* editor2 = nullptr;
-    // The grade set of the load the grid holds: the save writes that set.
-    bool cargaParcial = false;
     // The course and the subject or student the screen shows, to go back to
     // when a new pick cannot be read.
     QString cursoMostrado;
     QString eleccionMostrada;
+    // The grade set of the load the grid holds: the save writes that set.
+    bool cargaParcial = false;
     // The report-card load the grid holds: its period (-1 none), order and filter.
     int periodoCargado = -1;
     QString ordenCarga;
