@@ -41,6 +41,11 @@ public:
     // given subject id) in the chosen order, numbered, with their count.
     void CargarListaVolante(const QString& idMateria);
 
+protected:
+    // Esc, the title bar and the close buttons ask first when the exam-date
+    // grid holds unsaved dates.
+    void reject() override;
+
 private:
     void construir();
     QWidget* construirToolbar();

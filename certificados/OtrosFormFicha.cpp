@@ -254,6 +254,23 @@ void OtrosForm::cursoFichaElegido()
     CargarFechasExamen();
 }
 
+void OtrosForm::reject()
+{
+    editorFechas->confirmar();
+    if (FechasModificadas && cursoFechas >= 0) {
+        const auto respuesta =
+            MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
+                                  "¿DESEA GUARDAR ANTES DE SALIR?"),
+                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                   QStringLiteral("Atención..."));
+        if (respuesta == QMessageBox::Cancel)
+            return;
+        if (respuesta == QMessageBox::Yes && !GuardarFechasExamen())
+            return;
+    }
+    Pantalla::reject();
+}
+
 void OtrosForm::CargarFechasExamen()
 {
     PrepararGrillaFechas();

@@ -52,9 +52,9 @@ void SeccionTipos::construir()
                        0, 0);
     TextoNuevoTipo = Controles::caja(panel, QStringLiteral("TextoNuevoTipo"));
     rejilla->addWidget(TextoNuevoTipo, 0, 1, 1, 3);
-    QPushButton* guardarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(0)"), QStringLiteral("Guardar"));
+    guardarTipo = Controles::boton(panel, QStringLiteral("MenuModifTipo(0)"), QStringLiteral("Guardar"));
     QPushButton* cancelarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(1)"), QStringLiteral("Cancelar"));
-    rejilla->addWidget(guardarBoton, 1, 2);
+    rejilla->addWidget(guardarTipo, 1, 2);
     rejilla->addWidget(cancelarBoton, 1, 3);
     rejilla->setColumnStretch(1, 1);
     rejilla->setRowStretch(2, 1);
@@ -79,7 +79,7 @@ void SeccionTipos::construir()
     connect(MenuTiposInas[0], &QPushButton::clicked, this, &SeccionTipos::agregar);
     connect(MenuTiposInas[1], &QPushButton::clicked, this, &SeccionTipos::modificar);
     connect(MenuTiposInas[2], &QPushButton::clicked, this, &SeccionTipos::eliminar);
-    connect(guardarBoton, &QPushButton::clicked, this, &SeccionTipos::guardar);
+    connect(guardarTipo, &QPushButton::clicked, this, &SeccionTipos::guardar);
     connect(cancelarBoton, &QPushButton::clicked, this, &SeccionTipos::mostrarLista);
 }
 
@@ -97,6 +97,7 @@ void SeccionTipos::CargarTiposInasistencia()
 void SeccionTipos::mostrarLista()
 {
     vista_->setCurrentIndex(0);
+    guardarTipo->setDefault(false);
     for (QPushButton* b : MenuTiposInas)
         b->setEnabled(true);
 }
@@ -104,6 +105,7 @@ void SeccionTipos::mostrarLista()
 void SeccionTipos::mostrarPanel()
 {
     vista_->setCurrentIndex(1);
+    guardarTipo->setDefault(true);
     for (QPushButton* b : MenuTiposInas)
         b->setEnabled(false);
 }

@@ -33,6 +33,8 @@ private:
     QStackedWidget* vista_ = nullptr;
     QLineEdit* TextoNuevoTipo = nullptr;
     QPushButton* MenuTiposInas[3] = {};
+    // "Guardar" of the entry panel, which Enter presses while the panel shows.
+    QPushButton* guardarTipo = nullptr;
 
     Modo ModoTipo = Modo::Agregando;
     qint64 CodTipo = 0;  // 0 while no row is loaded

@@ -171,6 +171,14 @@ QWidget* FrmFirmas::construirEditor()
     rejilla->setColumnStretch(1, 3);
     rejilla->setColumnStretch(2, 1);
     rejilla->setColumnStretch(3, 2);
+    // Tab goes through the boxes in the order they are read, top to bottom
+    // and left to right, the days before the buttons.
+    QList<QWidget*> orden{Text3[0], Command4, Text3[1], Text3[2], Text3[3], Text3[4]};
+    for (QCheckBox* c : Check2)
+        orden << c;
+    orden << Command5[0] << Command5[1];
+    for (int i = 1; i < orden.size(); ++i)
+        QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
     FAgregar->hide();
 
     connect(Command4, &QPushButton::clicked, this, [] {

@@ -125,7 +125,8 @@ void Listados::construir()
     connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirMateria);
     connect(btonImprimir, &QToolButton::clicked, this, &Listados::imprimir);
     connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
-    resize(760, 480);
+    // Wide enough for the checklist's five documents beside a full name.
+    resize(1040, 520);
 }
 
 // The kind band on the left, the course, order and subject boxes on the right.

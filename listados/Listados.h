@@ -56,9 +56,13 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Esc, the title bar and "Cerrar" ask first when the checklist holds
+    // unsaved changes.
+    void reject() override;
 
 private:
     void construir();
+    void ajustarColumnasPlanilla();
     QWidget* construirCabecera();
     QFrame* construirPlanilla();
     QWidget* construirBotones();

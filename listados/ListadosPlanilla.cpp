@@ -1,4 +1,5 @@
 #include "listados/Listados.h"
+#include "listados/TiposListado.h"
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
@@ -195,7 +196,7 @@ void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
         MSFlexGrid1->setItem(fila, 1, curso);
         for (int k = 0; k < Documentos; ++k) {
             auto* documento = new QTableWidgetItem(a.documento[k]);
-            documento->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
+            documento->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             MSFlexGrid1->setItem(fila, columnaNombre(k), documento);
             auto* marca = new QTableWidgetItem(a.entregado[k] ? Entregado : NoEntregado);
             marca->setTextAlignment(Qt::AlignCenter);
@@ -207,12 +208,43 @@ void Listados::CargarPlanilla(const QList<Alumno>& alumnos)
                         << qMakePair(QStringLiteral("docum%1ok").arg(k + 1), a.marcaAlmacenada[k]);
         planillaCargada_.cargadas(a.legajo, almacenados, valoresFila(fila));
     }
+    ajustarColumnasPlanilla();
     MSFlexGrid1->setEnabled(true);
     marcasActivas_ = true;
     if (!alumnos.isEmpty())
         MSFlexGrid1->setCurrentCell(int(alumnos.size()) - 1, Columnas - 1);
     Frame2->show();
     habilitarPlanilla(true);
+}
+
+// The course, check and document columns take what their texts need, the
+// documents at least their set-up width; the names take the rest.
+void Listados::ajustarColumnasPlanilla()
+{
+    for (int c = 1; c < Columnas; ++c) {
+        const int minimo = c == 1 ? 0 : esColumnaNombre(c) ? 72 : 0;
+        MSFlexGrid1->resizeColumnToContents(c);
+        MSFlexGrid1->setColumnWidth(c, qMax(minimo, MSFlexGrid1->columnWidth(c)));
+    }
+}
+
+void Listados::reject()
+{
+    editorDocu->confirmar();
+    if (TipoListado == TipoDocumentacion && marcasActivas_ && PlanillaModificada) {
+        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en la planilla.\r"
+                                                     "¿DESEA GUARDAR ANTES DE SALIR?"),
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QStringLiteral("Atención..."));
+        if (respuesta == QMessageBox::Cancel)
+            return;
+        if (respuesta == QMessageBox::Yes) {
+            GuardarPlanilla();
+            if (PlanillaModificada)
+                return;
+        }
+    }
+    Pantalla::reject();
 }
 
 // Mass fill and save act on a loaded course only.

@@ -417,6 +417,8 @@ QWidget* Notas::construirBotones()
 void Notas::CargarCursos()
 {
     LlenarComboCursos(Combo1);
+    cursoMostrado.clear();
+    eleccionMostrada.clear();
     CheckParcial->hide();
 }
 
@@ -672,19 +674,52 @@ void Notas::alMenuNotas(int indice)
     PrintPlanilla->hide();
 }
 
-void Notas::preguntarGuardar(const QString& antesDe)
+bool Notas::preguntarGuardar(const QString& antesDe)
 {
     if (!CambiosSinGuardar)
-        return;
+        return true;
     if (MsgBox(QStringLiteral("No se han guardado los cambios en las calificaciones.") + QChar(13) + antesDe,
                QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
-        == QMessageBox::Yes)
-        GuardarNotas();
+        != QMessageBox::Yes)
+        return true;
+    GuardarNotas();
+    return !CambiosSinGuardar;
 }
 
+namespace {
+
+void volverA(QComboBox* combo, const QString& texto)
+{
+    combo->setCurrentIndex(combo->findText(texto));
+}
+
+}
+
+// A pick whose rows cannot be read (another workstation holds the file)
+// leaves the screen, its typed grades included, as it was.
 void Notas::alElegirCurso()
 {
-    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"));
+    if (!preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"))) {
+        volverA(Combo1, cursoMostrado);
+        return;
+    }
+    const QString codAnterior = CodCurso;
+    try {
+        elegirCurso();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        CodCurso = codAnterior;
+        Text3->setText(codAnterior);
+        volverA(Combo1, cursoMostrado);
+        return;
+    }
+    cursoMostrado = Combo1->currentText();
+    eleccionMostrada.clear();
+}
+
+// The grids are cleared only once the course's lists have been read.
+void Notas::elegirCurso()
+{
     Recordset curso(base());
     curso.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData()});
     if (curso.eof()) {
@@ -697,8 +732,6 @@ void Notas::alElegirCurso()
     Text3->setText(CodCurso);
     if (Option2->isChecked())
         Selecc->show();
-    FormatoGrillaNotas();
-    FormatoGrillaBoletin();
     Promediar->hide();
     switch (ModoNotas) {
     case 1:
@@ -744,6 +777,8 @@ void Notas::alElegirCurso()
     default:
         break;
     }
+    FormatoGrillaNotas();
+    FormatoGrillaBoletin();
     CambiosSinGuardar = false;
 }
 
@@ -759,11 +794,11 @@ void Notas::cargarCombo3(int modo)
         CheckParcial->setChecked(false);
         return;
     }
-    Combo3->clear();
     Recordset alumnos(base());
     alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 "
                                      "order by rowid"),
                       {CodCurso});
+    Combo3->clear();
     if (alumnos.eof())
         MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral(""));
@@ -775,11 +810,11 @@ void Notas::cargarCombo3(int modo)
 
 bool Notas::cargarAsignaturas(bool avisar)
 {
-    Combo3->clear();
     Recordset asignaciones(base());
     asignaciones.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' "
                                           "order by rowid"),
                     {CodCurso});
+    Combo3->clear();
     if (asignaciones.eof() && avisar)
         MsgBox(QStringLiteral("No hay alumnos/materias asignados para este curso."), QMessageBox::Information,
                QMessageBox::Ok, QStringLiteral(""));
@@ -805,17 +840,30 @@ void Notas::alSoloActivos()
     FormatoGrillaNotas();
     FormatoGrillaBoletin();
     CargarCursos();
+    // The print labels name the course (or a student of it) no longer chosen.
+    Descrip->clear();
+    L2->clear();
     CambiosSinGuardar = false;
     ocultar({Promediar, Lmateria, Combo3, Lperiodo, Combo4});
 }
 
 void Notas::alElegirCombo3()
 {
-    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?"));
-    if (ModoNotas == 2)
-        CargarNotasAlumno();
-    else
-        CargarNotasCurso();
+    if (!preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?"))) {
+        volverA(Combo3, eleccionMostrada);
+        return;
+    }
+    try {
+        if (ModoNotas == 2)
+            CargarNotasAlumno();
+        else
+            CargarNotasCurso();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        volverA(Combo3, eleccionMostrada);
+        return;
+    }
+    eleccionMostrada = Combo3->currentText();
 }
 
 void Notas::ponerTitulos(QTableWidget* g, const QStringList& titulos)
@@ -874,49 +922,47 @@ void Notas::EditarCelda2(int codigo)
     editor2->editar(codigo);
 }
 
+// Everything is read before the grid changes: a read the database refuses
+// leaves the grid and its typed grades as they were.
 void Notas::CargarNotasCurso()
 {
+    const QString elegida = Combo3->currentText();
+    Recordset materia(base());
+    materia.openQuery(QStringLiteral("select id from materias where materia = ? order by rowid"), {elegida});
+    const QString idMateria = materia.eof() ? QString() : QString::number(materia.field(QStringLiteral("id")).toLong());
+    const QString codigo = idMateria.isEmpty()
+        ? QString()
+        : CalifAnual::CrearFilasAnuales(base(), CodCurso, elegida, idMateria, Module1::AnioActivoSistema);
+    const bool parcial = CheckParcial->isChecked();
+    const QStringList& columnas = parcial ? NotasParcial : NotasTrimestre;
+    Recordset notas(base());
+    if (!codigo.isNull())
+        notas.openQuery(QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
+                                       "where curso = ? and codmateria = ?%2")
+                            .arg(columnas.join(QStringLiteral(", ")),
+                                 CalifAnual::filtroYOrden(SoloActivos->isChecked(), Combo2->currentText())),
+                        {codigo, idMateria});
+
     CantidadFilas = 0;
     Promediar->show();
     Docente->clear();
     Docente->hide();
     LDocente->hide();
     FormatoGrillaNotas();
-    MateriaElegida = Combo3->currentText();
-
-    Recordset materia(base());
-    materia.openQuery(QStringLiteral("select id from materias where materia = ? order by rowid"), {MateriaElegida});
-    if (materia.eof()) {
+    MateriaElegida = elegida;
+    if (idMateria.isEmpty()) {
         Promediar->hide();
         MsgBox(QStringLiteral("La asignatura \"%1\" no está en el catálogo de materias.").arg(MateriaElegida),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
         return;
     }
-    IdMateriaElegida = QString::number(materia.field(QStringLiteral("id")).toLong());
-
-    QString codigo;
-    try {
-        codigo = CalifAnual::CrearFilasAnuales(base(), CodCurso, MateriaElegida, IdMateriaElegida,
-                                               Module1::AnioActivoSistema);
-    } catch (const DbError& e) {
-        Promediar->hide();
-        MostrarErrorBase(e);
-        return;
-    }
+    IdMateriaElegida = idMateria;
     if (codigo.isNull()) {
         Promediar->hide();
         MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok, Atencion);
         return;
     }
-
-    cargaParcial = CheckParcial->isChecked();
-    const QStringList& columnas = cargaParcial ? NotasParcial : NotasTrimestre;
-    Recordset notas(base());
-    notas.openQuery(QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
-                                   "where curso = ? and codmateria = ?%2")
-                        .arg(columnas.join(QStringLiteral(", ")),
-                             CalifAnual::filtroYOrden(SoloActivos->isChecked(), Combo2->currentText())),
-                    {codigo, IdMateriaElegida});
+    cargaParcial = parcial;
     CantidadFilas = notas.recordCount();
     notasCargadas.vaciar();
     MSFlexGrid1->setRowCount(CantidadFilas);
@@ -1133,22 +1179,25 @@ void Notas::alGuardar()
 
 void Notas::alCerrar()
 {
-    preguntarSalir();
-    close();
+    if (preguntarSalir())
+        close();
 }
 
 // Esc and the window's own close button ask as "Cerrar" does, so no typed
 // grade is lost without the question.
 void Notas::reject()
 {
-    preguntarSalir();
-    Pantalla::reject();
+    if (preguntarSalir())
+        Pantalla::reject();
 }
 
-void Notas::preguntarSalir()
+// Grades the user asked to save and that could not be saved keep the screen open.
+bool Notas::preguntarSalir()
 {
-    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
+    if (!preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?")))
+        return false;
     CambiosSinGuardar = false;
+    return true;
 }
 
 void Notas::destacar(QPushButton* elegido, QPushButton* otro)

@@ -28,6 +28,7 @@ public:
     explicit Notas(QWidget* parent = nullptr);
 
     void CargarCursos();
+    // Both throw DbError when the database refuses a read; the grid is then untouched.
     void CargarNotasCurso();
     void CargarNotasAlumno();
     // Writes the loaded grades back to the rows they were read from.
@@ -61,6 +62,7 @@ private:
 
     void alMenuNotas(int indice);
     void alElegirCurso();
+    void elegirCurso();
     void cargarCombo3(int modo);
     void alElegirOrden();
     void alSoloActivos();
@@ -70,7 +72,8 @@ private:
     void llenarPlanilla(Database& db, const QStringList& encabezado) const;
     void alGuardar();
     void alCerrar();
-    void preguntarSalir();
+    // False when the user asked to save and the grades are still unsaved.
+    bool preguntarSalir();
     void alBoletines();
     void alCalificadores();
     void alOpcion(bool porAlumno);
@@ -81,7 +84,8 @@ private:
     void enfocar(FocoImpresion foco);
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
-    void preguntarGuardar(const QString& antesDe);
+    // False when the user asked to save and the grades are still unsaved.
+    bool preguntarGuardar(const QString& antesDe);
     bool cargarAsignaturas(bool avisar);
     void OcultarImpresion();
     void CargarPeriodos();
@@ -145,6 +149,10 @@ private:
 
     EditorCelda* editor1 = nullptr;
     EditorCelda* editor2 = nullptr;
+    // The course and the subject or student the screen shows, to go back to
+    // when a new pick cannot be read.
+    QString cursoMostrado;
+    QString eleccionMostrada;
     // The grade set of the load the grid holds: the save writes that set.
     bool cargaParcial = false;
     // The grades and the report-card data as loaded, so a save writes only

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/Programa.h"
+#include "common/pantallas/Aplicacion.h"
 #include "shell/Kolmo.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ int correr(QApplication& app)
 
 int EjecutarKolmo(int& argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Aplicacion app(argc, argv);
     PrepararAplicacion(app);
     const int estado = correr(app);
     cerrarBases();

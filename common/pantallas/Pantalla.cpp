@@ -1,5 +1,8 @@
 #include "common/pantallas/Pantalla.h"
 
+#include "common/datos/DbError.h"
+#include "common/pantallas/MsgBox.h"
+
 #include <QCloseEvent>
 #include <QHash>
 #include <QLayout>
@@ -105,7 +108,16 @@ Pantallas::Registro::Registro(const QString& nombre, Fabrica fabrica)
 Pantalla* Pantallas::crear(const QString& nombre)
 {
     const Registro::Fabrica fabrica = fabricas().value(nombre);
-    return fabrica ? fabrica() : nullptr;
+    if (!fabrica)
+        return nullptr;
+    // A screen reads what it shows while it is built; when the shared file
+    // is busy the user is told and stays where he was.
+    try {
+        return fabrica();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return nullptr;
+    }
 }
 
 QStringList Pantallas::registradas()

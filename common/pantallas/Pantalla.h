@@ -48,7 +48,8 @@ public:
     using Fabrica = Pantalla* (*)();
     Registro(const QString& nombre, Fabrica fabrica);
 };
-// A new instance of the registered screen; null for a name nobody registered.
+// A new instance of the registered screen; null for a name nobody registered,
+// or, after the message, when the database refused what the screen reads.
 Pantalla* crear(const QString& nombre);
 // The names of every registered screen.
 QStringList registradas();

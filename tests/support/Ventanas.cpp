@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -11,7 +12,10 @@ void activar(QWidget* ventana)
 {
     ventana->show();
     ventana->activateWindow();
-    [[maybe_unused]] const bool activa = QTest::qWaitForWindowActive(ventana);
+    // A dialog over another one shares its activation, so the wait for it
+    // returns at once: wait until the desktop gives it the keyboard.
+    [[maybe_unused]] const bool activa =
+        QTest::qWaitFor([ventana] { return QGuiApplication::focusWindow() == ventana->windowHandle(); }, 2000);
 }
 
 void teclear(QWidget* ventana, int tecla)

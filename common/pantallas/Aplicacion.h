@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QApplication>
+
+// The program's application object. No event handler lets an error of the
+// database end the program: one that reaches the event loop (another
+// workstation kept the file past the wait) is told to the user, and the
+// program goes on.
+class Aplicacion : public QApplication {
+    Q_OBJECT
+public:
+    Aplicacion(int& argc, char** argv);
+
+    bool notify(QObject* receptor, QEvent* evento) override;
+};
