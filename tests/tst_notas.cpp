@@ -732,8 +732,9 @@ private slots:
         auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(0), QStringLiteral("ABAD Luis"));
-        QTest::keyClicks(combo->lineEdit(), QStringLiteral("pe"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+        enfocar(combo);
+        teclear(QStringLiteral("pe"));
+        pulsar(Qt::Key_Down);
         clic(b, QStringLiteral("Agregar1"));
         QVERIFY(!pantalla(QStringLiteral("BusarAl")));
         QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
@@ -741,14 +742,13 @@ private slots:
 
         // Another course's student typed in full; then a name nobody has.
         b = abrirChooser();
-        combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
-        combo->setEditText(QStringLiteral("LOPEZ Juan"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        combo->setEditText(QStringLiteral("NADIE"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
+        pulsar(Qt::Key_Return);
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
-        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
 
