@@ -114,6 +114,14 @@ void colorTitulos(QTableWidget* g, const QColor& color)
             .arg(color.name()));
 }
 
+// The header writes the current column's title in bold: every column is at
+// least as wide as the header's own measure of its title, which is in bold.
+void anchoParaTitulos(QTableWidget* g)
+{
+    for (int c = 0; c < g->columnCount(); ++c)
+        g->setColumnWidth(c, qMax(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)));
+}
+
 void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion)
 {
     auto* item = new QTableWidgetItem(texto);
@@ -536,13 +544,6 @@ void Notas::CargarGrillaBoletin()
     MSFlexGrid2->setRowCount(filas.recordCount());
     ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + titulosPeriodo(periodoCargado) + TitulosPendientes);
-    // The term titles are wider than the "Final" ones the layout sized.
-    for (int c = 2; c <= 5; ++c)
-        MSFlexGrid2->setColumnWidth(
-            c, qMax(MSFlexGrid2->columnWidth(c),
-                    MSFlexGrid2->horizontalHeader()->fontMetrics().horizontalAdvance(
-                        MSFlexGrid2->horizontalHeaderItem(c)->text())
-                        + 16));
     for (int fila = 0; !filas.eof(); filas.moveNext(), ++fila) {
         celda(MSFlexGrid2, fila, 0, filas.field(QStringLiteral("ApellidoYNombre")).toText(),
               Qt::AlignLeft | Qt::AlignVCenter);
@@ -808,6 +809,7 @@ void Notas::ponerTitulos(QTableWidget* g, const QStringList& titulos)
 {
     g->setColumnCount(int(titulos.size()));
     g->setHorizontalHeaderLabels(titulos);
+    anchoParaTitulos(g);
 }
 
 void Notas::FormatoGrillaNotas()
@@ -823,6 +825,7 @@ void Notas::FormatoGrillaNotas()
     for (int c = 7; c < 9; ++c)
         MSFlexGrid1->setColumnWidth(c, MSFlexGrid1->horizontalHeader()->defaultSectionSize());
     colorTitulos(MSFlexGrid1, ModoNotas == 2 ? Verde : palette().color(QPalette::Button));
+    anchoParaTitulos(MSFlexGrid1);
     for (int c = 0; c < 9; ++c)
         celda(MSFlexGrid1, 0, c, QStringLiteral(""), c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     MSFlexGrid1->setEnabled(false);
@@ -847,6 +850,7 @@ void Notas::FormatoGrillaBoletin()
         celda(MSFlexGrid2, 0, c, QStringLiteral(""), alineacion);
     }
     colorTitulos(MSFlexGrid2, Celeste);
+    anchoParaTitulos(MSFlexGrid2);
     MSFlexGrid2->setEnabled(false);
 }
 

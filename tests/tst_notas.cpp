@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -699,6 +700,51 @@ private slots:
         QVERIFY(control(w, QStringLiteral("Combo5"))->isVisible());
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo6"))->currentText(), QStringLiteral("Modelo 1 POLIMODAL"));
         QVERIFY(!control(w, QStringLiteral("Combo7"))->isVisible());
+    }
+
+    void titulosEnNegrita_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<bool>("parcial");
+        QTest::addColumn<QString>("grilla");
+        QTest::newRow("before a course") << 1 << false << "MSFlexGrid1";
+        QTest::newRow("terms") << 1 << false << "MSFlexGrid1";
+        QTest::newRow("partial grades") << 1 << true << "MSFlexGrid1";
+        QTest::newRow("report-card data") << 5 << false << "MSFlexGrid2";
+    }
+
+    // The header writes the current column's title in bold; the title still
+    // fits its column, in every layout of both grids.
+    void titulosEnNegrita()
+    {
+        QFETCH(int, menu);
+        QFETCH(bool, parcial);
+        QFETCH(QString, grilla);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        w->resize(1366, 768);
+        clic(w, QStringLiteral("MenuNotas(%1)").arg(menu));
+        if (QTest::currentDataTag() != QLatin1String("before a course")) {
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            if (menu == 5) {
+                elegir(w, QStringLiteral("Combo4"), QStringLiteral("3° Trimestre"));
+            } else {
+                control<QCheckBox>(w, QStringLiteral("CheckParcial"))->setChecked(parcial);
+                elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+            }
+        }
+        auto* g = control<QTableWidget>(w, grilla);
+        QFont negrita = g->horizontalHeader()->font();
+        negrita.setBold(true);
+        // One pixel of border and two of padding on each side of the title.
+        const int marco = 2 * (1 + 2);
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString titulo = g->horizontalHeaderItem(c)->text();
+            QVERIFY2(QFontMetrics(negrita).horizontalAdvance(titulo) + marco <= g->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(titulo).arg(g->columnWidth(c))));
+        }
+        QVERIFY(app.mensajes.isEmpty());
     }
 
     // The chooser lists the course's students as the grade rows store the
