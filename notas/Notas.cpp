@@ -106,20 +106,32 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
     return Controles::etiqueta(padre, nombre, texto);
 }
 
+// The title row's border and padding, on each side of a title.
+constexpr int BordeTitulo = 1;
+constexpr int RellenoTitulo = 2;
+
 void colorTitulos(QTableWidget* g, const QColor& color)
 {
     g->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 1px solid gray; "
-                       "padding: 2px; }")
-            .arg(color.name()));
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: %2px solid gray; "
+                       "padding: %3px; }")
+            .arg(color.name())
+            .arg(BordeTitulo)
+            .arg(RellenoTitulo));
 }
 
-// The header writes the current column's title in bold: every column is at
-// least as wide as the header's own measure of its title, which is in bold.
+// The header writes the current column's title in bold: every column is wide
+// enough for its title in bold.
 void anchoParaTitulos(QTableWidget* g)
 {
-    for (int c = 0; c < g->columnCount(); ++c)
-        g->setColumnWidth(c, qMax(g->columnWidth(c), g->horizontalHeader()->sectionSizeHint(c)));
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (const QTableWidgetItem* titulo = g->horizontalHeaderItem(c))
+            g->setColumnWidth(c, qMax(g->columnWidth(c), medida.horizontalAdvance(titulo->text())
+                                                             + 2 * (BordeTitulo + RellenoTitulo)));
+    }
 }
 
 void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion)
