@@ -8,6 +8,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ListaCursos.h"
 #include "notas/CalifAnual.h"
@@ -197,15 +198,15 @@ void Notas::construir()
     arriba->setContentsMargins(0, 0, 0, 0);
     MenuNotas = new BarraHerramientas(QStringLiteral("MenuNotas"), Frame1);
     MenuNotas->agregar(QStringLiteral("Notas Por Curso"), QStringLiteral("Notas Por Curso"),
-                       QStyle::SP_FileDialogDetailedView);
+                       style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Notas x Alumno"), QStringLiteral("Notas x Alumno"),
-                       QStyle::SP_FileDialogInfoView);
+                       style()->standardIcon(QStyle::SP_FileDialogInfoView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Datos Boletín"), QStringLiteral("Datos Boletín"),
-                       QStyle::SP_FileDialogContentsView);
+                       style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuNotas->separador();
-    MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), QStyle::SP_DialogSaveButton);
+    MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
     connect(MenuNotas, &BarraHerramientas::pulsado, this, &Notas::alMenuNotas);
     arriba->addWidget(MenuNotas);
     LbelTitulo = etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
@@ -414,7 +415,7 @@ QWidget* Notas::construirBotones()
 
     auto* botones = new QGridLayout;
     const auto conLeyenda = [&](const QString& nombre, const QString& leyenda, const QString& nombreLeyenda,
-                                int columna, QStyle::StandardPixmap icono, QLabel** etiquetaBoton) {
+                                int columna, const QIcon& icono, QLabel** etiquetaBoton) {
         QToolButton* b = Controles::botonConLeyenda(marco, botones, nombre, leyenda, 0, columna, icono);
         *etiquetaBoton = marco->findChild<QLabel*>(nombre + QStringLiteral("Leyenda"));
         (*etiquetaBoton)->setObjectName(nombreLeyenda);
@@ -422,11 +423,11 @@ QWidget* Notas::construirBotones()
     };
     // "Guardar" and "Imprimir" share one place: one of the pairs shows at a time.
     BtonGuardar = conLeyenda(QStringLiteral("BtonGuardar"), QStringLiteral("Guardar"), QStringLiteral("LbelGuarda"),
-                             0, QStyle::SP_DialogSaveButton, &LbelGuarda);
+                             0, Iconos::de(Iconos::Guardar), &LbelGuarda);
     btonImprimir = conLeyenda(QStringLiteral("btonImprimir"), QStringLiteral("Imprimir"),
-                              QStringLiteral("lbelImprimir"), 1, QStyle::SP_FileDialogDetailedView, &lbelImprimir);
+                              QStringLiteral("lbelImprimir"), 1, Iconos::de(Iconos::Imprimir), &lbelImprimir);
     btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
-                            QStyle::SP_DialogCloseButton, &lbelCerrar);
+                            Iconos::de(Iconos::Cerrar), &lbelCerrar);
     connect(BtonGuardar, &QToolButton::clicked, this, &Notas::alGuardar);
     connect(btonCerrar, &QToolButton::clicked, this, &Notas::alCerrar);
     connect(btonImprimir, &QToolButton::clicked, this, &Notas::alImprimir);

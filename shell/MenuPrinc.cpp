@@ -124,9 +124,9 @@ void MenuPrinc::construir()
         QStyle::StandardPixmap icono;
     } menu[] = {{"btonConst", "Constancias", "x-office-document", QStyle::SP_FileIcon},
                 {"btonlist", "Listados", "x-office-spreadsheet", QStyle::SP_FileDialogListView},
-                {"btonActas", "Libro de Firmas", "accessories-text-editor", QStyle::SP_FileDialogContentsView},
+                {"btonActas", "Libro de Firmas", "edit-paste", QStyle::SP_FileDialogContentsView},
                 {"btonAsist", "Asistencia de Alumnos", "x-office-calendar", QStyle::SP_DialogYesButton},
-                {"btonOtrosF", "Otros Formularios", "document-print", QStyle::SP_FileDialogDetailedView},
+                {"btonOtrosF", "Otros Formularios", "emblem-documents", QStyle::SP_FileDialogDetailedView},
                 {"btonLegajos", "Legajos", "x-office-address-book", QStyle::SP_DirIcon},
                 {"btonNotas", "Notas", "document-properties", QStyle::SP_DialogApplyButton},
                 {"btonAnalit", "Sector Docente", "system-users", QStyle::SP_DirHomeIcon},
@@ -135,9 +135,9 @@ void MenuPrinc::construir()
                 {"btonSalida", "Salir del Sistema", "system-log-out", QStyle::SP_DialogCloseButton}};
     for (int i = 0; i < 11; ++i) {
         const QString nombre = QString::fromLatin1(menu[i].nombre);
-        QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
-                                                        i / 6 * 2, i % 6);
-        boton->setIcon(Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
+        QToolButton* boton =
+            Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda), i / 6 * 2, i % 6,
+                                       Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
         connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
     }
     for (int c = 0; c < 6; ++c)

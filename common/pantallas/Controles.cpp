@@ -1,5 +1,6 @@
 #include "common/pantallas/Controles.h"
 
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
@@ -101,12 +102,12 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
 }
 
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
-                             int fila, int columna, QStyle::StandardPixmap icono)
+                             int fila, int columna, const QIcon& icono)
 {
     auto* b = new QToolButton(padre);
     b->setObjectName(nombre);
     b->setIconSize(QSize(32, 32));
-    b->setIcon(padre->style()->standardIcon(icono));
+    b->setIcon(icono);
     b->setToolTip(leyenda);
     QLabel* texto = etiqueta(padre, nombre + QStringLiteral("Leyenda"), leyenda);
     texto->setWordWrap(true);
@@ -127,7 +128,7 @@ QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton)
     auto* b = new QToolButton(marco);
     b->setObjectName(nombre);
     b->setIconSize(QSize(32, 32));
-    b->setIcon(marco->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    b->setIcon(Iconos::de(Iconos::Cerrar));
     auto* leyenda = new QLabel(QStringLiteral("Cerrar"), marco);
     auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(0, 0, 0, 0);
