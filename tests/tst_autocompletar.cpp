@@ -53,7 +53,7 @@ class PruebasAutocompletar : public QObject {
 
     // A key sequence to the focused widget: letters are typed, "<" is
     // Backspace, ">" Delete, "{" the left arrow, "*" Ctrl+A, "↓" and "↑" the
-    // arrows, "⏎" Enter, "⎋" Esc.
+    // arrows, "⇓" Alt and the down arrow, "⏎" Enter, "⎋" Esc.
     static void teclas(const QString& secuencia)
     {
         static const QHash<QChar, Qt::Key> especiales{
@@ -64,6 +64,8 @@ class PruebasAutocompletar : public QObject {
         for (const QChar c : secuencia) {
             if (c == QLatin1Char('*'))
                 pulsar(Qt::Key_A, Qt::ControlModifier);
+            else if (c == QChar(0x21D3))
+                pulsar(Qt::Key_Down, Qt::AltModifier);
             else if (especiales.contains(c))
                 pulsar(especiales.value(c));
             else
@@ -114,6 +116,7 @@ private slots:
         QTest::newRow("down chooses the next entry") << "seis" << "pe↓" << ana << "" << true << nada << 1;
         QTest::newRow("up chooses the one before") << "seis" << "pe↓↑" << juan << "" << true << nada << 0;
         QTest::newRow("down on an empty box chooses the first") << "BuscaAlum" << "↓" << juan << "" << false << nada << 0;
+        QTest::newRow("alt and down drop the list down") << "BuscaAlum" << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
     }
 
     void teclado()

@@ -249,7 +249,10 @@ bool ComboAutocompletar::event(QEvent* evento)
 // direct call: the keys are answered here before that.
 void ComboAutocompletar::keyPressEvent(QKeyEvent* evento)
 {
-    if (teclaPulsada(evento->key(), evento->text()))
+    // Alt with an arrow opens or closes the list, as on every combo.
+    const bool altFlecha = (evento->modifiers() & Qt::AltModifier)
+        && (evento->key() == Qt::Key_Down || evento->key() == Qt::Key_Up);
+    if (!altFlecha && teclaPulsada(evento->key(), evento->text()))
         evento->accept();
     else
         QComboBox::keyPressEvent(evento);
