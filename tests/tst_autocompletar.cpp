@@ -111,7 +111,6 @@ private slots:
         QTest::newRow("esc drops the list down") << "seis" << "p⏎⎋" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
         QTest::newRow("esc closes the student chooser's list") << "BuscaAlum" << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
         QTest::newRow("esc closes the certificates' list") << "Constancias" << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
-        QTest::newRow("esc with the list closed") << "BuscaAlum" << "p⎋⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
         // The arrows choose the entry.
         QTest::newRow("down chooses the next entry") << "seis" << "pe↓" << ana << "" << true << nada << 1;
         QTest::newRow("up chooses the one before") << "seis" << "pe↓↑" << juan << "" << true << nada << 0;
@@ -154,6 +153,28 @@ private slots:
             QCOMPARE(v.dialogo.result(), int(QDialog::Rejected));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.combo));
         }
+    }
+
+    void escConLaListaCerrada_data()
+    {
+        QTest::addColumn<QString>("variante");
+        QTest::newRow("student chooser") << "BuscaAlum";
+        QTest::newRow("certificates") << "Constancias";
+    }
+
+    // Where Esc closes the list, the next Esc is the window's: it closes.
+    void escConLaListaCerrada()
+    {
+        QFETCH(QString, variante);
+        Ventana v(variante);
+        enfocar(v.combo);
+        teclear(QStringLiteral("p"));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!v.combo->listaDesplegada());
+        QVERIFY(v.dialogo.isVisible());
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!v.dialogo.isVisible());
+        QCOMPARE(v.dialogo.result(), int(QDialog::Rejected));
     }
 
     // The list shows the completed entry; leaving the box by Tab closes it.

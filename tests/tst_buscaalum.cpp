@@ -96,7 +96,8 @@ private slots:
         Module1::ModoBuscaAlum = 0;
     }
 
-    // Only active students are offered; Esc closes the list, not the window.
+    // Only active students are offered; Esc closes the list, not the window;
+    // the next Esc closes the window.
     void lista()
     {
         QWidget* s = abrirDesdeActa();
@@ -113,6 +114,9 @@ private slots:
         QVERIFY(!ausente(s)->listaDesplegada());
         QVERIFY(s->isVisible());
         QCOMPARE(ausente(s)->currentText(), Garcia);
+        // With the list closed, Esc is the window's.
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
     }
 
     // Mode 0: the student joins the sheet, which the panel lists in its order.

@@ -155,6 +155,13 @@ bool ComboAutocompletar::listaDesplegada() const
     return lista_->isVisible();
 }
 
+// Where Esc closes the list, an Esc with the list already closed is the
+// window's own.
+bool ComboAutocompletar::escEsDeLaVentana() const
+{
+    return esc_ == Esc::Cierra && !listaDesplegada();
+}
+
 void ComboAutocompletar::elegir(int indice)
 {
     if (indice < 0 || indice >= count())
@@ -184,10 +191,12 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
         emit buscar(currentText());
         return true;
     case Qt::Key_Escape:
-        if (esc_ == Esc::Cierra)
-            hidePopup();
-        else
+        if (esc_ == Esc::Despliega)
             showPopup();
+        else if (escEsDeLaVentana())
+            return false;
+        else
+            hidePopup();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -238,7 +247,8 @@ static bool teclaPropia(const QKeyEvent* tecla)
 
 bool ComboAutocompletar::event(QEvent* evento)
 {
-    if (evento->type() == QEvent::ShortcutOverride && teclaPropia(static_cast<QKeyEvent*>(evento))) {
+    if (evento->type() == QEvent::ShortcutOverride && teclaPropia(static_cast<QKeyEvent*>(evento))
+        && !(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && escEsDeLaVentana())) {
         evento->accept();
         return true;
     }
