@@ -135,9 +135,9 @@ void MenuPrinc::construir()
                 {"btonSalida", "Salir del Sistema", "system-log-out", QStyle::SP_DialogCloseButton}};
     for (int i = 0; i < 11; ++i) {
         const QString nombre = QString::fromLatin1(menu[i].nombre);
-        QToolButton* boton =
-            Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda), i / 6 * 2, i % 6,
-                                       Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
+        QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
+                                                        i / 6 * 2, i % 6,
+                                                        Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
         connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
     }
     for (int c = 0; c < 6; ++c)

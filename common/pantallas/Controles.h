@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QIcon>
+#include <QStyle>
 
 class QAbstractButton;
 class QComboBox;
@@ -29,6 +29,10 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)
 // of the grid; the label takes the button's name followed by "Leyenda".
+QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
+                             int fila, int columna,
+                             QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
+// The same with its picture already made, so no other is made first.
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna, const QIcon& icono);
 // Enter on the focused button presses it, as Space does.
