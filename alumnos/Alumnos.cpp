@@ -8,6 +8,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAction>
@@ -128,18 +129,15 @@ void Alumnos::construir()
 QToolBar* Alumnos::barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
                          const QStringList& textos)
 {
-    static const QStyle::StandardPixmap iconos[] = {QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView,
-                                                    QStyle::SP_TrashIcon};
+    static const Iconos::Accion iconos[] = {Iconos::Nuevo, Iconos::Modificar, Iconos::Eliminar};
     auto* b = new QToolBar(this);
     b->setObjectName(nombre);
     b->setOrientation(orientacion);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     const bool guardar = nombre == QLatin1String("Toolbar1");
     for (int i = 0; i < textos.size(); ++i) {
-        const QStyle::StandardPixmap icono = guardar ? (i == Guardar ? QStyle::SP_DialogSaveButton
-                                                                     : QStyle::SP_DialogCancelButton)
-                                                     : iconos[i];
-        QAction* a = b->addAction(style()->standardIcon(icono), textos[i]);
+        const Iconos::Accion icono = guardar ? (i == Guardar ? Iconos::Guardar : Iconos::Cancelar) : iconos[i];
+        QAction* a = b->addAction(Iconos::de(icono), textos[i]);
         b->widgetForAction(a)->setObjectName(textos[i]);
         acciones << a;
     }

@@ -5,6 +5,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QButtonGroup>
@@ -104,10 +105,9 @@ void Familia::construir()
 
     auto* botones = new QGridLayout;
     QToolButton* guarda = Controles::botonConLeyenda(this, botones, QStringLiteral("guarda"),
-                                                     QStringLiteral("Guardar"), 0, 0, QStyle::SP_DialogSaveButton);
+                                                     QStringLiteral("Guardar"), 0, 0, Iconos::de(Iconos::Guardar));
     QToolButton* cancela = Controles::botonConLeyenda(this, botones, QStringLiteral("Cancela"),
-                                                      QStringLiteral("Cancelar"), 2, 0,
-                                                      QStyle::SP_DialogCancelButton);
+                                                      QStringLiteral("Cancelar"), 2, 0, Iconos::de(Iconos::Cancelar));
     botones->setRowStretch(4, 1);
 
     auto* autocomp = new QGroupBox(QStringLiteral("DATOS"), this);

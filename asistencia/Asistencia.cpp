@@ -100,10 +100,14 @@ void Asistencia::construir()
     auto* Frame1 = new QWidget(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     MenuAsistencia = new BarraHerramientas(QStringLiteral("MenuAsistencia"), Frame1);
-    MenuAsistencia->agregar(QStringLiteral("Partes Diarios"), QString(), QStyle::SP_FileDialogDetailedView);
-    MenuAsistencia->agregar(QStringLiteral("Parte General"), QString(), QStyle::SP_FileDialogListView);
-    MenuAsistencia->agregar(QStringLiteral("Registros"), QString(), QStyle::SP_FileDialogContentsView);
-    MenuAsistencia->agregar(QStringLiteral("Asist. Superior"), QString(), QStyle::SP_FileDialogInfoView);
+    MenuAsistencia->agregar(QStringLiteral("Partes Diarios"), QString(),
+                            style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    MenuAsistencia->agregar(QStringLiteral("Parte General"), QString(),
+                            style()->standardIcon(QStyle::SP_FileDialogListView));
+    MenuAsistencia->agregar(QStringLiteral("Registros"), QString(),
+                            style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    MenuAsistencia->agregar(QStringLiteral("Asist. Superior"), QString(),
+                            style()->standardIcon(QStyle::SP_FileDialogInfoView));
     connect(MenuAsistencia, &BarraHerramientas::pulsado, this, &Asistencia::modo);
     (new QHBoxLayout(Frame1))->addWidget(MenuAsistencia);
 
@@ -143,8 +147,7 @@ void Asistencia::construir()
     auto* rejillaBotones = new QGridLayout(botones);
     rejillaBotones->setContentsMargins(0, 0, 0, 0);
     btonImprimir = Controles::botonConLeyenda(botones, rejillaBotones, QStringLiteral("btonImprimir"),
-                                              QStringLiteral("Imprimir"), 0, 0, QStyle::SP_DialogSaveButton);
-    btonImprimir->setIcon(Iconos::delTema(QStringLiteral("document-print"), QStyle::SP_DialogSaveButton));
+                                              QStringLiteral("Imprimir"), 0, 0, Iconos::de(Iconos::Imprimir));
     botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     connect(btonImprimir, &QToolButton::clicked, this, &Asistencia::imprimir);
     QToolButton* cerrar = nullptr;

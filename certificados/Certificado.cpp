@@ -67,11 +67,12 @@ void Certificado::construir()
 {
     auto* raiz = new QVBoxLayout(this);
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
-    Toolbar1->agregar(QStringLiteral("Pasaje Notas a Certificado"), QStringLiteral("Pasaje Notas a Certificado"));
+    Toolbar1->agregar(QStringLiteral("Pasaje Notas a Certificado"), QStringLiteral("Pasaje Notas a Certificado"),
+                      style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     Toolbar1->agregar(QStringLiteral("Certificado Nivel Medio"), QStringLiteral("Certificado Nivel Medio"),
-                      QStyle::SP_FileIcon);
+                      style()->standardIcon(QStyle::SP_FileIcon));
     Toolbar1->agregar(QStringLiteral("Certificado Superior"), QStringLiteral("Certificado Superior"),
-                      QStyle::SP_FileIcon);
+                      style()->standardIcon(QStyle::SP_FileIcon));
     raiz->addWidget(Toolbar1);
 
     auto* paneles = new QGridLayout;

@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Impresion.h"
 
@@ -84,7 +85,7 @@ QLabel* leyenda(QWidget* padre, const QString& nombre, const QString& texto)
 
 // A picture button with its caption under it, the caption named as the screen names it.
 QWidget* botonConLeyenda(QWidget* padre, const QString& nombre, const QString& nombreLeyenda, const QString& texto,
-                         QStyle::StandardPixmap icono, QToolButton** boton)
+                         const QIcon& icono, QToolButton** boton)
 {
     auto* celda = new QWidget(padre);
     auto* rejilla = new QGridLayout(celda);
@@ -227,9 +228,9 @@ QWidget* Constancias::construirBotones()
     auto* fila = new QHBoxLayout(celda);
     fila->setContentsMargins(0, 0, 0, 0);
     fila->addWidget(botonConLeyenda(celda, QStringLiteral("btonImprimir"), QStringLiteral("lbelImprimir"),
-                                    QStringLiteral("Imprimir"), QStyle::SP_FileDialogDetailedView, &btonImprimir));
+                                    QStringLiteral("Imprimir"), Iconos::de(Iconos::Imprimir), &btonImprimir));
     fila->addWidget(botonConLeyenda(celda, QStringLiteral("btonCerrar"), QStringLiteral("lbelCerrar"),
-                                    QStringLiteral("Cerrar"), QStyle::SP_DialogCloseButton, &btonCerrar));
+                                    QStringLiteral("Cerrar"), Iconos::de(Iconos::Cerrar), &btonCerrar));
     Controles::pulsarConEnter(btonImprimir);
     Controles::pulsarConEnter(btonCerrar);
     return celda;

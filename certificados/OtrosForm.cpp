@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QCheckBox>
@@ -124,10 +125,13 @@ QWidget* OtrosForm::construirToolbar()
                    {"Nota Conceptual ", QStyle::SP_FileDialogInfoView},
                    {"Diplomas ", QStyle::SP_DialogApplyButton},
                    {"Permiso de Examen ", QStyle::SP_FileDialogContentsView},
-                   {"Formularios Varios", QStyle::SP_FileIcon},
-                   {"Promedio Gral. ", QStyle::SP_ComputerIcon}};
+                   {"Formularios Varios", QStyle::SP_FileIcon}};
     for (const auto& b : botones)
-        Toolbar1->agregar(QString::fromLatin1(b.leyenda), QString::fromLatin1(b.leyenda).trimmed(), b.icono);
+        Toolbar1->agregar(QString::fromLatin1(b.leyenda), QString::fromLatin1(b.leyenda).trimmed(),
+                          style()->standardIcon(b.icono));
+    // The style's computer is a plain blue square; the average is a sum.
+    Toolbar1->agregar(QStringLiteral("Promedio Gral. "), QStringLiteral("Promedio Gral."),
+                      Iconos::delTema(QStringLiteral("accessories-calculator"), QStyle::SP_ComputerIcon));
     for (int i = ResumenNotas; i <= PromedioGral; ++i)
         Toolbar1->boton(i)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     columna->addWidget(Toolbar1);
@@ -136,7 +140,7 @@ QWidget* OtrosForm::construirToolbar()
     Command1 = new QToolButton(Frame2);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setIconSize(QSize(32, 32));
-    Command1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Command1->setIcon(Iconos::de(Iconos::Cerrar));
     Command1->setToolTip(QStringLiteral("Cerrar"));
     Command1->setMinimumSize(97, 49);
     columna->addWidget(Command1, 0, Qt::AlignHCenter);
@@ -176,7 +180,7 @@ QFrame* OtrosForm::construirResumen()
     CursoEscolar = Controles::caja(f, QStringLiteral("CursoEscolar"), 4);
     CursoEscolar->setMaximumWidth(80);
     Imprimir = Controles::boton(f, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
-    Imprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    Imprimir->setIcon(Iconos::de(Iconos::Imprimir));
 
     rejilla->addWidget(Controles::etiqueta(f, QStringLiteral("Label1"), QStringLiteral("Seleccione el  Curso")), 0, 0);
     rejilla->addWidget(Combo1, 0, 1, 1, 2);

@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -37,9 +38,9 @@ CatalogoAsignaturas::CatalogoAsignaturas(QWidget* parent) : QWidget(parent)
 void CatalogoAsignaturas::construir()
 {
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
-    Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon);
-    Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView);
-    Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon);
+    Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), Iconos::de(Iconos::Nuevo));
+    Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), Iconos::de(Iconos::Modificar));
+    Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), Iconos::de(Iconos::Eliminar));
     connect(Toolbar1, &BarraHerramientas::pulsado, this, &CatalogoAsignaturas::alPulsar);
 
     Frame4 = construirTira();

@@ -4,6 +4,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/CatalogoAsignaturas.h"
@@ -86,16 +87,15 @@ QWidget* Cursos::construirCursos()
     auto* marco = new QWidget(this);
     marco->setObjectName(QStringLiteral("Frame1"));
     Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), marco);
-    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Agregar Curso Nuevo"), QStyle::SP_FileIcon);
-    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar Curso"),
-                      QStyle::SP_FileDialogDetailedView);
-    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar Curso"), QStyle::SP_TrashIcon);
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Agregar Curso Nuevo"), Iconos::de(Iconos::Nuevo));
+    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar Curso"), Iconos::de(Iconos::Modificar));
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar Curso"), Iconos::de(Iconos::Eliminar));
     Toolbar2->separador();
     Toolbar2->agregar(QStringLiteral("Asignar Materias"), QStringLiteral("Asigna Materias al Curso"),
-                      QStyle::SP_FileDialogListView);
+                      style()->standardIcon(QStyle::SP_FileDialogListView));
     Toolbar2->separador();
     Toolbar2->agregar(QStringLiteral("Correlatividades"), QStringLiteral("Correlatividades"),
-                      QStyle::SP_FileDialogContentsView);
+                      style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(Toolbar2, &BarraHerramientas::pulsado, this, &Cursos::alPulsar);
 
     ListCursos = new ListaReporte(

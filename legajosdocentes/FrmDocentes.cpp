@@ -7,6 +7,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Impresion.h"
 
@@ -75,14 +76,14 @@ void FrmDocentes::construir()
     auto* izquierda = new QVBoxLayout;
     Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), this);
     Toolbar2->setOrientation(Qt::Vertical);
-    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo legajo"), QStyle::SP_FileIcon);
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo legajo"), Iconos::de(Iconos::Nuevo));
     Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar el legajo"),
-                      QStyle::SP_FileDialogDetailedView);
-    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar el legajo"), QStyle::SP_TrashIcon);
+                      Iconos::de(Iconos::Modificar));
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar el legajo"), Iconos::de(Iconos::Eliminar));
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
     Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->agregar(QStringLiteral("Guardar"), QStringLiteral("Guardar el legajo"), QStyle::SP_DialogSaveButton);
-    Toolbar1->agregar(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), QStyle::SP_DialogCancelButton);
+    Toolbar1->agregar(QStringLiteral("Guardar"), QStringLiteral("Guardar el legajo"), Iconos::de(Iconos::Guardar));
+    Toolbar1->agregar(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), Iconos::de(Iconos::Cancelar));
     izquierda->addWidget(Toolbar2);
     izquierda->addSpacing(12);
     izquierda->addWidget(Toolbar1);

@@ -7,6 +7,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ListaCursos.h"
@@ -213,9 +214,9 @@ QWidget* Listados::construirBotones()
     rejilla->setContentsMargins(0, 0, 0, 0);
     rejilla->setHorizontalSpacing(40);
     btonImprimir = Controles::botonConLeyenda(celda, rejilla, QStringLiteral("btonImprimir"),
-                                              QStringLiteral("Imprimir"), 0, 0);
+                                              QStringLiteral("Imprimir"), 0, 0, Iconos::de(Iconos::Imprimir));
     btonCerrar = Controles::botonConLeyenda(celda, rejilla, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), 0,
-                                            1, QStyle::SP_DialogCloseButton);
+                                            1, Iconos::de(Iconos::Cerrar));
     celda->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     celda->findChild<QLabel*>(QStringLiteral("btonCerrarLeyenda"))->setObjectName(QStringLiteral("lbelCerrar"));
     Controles::pulsarConEnter(btonImprimir);

@@ -8,6 +8,7 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/MenuPrinc.h"
 
@@ -107,15 +108,15 @@ void Alarma::construir()
     BarraAlarm->setObjectName(QStringLiteral("BarraAlarm"));
     BarraAlarm->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     BarraAlarm->setIconSize(QSize(24, 24));
-    auto accion = [this](int i, const QString& texto, QStyle::StandardPixmap icono, void (Alarma::*alPulsar)()) {
-        QAction* a = BarraAlarm->addAction(style()->standardIcon(icono), texto);
+    auto accion = [this](int i, const QString& texto, Iconos::Accion icono, void (Alarma::*alPulsar)()) {
+        QAction* a = BarraAlarm->addAction(Iconos::de(icono), texto);
         connect(a, &QAction::triggered, this, alPulsar);
         BarraAlarm->widgetForAction(a)->setObjectName(QStringLiteral("BarraAlarm(%1)").arg(i));
         return a;
     };
-    accionNueva = accion(1, QStringLiteral("Nueva"), QStyle::SP_FileIcon, &Alarma::nueva);
-    accionModifica = accion(2, QStringLiteral("Modifica"), QStyle::SP_FileDialogDetailedView, &Alarma::modifica);
-    accionElimina = accion(3, QStringLiteral("Elimina"), QStyle::SP_TrashIcon, &Alarma::elimina);
+    accionNueva = accion(1, QStringLiteral("Nueva"), Iconos::Nuevo, &Alarma::nueva);
+    accionModifica = accion(2, QStringLiteral("Modifica"), Iconos::Modificar, &Alarma::modifica);
+    accionElimina = accion(3, QStringLiteral("Elimina"), Iconos::Eliminar, &Alarma::elimina);
     auto* barra = new QHBoxLayout(Frame2);
     barra->setContentsMargins(0, 0, 0, 0);
     barra->addWidget(BarraAlarm);

@@ -8,6 +8,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ListaCursos.h"
 #include "notas/CalifAnual.h"
@@ -106,12 +107,32 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto)
     return Controles::etiqueta(padre, nombre, texto);
 }
 
+// The title row's border and padding, on each side of a title.
+constexpr int BordeTitulo = 1;
+constexpr int RellenoTitulo = 2;
+
 void colorTitulos(QTableWidget* g, const QColor& color)
 {
     g->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: 1px solid gray; "
-                       "padding: 2px; }")
-            .arg(color.name()));
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: %2px solid gray; "
+                       "padding: %3px; }")
+            .arg(color.name())
+            .arg(BordeTitulo)
+            .arg(RellenoTitulo));
+}
+
+// The header writes the current column's title in bold: every column is wide
+// enough for its title in bold.
+void anchoParaTitulos(QTableWidget* g)
+{
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (const QTableWidgetItem* titulo = g->horizontalHeaderItem(c))
+            g->setColumnWidth(c, qMax(g->columnWidth(c), medida.horizontalAdvance(titulo->text())
+                                                             + 2 * (BordeTitulo + RellenoTitulo)));
+    }
 }
 
 void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion)
@@ -177,15 +198,15 @@ void Notas::construir()
     arriba->setContentsMargins(0, 0, 0, 0);
     MenuNotas = new BarraHerramientas(QStringLiteral("MenuNotas"), Frame1);
     MenuNotas->agregar(QStringLiteral("Notas Por Curso"), QStringLiteral("Notas Por Curso"),
-                       QStyle::SP_FileDialogDetailedView);
+                       style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Notas x Alumno"), QStringLiteral("Notas x Alumno"),
-                       QStyle::SP_FileDialogInfoView);
+                       style()->standardIcon(QStyle::SP_FileDialogInfoView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Datos Boletín"), QStringLiteral("Datos Boletín"),
-                       QStyle::SP_FileDialogContentsView);
+                       style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuNotas->separador();
-    MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), QStyle::SP_DialogSaveButton);
+    MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
     connect(MenuNotas, &BarraHerramientas::pulsado, this, &Notas::alMenuNotas);
     arriba->addWidget(MenuNotas);
     LbelTitulo = etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
@@ -394,7 +415,7 @@ QWidget* Notas::construirBotones()
 
     auto* botones = new QGridLayout;
     const auto conLeyenda = [&](const QString& nombre, const QString& leyenda, const QString& nombreLeyenda,
-                                int columna, QStyle::StandardPixmap icono, QLabel** etiquetaBoton) {
+                                int columna, const QIcon& icono, QLabel** etiquetaBoton) {
         QToolButton* b = Controles::botonConLeyenda(marco, botones, nombre, leyenda, 0, columna, icono);
         *etiquetaBoton = marco->findChild<QLabel*>(nombre + QStringLiteral("Leyenda"));
         (*etiquetaBoton)->setObjectName(nombreLeyenda);
@@ -402,11 +423,11 @@ QWidget* Notas::construirBotones()
     };
     // "Guardar" and "Imprimir" share one place: one of the pairs shows at a time.
     BtonGuardar = conLeyenda(QStringLiteral("BtonGuardar"), QStringLiteral("Guardar"), QStringLiteral("LbelGuarda"),
-                             0, QStyle::SP_DialogSaveButton, &LbelGuarda);
+                             0, Iconos::de(Iconos::Guardar), &LbelGuarda);
     btonImprimir = conLeyenda(QStringLiteral("btonImprimir"), QStringLiteral("Imprimir"),
-                              QStringLiteral("lbelImprimir"), 1, QStyle::SP_FileDialogDetailedView, &lbelImprimir);
+                              QStringLiteral("lbelImprimir"), 1, Iconos::de(Iconos::Imprimir), &lbelImprimir);
     btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
-                            QStyle::SP_DialogCloseButton, &lbelCerrar);
+                            Iconos::de(Iconos::Cerrar), &lbelCerrar);
     connect(BtonGuardar, &QToolButton::clicked, this, &Notas::alGuardar);
     connect(btonCerrar, &QToolButton::clicked, this, &Notas::alCerrar);
     connect(btonImprimir, &QToolButton::clicked, this, &Notas::alImprimir);
@@ -539,13 +560,6 @@ void Notas::CargarGrillaBoletin()
     MSFlexGrid2->setRowCount(filas.recordCount());
     ponerTitulos(MSFlexGrid2, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + titulosPeriodo(periodoCargado) + TitulosPendientes);
-    // The term titles are wider than the "Final" ones the layout sized.
-    for (int c = 2; c <= 5; ++c)
-        MSFlexGrid2->setColumnWidth(
-            c, qMax(MSFlexGrid2->columnWidth(c),
-                    MSFlexGrid2->horizontalHeader()->fontMetrics().horizontalAdvance(
-                        MSFlexGrid2->horizontalHeaderItem(c)->text())
-                        + 16));
     for (int fila = 0; !filas.eof(); filas.moveNext(), ++fila) {
         celda(MSFlexGrid2, fila, 0, filas.field(QStringLiteral("ApellidoYNombre")).toText(),
               Qt::AlignLeft | Qt::AlignVCenter);
@@ -870,6 +884,7 @@ void Notas::ponerTitulos(QTableWidget* g, const QStringList& titulos)
 {
     g->setColumnCount(int(titulos.size()));
     g->setHorizontalHeaderLabels(titulos);
+    anchoParaTitulos(g);
 }
 
 void Notas::FormatoGrillaNotas()
@@ -885,6 +900,7 @@ void Notas::FormatoGrillaNotas()
     for (int c = 7; c < 9; ++c)
         MSFlexGrid1->setColumnWidth(c, MSFlexGrid1->horizontalHeader()->defaultSectionSize());
     colorTitulos(MSFlexGrid1, ModoNotas == 2 ? Verde : palette().color(QPalette::Button));
+    anchoParaTitulos(MSFlexGrid1);
     for (int c = 0; c < 9; ++c)
         celda(MSFlexGrid1, 0, c, QStringLiteral(""), c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     MSFlexGrid1->setEnabled(false);
@@ -909,6 +925,7 @@ void Notas::FormatoGrillaBoletin()
         celda(MSFlexGrid2, 0, c, QStringLiteral(""), alineacion);
     }
     colorTitulos(MSFlexGrid2, Celeste);
+    anchoParaTitulos(MSFlexGrid2);
     MSFlexGrid2->setEnabled(false);
 }
 

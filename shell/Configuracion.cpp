@@ -26,17 +26,15 @@ void Configuracion::construir()
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
     auto boton = [&](const char* nombre, const char* leyenda, int i, const char* tema, QStyle::StandardPixmap icono) {
-        QToolButton* b = Controles::botonConLeyenda(this, rejilla, QString::fromLatin1(nombre),
-                                                    QString::fromUtf8(leyenda), i / 4 * 2, i % 4);
-        b->setIcon(Iconos::delTema(QString::fromLatin1(tema), icono));
-        return b;
+        return Controles::botonConLeyenda(this, rejilla, QString::fromLatin1(nombre), QString::fromUtf8(leyenda),
+                                          i / 4 * 2, i % 4, Iconos::delTema(QString::fromLatin1(tema), icono));
     };
 
     connect(boton("btonInstitucion", "Datos Institucion", 0, "user-home", QStyle::SP_DirHomeIcon), &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
     connect(boton("btonCursos", "Asignaturas y Cursos", 1, "accessories-dictionary", QStyle::SP_FileDialogListView), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); });
-    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "network-server", QStyle::SP_DriveNetIcon), &QToolButton::clicked, this,
+    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "folder-remote", QStyle::SP_DriveNetIcon), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Conexion")); });
     connect(boton("btonAut", "Autoridades", 3, "avatar-default", QStyle::SP_FileDialogInfoView), &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Autoridades")); });

@@ -18,14 +18,14 @@ Legajos::Legajos(QWidget* parent)
     auto* rejilla = new QGridLayout;
     raiz->addLayout(rejilla);
 
-    QToolButton* alumnos = Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"),
-                                                      QStringLiteral("Legajos de Alumnos"), 0, 0);
-    alumnos->setIcon(Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
+    QToolButton* alumnos =
+        Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0,
+                                   0, Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
     connect(alumnos, &QToolButton::clicked, this,
             [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
-    QToolButton* docentes = Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"),
-                                                       QStringLiteral("Legajos Docentes"), 0, 1);
-    docentes->setIcon(Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));
+    QToolButton* docentes =
+        Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1,
+                                   Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));
     // The teacher file stays open beside the main menu.
     connect(docentes, &QToolButton::clicked, this,
             [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });

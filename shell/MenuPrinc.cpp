@@ -131,9 +131,9 @@ void MenuPrinc::construir()
         QStyle::StandardPixmap icono;
     } menu[] = {{"btonConst", "Constancias", "x-office-document", QStyle::SP_FileIcon},
                 {"btonlist", "Listados", "x-office-spreadsheet", QStyle::SP_FileDialogListView},
-                {"btonActas", "Libro de Firmas", "accessories-text-editor", QStyle::SP_FileDialogContentsView},
+                {"btonActas", "Libro de Firmas", "edit-paste", QStyle::SP_FileDialogContentsView},
                 {"btonAsist", "Asistencia de Alumnos", "x-office-calendar", QStyle::SP_DialogYesButton},
-                {"btonOtrosF", "Otros Formularios", "document-print", QStyle::SP_FileDialogDetailedView},
+                {"btonOtrosF", "Otros Formularios", "emblem-documents", QStyle::SP_FileDialogDetailedView},
                 {"btonLegajos", "Legajos", "x-office-address-book", QStyle::SP_DirIcon},
                 {"btonNotas", "Notas", "document-properties", QStyle::SP_DialogApplyButton},
                 {"btonAnalit", "Sector Docente", "system-users", QStyle::SP_DirHomeIcon},

@@ -109,15 +109,13 @@ void Usuarios::construir()
     const struct {
         const char* nombre;
         const char* texto;
-        const char* tema;
-        QStyle::StandardPixmap icono;
+        Iconos::Accion icono;
         void (Usuarios::*accion)();
-    } botones[] = {{"Nuevo", " Nuevo", "contact-new", QStyle::SP_FileIcon, &Usuarios::nuevo},
-                   {"Modifica", "Modifica", "document-properties", QStyle::SP_FileDialogDetailedView, &Usuarios::modifica},
-                   {"Elimina", "Elimina", "edit-delete", QStyle::SP_TrashIcon, &Usuarios::elimina}};
+    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo, &Usuarios::nuevo},
+                   {"Modifica", "Modifica", Iconos::Modificar, &Usuarios::modifica},
+                   {"Elimina", "Elimina", Iconos::Eliminar, &Usuarios::elimina}};
     for (const auto& b : botones) {
-        QAction* accion = Toolbar1->addAction(Iconos::delTema(QString::fromLatin1(b.tema), b.icono),
-                                              QString::fromLatin1(b.texto));
+        QAction* accion = Toolbar1->addAction(Iconos::de(b.icono), QString::fromLatin1(b.texto));
         Toolbar1->widgetForAction(accion)->setObjectName(QString::fromLatin1(b.nombre));
         connect(accion, &QAction::triggered, this, b.accion);
     }

@@ -72,10 +72,11 @@ class PruebasAlumnos : public QObject {
         return control<ComboAutocompletar>(w, QStringLiteral("ComboAlumnos"));
     }
 
+    // Types the name into the chooser and presses Enter.
     static void enter(QWidget* w, const QString& texto)
     {
-        chooser(w)->setEditText(texto);
-        QTest::keyClick(chooser(w)->lineEdit(), Qt::Key_Return);
+        escribir(w, QStringLiteral("ComboAlumnos"), texto);
+        pulsar(Qt::Key_Return);
     }
 
     static QString texto(QWidget* w, const QString& caja) { return control<QLineEdit>(w, caja)->text(); }
@@ -187,10 +188,46 @@ private slots:
         QVERIFY(!control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
         QVERIFY(app.mensajes.isEmpty());
 
-        enter(w, QStringLiteral("NUÑEZ"));
+        // A surname alone: Backspace takes back the completed rest.
+        escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("NUÑEZ"));
+        pulsar(Qt::Key_Backspace);
+        pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
         QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
         QCOMPARE(w->LegajoCargado, 801);
+    }
+
+    // The chooser at the keyboard: Esc drops the list down and keeps the
+    // screen; the Down arrow loads the next student; Backspace stops the
+    // completion, and Enter on what is left looks it up.
+    void elegidorAlTeclado()
+    {
+        AppTemporal app;
+        alumno(1, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
+        alumno(2, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
+        Alumnos* w = abrir();
+        enfocar(chooser(w));
+        teclear(QStringLiteral("pa"));
+        QCOMPARE(chooser(w)->currentText(), QStringLiteral("PAZ Ana   |   1AS"));
+        QVERIFY(chooser(w)->listaDesplegada());
+        pulsar(Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QVERIFY(chooser(w)->listaDesplegada());
+        pulsar(Qt::Key_Down);
+        QCOMPARE(w->LegajoCargado, 201);
+        QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("RUIZ"));
+        pulsar(Qt::Key_Up);
+        QCOMPARE(w->LegajoCargado, 101);
+        enfocar(chooser(w));
+        pulsar(Qt::Key_End);
+        pulsar(Qt::Key_Backspace);
+        pulsar(Qt::Key_Backspace);
+        QCOMPARE(chooser(w)->currentText(), QStringLiteral("PAZ Ana   |   1"));
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(chooser(w)));
+        QVERIFY(!chooser(w)->listaDesplegada());
+        QCOMPARE(w->LegajoCargado, 101);
     }
 
     void chequeosDelGuardado_data()
@@ -408,7 +445,7 @@ private slots:
         alumno(2, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
         Alumnos* w = abrir();
         enter(w, QStringLiteral("PAZ Ana   |   1AS"));
-        chooser(w)->setEditText(texto);
+        escribir(w, QStringLiteral("ComboAlumnos"), texto);
         app.respuestas << QMessageBox::No;
         clic(w, QStringLiteral("Eliminar"));
         QCOMPARE(app.textosMensajes(), mensajes);

@@ -132,7 +132,7 @@ class PruebasAsistencia : public QObject {
         QWidget* d = dialogo(w);
         if (!d)
             return nullptr;
-        control<ComboAutocompletar>(d, QStringLiteral("Ausente"))->setEditText(texto);
+        escribir(d, QStringLiteral("Ausente"), texto);
         clic(d, QStringLiteral("Agregar"));
         return dialogo(w);
     }
@@ -332,9 +332,25 @@ private slots:
         QCOMPARE(combo->itemText(0), nomcomp("ACOSTA", "Luis"));
         clic(d, QStringLiteral("Agregar"));
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un alumno del listado"});
-        combo->setEditText(QStringLiteral("NADIE   |   1AS"));
+        escribir(d, QStringLiteral("Ausente"), QStringLiteral("NADIE   |   1AS"));
         clic(d, QStringLiteral("Agregar"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un alumno válido"));
+        QVERIFY(entradas().isEmpty());
+        // At the keyboard: Enter on a name no student has answers with the
+        // message and the focus back in the box; Esc drops the list down and
+        // leaves the dialog open; Enter on a whole name moves on to "Agregar".
+        enfocar(combo);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app.textosMensajes().size(), 3);
+        QCOMPARE(app.mensajes.last().titulo, QStringLiteral("Atención"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(combo->listaDesplegada());
+        QCOMPARE(dialogo(w), d);
+        escribir(d, QStringLiteral("Ausente"), QStringLiteral("acosta"));
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app.textosMensajes().size(), 3);
+        QCOMPARE(QApplication::focusWidget(), control(d, QStringLiteral("Agregar")));
         QVERIFY(entradas().isEmpty());
         clic(d, QStringLiteral("Cancelar"));
         QVERIFY(!dialogo(w));
@@ -442,11 +458,11 @@ private slots:
         for (int abajo : {1, 0}) {
             clic(w, QStringLiteral("Limpiar"));
             auto* combo = control<ComboAutocompletar>(dialogo(w), QStringLiteral("Ausente"));
-            combo->setFocus();
-            QTest::keyClicks(combo->lineEdit(), QStringLiteral("PA"));
+            enfocar(combo);
+            teclear(QStringLiteral("PA"));
             if (abajo)
-                QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+                pulsar(Qt::Key_Down);
+            pulsar(Qt::Key_Return);
             clic(dialogo(w), QStringLiteral("Agregar"));
         }
         QCOMPARE(app.mensajes.size(), 0);

@@ -424,8 +424,7 @@ private slots:
             clic(w, QStringLiteral("Selecc"));
             QWidget* b = pantalla(QStringLiteral("BusarAl"));
             QVERIFY(b);
-            auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
-            combo->setEditText(QStringLiteral("ROJAS Teo"));
+            escribir(b, QStringLiteral("Ausente"), QStringLiteral("ROJAS Teo"));
             clic(b, QStringLiteral("Agregar1"));
         };
         elegirAlumno();

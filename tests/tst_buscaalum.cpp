@@ -96,7 +96,8 @@ private slots:
         Module1::ModoBuscaAlum = 0;
     }
 
-    // Only active students are offered; Esc closes the list.
+    // Only active students are offered; Esc closes the list, not the window;
+    // the next Esc closes the window.
     void lista()
     {
         QWidget* s = abrirDesdeActa();
@@ -106,24 +107,29 @@ private slots:
         for (int i = 0; i < ausente(s)->count(); ++i)
             entradas << ausente(s)->itemText(i);
         QCOMPARE(entradas, (QStringList{Garcia, Lopez}));
-        QTest::keyClicks(ausente(s)->lineEdit(), QStringLiteral("g"));
+        enfocar(ausente(s));
+        teclear(QStringLiteral("g"));
         QVERIFY(ausente(s)->listaDesplegada());
-        QTest::keyClick(ausente(s)->lineEdit(), Qt::Key_Escape);
+        pulsar(Qt::Key_Escape);
         QVERIFY(!ausente(s)->listaDesplegada());
+        QVERIFY(s->isVisible());
         QCOMPARE(ausente(s)->currentText(), Garcia);
+        // With the list closed, Esc is the window's.
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
     }
 
     // Mode 0: the student joins the sheet, which the panel lists in its order.
     void agregaAlActa()
     {
         QWidget* s = abrirDesdeActa();
-        ausente(s)->setEditText(Lopez);
+        escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
         // Not active, but typed exactly: still taken.
         s = abrirDesdeActa();
-        ausente(s)->setEditText(Baja);
-        QTest::keyClick(ausente(s)->lineEdit(), Qt::Key_Return);
+        escribir(s, QStringLiteral("Ausente"), Baja);
+        pulsar(Qt::Key_Return);
         QVERIFY(app->mensajes.isEmpty());
         clic(s, "Agregar");
         QCOMPARE(nombresLista(w), (QStringList{"1 BAJA Pedro", "2 LOPEZ Ana"}));
@@ -141,10 +147,10 @@ private slots:
     void duplicado()
     {
         QWidget* s = abrirDesdeActa();
-        ausente(s)->setEditText(Lopez);
+        escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         s = abrirDesdeActa();
-        ausente(s)->setEditText(Lopez);
+        escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QCOMPARE(app->textosMensajes(), QStringList{"Alumno ya cargado como 'Ausente' en la fecha seleccionada. Por "
                                                     "favor seleccione otro alumno."});
@@ -171,9 +177,9 @@ private slots:
         QFETCH(bool, conEnter);
         QFETCH(QString, mensaje);
         QWidget* s = abrirDesdeActa();
-        ausente(s)->setEditText(texto);
+        escribir(s, QStringLiteral("Ausente"), texto);
         if (conEnter)
-            QTest::keyClick(ausente(s)->lineEdit(), Qt::Key_Return);
+            pulsar(Qt::Key_Return);
         else
             clic(s, "Agregar");
         QCOMPARE(app->textosMensajes(), QStringList{mensaje});
@@ -208,7 +214,7 @@ private slots:
             dat1.last()->setObjectName(QStringLiteral("Dat1(%1)").arg(i));
         }
         QWidget* s = abrirEnModo(modo);
-        ausente(s)->setEditText(Garcia);
+        escribir(s, QStringLiteral("Ausente"), Garcia);
         clic(s, "Agregar");
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
         QCOMPARE(label16->text(), linea);
@@ -227,7 +233,7 @@ private slots:
         clic(s, "Cancelar");
         QCOMPARE(Module1::ModoBuscaAlum, 0);
         s = abrirDesdeActa();
-        ausente(s)->setEditText(Garcia);
+        escribir(s, QStringLiteral("Ausente"), Garcia);
         clic(s, "Agregar");
         QCOMPARE(nombresLista(w), QStringList{"1 GARCIA Luis"});
     }

@@ -87,11 +87,11 @@ class PruebasBuscaDocente : public QObject {
         return b;
     }
 
+    // Types the name into the chooser and presses Enter.
     static void elegir(QWidget* b, const QString& texto)
     {
-        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
-        combo->setEditText(texto);
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        escribir(b, QStringLiteral("Ausente"), texto);
+        pulsar(Qt::Key_Return);
     }
 
     static QString texto(QWidget* w, const QString& caja) { return control<QLineEdit>(w, caja)->text(); }
@@ -250,7 +250,10 @@ private slots:
 
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un Docente para continuar"});
-        elegir(b, QStringLiteral("O'NEILL"));
+        // A surname alone: Backspace takes back the completed rest.
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("O'NEILL"));
+        pulsar(Qt::Key_Backspace);
+        pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));
         QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
         clic(b, QStringLiteral("Agregar1"));

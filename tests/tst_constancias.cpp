@@ -90,8 +90,8 @@ void elegirTipo(QWidget* w, int tipo)
 // Typed and confirmed with Enter.
 void enter(QWidget* w, const QString& texto)
 {
-    persona(w)->setEditText(texto);
-    QTest::keyClick(persona(w)->lineEdit(), Qt::Key_Return);
+    escribir(w, QStringLiteral("Ausente"), texto);
+    pulsar(Qt::Key_Return);
 }
 
 void elegirAutoridad(QWidget* w, int indice)
@@ -317,6 +317,30 @@ private slots:
         QCOMPARE(datos.at(5), QStringLiteral("Directora"));
     }
 
+    // At the keyboard: a whole name typed in lower case and Enter load the
+    // student with the list still down; Esc closes the list, not the screen;
+    // the print takes that name.
+    void nombreTecleado()
+    {
+        w = new Constancias;
+        w->show();
+        elegirTipo(w, 0);
+        enfocar(persona(w));
+        teclear(Obrien.toLower());
+        QCOMPARE(persona(w)->currentText(), Obrien);
+        QVERIFY(persona(w)->listaDesplegada());
+        pulsar(Qt::Key_Return);
+        QVERIFY(persona(w)->listaDesplegada());
+        QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("O'BRIEN"));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!persona(w)->listaDesplegada());
+        QVERIFY(w->isVisible());
+        elegirAutoridad(w, 0);
+        clic(w, "btonImprimir");
+        QVERIFY(app->mensajes.isEmpty());
+        QCOMPARE(reptit().mid(1, 3), (QStringList{"O'BRIEN", "Ana", "40111222"}));
+    }
+
     // The certificate is for the person the box names, loaded for that name.
     void personaNoConfirmada_data()
     {
@@ -335,10 +359,10 @@ private slots:
         enter(w, Garcia);
         QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("GARCIA"));
         if (caso == QLatin1String("escrito")) {
-            persona(w)->setEditText(Obrien);
+            escribir(w, QStringLiteral("Ausente"), Obrien);
         } else if (caso == QLatin1String("tipo")) {
             elegirTipo(w, 1);
-            persona(w)->setEditText(Garcia);
+            escribir(w, QStringLiteral("Ausente"), Garcia);
         } else {
             enter(w, QStringLiteral("NADIE"));
             QCOMPARE(app->textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});

@@ -61,10 +61,11 @@ class PruebasDocentes : public QObject {
         return control<ComboAutocompletar>(w, QStringLiteral("ComboDocentes"));
     }
 
+    // Types the name into the chooser and presses Enter.
     static void enter(QWidget* w, const QString& texto)
     {
-        chooser(w)->setEditText(texto);
-        QTest::keyClick(chooser(w)->lineEdit(), Qt::Key_Return);
+        escribir(w, QStringLiteral("ComboDocentes"), texto);
+        pulsar(Qt::Key_Return);
     }
 
     static QString texto(QWidget* w, const QString& caja) { return control<QLineEdit>(w, caja)->text(); }
@@ -162,7 +163,10 @@ private slots:
         QCOMPARE(control<FechaOpcional>(w, QStringLiteral("FEgreso"))->valor().toDate(), QDate(2011, 12, 20));
         QVERIFY(app.mensajes.isEmpty());
 
-        enter(w, QStringLiteral("ZAPATA"));
+        // A surname alone: Backspace takes back the completed rest.
+        escribir(w, QStringLiteral("ComboDocentes"), QStringLiteral("ZAPATA"));
+        pulsar(Qt::Key_Backspace);
+        pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un Docente válido"});
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("ZAPATA"));
         QCOMPARE(botones(w), QList<bool>({false, true, true, false, false}));
@@ -262,7 +266,7 @@ private slots:
         QCOMPARE(botones(w), QList<bool>({false, false, false, true, true}));
         escribir(w, QStringLiteral("Apellido"), QStringLiteral("PAZ GÓMEZ"));
         control<FechaOpcional>(w, QStringLiteral("FEgreso"))->fijarFecha(QDate(2012, 3, 1));
-        chooser(w)->setEditText(completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6));
+        escribir(w, QStringLiteral("ComboDocentes"), completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6));
         escribir(w, QStringLiteral("Legajo"), QStringLiteral("6"));
         clic(w, QStringLiteral("Toolbar1(1)"));
         QCOMPARE(app.textosMensajes().size(), 1);
@@ -295,7 +299,7 @@ private slots:
         docente(6, QStringLiteral("ROJAS"), QStringLiteral("Ana"));
         FrmDocentes* w = abrir();
         enter(w, completo(QStringLiteral("PAZ"), QStringLiteral("Luis"), 5));
-        chooser(w)->setEditText(completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6));
+        escribir(w, QStringLiteral("ComboDocentes"), completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6));
         app.respuestas << QMessageBox::No;
         clic(w, QStringLiteral("Toolbar2(3)"));
         QCOMPARE(app.mensajes.first().texto, QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\nPAZ Luis | "
@@ -310,7 +314,7 @@ private slots:
         QCOMPARE(botones(w), QList<bool>({true, false, false, false, false}));
 
         enter(w, completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6));
-        chooser(w)->setEditText(QString());
+        escribir(w, QStringLiteral("ComboDocentes"), QString());
         clic(w, QStringLiteral("Toolbar2(3)"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("No se seleccionó Legajo a eliminar"));
         QCOMPARE(filas().size(), 1);

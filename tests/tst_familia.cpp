@@ -53,9 +53,8 @@ QWidget* abrirFamilia(const QString& apellido, const QString& nombres)
 {
     auto* ficha = new Alumnos;
     ficha->show();
-    auto* combo = control<ComboAutocompletar>(ficha, QStringLiteral("ComboAlumnos"));
-    combo->setEditText(ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS")));
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    escribir(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS")));
+    pulsar(Qt::Key_Return);
     clic(ficha, QStringLiteral("Command1"));
     return pantalla(QStringLiteral("Familia"));
 }

@@ -422,6 +422,8 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select LF, NombreLibro from firmas where Legajo = 12"), {},
                                {QStringLiteral("LF"), QStringLiteral("NombreLibro")}),
                  (QList<QStringList>{{"1", "Primario"}}));
+        // Leaving the book box with the number of a book typed chooses that book.
+        pulsar(Qt::Key_Tab);
 
         app.respuestas << QMessageBox::No;
         for (const char* boton : {"ElimLibro", "CmdModifL", "CmdNuevoL"}) {
@@ -535,7 +537,8 @@ private slots:
         AppTemporal app;
         libro(1, QStringLiteral("Secundaria"));
         FrmFirmas* w = abrir();
-        escribir(w, QStringLiteral("Combo3"), sabado);
+        // "Si" and "No" are chosen from the list: every letter typed is checked.
+        elegir(w, QStringLiteral("Combo3"), sabado);
         control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(elegida);
         QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->date(), desde);
         QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(1)"))->date(), hasta);
@@ -669,7 +672,7 @@ private slots:
         linea(2, 1, QStringLiteral("ALBA Ana"), QStringLiteral("LMMJVS"));
         FrmFirmas* w = abrir();
         control<QCheckBox>(w, QStringLiteral("Check1(2)"))->setChecked(true);
-        escribir(w, QStringLiteral("Combo3"), QStringLiteral("Si"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Si"));
         QVERIFY(w->IncluyeSabado);
         escribir(w, QStringLiteral("Text2"), QStringLiteral("5"));
         elegirLibro(w, QStringLiteral("2"));

@@ -74,15 +74,13 @@ ComboAutocompletar* combo(QWidget* w)
 // Typed key by key, so the type-ahead completes as the user sees it.
 void teclear(QWidget* w, const QString& texto)
 {
-    ComboAutocompletar* c = combo(w);
-    c->setFocus();
-    c->lineEdit()->clear();
-    QTest::keyClicks(c->lineEdit(), texto);
+    escribir(w, QStringLiteral("Ausente"), texto);
 }
 
 void enter(QWidget* w)
 {
-    QTest::keyClick(combo(w)->lineEdit(), Qt::Key_Return);
+    enfocar(combo(w));
+    pulsar(Qt::Key_Return);
 }
 
 void fechas(QWidget* w, const QDate& desde, const QDate& hasta)
@@ -324,7 +322,7 @@ private slots:
         Docentes* w = abrir();
         QApplication::setActiveWindow(w);
         clic(w, QStringLiteral("Menucarga(0)"));
-        combo(w)->setEditText(docenteTexto);
+        escribir(w, QStringLiteral("Ausente"), docenteTexto);
         escribir(w, QStringLiteral("tInas"), tipoTexto);
         fechas(w, QDate(2012, 3, 5), QDate(2012, 3, 5).addDays(diasHasta));
         escribir(w, QStringLiteral("Habiles"), foco == QLatin1String("Habiles") ? QStringLiteral("dos") : "2");

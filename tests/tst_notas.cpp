@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -728,6 +729,51 @@ private slots:
         QVERIFY(!control(w, QStringLiteral("Combo7"))->isVisible());
     }
 
+    void titulosEnNegrita_data()
+    {
+        QTest::addColumn<int>("menu");
+        QTest::addColumn<bool>("parcial");
+        QTest::addColumn<QString>("grilla");
+        QTest::newRow("before a course") << 1 << false << "MSFlexGrid1";
+        QTest::newRow("terms") << 1 << false << "MSFlexGrid1";
+        QTest::newRow("partial grades") << 1 << true << "MSFlexGrid1";
+        QTest::newRow("report-card data") << 5 << false << "MSFlexGrid2";
+    }
+
+    // The header writes the current column's title in bold; the title still
+    // fits its column, in every layout of both grids.
+    void titulosEnNegrita()
+    {
+        QFETCH(int, menu);
+        QFETCH(bool, parcial);
+        QFETCH(QString, grilla);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        w->resize(1366, 768);
+        clic(w, QStringLiteral("MenuNotas(%1)").arg(menu));
+        if (QTest::currentDataTag() != QLatin1String("before a course")) {
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            if (menu == 5) {
+                elegir(w, QStringLiteral("Combo4"), QStringLiteral("3° Trimestre"));
+            } else {
+                control<QCheckBox>(w, QStringLiteral("CheckParcial"))->setChecked(parcial);
+                elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+            }
+        }
+        auto* g = control<QTableWidget>(w, grilla);
+        QFont negrita = g->horizontalHeader()->font();
+        negrita.setBold(true);
+        // One pixel of border and two of padding on each side of the title.
+        const int marco = 2 * (1 + 2);
+        for (int c = 0; c < g->columnCount(); ++c) {
+            const QString titulo = g->horizontalHeaderItem(c)->text();
+            QVERIFY2(QFontMetrics(negrita).horizontalAdvance(titulo) + marco <= g->columnWidth(c),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(titulo).arg(g->columnWidth(c))));
+        }
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
     // The chooser lists the course's students as the grade rows store the
     // course, and hands back the picked student's own legajo even when two
     // share a name; a name from another course typed in full is still found.
@@ -759,8 +805,9 @@ private slots:
         auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
         QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(0), QStringLiteral("ABAD Luis"));
-        QTest::keyClicks(combo->lineEdit(), QStringLiteral("pe"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+        enfocar(combo);
+        teclear(QStringLiteral("pe"));
+        pulsar(Qt::Key_Down);
         clic(b, QStringLiteral("Agregar1"));
         QVERIFY(!pantalla(QStringLiteral("BusarAl")));
         QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
@@ -768,14 +815,13 @@ private slots:
 
         // Another course's student typed in full; then a name nobody has.
         b = abrirChooser();
-        combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
-        combo->setEditText(QStringLiteral("LOPEZ Juan"));
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
-        combo->setEditText(QStringLiteral("NADIE"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
+        pulsar(Qt::Key_Return);
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
-        combo->setEditText(QStringLiteral("LOPEZ Juan"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
 

@@ -50,9 +50,8 @@ Alumnos* abrirFicha()
 {
     auto* ficha = new Alumnos;
     ficha->show();
-    auto* combo = control<ComboAutocompletar>(ficha, QStringLiteral("ComboAlumnos"));
-    combo->setEditText(ClavesAlumno::nomcomp(QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("1AS")));
-    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    escribir(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp(QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("1AS")));
+    pulsar(Qt::Key_Return);
     return ficha;
 }
 

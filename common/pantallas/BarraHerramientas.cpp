@@ -12,10 +12,10 @@ BarraHerramientas::BarraHerramientas(const QString& nombre, QWidget* parent) : Q
     setFloatable(false);
 }
 
-void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, QStyle::StandardPixmap icono)
+void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono)
 {
     const int indice = siguiente_++;
-    QAction* accion = addAction(style()->standardIcon(icono), leyenda);
+    QAction* accion = addAction(icono, leyenda);
     accion->setToolTip(ayuda);
     auto* b = qobject_cast<QToolButton*>(widgetForAction(accion));
     b->setObjectName(QStringLiteral("%1(%2)").arg(objectName()).arg(indice));

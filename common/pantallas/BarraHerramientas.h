@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
-#include <QStyle>
+#include <QIcon>
 #include <QToolBar>
 
 class QToolButton;
@@ -18,8 +18,7 @@ public:
     explicit BarraHerramientas(const QString& nombre, QWidget* parent = nullptr);
 
     // The next index: a button with its caption under its picture, or a separator.
-    void agregar(const QString& leyenda, const QString& ayuda,
-                 QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
+    void agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono);
     void separador();
 
     QToolButton* boton(int indice) const;

@@ -155,6 +155,13 @@ bool ComboAutocompletar::listaDesplegada() const
     return lista_->isVisible();
 }
 
+// Where Esc closes the list, an Esc with the list already closed is the
+// window's own.
+bool ComboAutocompletar::escEsDeLaVentana() const
+{
+    return esc_ == Esc::Cierra && !listaDesplegada();
+}
+
 void ComboAutocompletar::elegir(int indice)
 {
     if (indice < 0 || indice >= count())
@@ -184,15 +191,21 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
         emit buscar(currentText());
         return true;
     case Qt::Key_Escape:
-        if (esc_ == Esc::Cierra)
-            hidePopup();
-        else
+        if (esc_ == Esc::Despliega)
             showPopup();
+        else if (escEsDeLaVentana())
+            return false;
+        else
+            hidePopup();
         return true;
     case Qt::Key_Up:
-    case Qt::Key_Down: {
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : FilasVisibles;
         const int desde = entradaDelTexto();
-        elegir(tecla == Qt::Key_Down ? desde + 1 : qMax(0, desde - 1));
+        const int hasta = (tecla == Qt::Key_Down || tecla == Qt::Key_PageDown) ? desde + paso : desde - paso;
+        elegir(qBound(0, hasta, count() - 1));
         return true;
     }
     case Qt::Key_Backspace:
@@ -212,6 +225,56 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
     }
 }
 
+// The keys the chooser answers itself, so that no shortcut of the window
+// (Esc closing it, Enter pressing its default button) takes them first.
+static bool teclaPropia(const QKeyEvent* tecla)
+{
+    if (tecla->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (tecla->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ComboAutocompletar::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ShortcutOverride && teclaPropia(static_cast<QKeyEvent*>(evento))
+        && !(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && escEsDeLaVentana())) {
+        evento->accept();
+        return true;
+    }
+    return QComboBox::event(evento);
+}
+
+// The keyboard focus sits on the combo, which hands keys to its text box by a
+// direct call: the keys are answered here before that.
+void ComboAutocompletar::keyPressEvent(QKeyEvent* evento)
+{
+    // Alt with an arrow opens or closes the list, as on every combo.
+    const bool altFlecha = (evento->modifiers() & Qt::AltModifier)
+        && (evento->key() == Qt::Key_Down || evento->key() == Qt::Key_Up);
+    if (!altFlecha && teclaPulsada(evento->key(), evento->text()))
+        evento->accept();
+    else
+        QComboBox::keyPressEvent(evento);
+}
+
+void ComboAutocompletar::focusOutEvent(QFocusEvent* evento)
+{
+    hidePopup();
+    QComboBox::focusOutEvent(evento);
+}
+
+// Keys sent to the text box itself take the same way.
 bool ComboAutocompletar::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == lineEdit()) {

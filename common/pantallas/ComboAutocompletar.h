@@ -20,8 +20,9 @@ class EntradasCombo;
 // order), connect buscar() to the host's lookup of the whole text (its own
 // not-found message, focus back in the combo) and elegida() to what choosing
 // an entry with the mouse or the arrow keys does. Hosts whose Esc closes the
-// list call fijarEsc(Esc::Cierra); a host whose Enter leaves the list down
-// calls fijarCierraConEnter(false).
+// list call fijarEsc(Esc::Cierra) (with the list closed, Esc is then the
+// window's); a host whose Enter leaves the list down calls
+// fijarCierraConEnter(false). Esc never reaches the window in the others.
 class ComboAutocompletar : public QComboBox {
     Q_OBJECT
 public:
@@ -62,12 +63,16 @@ signals:
     void elegida(int indice);
 
 protected:
+    bool event(QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void elegir(int indice);
     void marcar(int indice);
     bool teclaPulsada(int tecla, const QString& texto);
+    bool escEsDeLaVentana() const;
 
     EntradasCombo* entradas_;
     QListView* lista_;

@@ -1,5 +1,6 @@
 #include "common/pantallas/Controles.h"
 
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
@@ -133,7 +134,7 @@ QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton)
     auto* b = new QToolButton(marco);
     b->setObjectName(nombre);
     b->setIconSize(QSize(32, 32));
-    b->setIcon(marco->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    b->setIcon(Iconos::de(Iconos::Cerrar));
     auto* leyenda = new QLabel(QStringLiteral("Cerrar"), marco);
     auto* columna = new QVBoxLayout(marco);
     columna->setContentsMargins(0, 0, 0, 0);

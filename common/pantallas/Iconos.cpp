@@ -5,6 +5,26 @@
 
 namespace Iconos {
 
+QIcon de(Accion accion)
+{
+    struct Dibujo {
+        const char* tema;
+        QStyle::StandardPixmap respaldo;
+    };
+    // Full-colour pictures: a pale page for "Nuevo" read as a disabled button.
+    static const Dibujo dibujos[] = {
+        {"list-add", QStyle::SP_FileIcon},
+        {"accessories-text-editor", QStyle::SP_FileDialogDetailedView},
+        {"edit-delete", QStyle::SP_TrashIcon},
+        {"document-save", QStyle::SP_DialogSaveButton},
+        {"edit-undo", QStyle::SP_DialogCancelButton},
+        {"window-close", QStyle::SP_DialogCloseButton},
+        {"document-print", QStyle::SP_FileDialogContentsView},
+    };
+    const Dibujo& d = dibujos[accion];
+    return delTema(QString::fromLatin1(d.tema), d.respaldo);
+}
+
 QIcon delTema(const QString& nombre, QStyle::StandardPixmap respaldo)
 {
     // The style's pictures are read from disk as the icon is made: only when

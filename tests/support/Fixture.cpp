@@ -16,8 +16,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include <algorithm>
-
 AppTemporal::AppTemporal(bool abrir)
 {
     Module1::reiniciar();
@@ -44,14 +42,22 @@ AppTemporal::AppTemporal(bool abrir)
 
 AppTemporal::~AppTemporal()
 {
-    // Deleting one window may delete others it owns.
-    QList<QPointer<QWidget>> ventanas;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            ventanas << w;
+    // Closing one screen may open another (a menu it came from), at once or
+    // by a queued call: that screen still belongs to this test.
+    for (int vuelta = 0; vuelta < 5; ++vuelta) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QList<QPointer<QWidget>> ventanas;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                ventanas << w;
+        }
+        if (ventanas.isEmpty())
+            break;
+        // Deleting one window may delete others it owns.
+        for (const QPointer<QWidget>& w : ventanas)
+            delete w.data();
     }
-    for (const QPointer<QWidget>& w : ventanas)
-        delete w.data();
     Module1::reiniciar();
     Mensajes::instalarContestador({});
     FijarTerminador({});
@@ -88,31 +94,87 @@ void clic(QWidget* raiz, const QString& nombre)
     boton->click();
 }
 
+static bool tieneElFoco(QWidget* w)
+{
+    QWidget* foco = QApplication::focusWidget();
+    return foco && (foco == w || foco == w->focusProxy() || w->isAncestorOf(foco) || foco->isAncestorOf(w));
+}
+
+// The user brings the window to the front first; a window under a modal one
+// cannot come.
+static bool activarVentana(QWidget* w)
+{
+    QWidget* ventana = w->window();
+    if (!ventana->isActiveWindow()) {
+        ventana->activateWindow();
+        if (!QTest::qWaitForWindowActive(ventana))
+            return false;
+    }
+    return true;
+}
+
+void enfocar(QWidget* w)
+{
+    QVERIFY2(activarVentana(w), qPrintable(QStringLiteral("%1 no se activa").arg(w->window()->objectName())));
+    QWidget* ventana = w->window();
+    const QPoint enVentana = w->mapTo(ventana, w->rect().center());
+    QWidget* bajoElClic = ventana->childAt(enVentana);
+    if (!bajoElClic)
+        bajoElClic = ventana;
+    QTest::mouseClick(bajoElClic, Qt::LeftButton, Qt::NoModifier, bajoElClic->mapFrom(ventana, enVentana));
+    QVERIFY2(tieneElFoco(w), qPrintable(QStringLiteral("%1 no toma el foco con un clic").arg(w->objectName())));
+}
+
+void tabularHasta(QWidget* w)
+{
+    QVERIFY2(activarVentana(w), qPrintable(QStringLiteral("%1 no se activa").arg(w->window()->objectName())));
+    const int controles = int(w->window()->findChildren<QWidget*>().size());
+    for (int i = 0; i <= controles && !tieneElFoco(w); ++i)
+        pulsar(Qt::Key_Tab);
+    QVERIFY2(tieneElFoco(w), qPrintable(QStringLiteral("Tab no llega a %1").arg(w->objectName())));
+}
+
+void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QVERIFY2(foco, "ningún control tiene el foco");
+    QTest::keyClick(foco, tecla, modificadores);
+}
+
+void teclear(const QString& texto)
+{
+    for (const QChar c : texto) {
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(foco, "ningún control tiene el foco");
+        if (c == QLatin1Char('\n')) {
+            QTest::keyClick(foco, Qt::Key_Return);
+        } else if (c.unicode() < 128) {
+            QTest::keyClick(foco, c.toLatin1());
+        } else {
+            // The key of a Latin-1 letter is its capital; the text is the letter typed.
+            const ushort mayuscula = c.toUpper().unicode();
+            const auto tecla = mayuscula <= 0xff ? Qt::Key(mayuscula) : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, foco, tecla, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
 void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
 {
     QWidget* w = control(raiz, nombre);
-    if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setFocus();
-        e->selectAll();
-        e->del();
-        // Key events are for plain ASCII; accents and ñ go in as typed text.
-        const bool ascii = std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 128; });
-        if (ascii)
-            QTest::keyClicks(e, texto);
-        else
-            e->insert(texto);
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable())
-            c->setEditText(texto);
-        else
-            c->setCurrentIndex(c->findText(texto));
-    } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
-        t->setPlainText(texto);
-    } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
-        p->setPlainText(texto);
-    } else {
-        qFatal("%s no acepta texto", qPrintable(nombre));
+    auto* c = qobject_cast<QComboBox*>(w);
+    if (c && !c->isEditable()) {
+        c->setCurrentIndex(c->findText(texto));
+        return;
     }
+    if (!c && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QTextEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w))
+        qFatal("%s no acepta texto", qPrintable(nombre));
+    enfocar(w);
+    // The first key typed replaces the whole text, as when a user types over it.
+    pulsar(Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty())
+        pulsar(Qt::Key_Delete);
+    teclear(texto);
 }
 
 void elegir(QWidget* raiz, const QString& combo, const QString& texto)

@@ -45,6 +45,21 @@ T* control(QWidget* raiz, const QString& nombre)
 }
 
 void clic(QWidget* raiz, const QString& nombre);
+
+// The keyboard as a user has it: a control takes the focus by a click into it
+// or by Tab from where the focus is, and every key goes to
+// QApplication::focusWidget(), never to an inner widget.
+// enfocar brings the control's window to the front and clicks into the
+// control (on the child under the click, as a real click lands); it fails the
+// test when the control does not end up with the focus.
+void enfocar(QWidget* w);
+// Presses Tab until the focus reaches w; fails after a full round.
+void tabularHasta(QWidget* w);
+// Types the text key by key, accents and ñ included; "\n" is Enter.
+void teclear(const QString& texto);
+void pulsar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+// Clicks into an editable control, selects its whole text and types the new
+// text over it (an empty text deletes it). A non-editable combo gets the entry with that text.
 void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
 // Picks the entry with that text as a user would: it becomes current and the
 // combo reports it activated. Fails the test when no entry has that text.
