@@ -118,8 +118,8 @@ int vertical(const QTableWidgetItem* item)
 // What a screen says on opening an empty school, lock or no lock.
 const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"};
 
-// Esc there only leaves an open panel, never the screen.
-const QStringList SinEsc{"Cursos"};
+// Esc there only leaves an open panel or drops the name chooser's list, never the screen.
+const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
 
 // The shell's own screens, which no folder registers.
 const QStringList Propias{"Legajos", "Configuracion"};

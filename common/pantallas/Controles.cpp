@@ -102,12 +102,6 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
 }
 
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
-                             int fila, int columna, QStyle::StandardPixmap icono)
-{
-    return botonConLeyenda(padre, rejilla, nombre, leyenda, fila, columna, padre->style()->standardIcon(icono));
-}
-
-QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna, const QIcon& icono)
 {
     auto* b = new QToolButton(padre);

@@ -30,10 +30,6 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)
 // of the grid; the label takes the button's name followed by "Leyenda".
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
-                             int fila, int columna,
-                             QStyle::StandardPixmap icono = QStyle::SP_FileDialogDetailedView);
-// The same with its picture already made, so no other is made first.
-QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna, const QIcon& icono);
 // Enter on the focused button presses it, as Space does.
 void pulsarConEnter(QAbstractButton* boton);
