@@ -1,13 +1,13 @@
 #include "certificados/Constancias.h"
 
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QFrame>
