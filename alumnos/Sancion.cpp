@@ -2,13 +2,13 @@
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/PalabraSancion.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,10 +5,10 @@
 #include "asistencia/Horario.h"
 #include "asistencia/ImprParte.h"
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

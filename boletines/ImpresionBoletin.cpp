@@ -3,13 +3,13 @@
 #include "boletines/AlumnosCurso.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
-#include "shell/Impresion.h"
 
 
 namespace {

@@ -3,12 +3,12 @@
 #include "boletines/AlumnosCurso.h"
 #include "boletines/MateriasImpresas.h"
 #include "boletines/TablasCalificador.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 namespace {
 

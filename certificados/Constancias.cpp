@@ -1,6 +1,7 @@
 #include "certificados/Constancias.h"
 
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -8,7 +9,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -2,6 +2,7 @@
 #include "certificados/PanelesOtrosForm.h"
 
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
@@ -9,7 +10,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QDateEdit>

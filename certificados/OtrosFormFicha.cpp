@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 #include "certificados/PanelesOtrosForm.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
@@ -9,7 +10,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QFormLayout>

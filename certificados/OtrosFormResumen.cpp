@@ -2,12 +2,12 @@
 
 #include "boletines/MateriasImpresas.h"
 #include "boletines/ResumenNotas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "certificados/Constancias.h"
 #include "certificados/OtrosForm.h"
 #include "certificados/TablasCertificados.h"
+#include "common/Impresion.h"
 
 namespace {
 
@@ -14,5 +15,10 @@ const Pantallas::Registro otrosForm(QStringLiteral("OtrosForm"), []() -> Pantall
 // No menu opens it.
 const Pantallas::Registro certificado(QStringLiteral("Certificado"), []() -> Pantalla* { return new Certificado; });
 const Pantallas::Registro buscaAlum(QStringLiteral("BuscaAlum"), []() -> Pantalla* { return new BuscaAlum; });
+
+const BotonesDeImpresion botonesConstancias(QStringLiteral("Constancias"), {QStringLiteral("btonImprimir")});
+const BotonesDeImpresion botonesOtrosForm(QStringLiteral("OtrosForm"), {QStringLiteral("ImprimeActa"),
+                                                                        QStringLiteral("Imprimir"),
+                                                                        QStringLiteral("PrintFicha")});
 
 }

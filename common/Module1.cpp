@@ -1,5 +1,7 @@
 #include "common/Module1.h"
 
+#include "common/Impresion.h"
+
 namespace Module1 {
 
 void reiniciar()
@@ -13,7 +15,7 @@ void reiniciar()
         AbrevCalificadorMat[i].clear();
         IdMateriaMat[i].clear();
     }
-    TipoReporte.clear();
+    ::TipoReporte.clear();
     PantallaActiva.clear();
     IndiceAlarma = 0;
     AnioActivoSistema = 0;

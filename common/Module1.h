@@ -15,7 +15,6 @@ inline int ModoAusentes = 0;
 inline QString AbrevBoletinMat[17];
 inline QString AbrevCalificadorMat[17];
 inline QString IdMateriaMat[17];
-inline QString TipoReporte;
 inline QString PantallaActiva;
 inline int IndiceAlarma = 0;
 inline int AnioActivoSistema = 0;
@@ -29,7 +28,8 @@ inline QString UsuarioActivo;
 // record; the teacher documentation screen shows it.
 inline QString DomicilioInstitucion;
 
-// Back to the start-of-run values (closes both databases).
+// Back to the start-of-run values, the print hand-off's last report key
+// included (closes both databases).
 void reiniciar();
 
 }

@@ -1,6 +1,7 @@
 #include "incentivos/SeccionIncentivo.h"
 
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/Moneda.h"
 #include "common/datos/DbError.h"
@@ -10,7 +11,6 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 #include "incentivos/Liquidacion.h"
-#include "shell/Impresion.h"
 #include "shell/Navegacion.h"
 
 #include <QComboBox>

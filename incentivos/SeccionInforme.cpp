@@ -1,5 +1,6 @@
 #include "incentivos/SeccionInforme.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -7,7 +8,6 @@
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
-#include "shell/Impresion.h"
 
 #include <QComboBox>
 #include <QDateEdit>

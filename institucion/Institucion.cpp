@@ -1,5 +1,6 @@
 #include "institucion/Institucion.h"
 
+#include "common/Avisos.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/Module1.h"
@@ -8,7 +9,6 @@
 #include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "shell/Configuracion.h"
-#include "shell/MenuPrinc.h"
 #include "shell/Navegacion.h"
 
 #include <QCheckBox>
@@ -162,8 +162,7 @@ bool Institucion::guardarFicha()
         return false;
     }
     fichaCargada_ = ficha;
-    if (auto* menu = Pantallas::abiertaComo<MenuPrinc>(QStringLiteral("MenuPrinc")))
-        menu->mostrarInstitucion(ficha.nombre);
+    emit Avisos::instancia().institucionCambiada(ficha.nombre);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "legajosdocentes/FrmDocentes.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
@@ -9,7 +10,6 @@
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "legajosdocentes/FrmFirmas.h"
 
+#include "common/Impresion.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/Firmas.h"
-#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,3 +1,4 @@
+#include "common/Impresion.h"
 #include "legajosdocentes/BuscaDocente.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "legajosdocentes/FrmFirmas.h"
@@ -12,5 +13,7 @@ const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantal
 const Pantallas::Registro buscaDocente(QStringLiteral("BuscaDocente"),
                                        []() -> Pantalla* { return new BuscaDocente; });
 const Pantallas::Registro firmas(QStringLiteral("FrmFirmas"), []() -> Pantalla* { return new FrmFirmas; });
+
+const BotonesDeImpresion botonesFirmas(QStringLiteral("FrmFirmas"), {QStringLiteral("VistaDe"), QStringLiteral("VistaIz")});
 
 }

@@ -1,11 +1,11 @@
 #include "mantenimiento/AActivo.h"
 
+#include "common/Avisos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/MenuPrinc.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -106,8 +106,7 @@ void AActivo::modificar()
         return;
     }
     Module1::AnioActivoSistema = anio;
-    if (auto* menu = Pantallas::abiertaComo<MenuPrinc>(QStringLiteral("MenuPrinc")))
-        menu->mostrarAnioActivo();
+    emit Avisos::instancia().anioActivoCambiado();
     MsgBox(QStringLiteral("Se ha Modificado el Año Activo"), QMessageBox::Information, QMessageBox::Ok, Titulo);
     close();
 }

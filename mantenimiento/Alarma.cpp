@@ -1,6 +1,7 @@
 #include "mantenimiento/Alarma.h"
 
 #include "common/Archivos.h"
+#include "common/Avisos.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/Sonido.h"
@@ -10,7 +11,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/MenuPrinc.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -427,7 +427,7 @@ void Alarma::elimina()
     }
     MsgBox(QStringLiteral("Se ha eliminado el Aviso/Alarma seleccionado"), QMessageBox::Information, QMessageBox::Ok,
            SinTitulo);
-    refrescarMenu();
+    emit Avisos::instancia().horariosCambiados();
     CargarAlarmas();
 }
 
@@ -458,15 +458,9 @@ void Alarma::asignar()
         MostrarErrorBase(e);
         return;
     }
-    refrescarMenu();
+    emit Avisos::instancia().horariosCambiados();
     CargarAlarmas();
     mostrarLista();
-}
-
-void Alarma::refrescarMenu()
-{
-    if (auto* menu = Pantallas::abiertaComo<MenuPrinc>(QStringLiteral("MenuPrinc")))
-        menu->cargarHoras();
 }
 
 // One sound effect per sound file for the whole run, its source set once and

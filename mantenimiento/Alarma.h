@@ -57,8 +57,6 @@ private:
     void mostrarPanel();
     // The bell row of the selected line, or false when none can be read.
     bool abrirElegida(Recordset& rs);
-    // The ten boxes of the main menu, when it is open.
-    static void refrescarMenu();
     void sonar();
 
     const bool edicion;

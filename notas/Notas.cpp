@@ -2,6 +2,7 @@
 
 #include "boletines/ImpresionBoletin.h"
 #include "boletines/ImpresionCalificador.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -13,7 +14,6 @@
 #include "institucion/ListaCursos.h"
 #include "notas/CalifAnual.h"
 #include "notas/Promedios.h"
-#include "shell/Impresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

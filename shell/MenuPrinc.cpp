@@ -1,5 +1,6 @@
 #include "shell/MenuPrinc.h"
 
+#include "common/Avisos.h"
 #include "common/pantallas/Controles.h"
 #include "common/Fechas.h"
 #include "common/pantallas/Iconos.h"
@@ -77,6 +78,7 @@ MenuPrinc::MenuPrinc(QWidget* parent)
     setWindowTitle(QStringLiteral("Menú de Secretaría"));
     construir();
     cargar();
+    escucharAvisos();
     ultimaRevision = ahora().addSecs(-1);
     Timer1->start();
 }
@@ -84,6 +86,14 @@ MenuPrinc::MenuPrinc(QWidget* parent)
 void MenuPrinc::fijarReloj(std::function<QDateTime()> r)
 {
     reloj() = std::move(r);
+}
+
+void MenuPrinc::escucharAvisos()
+{
+    const Avisos* avisos = &Avisos::instancia();
+    connect(avisos, &Avisos::institucionCambiada, this, &MenuPrinc::mostrarInstitucion);
+    connect(avisos, &Avisos::anioActivoCambiado, this, &MenuPrinc::mostrarAnioActivo);
+    connect(avisos, &Avisos::horariosCambiados, this, &MenuPrinc::cargarHoras);
 }
 
 void MenuPrinc::construir()

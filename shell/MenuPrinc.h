@@ -44,6 +44,8 @@ protected:
 private:
     void construir();
     void cargar();
+    // Screens that change what the menu shows say so through Avisos.
+    void escucharAvisos();
     void alTimer1();
     void abrirPantalla(const QString& nombre);
     void salirDelSistema();

@@ -1,7 +1,9 @@
+#include "common/Impresion.h"
 #include "shell/Conexion.h"
 #include "shell/TablasShell.h"
 #include "shell/Usuarios.h"
 #include "shell/VerificaTabla.h"
+#include "shell/frmReporte.h"
 
 namespace {
 
@@ -11,5 +13,7 @@ const Esquema::Registro tablasImpresion(1, Base::Impresion, tablasImpresionShell
 const Pantallas::Registro conexion(QStringLiteral("Conexion"), []() -> Pantalla* { return new Conexion; });
 const Pantallas::Registro usuarios(QStringLiteral("Usuarios"), []() -> Pantalla* { return new Usuarios; });
 const Pantallas::Registro verificaTabla(QStringLiteral("VerificaTabla"), []() -> Pantalla* { return new VerificaTabla; });
+
+const VentanaDeReporte ventanaDeReporte([](const QString& clave) -> QDialog* { return new frmReporte(clave); });
 
 }

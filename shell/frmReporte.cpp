@@ -1,11 +1,11 @@
 #include "shell/frmReporte.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"
-#include "shell/Impresion.h"
 
 #include <QDate>
 #include <QDir>

@@ -3,6 +3,7 @@
 
 #include "certificados/OtrosForm.h"
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
@@ -470,7 +471,7 @@ private slots:
         mostrarHoja();
         clic(w, "ImprimeActa");
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("ActasVolante"));
+        QCOMPARE(TipoReporte, QStringLiteral("ActasVolante"));
         QVERIFY(!control(w, "ImprimeActa")->isEnabled());
         QCOMPARE(impresas(), (QList<QStringList>{
                                  {"1", "BRAVO Luis", "DNI BRAVO", "Matemática", "Regular", Primero, "Diciembre",

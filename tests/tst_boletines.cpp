@@ -2,6 +2,7 @@
 #include "support/PantallaLista.h"
 
 #include "boletines/TablasBoletines.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
@@ -257,7 +258,7 @@ private slots:
         QFETCH(bool, llena);
         AppTemporal app;
         Escuela e;
-        Module1::TipoReporte = QStringLiteral("Amonest");
+        TipoReporte = QStringLiteral("Amonest");
         marcarTablaVieja();
         Notas* w = panel(QStringLiteral("3A"), periodo);
         imprimir(w, tipo, modelo);
@@ -266,7 +267,7 @@ private slots:
         if (!mensaje.isEmpty())
             QCOMPARE(app.mensajes.first().titulo, mensaje == OtroTipo ? QStringLiteral("Información del Sistema")
                                                                       : QStringLiteral("Atención"));
-        QCOMPARE(Module1::TipoReporte, clave.isEmpty() ? QStringLiteral("Amonest") : clave);
+        QCOMPARE(TipoReporte, clave.isEmpty() ? QStringLiteral("Amonest") : clave);
         QCOMPARE(ventana() != nullptr, !clave.isEmpty());
         QCOMPARE(legajos(), llena ? QList<int>({12, 11, 13}) : QList<int>{999});
         QCOMPARE(control(w, QStringLiteral("btonImprimir"))->isEnabled(), clave.isEmpty());

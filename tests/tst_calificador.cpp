@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
@@ -131,7 +132,7 @@ private slots:
         clic(w, "btonImprimir");
         QVERIFY2(app->mensajes.isEmpty(), qPrintable(app->textosMensajes().join('\n')));
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Calificador"));
+        QCOMPARE(TipoReporte, QStringLiteral("Calificador"));
         const QList<QStringList> filas = calificador({"Legajo", "LegajoB", "Numero", "Reservado238", "CursoEscolar"});
         const int lados = (alumnos + 1) / 2;
         QCOMPARE(filas.size(), lados);
@@ -237,7 +238,7 @@ private slots:
         control<QLineEdit>(w, "CursoEscolar")->setText(QStringLiteral("2027 bis"));
         clic(w, "btonImprimir");
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Caratula"));
+        QCOMPARE(TipoReporte, QStringLiteral("Caratula"));
         QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato0", "Dato1", "Dato2", "Dato3", "Dato7"}),
                  (QList<QStringList>{{Curso, "2027 bis", "Mañana", "anterior", "Mañana"}}));
         const Informe::Documento& doc = reporte()->documento();

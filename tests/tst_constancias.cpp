@@ -3,6 +3,7 @@
 
 #include "certificados/Constancias.h"
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -239,7 +240,7 @@ private slots:
         QCOMPARE(reptit(), (QStringList{"ANSES", docente ? "RUIZ" : "GARCIA", docente ? "Marta" : "Luis",
                                         docente ? "20333444" : "41222333", dato4, "Secretaria del Nivel Secundario",
                                         FechaEnPalabras(QDate::currentDate()), "Juan Pérez", titulo, "", ""}));
-        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(TipoReporte, clave);
         QVERIFY(reporte());
         QCOMPARE(QFileInfo(reporte()->plantilla()).fileName(), plantilla);
         QVERIFY(reporte()->documento().problemas.isEmpty());

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -369,7 +370,7 @@ private slots:
                                              "Tutorías", "Masculino", "", ""}}));
         auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
         QVERIFY(ventana);
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("FichDocente"));
+        QCOMPARE(TipoReporte, QStringLiteral("FichDocente"));
         QVERIFY(ventana->documento().problemas.isEmpty());
         QCOMPARE(ventana->documento().paginas.size(), 1);
         const QStringList textos = ventana->documento().paginas.first().textosPlanos();

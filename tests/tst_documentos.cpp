@@ -1,10 +1,10 @@
 #include "support/Fixture.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"
-#include "shell/Impresion.h"
 #include "asistencia/ImprParte.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -150,7 +151,7 @@ class PruebasFirmas : public QObject {
         if (!ventana)
             return {};
         [&] {
-            QCOMPARE(Module1::TipoReporte, clave);
+            QCOMPARE(TipoReporte, clave);
             QVERIFY(ventana->documento().problemas.isEmpty());
         }();
         const QStringList textos = ventana->documento().paginas.value(indice).textosPlanos();

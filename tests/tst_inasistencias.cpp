@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -536,7 +537,7 @@ private slots:
 
         frmReporte* ventana = ventanaReporte();
         QVERIFY(ventana);
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("InasDocen"));
+        QCOMPARE(TipoReporte, QStringLiteral("InasDocen"));
         const Informe::Documento& documento = ventana->documento();
         QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
         QCOMPARE(documento.paginas.size(), 1);

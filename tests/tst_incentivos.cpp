@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -298,7 +299,7 @@ private slots:
 
         control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 20));
         clic(w, QStringLiteral("ImpRecibos"));
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("IncentDocen"));
+        QCOMPARE(TipoReporte, QStringLiteral("IncentDocen"));
         QCOMPARE(recibos({"legajo", "apellido", "monto", "mesliquidado", "fechaliquidacion", "montoletras",
                           "domicilioinst", "cuil"}),
                  QList<QStringList>({{"12", "BRAVO", "1.234,50", "Marzo / 2012", "05/04/2012",

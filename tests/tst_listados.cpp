@@ -3,6 +3,7 @@
 
 #include "listados/Listados.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
@@ -484,7 +485,7 @@ private slots:
             elegir(w, "Combo3", QStringLiteral("Lengua"));
         clic(w, "btonImprimir");
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(TipoReporte, clave);
         QCOMPARE(replistados(3), lineas);
         QCOMPARE(reptit().mid(0, 8), encabezado);
         const Informe::Documento& documento = reporte()->documento();
@@ -514,7 +515,7 @@ private slots:
         grilla(w)->setCurrentCell(1, 4);
         clic(w, "btonImprimir");
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("DocAdeu"));
+        QCOMPARE(TipoReporte, QStringLiteral("DocAdeu"));
         const QList<QStringList> filas = replistados(13);
         QCOMPARE(filas.size(), 4);
         QCOMPARE(filas.at(1), (QStringList{"2", "ALVAREZ Ana", "1A", "DNI", Tilde, "Vacunas", "q", "", "q", "", "q",
@@ -535,7 +536,7 @@ private slots:
     void impresionSinCurso()
     {
         Module1::BaseImpresion.exec(QStringLiteral("insert into Replistados (Col1) values ('anterior')"));
-        Module1::TipoReporte = QStringLiteral("Anterior");
+        TipoReporte = QStringLiteral("Anterior");
         abrir();
         elegir(w, "Combo1", PrimeroA);
         elegirTipo(w, 1);
@@ -544,7 +545,7 @@ private slots:
         QCOMPARE(app->mensajes.first().texto, QStringLiteral("Debe seleccionar un curso"));
         QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atención!"));
         QVERIFY(control(w, "btonImprimir")->isEnabled());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Anterior"));
+        QCOMPARE(TipoReporte, QStringLiteral("Anterior"));
         QCOMPARE(replistados(2), (QList<QStringList>{{"", "anterior"}}));
     }
 

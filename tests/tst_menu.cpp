@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "common/Avisos.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
@@ -13,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -178,6 +181,40 @@ private slots:
         QVERIFY(!Pantallas::abierta(QStringLiteral("Cursos")));
         QVERIFY(Module1::BaseDatos.isOpen());
         delete vigilada;
+    }
+
+    // Each notice refreshes only its own part of the open menu; once the
+    // menu is gone a notice reaches nobody.
+    void avisosRefrescanElMenuAbierto()
+    {
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("UPDATE Licencia SET nombreinstitucion = ?, anioactivo = ?"),
+                                {QStringLiteral("Instituto Belgrano"), 2026});
+        auto frame = std::make_unique<Kolmo>();
+        QVERIFY(frame->cargar());
+        frame->show();
+        QWidget* menu = frame->menu();
+        auto estado = [menu] {
+            return QStringList{texto(menu, "Label1"), texto(menu, "Label3"), texto(menu, "LbelAnioActivo"),
+                               control<QLineEdit>(menu, QStringLiteral("Hor(0)"))->text()};
+        };
+        QCOMPARE(estado(), QStringList({"Instituto Belgrano", "Instituto Belgrano", "Año Activo: 2026", "00:00:00"}));
+
+        const QString nombre = QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy»");
+        Module1::AnioActivoSistema = 2027;
+        fijarHoras({"7:45"});
+        emit Avisos::instancia().institucionCambiada(nombre);
+        QCOMPARE(estado(), QStringList({nombre, nombre, "Año Activo: 2026", "00:00:00"}));
+        emit Avisos::instancia().anioActivoCambiado();
+        QCOMPARE(estado(), QStringList({nombre, nombre, "Año Activo: 2027", "00:00:00"}));
+        emit Avisos::instancia().horariosCambiados();
+        QCOMPARE(estado(), QStringList({nombre, nombre, "Año Activo: 2027", "07:45:00"}));
+
+        frame.reset();
+        emit Avisos::instancia().institucionCambiada(QStringLiteral("Otra"));
+        emit Avisos::instancia().anioActivoCambiado();
+        emit Avisos::instancia().horariosCambiados();
+        QVERIFY(app.mensajes.isEmpty());
     }
 
     // The menu sits in the middle of the frame's client area, whatever size

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -876,7 +877,7 @@ private slots:
                  QStringList({"BRAVO Ana", "", "8", ""}));
         QCOMPARE(lineas.at(filaDe(w, QStringLiteral("ABAD Luis"))).at(5), QStringLiteral("9"));
         QCOMPARE(lineas.last(), QStringList({"5", "", "", "", "", "", "", "", "", "", ""}));
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("ListaCalific"));
+        QCOMPARE(TipoReporte, QStringLiteral("ListaCalific"));
         QVERIFY(!control(w, QStringLiteral("PrintPlanilla"))->isEnabled());
 
         auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));

@@ -2,6 +2,7 @@
 #include "support/PantallaLista.h"
 
 #include "asistencia/Asistencia.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
@@ -340,7 +341,7 @@ private slots:
             tipos->setEditText(tipo);
         clic(w, QStringLiteral("btonImprimir"));
         QVERIFY(app.mensajes.isEmpty());
-        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(TipoReporte, clave);
         QVERIFY(ventanaReporte());
         QVERIFY(!control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
         const QStringList fila = imprparte();
@@ -422,7 +423,7 @@ private slots:
         elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
         clic(w, QStringLiteral("btonImprimir"));
         QCOMPARE(app.textosMensajes(), QStringList{"Debe Seleccionar un Parte para Imprimir"} + mensajes);
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("ParteG"));
+        QCOMPARE(TipoReporte, QStringLiteral("ParteG"));
         QVERIFY(control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
         const QStringList fila = imprparte();
         const int impresos = qMin(cursos, 20);
@@ -527,7 +528,7 @@ private slots:
                               "La impresión del registro de asistencia no está disponible por el momento: no se "
                               "imprimió nada."}));
         QVERIFY(!ventanaReporte());
-        QCOMPARE(Module1::TipoReporte, QString());
+        QCOMPARE(TipoReporte, QString());
     }
 };
 

@@ -1,12 +1,12 @@
 #include "support/Fixture.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"
-#include "shell/Impresion.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 #include "support/Fixture.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Instalacion.h"
-#include "shell/Impresion.h"
 #include "shell/frmReporte.h"
 
 #include <QDir>
@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QAbstractButton>
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
@@ -189,7 +190,7 @@ private slots:
         ventana->findChild<QAction*>(QStringLiteral("accCerrar"))->trigger();
         QTRY_VERIFY(!ventanaAbierta());
         QVERIFY(boton->isEnabled());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("ListadosxCurso"));
+        QCOMPARE(TipoReporte, QStringLiteral("ListadosxCurso"));
         QVERIFY(int(QApplication::topLevelWidgets().size()) <= ventanasAntes);
         QVERIFY(app->mensajes.isEmpty());
     }
@@ -276,6 +277,41 @@ private slots:
             QVERIFY(!Pantallas::abierta(QLatin1String(nombre)));
     }
 
+    // Each printing screen's folder registers its own print buttons: built
+    // as the menus build them, they come back when a report window closes.
+    void botonesDeLasPantallasQueImprimen_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QStringList>("botones");
+        QTest::newRow("notas") << "Notas" << QStringList{"btonImprimir", "PrintPlanilla"};
+        QTest::newRow("libro de firmas") << "FrmFirmas" << QStringList{"VistaDe", "VistaIz"};
+        QTest::newRow("constancias") << "Constancias" << QStringList{"btonImprimir"};
+        QTest::newRow("asistencia") << "Asistencia" << QStringList{"btonImprimir"};
+        QTest::newRow("listados") << "Listados" << QStringList{"btonImprimir"};
+        QTest::newRow("otros formularios") << "OtrosForm" << QStringList{"ImprimeActa", "Imprimir", "PrintFicha"};
+        QTest::newRow("sanciones") << "Sancion" << QStringList{"Aplicar"};
+    }
+
+    void botonesDeLasPantallasQueImprimen()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QStringList, botones);
+        Pantalla* p = Pantallas::crear(pantalla);
+        QVERIFY(p);
+        p->show();
+        QList<QAbstractButton*> apagados;
+        for (const QString& nombre : botones) {
+            auto* boton = p->findChild<QAbstractButton*>(nombre);
+            QVERIFY2(boton, qPrintable(nombre));
+            boton->setEnabled(false);
+            apagados << boton;
+        }
+        HabilitarImpresion();
+        // The button's own setting: the frame holding it may still be off.
+        for (QAbstractButton* boton : apagados)
+            QVERIFY2(!boton->testAttribute(Qt::WA_ForceDisabled), qPrintable(boton->objectName()));
+    }
+
     void sinBaseDeImpresionAvisaYDejaElBoton()
     {
         Module1::BaseImpresion.close();
@@ -294,7 +330,7 @@ private slots:
     void falloAlLlenarDevuelveBotonYReloj()
     {
         llenarListado(Module1::BaseImpresion, 0, {{QStringLiteral("Dato0"), QStringLiteral("antes")}});
-        Module1::TipoReporte = QStringLiteral("Boletin");
+        TipoReporte = QStringLiteral("Boletin");
         QPushButton boton;
         const bool mostrado = MostrarReporte(
             QStringLiteral("ListadosxCurso"),
@@ -309,7 +345,7 @@ private slots:
         QVERIFY(!ventanaAbierta());
         QCOMPARE(app->mensajes.size(), 1);
         QVERIFY(app->mensajes.first().texto.contains(QStringLiteral("NoExiste")));
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Boletin"));
+        QCOMPARE(TipoReporte, QStringLiteral("Boletin"));
         Recordset rs(Module1::BaseImpresion);
         rs.openTable(QStringLiteral("reptit"));
         QCOMPARE(rs.field(QStringLiteral("Dato0")).toText(), QStringLiteral("antes"));

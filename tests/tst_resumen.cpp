@@ -2,6 +2,7 @@
 #include "support/PantallaLista.h"
 
 #include "certificados/OtrosForm.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
@@ -152,7 +153,7 @@ private slots:
         clic(w, "Imprimir");
         QVERIFY(app->mensajes.isEmpty());
         QVERIFY(reporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Resumen"));
+        QCOMPARE(TipoReporte, QStringLiteral("Resumen"));
         // Varón - Mujer, only active students.
         QCOMPARE(impboletin({"Legajo", "ApellidoYNombre", "Curso", "Sexo", "NombreSeccion", "Anio", "Identif",
                              "AnioActivo", "Modalidad", "DNI"}),
@@ -203,7 +204,7 @@ private slots:
         elegir(w, "Combo1", 1);
         elegir(w, "Combo4", periodo);
         clic(w, "Imprimir");
-        QCOMPARE(Module1::TipoReporte, clave);
+        QCOMPARE(TipoReporte, clave);
         QCOMPARE(impboletin({"Asig16", "Asig16T1", "Asig16Def", "Inas1TR"}),
                  (QList<QStringList>{{"Materia 1B16", "5", "10", ""}}));
         const Informe::Documento& documento = reporte()->documento();

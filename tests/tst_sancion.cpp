@@ -3,6 +3,7 @@
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/ClavesAlumno.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -232,7 +233,7 @@ private slots:
         QCOMPARE(reptit(), (QStringList{"03/05/2012", "PÉREZ Ana", "Primero A", QString::number(cantidad),
                                         palabraCantidad, t, "1 / 2012", palabraTotal, "de otra impresión"}));
         QVERIFY(ventanaReporte());
-        QCOMPARE(Module1::TipoReporte, QStringLiteral("Amonest"));
+        QCOMPARE(TipoReporte, QStringLiteral("Amonest"));
         QVERIFY(!pantalla(QStringLiteral("Sancion")));
     }
 

@@ -1,4 +1,4 @@
-#include "shell/Impresion.h"
+#include "common/Impresion.h"
 
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
@@ -6,26 +6,26 @@
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
-#include "shell/frmReporte.h"
 
 #include <QAbstractButton>
+#include <QPair>
 #include <QPointer>
 
 #include <optional>
 
 namespace {
 
-struct BotonDeImpresion {
-    const char* pantalla;
-    const char* boton;
-};
+VentanaDeReporte::Fabrica& fabricaDeVentana()
+{
+    static VentanaDeReporte::Fabrica fabrica = nullptr;
+    return fabrica;
+}
 
-constexpr BotonDeImpresion BotonesDeImpresion[] = {
-    {"Notas", "btonImprimir"},       {"FrmFirmas", "VistaDe"},      {"FrmFirmas", "VistaIz"},
-    {"Constancias", "btonImprimir"}, {"Notas", "PrintPlanilla"},    {"Asistencia", "btonImprimir"},
-    {"Listados", "btonImprimir"},    {"OtrosForm", "ImprimeActa"},  {"OtrosForm", "Imprimir"},
-    {"OtrosForm", "PrintFicha"},     {"Sancion", "Aplicar"},
-};
+QList<QPair<QString, QStringList>>& botonesRegistrados()
+{
+    static QList<QPair<QString, QStringList>> botones;
+    return botones;
+}
 
 void avisarFallo(const QString& detalle)
 {
@@ -100,22 +100,34 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
         avisarFallo(QString::fromLocal8Bit(error.what()));
         return false;
     }
-    Module1::TipoReporte = clave;
-    auto* ventana = new frmReporte(clave);
+    TipoReporte = clave;
+    QDialog* ventana = fabricaDeVentana()(clave);
     boton.entregarA(ventana);
     reloj.reset();
     Pantallas::mostrarModal(ventana);
     return true;
 }
 
+VentanaDeReporte::VentanaDeReporte(Fabrica fabrica)
+{
+    fabricaDeVentana() = fabrica;
+}
+
+BotonesDeImpresion::BotonesDeImpresion(const QString& pantalla, const QStringList& botones)
+{
+    botonesRegistrados().append({pantalla, botones});
+}
+
 void HabilitarImpresion()
 {
-    for (const BotonDeImpresion& b : BotonesDeImpresion) {
-        QWidget* pantalla = Pantallas::abierta(QLatin1String(b.pantalla));
+    for (const auto& [nombre, botones] : botonesRegistrados()) {
+        QWidget* pantalla = Pantallas::abierta(nombre);
         if (!pantalla)
             continue;
-        if (auto* boton = pantalla->findChild<QAbstractButton*>(QLatin1String(b.boton)))
-            boton->setEnabled(true);
+        for (const QString& nombreBoton : botones) {
+            if (auto* boton = pantalla->findChild<QAbstractButton*>(nombreBoton))
+                boton->setEnabled(true);
+        }
     }
 }
 

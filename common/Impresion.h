@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -46,6 +47,24 @@ const QList<ClaveDeReporte>& ClavesDeReporte();
 // table order; any other key, the empty one included, opens none.
 QString PlantillaDeReporte(const QString& clave);
 
+// The report key of the last report window opened in this run.
+inline QString TipoReporte;
+
+// The report window a print opens for its key; the shell gives it from its
+// Registro.cpp.
+class VentanaDeReporte {
+public:
+    using Fabrica = QDialog* (*)(const QString& clave);
+    explicit VentanaDeReporte(Fabrica fabrica);
+};
+
+// Each folder registers, from its Registro.cpp, the print buttons of its
+// screens, by screen and button name.
+class BotonesDeImpresion {
+public:
+    BotonesDeImpresion(const QString& pantalla, const QStringList& botones);
+};
+
 // The printing screen's side of a print, after it has validated its choices:
 // fills the print tables through llenar (in one transaction), sets
 // TipoReporte and shows a new report window modally. When the print database
@@ -58,6 +77,6 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
 // the previous print left. Throws DbError when the row is missing.
 void EscribirReptit(Database& impresion, const Valores& datos);
 
-// Enables the print buttons of the printing screens that are open; run when
-// a report window closes. Never creates a screen.
+// Enables the registered print buttons of the printing screens that are
+// open; run when a report window closes. Never creates a screen.
 void HabilitarImpresion();

@@ -1,0 +1,7 @@
+#include "common/Avisos.h"
+
+Avisos& Avisos::instancia()
+{
+    static Avisos avisos;
+    return avisos;
+}
