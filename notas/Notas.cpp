@@ -11,6 +11,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ListaCursos.h"
+#include "notas/BusarAl.h"
 #include "notas/CalifAnual.h"
 #include "notas/Promedios.h"
 #include "shell/Impresion.h"
@@ -54,23 +55,21 @@ const QStringList NotasTrimestre = {QStringLiteral("nota1"), QStringLiteral("not
 const QStringList NotasParcial = {QStringLiteral("nota4"), QStringLiteral("nota5"), QStringLiteral("nota6"),
                                   QStringLiteral("nota11")};
 
-const QStringList Periodos = {QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"),
-                              QStringLiteral("3° Trimestre"), QStringLiteral("Final")};
-
-// The four figures of a period in DatosBoletin, by the period's position.
-QStringList columnasPeriodo(int periodo)
+// The four figures of a period in DatosBoletin.
+QStringList columnasPeriodo(Periodo periodo)
 {
-    const QString sufijo = periodo < 3 ? QStringLiteral("%1TR").arg(periodo + 1) : QStringLiteral("Final");
+    const QString sufijo =
+        periodo == Periodo::Final ? QStringLiteral("Final") : QStringLiteral("%1TR").arg(int(periodo) + 1);
     return {QStringLiteral("Inas") + sufijo, QStringLiteral("In-Comp") + sufijo, QStringLiteral("Sancio") + sufijo,
             QStringLiteral("Conduc") + sufijo};
 }
 
-QStringList titulosPeriodo(int periodo)
+QStringList titulosPeriodo(Periodo periodo)
 {
-    if (periodo == 3)
+    if (periodo == Periodo::Final)
         return {QStringLiteral("Inas.Final"), QStringLiteral("AusI.Final"), QStringLiteral("Amon.Final"),
                 QStringLiteral("Cond.Final")};
-    const QString t = QStringLiteral("%1T").arg(periodo + 1);
+    const QString t = QStringLiteral("%1T").arg(int(periodo) + 1);
     return {QStringLiteral("Inasist.") + t, QStringLiteral("AusInfo.") + t, QStringLiteral("Amonest.") + t,
             QStringLiteral("Conduct.") + t};
 }
@@ -257,10 +256,8 @@ QWidget* Notas::construirElecciones()
     connect(Combo1, &QComboBox::activated, this, &Notas::alElegirCurso);
 
     Label2 = etiqueta(marco, QStringLiteral("Label2"), QStringLiteral("Orden"));
-    Combo2 = Controles::combo(marco, QStringLiteral("Combo2"),
-                              {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
-                               QStringLiteral("Alfabético")});
-    Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    Combo2 = Controles::combo(marco, QStringLiteral("Combo2"), Elecciones::textosOrden());
+    Combo2->setEditText(Elecciones::texto(OrdenAlumnos::VaronMujer));
     connect(Combo2, &QComboBox::activated, this, &Notas::alElegirOrden);
 
     SoloActivos = new QCheckBox(QStringLiteral("Incluye Egresados Activos"), marco);
@@ -347,17 +344,12 @@ QWidget* Notas::construirImpresion()
     Descrip2 = etiqueta(marco, QStringLiteral("Descrip2"), QString());
     Descrip2->setStyleSheet(verde);
 
-    Combo5 = Controles::combo(marco, QStringLiteral("Combo5"),
-                              {QStringLiteral("Boletín Completo del Período"), QStringLiteral("Sólo Notas del Período"),
-                               QStringLiteral("Boletín en Blanco"), QStringLiteral("Lado FRENTE")});
-    Combo5->setEditText(QStringLiteral("Boletín Completo del Período"));
+    Combo5 = Controles::combo(marco, QStringLiteral("Combo5"), Elecciones::textosTipo());
+    Combo5->setEditText(Elecciones::texto(TipoBoletin::Completo));
     Combo6 = new QComboBox(marco);
     Combo6->setObjectName(QStringLiteral("Combo6"));
-    Combo6->addItems({QStringLiteral("Modelo 1 POLIMODAL"), QStringLiteral("Modelo 2 SECUNDARIA"),
-                      QStringLiteral("Modelo 3 SECUNDARIA")});
-    Combo7 = Controles::combo(marco, QStringLiteral("Combo7"),
-                              {QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)"),
-                               QStringLiteral("CARÁTULA DEL CALIFICADOR")});
+    Combo6->addItems(Elecciones::textosModelo());
+    Combo7 = Controles::combo(marco, QStringLiteral("Combo7"), Elecciones::textosDocumento());
 
     Frame3 = new QWidget(marco);
     Frame3->setObjectName(QStringLiteral("Frame3"));
@@ -452,7 +444,7 @@ void Notas::OcultarImpresion()
 void Notas::CargarPeriodos()
 {
     Combo4->clear();
-    Combo4->addItems(Periodos);
+    Combo4->addItems(Elecciones::textosPeriodo());
     Combo4->setCurrentIndex(-1);
 }
 
@@ -476,7 +468,7 @@ void Notas::mostrarOpcionesBoletin()
     Descrip2->setText(Combo4->currentText());
     Combo5->show();
     Combo6->show();
-    Combo6->setCurrentIndex(Combo6->findText(QStringLiteral("Modelo 1 POLIMODAL")));
+    Combo6->setCurrentIndex(int(ModeloBoletin::Modelo1));
     Combo7->hide();
     Frame3->hide();
 }
@@ -484,9 +476,9 @@ void Notas::mostrarOpcionesBoletin()
 void Notas::CargarDatosBoletin()
 {
     FormatoGrillaBoletin();
-    periodoCargado = -1;
-    const int periodo = int(Periodos.indexOf(Combo4->currentText()));
-    if (periodo < 0)
+    periodoCargado = Periodo::Ninguno;
+    const Periodo periodo = Elecciones::periodo(Combo4->currentText());
+    if (periodo == Periodo::Ninguno)
         return;
     try {
         Recordset curso(base());
@@ -506,7 +498,7 @@ void Notas::CargarDatosBoletin()
         return;
     }
     soloActivosCarga = SoloActivos->isChecked();
-    ordenCarga = Combo2->currentText();
+    ordenCarga = ordenElegido();
     periodoCargado = periodo;
     CargarGrillaBoletin();
 }
@@ -537,17 +529,11 @@ void Notas::CrearFilasBoletin()
 
 void Notas::AbrirDatosBoletin(Recordset& filas)
 {
-    QString orden;
-    if (ordenCarga == QStringLiteral("Varón - Mujer"))
-        orden = QStringLiteral(" order by Sexo desc, Apellido, Nombres, rowid");
-    else if (ordenCarga == QStringLiteral("Mujer - Varón"))
-        orden = QStringLiteral(" order by Sexo, Apellido, Nombres, rowid");
-    else
-        orden = QStringLiteral(" order by Apellido, Nombres, rowid");
     filas.openQuery(QStringLiteral("select rowid as clave, Legajo, ApellidoYNombre, Curso, %1 from DatosBoletin "
                                    "where Curso = ?%2%3")
                         .arg(citadas(columnasPeriodo(periodoCargado) + ColumnasPendientes),
-                             soloActivosCarga ? QString() : QStringLiteral(" and datosfegreso is null"), orden),
+                             soloActivosCarga ? QString() : QStringLiteral(" and datosfegreso is null"),
+                             Elecciones::ordenSql(ordenCarga)),
                     {CursoBoletin});
 }
 
@@ -580,7 +566,7 @@ void Notas::CargarGrillaBoletin()
 void Notas::GuardarDatosBoletin()
 {
     editor2->confirmar();
-    if (periodoCargado < 0 || !MSFlexGrid2->isEnabled()) {
+    if (periodoCargado == Periodo::Ninguno || !MSFlexGrid2->isEnabled()) {
         MsgBox(QStringLiteral("Debe seleccionar un Periodo para cargar los datos del boletín."),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
         return;
@@ -765,7 +751,7 @@ void Notas::elegirCurso()
             Descrip->show();
             Combo7->show();
             Frame3->show();
-            Combo7->setEditText(QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)"));
+            Combo7->setEditText(Elecciones::texto(DocumentoCalificador::HojasInternas));
             btonImprimir->setEnabled(true);
         } else if (ModoBoletin) {
             Descrip->show();
@@ -957,7 +943,7 @@ void Notas::CargarNotasCurso()
         notas.openQuery(QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
                                        "where curso = ? and codmateria = ?%2")
                             .arg(columnas.join(QStringLiteral(", ")),
-                                 CalifAnual::filtroYOrden(SoloActivos->isChecked(), Combo2->currentText())),
+                                 CalifAnual::filtroYOrden(SoloActivos->isChecked(), ordenElegido())),
                         {codigo, idMateria});
 
     CantidadFilas = 0;
@@ -1273,16 +1259,24 @@ EleccionImpresion Notas::eleccionImpresion() const
     EleccionImpresion e;
     e.curso = Combo1->currentText();
     e.codCurso = CodCurso;
-    e.periodo = Combo4->currentText();
-    e.tipo = Combo5->currentText();
-    e.modelo = Combo6->currentText();
+    e.periodo = Elecciones::periodo(Combo4->currentText());
+    e.tipo = Elecciones::tipo(Combo5->currentText());
+    e.modelo = Elecciones::modelo(Combo6->currentText());
     e.porAlumno = Option2->isChecked();
-    e.legajo = L2->text();
-    e.orden = Combo2->currentText();
+    bool esNumero = false;
+    const qint64 legajo = L2->text().toLongLong(&esNumero);
+    if (esNumero)
+        e.legajo = legajo;
+    e.orden = ordenElegido();
     e.soloActivos = SoloActivos->checkState() == Qt::Checked;
     e.cursoEscolar = CursoEscolar->text();
-    e.documento = Combo7->currentText();
+    e.documento = Elecciones::documento(Combo7->currentText());
     return e;
+}
+
+OrdenAlumnos Notas::ordenElegido() const
+{
+    return Elecciones::orden(Combo2->currentText());
 }
 
 void Notas::enfocar(FocoImpresion foco)
@@ -1322,8 +1316,11 @@ void Notas::alSelecc()
                Atencion);
         return;
     }
-    if (Pantalla* chooser = Pantallas::crear(QStringLiteral("BusarAl"))) {
-        Pantallas::mostrarModal(chooser);
-        btonImprimir->setEnabled(true);
-    }
+    auto* chooser = new BusarAl(CodCurso);
+    connect(chooser, &BusarAl::elegido, this, [this](qint64 legajo, const QString& nombre) {
+        Descrip->setText(nombre);
+        L2->setText(QString::number(legajo));
+    });
+    Pantallas::mostrarModal(chooser);
+    btonImprimir->setEnabled(true);
 }

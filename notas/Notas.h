@@ -81,6 +81,7 @@ private:
     void alImprimir();
     // The print choices as plain values, for the report-card and grade-book prints.
     EleccionImpresion eleccionImpresion() const;
+    OrdenAlumnos ordenElegido() const;
     void enfocar(FocoImpresion foco);
     void avisarSinTipo();
     // The unsaved-grades question, ending with the given second line; Yes saves.
@@ -159,8 +160,8 @@ private:
     // what this workstation changed.
     Cambios notasCargadas{QStringLiteral("califanual"), QStringLiteral("rowid")};
     Cambios boletinCargado{QStringLiteral("DatosBoletin"), QStringLiteral("rowid")};
-    // The report-card load the grid holds: its period (-1 none), order and filter.
-    int periodoCargado = -1;
-    QString ordenCarga;
+    // The report-card load the grid holds: its period, order and filter.
+    Periodo periodoCargado = Periodo::Ninguno;
+    OrdenAlumnos ordenCarga = OrdenAlumnos::VaronMujer;
     bool soloActivosCarga = true;
 };

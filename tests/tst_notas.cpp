@@ -5,6 +5,7 @@
 #include "common/datos/Database.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
+#include "notas/BusarAl.h"
 #include "notas/Notas.h"
 #include "common/datos/Recordset.h"
 #include "shell/frmReporte.h"
@@ -829,6 +830,41 @@ private slots:
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
         QCOMPARE(app.mensajes.size(), 1);
+    }
+
+    // Alone, the chooser lists the course it is given and hands the pick
+    // back as a number, past 32 bits too; "Cancelar" hands nothing back.
+    void busarAlSolo()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        const qint64 largo = 4000000302LL;
+        for (const QVariantList& f : {QVariantList{largo, "PEREZ Ana", "1AS"}, QVariantList{303, "ABAD Luis", "1AS"},
+                                      QVariantList{401, "LOPEZ Juan", "2BS"}})
+            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, f);
+        QList<QPair<qint64, QString>> elegidos;
+        const auto abrirChooser = [&] {
+            auto* b = new BusarAl(QStringLiteral("1AS"));
+            connect(b, &BusarAl::elegido, b,
+                    [&](qint64 legajo, const QString& nombre) { elegidos << qMakePair(legajo, nombre); });
+            b->show();
+            return b;
+        };
+        BusarAl* b = abrirChooser();
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), QStringLiteral("PEREZ Ana"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("PEREZ Ana"));
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(elegidos, (QList<QPair<qint64, QString>>{{largo, QStringLiteral("PEREZ Ana")}}));
+
+        b = abrirChooser();
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
+        clic(b, QStringLiteral("Cancelar"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(elegidos.size(), 1);
+        QVERIFY(app.mensajes.isEmpty());
     }
 
     // The sheet prints the grid as it stands, an edit still open in the box
