@@ -45,10 +45,10 @@ struct Escuela {
         eleccion.codCurso = rs.field(QStringLiteral("curso")).toText();
         alumnos = rs.field(QStringLiteral("n")).toInt();
         eleccion.curso = eleccion.codCurso;
-        eleccion.periodo = QStringLiteral("Final");
-        eleccion.tipo = QStringLiteral("Boletín Completo del Período");
-        eleccion.modelo = QStringLiteral("Modelo 1 POLIMODAL");
-        eleccion.orden = QStringLiteral("Varón - Mujer");
+        eleccion.periodo = Periodo::Final;
+        eleccion.tipo = TipoBoletin::Completo;
+        eleccion.modelo = ModeloBoletin::Modelo1;
+        eleccion.orden = OrdenAlumnos::VaronMujer;
 
         db().exec(QStringLiteral("update asignamat set idmateria = (select id from materias "
                                  "where materias.materia = asignamat.asignacion), "

@@ -53,7 +53,7 @@ void BM_Calificador(benchmark::State& state)
     const MateriasImpresas materias = MateriasImpresas::leer(Module1::BaseDatos, e.curso, QStringLiteral("Calif"));
     for (auto _ : state) {
         const auto filas = ImpresionCalificador::alumnos(e.curso, materias, QStringLiteral("2026"),
-                                                         QStringLiteral("Varón - Mujer"), true);
+                                                         OrdenAlumnos::VaronMujer, true);
         Transaction t(Module1::BaseImpresion);
         ImpresionCalificador::escribirAlumnos(Module1::BaseImpresion, filas);
         ImpresionCalificador::imponer(Module1::BaseImpresion, int(filas.size()));

@@ -11,6 +11,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "notas/CalifAnual.h"
 #include "notas/Notas.h"
+#include "notas/PaginaNotasCurso.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,9 +108,9 @@ void BM_CargarMateria(benchmark::State& state)
 {
     const Escuela& e = escuela();
     Pantalla40 p;
-    LadoALado::comparar(state, {[&p] { p.notas.CargarNotasCurso(); }},
+    LadoALado::comparar(state, {[&p] { p.notas.porCurso().CargarNotasCurso(); }},
                         {[&e] { cargarConSql(e.curso40, e.idMateria); }});
-    state.counters["alumnos"] = p.notas.CantidadFilas;
+    state.counters["alumnos"] = p.notas.porCurso().CantidadFilas;
 }
 
 void guardarConSql(const QList<qint64>& claves, const QString& nota)
@@ -131,7 +132,7 @@ void BM_GuardarMateria(benchmark::State& state)
 {
     const Escuela& e = escuela();
     Pantalla40 p;
-    p.notas.CargarNotasCurso();
+    p.notas.porCurso().CargarNotasCurso();
     auto* grilla = p.notas.findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
     QList<qint64> claves;
     Recordset rs(db());
@@ -141,7 +142,7 @@ void BM_GuardarMateria(benchmark::State& state)
         claves << rs.field(0).toLong();
     int vuelta = 0;
     LadoALado::comparar(state,
-                        {[&] { p.notas.GuardarNotas(); },
+                        {[&] { p.notas.porCurso().GuardarNotas(); },
                          [&] { grilla->item(0, 2)->setText(QString::number(++vuelta % 10)); }},
                         {[&] { guardarConSql(claves, QString::number(vuelta % 10)); }});
 }

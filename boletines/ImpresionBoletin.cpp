@@ -15,12 +15,6 @@
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
-const QString Completo = QStringLiteral("Boletín Completo del Período");
-const QString Frente = QStringLiteral("Lado FRENTE");
-const QString SoloNotas = QStringLiteral("Sólo Notas del Período");
-const QString Modelo1 = QStringLiteral("Modelo 1 POLIMODAL");
-const QString Modelo2 = QStringLiteral("Modelo 2 SECUNDARIA");
-const QString Modelo3 = QStringLiteral("Modelo 3 SECUNDARIA");
 
 // The report-card figures copied as they are: same names in both tables.
 const char* const DatosCopiados[] = {"Inas1TR",    "In-Comp1TR",   "Sancio1TR",   "Conduc1TR", "Inas2TR",
@@ -34,33 +28,33 @@ void avisar(const QString& texto, const QString& titulo = Atencion)
     MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);
 }
 
-bool tipoConClave(const QString& tipo)
+bool tipoConClave(TipoBoletin tipo)
 {
-    return tipo == Completo || tipo == Frente || tipo == SoloNotas;
+    return tipo == TipoBoletin::Completo || tipo == TipoBoletin::Frente || tipo == TipoBoletin::SoloNotas;
 }
 
 }
 
 namespace ImpresionBoletin {
 
-QString clave(const QString& tipo, const QString& modelo, const QString& periodo)
+QString clave(TipoBoletin tipo, ModeloBoletin modelo, Periodo periodo)
 {
-    const bool modelo1 = modelo == Modelo1;
-    const bool modelo2 = modelo == Modelo2;
-    if (tipo == Completo) {
+    const bool modelo1 = modelo == ModeloBoletin::Modelo1;
+    const bool modelo2 = modelo == ModeloBoletin::Modelo2;
+    if (tipo == TipoBoletin::Completo) {
         if (modelo1)
             return QStringLiteral("Boletin");
         if (modelo2)
             return QStringLiteral("Boletin2");
-        if (modelo == Modelo3)
+        if (modelo == ModeloBoletin::Modelo3)
             return QStringLiteral("Boletin3");
-    } else if (tipo == Frente) {
+    } else if (tipo == TipoBoletin::Frente) {
         if (modelo1)
             return QStringLiteral("Tapa1");
         if (modelo2)
             return QStringLiteral("Tapa2");
-    } else if (tipo == SoloNotas) {
-        const bool finDeAnio = periodo == QStringLiteral("3° Trimestre") || periodo == QStringLiteral("Final");
+    } else if (tipo == TipoBoletin::SoloNotas) {
+        const bool finDeAnio = periodo == Periodo::Trimestre3 || periodo == Periodo::Final;
         if (modelo1)
             return finDeAnio ? QStringLiteral("Parcial4") : QStringLiteral("Parcial2");
         if (modelo2)
@@ -107,7 +101,7 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
         avisar(QStringLiteral("Debe seleccionar un curso para imprimir"));
         return FocoImpresion::Curso;
     }
-    if (eleccion.periodo.isEmpty()) {
+    if (eleccion.periodo == Periodo::Ninguno) {
         avisar(QStringLiteral("Debe seleccionar un período para imprimir"));
         return FocoImpresion::Periodo;
     }
@@ -115,11 +109,12 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
     // A printable kind without a document for this model: refused before the
     // print table is touched, so no earlier print's template shows instead.
     if (laClave.isEmpty() && tipoConClave(eleccion.tipo)) {
-        if (eleccion.modelo.isEmpty())
+        if (eleccion.modelo == ModeloBoletin::Ninguno)
             avisar(QStringLiteral("Debe seleccionar el modelo de boletín para imprimir"));
         else
             avisar(QStringLiteral("El %1 sólo se imprime como '%2'. Para '%3' elija el Modelo 1 o el Modelo 2.")
-                       .arg(eleccion.modelo, Completo, eleccion.tipo));
+                       .arg(Elecciones::texto(eleccion.modelo), Elecciones::texto(TipoBoletin::Completo),
+                            Elecciones::texto(eleccion.tipo)));
         return FocoImpresion::Modelo;
     }
 
@@ -139,12 +134,11 @@ FocoImpresion imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton
             return FocoImpresion::Ninguno;
         }
         if (eleccion.porAlumno) {
-            bool esNumero = false;
-            legajo = eleccion.legajo.toInt(&esNumero);
-            if (!esNumero) {
+            if (!eleccion.legajo) {
                 avisar(QStringLiteral("Debe Seleccionar un Alumno"));
                 return FocoImpresion::Ninguno;
             }
+            legajo = *eleccion.legajo;
         }
     }
 

@@ -13,7 +13,7 @@ namespace ImpresionBoletin {
 
 // The report key of a kind, model and period; empty when the combination has
 // no document.
-QString clave(const QString& tipo, const QString& modelo, const QString& periodo);
+QString clave(TipoBoletin tipo, ModeloBoletin modelo, Periodo periodo);
 
 // Empties impboletin and writes one row per student: the whole course in the
 // chosen order, or the one student of legajo (when porAlumno). A slot takes

@@ -92,7 +92,7 @@ void ImpresionCalificador::llenarCaratula(Database& impresion, const QString& cu
 QList<ImpresionCalificador::FilaAlumno> ImpresionCalificador::alumnos(const QString& codCurso,
                                                                       const MateriasImpresas& materias,
                                                                       const QString& cursoEscolar,
-                                                                      const QString& orden, bool soloActivos)
+                                                                      OrdenAlumnos orden, bool soloActivos)
 {
     QList<FilaAlumno> filas;
     Recordset lista(Module1::BaseDatos);
@@ -202,7 +202,7 @@ FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, 
         return FocoImpresion::Curso;
     }
     const OpcionesImpresion opciones{boton, true, true};
-    if (eleccion.documento != QStringLiteral("NOTAS CALIFICADOR (Hojas Internas)")) {
+    if (eleccion.documento == DocumentoCalificador::Caratula) {
         QString seccion;
         try {
             Recordset rs(Module1::BaseDatos);

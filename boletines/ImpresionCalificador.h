@@ -25,7 +25,7 @@ using FilaAlumno = Valores;
 // course heading, his running number and the grades of every grade-book
 // subject in its slot. Reads the main database.
 QList<FilaAlumno> alumnos(const QString& codCurso, const MateriasImpresas& materias, const QString& cursoEscolar,
-                          const QString& orden, bool soloActivos);
+                          OrdenAlumnos orden, bool soloActivos);
 // Calificador emptied and refilled one row per student, in list order.
 void escribirAlumnos(Database& impresion, const QList<FilaAlumno>& filas);
 // Lays the n student rows of Calificador onto the positions of the set that

@@ -19,22 +19,15 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-template <typename T>
-T* deNotas(const QString& nombre)
-{
-    QWidget* notas = Pantallas::abierta(QStringLiteral("Notas"));
-    return notas ? notas->findChild<T*>(nombre) : nullptr;
 }
 
-}
-
-BusarAl::BusarAl(QWidget* parent)
+BusarAl::BusarAl(const QString& codCurso, QWidget* parent)
     : Pantalla(QStringLiteral("BusarAl"), parent)
 {
     setWindowTitle(QStringLiteral("Buscar Alumno"));
     construir();
     try {
-        llenarLista();
+        llenarLista(codCurso);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -70,13 +63,12 @@ void BusarAl::construir()
     connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
 }
 
-void BusarAl::llenarLista()
+void BusarAl::llenarLista(const QString& codCurso)
 {
-    const QLineEdit* curso = deNotas<QLineEdit>(QStringLiteral("Text3"));
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select legajo, nomcompl from califanual where curso = ? "
                                 "group by legajo, nomcompl order by nomcompl, legajo"),
-                 {curso ? curso->text() : QString()});
+                 {codCurso});
     QStringList textos;
     QVariantList claves;
     for (; !rs.eof(); rs.moveNext()) {
@@ -86,21 +78,24 @@ void BusarAl::llenarLista()
     Ausente->llenar(textos, claves);
 }
 
-bool BusarAl::buscar()
+std::optional<qint64> BusarAl::buscar()
 {
     NombreElegido = Ausente->currentText();
     L1->clear();
+    std::optional<qint64> legajo;
     const int entrada = Ausente->entradaDelTexto();
     if (entrada >= 0) {
-        L1->setText(QString::number(Ausente->itemData(entrada).toLongLong()));
-        return true;
+        legajo = Ausente->itemData(entrada).toLongLong();
+    } else {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select legajo from califanual where nomcompl = ? order by rowid"),
+                     {NombreElegido});
+        if (!rs.eof())
+            legajo = rs.field(QStringLiteral("legajo")).toLong();
     }
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo from califanual where nomcompl = ? order by rowid"), {NombreElegido});
-    if (rs.eof())
-        return false;
-    L1->setText(QString::number(rs.field(QStringLiteral("legajo")).toLong()));
-    return true;
+    if (legajo)
+        L1->setText(QString::number(*legajo));
+    return legajo;
 }
 
 void BusarAl::avisarNoValido()
@@ -120,18 +115,17 @@ void BusarAl::alBuscar()
 
 void BusarAl::aceptar()
 {
+    std::optional<qint64> legajo;
     try {
-        if (!buscar()) {
-            avisarNoValido();
-            return;
-        }
+        legajo = buscar();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    if (auto* descrip = deNotas<QLabel>(QStringLiteral("Descrip")))
-        descrip->setText(NombreElegido);
-    if (auto* legajo = deNotas<QLineEdit>(QStringLiteral("L2")))
-        legajo->setText(L1->text());
+    if (!legajo) {
+        avisarNoValido();
+        return;
+    }
+    emit elegido(*legajo, NombreElegido);
     close();
 }

@@ -2,27 +2,30 @@
 
 #include "common/pantallas/Pantalla.h"
 
+#include <optional>
+
 class ComboAutocompletar;
 class QLineEdit;
 class QPushButton;
 
-// The grade screen's chooser of one student for a single report card. It
-// lists the students with grade rows in the course on the grade screen (its
-// hidden box "Text3" holds the course code as the grade rows store it) and
-// hands the choice back into the grade screen's label "Descrip" (the name)
-// and hidden box "L2" (the legajo). A grade screen that is not open receives
-// nothing.
+// The chooser of one student for a single report card. It lists the students
+// with grade rows in the course it is given (the course code as the grade
+// rows store it) and, on "Aceptar", hands the choice back through elegido;
+// its opener shows the choice on its own widgets. Cancelling hands nothing.
 class BusarAl : public Pantalla {
     Q_OBJECT
 public:
-    explicit BusarAl(QWidget* parent = nullptr);
+    explicit BusarAl(const QString& codCurso = QString(), QWidget* parent = nullptr);
+
+signals:
+    void elegido(qint64 legajo, const QString& nombre);
 
 private:
     void construir();
-    void llenarLista();
+    void llenarLista(const QString& codCurso);
     // Looks the text up: the chosen entry's own student, else the first grade
-    // row of that name; L1 holds the legajo found, and is cleared otherwise.
-    bool buscar();
+    // row of that name; L1 shows the legajo found, and is cleared otherwise.
+    std::optional<qint64> buscar();
     void alBuscar();
     void aceptar();
     void avisarNoValido();

@@ -71,16 +71,9 @@ QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& 
     return curso.cod;
 }
 
-QString filtroYOrden(bool incluyeEgresados, const QString& orden)
+QString filtroYOrden(bool incluyeEgresados, OrdenAlumnos orden)
 {
-    QString texto = incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null");
-    if (orden == QStringLiteral("Varón - Mujer"))
-        texto += QStringLiteral(" order by sexo desc, apellido, nombres, rowid");
-    else if (orden == QStringLiteral("Mujer - Varón"))
-        texto += QStringLiteral(" order by sexo, apellido, nombres, rowid");
-    else
-        texto += QStringLiteral(" order by apellido, nombres, rowid");
-    return texto;
+    return (incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null")) + Elecciones::ordenSql(orden);
 }
 
 }

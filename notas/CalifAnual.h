@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boletines/EleccionImpresion.h"
+
 #include <QString>
 
 class Database;
@@ -20,8 +22,7 @@ QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& 
                           const QString& idMateria, int anioActivo);
 
 // The filter and order of a course's grade rows: leavers included or not, and
-// the order chosen by its text ("Varón - Mujer", "Mujer - Varón", else by
-// name). Ties keep the order the rows were made in.
-QString filtroYOrden(bool incluyeEgresados, const QString& orden);
+// the chosen order. Ties keep the order the rows were made in.
+QString filtroYOrden(bool incluyeEgresados, OrdenAlumnos orden);
 
 }

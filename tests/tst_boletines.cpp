@@ -406,6 +406,38 @@ private slots:
         QCOMPARE(legajos(), esperados);
     }
 
+    // A legajo past 32 bits reaches the print whole: the chooser hands it on
+    // as a number, not as text read back as a small one.
+    void legajoLargo()
+    {
+        AppTemporal app;
+        Escuela e;
+        const qint64 largo = 3000000021LL;
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "sexo", "curso", "activo"},
+                    {largo, "QUIROGA", "Sol", "Femenino", "3A", true});
+        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso", "DescCurso"},
+                    {largo, "QUIROGA Sol", "3A", "3A"});
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("3A - Tercero A"));
+        clic(w, QStringLiteral("Selecc"));
+        QWidget* b = pantalla(QStringLiteral("BusarAl"));
+        QVERIFY(b);
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("QUIROGA Sol"));
+        clic(b, QStringLiteral("Agregar1"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QString::number(largo));
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("Final"));
+        imprimir(w, Completo, Modelo1);
+        cerrarVentana();
+        QCOMPARE(app.textosMensajes(), QStringList());
+        const QList<QVariantList> filas = filasImp();
+        QCOMPARE(filas.size(), 1);
+        QCOMPARE(filas.first().at(0).toLongLong(), largo);
+        QCOMPARE(textos(filas.first(), 1, 2), QStringList({"QUIROGA", "Sol"}));
+    }
+
     // One student, chosen through the chooser: printed with the chosen
     // course's subjects whatever his own course or active flag. Another
     // course pick drops the student.

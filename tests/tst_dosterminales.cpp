@@ -9,6 +9,7 @@
 #include "certificados/OtrosForm.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "notas/Notas.h"
+#include "notas/PaginaNotasCurso.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -165,7 +166,7 @@ private slots:
         for (int i = 1; i <= 40; ++i)
             esperado << (i <= 20 ? QStringLiteral("10") : QStringLiteral("4"));
         QCOMPARE(columnaTabla(QStringLiteral("select nota1 from califanual order by legajo"), "nota1"), esperado);
-        QVERIFY(!w->CambiosSinGuardar);
+        QVERIFY(!w->porCurso().CambiosSinGuardar);
         w->close();
     }
 
@@ -199,7 +200,7 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select * from califanual where legajo in (3, 5) order by legajo"), {},
                                {"nota1", "nota2", "nota3"}),
                  QList<QStringList>({{"8", "6", "9"}, {"7", "", ""}}));
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
 
         clic(w, QStringLiteral("BtonGuardar"));
         QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));

@@ -6,7 +6,11 @@
 #include "common/datos/Database.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
+#include "notas/BusarAl.h"
+#include "notas/EleccionesNotas.h"
 #include "notas/Notas.h"
+#include "notas/PaginaDatosBoletin.h"
+#include "notas/PaginaNotasCurso.h"
 #include "common/datos/Recordset.h"
 #include "shell/frmReporte.h"
 #include "shell/MenuPrinc.h"
@@ -197,7 +201,7 @@ private slots:
                 clic(w, QStringLiteral("MenuNotas(%1)").arg(i));
             clic(w, QStringLiteral("MenuNotas(%1)").arg(indice));
         }
-        QCOMPARE(w->ModoNotas, (indice + 1) / 2);
+        QCOMPARE(int(w->ModoNotas), (indice + 1) / 2);
         QTEST(control<QLabel>(w, QStringLiteral("LbelTitulo"))->text(), "titulo");
         for (const QString& n : visibles)
             QVERIFY2(control(w, n)->isVisible(), qPrintable(n));
@@ -256,7 +260,7 @@ private slots:
         control<QComboBox>(w, QStringLiteral("Combo2"))->setEditText(orden);
         cargar(w, QStringLiteral("Lengua"));
         QTEST(columna(w, 0), "alumnos");
-        QCOMPARE(w->CantidadFilas, grilla(w)->rowCount());
+        QCOMPARE(w->porCurso().CantidadFilas, grilla(w)->rowCount());
         QCOMPARE(columna(w, 1), QStringList(grilla(w)->rowCount(), QStringLiteral("1AS")));
         QVERIFY(grilla(w)->isEnabled());
         QVERIFY(app.mensajes.isEmpty());
@@ -340,13 +344,13 @@ private slots:
         const QStringList valores{"7", "", "9", "8", "x", "1", "2"};
         for (int c = 0; c < (parcial ? 4 : 7); ++c)
             nota(w, QStringLiteral("BRAVO Ana"), c + 2, valores.at(c));
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
         // Unticking the box after the load changes nothing in what is written.
         control<QCheckBox>(w, QStringLiteral("CheckParcial"))->setChecked(!parcial);
         clic(w, QStringLiteral("BtonGuardar"));
         QCOMPARE(app.textosMensajes(), QStringList{Actualizada});
         QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atencion"));
-        QVERIFY(!w->CambiosSinGuardar);
+        QVERIFY(!w->porCurso().CambiosSinGuardar);
         QFETCH(QString, columnas);
         QTEST(notasDe(101, columnas).value(0), "esperado");
         QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from califanual where legajo = 101 and %1 is null")
@@ -452,7 +456,7 @@ private slots:
         }
         QTEST(notasDe(101, "nota1").value(0), "guardada");
         if (!w->cerrada())
-            QVERIFY(!w->CambiosSinGuardar);
+            QVERIFY(!w->porCurso().CambiosSinGuardar);
     }
 
     // Another workstation holding the grade table: the subject's rows wait
@@ -519,10 +523,10 @@ private slots:
         clic(w, QStringLiteral("BtonGuardar"));
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
         clic(w, QStringLiteral("BtonGuardar"));
-        w->GuardarNotas();
+        w->porCurso().GuardarNotas();
         cargar(w, QStringLiteral("Lengua"));
         clic(w, QStringLiteral("SoloActivos"));
-        w->GuardarNotas();
+        w->porCurso().GuardarNotas();
         QCOMPARE(app.textosMensajes(),
                  QStringList({"Debe seleccionar un curso", "No hay calificaciones cargadas para guardar.",
                               "No hay calificaciones cargadas para guardar.", "Debe seleccionar un curso a modificar"}));
@@ -608,7 +612,7 @@ private slots:
         cargar(w, QStringLiteral("Lengua"));
         app.respuestas << QMessageBox::No << QMessageBox::No;
         clic(w, QStringLiteral("Promediar"));
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
         clic(w, QStringLiteral("btonCerrar"));
         QCOMPARE(app.textosMensajes().last(), Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?");
     }
@@ -830,6 +834,95 @@ private slots:
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
         QCOMPARE(app.mensajes.size(), 1);
+    }
+
+    // Alone, the chooser lists the course it is given and hands the pick
+    // back as a number, past 32 bits too; "Cancelar" hands nothing back.
+    void busarAlSolo()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        const qint64 largo = 4000000302LL;
+        for (const QVariantList& f : {QVariantList{largo, "PEREZ Ana", "1AS"}, QVariantList{303, "ABAD Luis", "1AS"},
+                                      QVariantList{401, "LOPEZ Juan", "2BS"}})
+            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, f);
+        QList<QPair<qint64, QString>> elegidos;
+        const auto abrirChooser = [&] {
+            auto* b = new BusarAl(QStringLiteral("1AS"));
+            connect(b, &BusarAl::elegido, b,
+                    [&](qint64 legajo, const QString& nombre) { elegidos << qMakePair(legajo, nombre); });
+            b->show();
+            return b;
+        };
+        BusarAl* b = abrirChooser();
+        auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->itemText(1), QStringLiteral("PEREZ Ana"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("PEREZ Ana"));
+        clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(elegidos, (QList<QPair<qint64, QString>>{{largo, QStringLiteral("PEREZ Ana")}}));
+
+        b = abrirChooser();
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
+        clic(b, QStringLiteral("Cancelar"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(elegidos.size(), 1);
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // The subject or student list's label goes with its list: the
+    // report-card data never shows it, whatever mode and course came before.
+    void rotuloDeLista()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        for (int desde : {1, 3}) {
+            clic(w, QStringLiteral("MenuNotas(%1)").arg(desde));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            QVERIFY(control(w, QStringLiteral("Lmateria"))->isVisible());
+            clic(w, QStringLiteral("MenuNotas(5)"));
+            QVERIFY(!control(w, QStringLiteral("Lmateria"))->isVisible());
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            QVERIFY(!control(w, QStringLiteral("Lmateria"))->isVisible());
+            QVERIFY(control(w, QStringLiteral("Combo4"))->isVisible());
+        }
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // The report-card data page works on a bare window, without the grade
+    // screen: a row for each active student, in the chosen order, and what
+    // is typed saved into the period's column.
+    void paginaDatosBoletinSola()
+    {
+        AppTemporal app;
+        Escuela e;
+        QWidget ventana;
+        ventana.resize(1366, 768);
+        auto* elecciones = new EleccionesNotas(&ventana);
+        PaginaDatosBoletin pagina(*elecciones, &ventana);
+        ventana.show();
+        ventana.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        elecciones->CodCurso = QStringLiteral("1AS");
+        elecciones->Combo2->setEditText(QStringLiteral("Alfabético"));
+        pagina.cursoElegido();
+        elecciones->Combo4->setCurrentIndex(elecciones->Combo4->findText(QStringLiteral("2° Trimestre")));
+        pagina.CargarDatosBoletin();
+        QTableWidget* g = pagina.grilla();
+        QStringList nombres;
+        for (int f = 0; f < g->rowCount(); ++f)
+            nombres << g->item(f, 0)->text();
+        QCOMPARE(nombres, QStringList({"ABAD Luis", "BRAVO Ana", "GIL Teo", "SOSA Eva"}));
+        QCOMPARE(g->horizontalHeaderItem(2)->text(), QStringLiteral("Inasist.2T"));
+        teclear(&ventana, g, QStringLiteral("Text2"), 1, 2, QStringLiteral("4"));
+        pagina.GuardarDatosBoletin();
+        QCOMPARE(app.textosMensajes(), QStringList{"La planilla ha sido actualizada con éxito"});
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("select Inas2TR, Inas1TR from DatosBoletin where Legajo = 101"));
+        QCOMPARE(rs.field(0).toText(), QStringLiteral("4"));
+        QVERIFY(rs.field(1).toText().isEmpty());
     }
 
     // The sheet prints the grid as it stands, an edit still open in the box

@@ -8,6 +8,7 @@
 #include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
+#include "notas/PaginaNotasCurso.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
 
@@ -378,7 +379,7 @@ private slots:
         Notas* w = notasConUnaNota();
         auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
         QCOMPARE(celdaDe(g, 0, 2), QStringLiteral("8"));
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
 
         Database otra;
         QVERIFY(otra.open(Module1::BaseDatos.path()));
@@ -403,7 +404,7 @@ private slots:
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("Lengua"));
         QCOMPARE(celdaDe(g, 0, 2), QStringLiteral("8"));
         QVERIFY(g->isEnabled());
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
 
         app.mensajes.clear();
         clic(w, QStringLiteral("BtonGuardar"));
@@ -441,7 +442,7 @@ private slots:
         QCOMPARE(app.mensajes.size(), 2);
         QVERIFY(app.textosMensajes().last().contains(Ocupada));
         QCOMPARE(celdaDe(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1")), 0, 2), QStringLiteral("8"));
-        QVERIFY(w->CambiosSinGuardar);
+        QVERIFY(w->porCurso().CambiosSinGuardar);
     }
 
     // A database error that reaches the event loop from any handler is told

@@ -1,0 +1,100 @@
+#include "notas/Grillas.h"
+
+#include <QColor>
+#include <QHash>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace Grillas {
+
+const QStringList TitulosTrimestre = {QStringLiteral("1° Trim."), QStringLiteral("2° Trim."),
+                                      QStringLiteral("3° Trim."), QStringLiteral("Promed"),
+                                      QStringLiteral("Dic."),     QStringLiteral("Mar."),
+                                      QStringLiteral("Cal.Def.")};
+const QStringList NotasTrimestre = {QStringLiteral("nota1"), QStringLiteral("nota2"), QStringLiteral("nota3"),
+                                    QStringLiteral("nota7"), QStringLiteral("nota8"), QStringLiteral("nota9"),
+                                    QStringLiteral("nota10")};
+
+const QString Atencion = QStringLiteral("Atención");
+const QString AtencionPregunta = QStringLiteral("Atención...");
+
+namespace {
+
+// The title row's border and padding, on each side of a title.
+constexpr int BordeTitulo = 1;
+constexpr int RellenoTitulo = 2;
+
+}
+
+int pixeles(QWidget* w, int twips)
+{
+    return twips * w->logicalDpiX() / 1440;
+}
+
+void colorTitulos(QTableWidget* g, const QColor& color)
+{
+    g->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background-color: %1; color: black; border: %2px solid gray; "
+                       "padding: %3px; }")
+            .arg(color.name())
+            .arg(BordeTitulo)
+            .arg(RellenoTitulo));
+}
+
+void anchoParaTitulos(QTableWidget* g)
+{
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    const QFontMetrics medida(negrita);
+    for (int c = 0; c < g->columnCount(); ++c) {
+        if (const QTableWidgetItem* titulo = g->horizontalHeaderItem(c))
+            g->setColumnWidth(c, qMax(g->columnWidth(c), medida.horizontalAdvance(titulo->text())
+                                                             + 2 * (BordeTitulo + RellenoTitulo)));
+    }
+}
+
+void ponerTitulos(QTableWidget* g, const QStringList& titulos)
+{
+    g->setColumnCount(int(titulos.size()));
+    g->setHorizontalHeaderLabels(titulos);
+    anchoParaTitulos(g);
+}
+
+void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Alignment alineacion)
+{
+    auto* item = new QTableWidgetItem(texto);
+    item->setTextAlignment(alineacion);
+    g->setItem(fila, columna, item);
+}
+
+QString texto(QTableWidget* g, int fila, int columna)
+{
+    const QTableWidgetItem* item = g->item(fila, columna);
+    const QString t = item ? item->text() : QString();
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor)
+{
+    if (QTableWidgetItem* item = g->item(fila, columna))
+        item->setText(valor);
+    else
+        celda(g, fila, columna, valor, Qt::AlignCenter);
+}
+
+QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
+{
+    QHash<qint64, QString> alumnos;
+    for (int fila = 0; fila < grilla->rowCount(); ++fila)
+        alumnos.insert(grilla->item(fila, 0)->data(RolClave).toLongLong(), texto(grilla, fila, 0));
+    const QString detalle = Cambios::detalle(
+        r.conflictos, [&](const QVariant& clave) { return alumnos.value(clave.toLongLong()); },
+        [&](const QString& columna) {
+            return grilla->horizontalHeaderItem(int(columnas.indexOf(columna)) + 2)->text();
+        });
+    return detalle
+        + QStringLiteral("\nLos valores de esta terminal siguen en la planilla: si guarda de nuevo, reemplazarán "
+                         "a los de la otra.");
+}
+
+}

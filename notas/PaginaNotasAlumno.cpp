@@ -1,0 +1,63 @@
+#include "notas/PaginaNotasAlumno.h"
+
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/MsgBox.h"
+#include "notas/EleccionesNotas.h"
+#include "notas/Grillas.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+
+using namespace Grillas;
+
+PaginaNotasAlumno::PaginaNotasAlumno(EleccionesNotas& elecciones, QTableWidget* grilla)
+    : QObject(grilla)
+    , e(elecciones)
+    , MSFlexGrid1(grilla)
+{
+}
+
+void PaginaNotasAlumno::cursoElegido()
+{
+    e.Combo3->show();
+    e.Lmateria->setText(QStringLiteral("Alumno/s"));
+    e.Lmateria->show();
+    Recordset alumnos(Module1::BaseDatos);
+    alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 "
+                                     "order by rowid"),
+                      {e.CodCurso});
+    e.Combo3->clear();
+    if (alumnos.eof())
+        MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,
+               QStringLiteral(""));
+    for (; !alumnos.eof(); alumnos.moveNext())
+        e.Combo3->addItem(alumnos.field(QStringLiteral("nomcomp")).toText(),
+                          alumnos.field(QStringLiteral("legajo")).toLong());
+    e.Combo3->setCurrentIndex(-1);
+}
+
+void PaginaNotasAlumno::CargarNotasAlumno()
+{
+    Recordset notas(Module1::BaseDatos);
+    notas.openQuery(QStringLiteral("select nomcompl, asignatura, %1 from califanual where legajo = ? order by rowid")
+                        .arg(NotasTrimestre.join(QStringLiteral(", "))),
+                    {e.Combo3->currentData()});
+    MSFlexGrid1->clearContents();
+    MSFlexGrid1->setColumnWidth(1, pixeles(MSFlexGrid1->window(), 2100));
+    ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Asignatura")} + TitulosTrimestre);
+    // Fourteen rows at least, and one for every subject the student has.
+    MSFlexGrid1->setRowCount(qMax(14, notas.recordCount()));
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        const bool hay = !notas.eof();
+        celda(MSFlexGrid1, fila, 0, hay ? notas.field(QStringLiteral("nomcompl")).toText() : QString(),
+              Qt::AlignLeft | Qt::AlignVCenter);
+        celda(MSFlexGrid1, fila, 1, hay ? notas.field(QStringLiteral("asignatura")).toText() : QString(),
+              Qt::AlignLeft | Qt::AlignTop);
+        for (int c = 0; c < 7; ++c)
+            celda(MSFlexGrid1, fila, c + 2, hay ? notas.field(NotasTrimestre.at(c)).toText() : QString(), Qt::AlignCenter);
+        if (hay)
+            notas.moveNext();
+    }
+}
