@@ -4,10 +4,15 @@
 
 #include "alumnos/ClavesAlumno.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/Module1.h"
+#include "shell/Inicio.h"
+#include "shell/Kolmo.h"
+#include "shell/MenuPrinc.h"
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -274,6 +279,62 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(visibles(), QStringList());
         QCOMPARE(guardado(casos().at(5)), QStringLiteral("Secundaria"));
+    }
+
+    // The teacher file stays open beside the main menu: ending the program,
+    // by the frame's title bar or by "Salir del Sistema", asks it first, and
+    // Cancel keeps the program running with what was typed.
+    void finDelProgramaConElLegajoDocente_data()
+    {
+        QTest::addColumn<bool>("salida");
+        QTest::addColumn<int>("respuesta");
+        for (const auto& [camino, salida] : {std::pair{"barra de título", false}, std::pair{"Salir del Sistema", true}}) {
+            for (const auto& [leyenda, respuesta] :
+                 {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                  std::pair{"Cancelar", QMessageBox::Cancel}})
+                QTest::newRow(qPrintable(QString::fromUtf8(camino) + QStringLiteral(", ") + QString::fromUtf8(leyenda)))
+                    << salida << int(respuesta);
+        }
+    }
+
+    void finDelProgramaConElLegajoDocente()
+    {
+        QFETCH(bool, salida);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        escuela();
+        Kolmo marco;
+        QVERIFY(marco.cargar());
+        marco.show();
+        Pantallas::fijarSinEspera(false);
+        QPointer<QWidget> w = Pantallas::crear(QStringLiteral("FrmDocentes"));
+        w->show();
+        activar(w);
+        clic(w, QStringLiteral("Toolbar2(1)"));
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("GÓMEZ"));
+        escribir(w, QStringLiteral("Nombres"), QStringLiteral("Rosa"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        if (salida) {
+            activar(marco.menu()->window());
+            QTest::mouseClick(control(marco.menu(), QStringLiteral("btonSalida")), Qt::LeftButton);
+        } else {
+            marco.windowHandle()->close();
+        }
+        QStringList dichos{"No se han guardado los cambios en el legajo del docente.\r" + Pregunta};
+        if (respuesta == QMessageBox::Yes)
+            dichos << QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente");
+        QCOMPARE(app.textosMensajes(), dichos);
+        const bool sigue = respuesta == QMessageBox::Cancel;
+        QCOMPARE(app.terminaciones, sigue ? 0 : 1);
+        QCOMPARE(bool(w && w->isVisible()), sigue);
+        QCOMPARE(marco.isVisible(), sigue || salida);
+        // "Salir del Sistema" closed the database on its way out.
+        if (!Module1::BaseDatos.isOpen())
+            QVERIFY(Module1::BaseDatos.open(Inicio::rutaBaseAplicacion()));
+        const QList<QStringList> docentes = respuesta == QMessageBox::Yes ? QList<QStringList>{{"LÓPEZ"}, {"GÓMEZ"}}
+                                                                           : QList<QStringList>{{"LÓPEZ"}};
+        QCOMPARE(filasTabla(QStringLiteral("docentes"), {"apellido"}), docentes);
     }
 };
 
