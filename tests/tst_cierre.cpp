@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -39,6 +41,7 @@ struct Caso {
     QString guardado;                      // one text of what is stored, as column x
     QString antes;
     QString despues;
+    bool escNoCierra = false;              // Esc there belongs to something else and never closes
 };
 
 void alumno(qint64 familia, const QString& apellido, const QString& nombres)
@@ -53,7 +56,8 @@ void alumno(qint64 familia, const QString& apellido, const QString& nombres)
 // section and one authority.
 void escuela()
 {
-    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
+                {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
     alumno(7, QStringLiteral("BRAVO"), QStringLiteral("Ana"));
     agregarFila(QStringLiteral("familia"), {"familia"}, {7});
     agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
@@ -125,9 +129,28 @@ QList<Caso> casos()
         {"Autoridades, Nueva", "Autoridades", "BtonCerrar", false, [] { return conBoton(abrir("Autoridades"), "BtonNuevaSecc"); },
          {{"Combo1", "Femenino"}, {"Combo2", "Secretaria"}, {"TextNomSecc", "Rosa Díaz"}}, "el registro",
          autoridades, "Marta Ruiz", "Marta Ruiz, Rosa Díaz"},
+        {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
+         {{"DescripCurso", "Primero A Tarde"}}, "el curso",
+         "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde", true},
+        {"Cursos, asignatura nueva", "Cursos", "btonCerrar", false,
+         [] {
+             QWidget* w = abrir("Cursos");
+             QTabBar* pestanias = control<QTabWidget>(w, "TabStrip1")->tabBar();
+             QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
+             return conBoton(w, "Toolbar1(1)");
+         },
+         {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
+         "select group_concat(materia, ', ') as x from materias", "", "Geografía", true},
         {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false, [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
          {{"TextNomSecc", "Marta Ruiz de Paz"}}, "el registro", autoridades, "Marta Ruiz", "Marta Ruiz de Paz"},
     };
+}
+
+// Closing that way asks nothing: the button drops the changes, or Esc does
+// not close at all.
+bool sinPregunta(const Caso& c, const QString& camino)
+{
+    return (c.botonDescarta && camino == Cierre::Boton) || (c.escNoCierra && camino == Cierre::Esc);
 }
 
 QString guardado(const Caso& c)
@@ -166,7 +189,7 @@ private slots:
                 for (const auto& [leyenda, respuesta] :
                      {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
                       std::pair{"Cancelar", QMessageBox::Cancel}}) {
-                    if (todos[i].botonDescarta && camino == Cierre::Boton && respuesta != QMessageBox::No)
+                    if (sinPregunta(todos[i], camino) && respuesta != QMessageBox::No)
                         continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
                                                  .arg(todos[i].nombre, camino, QString::fromUtf8(leyenda))))
@@ -195,8 +218,8 @@ private slots:
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
         cerrarPor(w, camino, c.boton);
-        const bool descarta = c.botonDescarta && camino == Cierre::Boton;
-        if (descarta) {
+        const bool callado = sinPregunta(c, camino);
+        if (callado) {
             QCOMPARE(app.textosMensajes(), QStringList());
         } else {
             QVERIFY(!app.mensajes.isEmpty());
@@ -205,9 +228,10 @@ private slots:
             QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
             QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
-        const bool sigue = respuesta == QMessageBox::Cancel && !descarta;
+        const bool escQueda = c.escNoCierra && camino == Cierre::Esc;
+        const bool sigue = escQueda || (respuesta == QMessageBox::Cancel && !callado);
         QCOMPARE(visibles().contains(c.pantalla), sigue);
-        QCOMPARE(guardado(c), respuesta == QMessageBox::Yes && !descarta ? c.despues : c.antes);
+        QCOMPARE(guardado(c), respuesta == QMessageBox::Yes && !callado ? c.despues : c.antes);
         if (sigue) {
             // Nothing else opened, and what was typed is still there.
             QCOMPARE(visibles(), antes);
@@ -258,7 +282,7 @@ private slots:
         app.mensajes.clear();
         cerrarPor(w, camino, c.boton);
         QCOMPARE(app.textosMensajes(), QStringList());
-        QVERIFY(!visibles().contains(c.pantalla));
+        QCOMPARE(visibles().contains(c.pantalla), c.escNoCierra && camino == Cierre::Esc);
         QCOMPARE(guardado(c), c.antes);
     }
 
@@ -278,7 +302,7 @@ private slots:
         cerrarPor(w, Cierre::Barra, QStringLiteral("BtonCerrar"));
         QTest::qWait(50);
         QCOMPARE(visibles(), QStringList());
-        QCOMPARE(guardado(casos().at(5)), QStringLiteral("Secundaria"));
+        QCOMPARE(filasTabla(QStringLiteral("secciones"), {"nombreseccion"}), QList<QStringList>{{"Secundaria"}});
     }
 
     // The teacher file stays open beside the main menu: ending the program,
