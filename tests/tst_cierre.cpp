@@ -3,8 +3,8 @@
 #include "support/Ventanas.h"
 
 #include "alumnos/ClavesAlumno.h"
-#include "common/pantallas/Pantalla.h"
 #include "common/Module1.h"
+#include "common/pantallas/Pantalla.h"
 #include "shell/Inicio.h"
 #include "shell/Kolmo.h"
 #include "shell/MenuPrinc.h"
@@ -48,8 +48,8 @@ void alumno(qint64 familia, const QString& apellido, const QString& nombres)
 {
     agregarFila(QStringLiteral("alumnos"),
                 {"familia", "individuo", "legajo", "apellido", "nombres", "curso", "DescripCurso", "activo", "nomcomp"},
-                {familia, 1, familia * 100 + 1, apellido, nombres, QStringLiteral("1AS"), QStringLiteral("Primero A"), true,
-                 ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS"))});
+                {familia, 1, familia * 100 + 1, apellido, nombres, QStringLiteral("1AS"), QStringLiteral("Primero A"),
+                 true, ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS"))});
 }
 
 // A school with one course, one student and her family, one teacher, one
@@ -100,13 +100,15 @@ QList<Caso> casos()
     const QString secciones = QStringLiteral("select group_concat(nombreseccion, ', ') as x from secciones");
     const QString autoridades = QStringLiteral("select group_concat(nombreyape, ', ') as x from autoridades");
     return {
-        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", false, [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
+        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", false,
+         [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
          {{"ComboCurso", "Primero A"}, {"Apellido", "pérez"}, {"Nombres", "Lucía"}}, "el legajo del alumno", alumnos,
          "BRAVO Ana", "BRAVO Ana, PÉREZ Lucía"},
         {"Alumnos, Modificar", "Alumnos", "BtonCerrar", false,
          [] { return conBoton(cargar("Alumnos", "ComboAlumnos", BravoAna), "Modificar"); },
          {{"Nombres", "Ana María"}}, "el legajo del alumno", alumnos, "BRAVO Ana", "BRAVO Ana María"},
-        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", false, [] { return conBoton(abrir("FrmDocentes"), "Toolbar2(1)"); },
+        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", false,
+         [] { return conBoton(abrir("FrmDocentes"), "Toolbar2(1)"); },
          {{"Apellido", "GÓMEZ"}, {"Nombres", "Rosa"}}, "el legajo del docente", docentes, "LÓPEZ Juan",
          "LÓPEZ Juan, GÓMEZ Rosa"},
         {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", false,
@@ -121,12 +123,15 @@ QList<Caso> casos()
          },
          {{"ApellidoPad", "BRAVO"}, {"NombresPad", "Luis"}}, "la familia del alumno",
          "select group_concat(apellidopadre || ' ' || nombrespadre) as x from familia", "", "BRAVO Luis"},
-        {"Institucion, Nueva", "Institucion", "BtonCerrar", false, [] { return conBoton(abrir("Institucion"), "BtonNuevaSecc"); },
+        {"Institucion, Nueva", "Institucion", "BtonCerrar", false,
+         [] { return conBoton(abrir("Institucion"), "BtonNuevaSecc"); },
          {{"TextCodSecc", "T"}, {"TextNomSecc", "Técnica"}}, "la sección", secciones, "Secundaria",
          "Secundaria, Técnica"},
-        {"Institucion, Modificar", "Institucion", "BtonCerrar", false, [] { return conBoton(abrir("Institucion"), "BtonModifSecc"); },
+        {"Institucion, Modificar", "Institucion", "BtonCerrar", false,
+         [] { return conBoton(abrir("Institucion"), "BtonModifSecc"); },
          {{"TextNomSecc", "Secundaria Orientada"}}, "la sección", secciones, "Secundaria", "Secundaria Orientada"},
-        {"Autoridades, Nueva", "Autoridades", "BtonCerrar", false, [] { return conBoton(abrir("Autoridades"), "BtonNuevaSecc"); },
+        {"Autoridades, Nueva", "Autoridades", "BtonCerrar", false,
+         [] { return conBoton(abrir("Autoridades"), "BtonNuevaSecc"); },
          {{"Combo1", "Femenino"}, {"Combo2", "Secretaria"}, {"TextNomSecc", "Rosa Díaz"}}, "el registro",
          autoridades, "Marta Ruiz", "Marta Ruiz, Rosa Díaz"},
         {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
@@ -148,7 +153,8 @@ QList<Caso> casos()
          },
          {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
          "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
-        {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false, [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
+        {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,
+         [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
          {{"TextNomSecc", "Marta Ruiz de Paz"}}, "el registro", autoridades, "Marta Ruiz", "Marta Ruiz de Paz"},
     };
 }
@@ -231,13 +237,16 @@ private slots:
         } else {
             QVERIFY(!app.mensajes.isEmpty());
             QCOMPARE(app.mensajes.first().texto,
-                     QStringLiteral("No se han guardado los cambios en ") + c.cambios + QStringLiteral(".\r") + Pregunta);
+                     QStringLiteral("No se han guardado los cambios en ") + c.cambios + QStringLiteral(".\r")
+                         + Pregunta);
             QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
             QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
         const bool escQueda = c.escNoCierra && camino == Cierre::Esc;
         const bool sigue = escQueda || (respuesta == QMessageBox::Cancel && !callado);
         QCOMPARE(visibles().contains(c.pantalla), sigue);
+        if (!sigue)
+            QTRY_VERIFY(!w);
         QCOMPARE(guardado(c), respuesta == QMessageBox::Yes && !callado ? c.despues : c.antes);
         if (sigue) {
             // Nothing else opened, and what was typed is still there.
@@ -319,7 +328,8 @@ private slots:
     {
         QTest::addColumn<bool>("salida");
         QTest::addColumn<int>("respuesta");
-        for (const auto& [camino, salida] : {std::pair{"barra de título", false}, std::pair{"Salir del Sistema", true}}) {
+        for (const auto& [camino, salida] :
+             {std::pair{"barra de título", false}, std::pair{"Salir del Sistema", true}}) {
             for (const auto& [leyenda, respuesta] :
                  {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
                   std::pair{"Cancelar", QMessageBox::Cancel}})
