@@ -454,8 +454,11 @@ void Cursos::alCerrarGrilla()
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
 }
 
+// Whichever editor is in view: the slot grid, the course's or the subject's.
 QString Cursos::cambiosPendientes()
 {
+    if (grilla_->conCambios())
+        return QStringLiteral("la asignación de materias");
     if (Frame3->isVisible() && Enlace::valores(enlaces()) != alEditar_)
         return QStringLiteral("el curso");
     return Frame2->conCambios() ? QStringLiteral("la asignatura") : QString();
@@ -463,6 +466,8 @@ QString Cursos::cambiosPendientes()
 
 bool Cursos::guardarPendientes()
 {
+    if (grilla_->conCambios())
+        return grilla_->guardarCambios();
     if (!Frame3->isVisible())
         return Frame2->guardarCambios();
     guardar();

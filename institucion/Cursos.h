@@ -29,8 +29,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
-    // The title bar and "Cerrar" ask before the course or subject editor in
-    // view loses what was typed.
+    // The title bar and "Cerrar" ask before the slot grid, the course editor
+    // or the subject editor in view loses what was typed.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
 

@@ -52,12 +52,16 @@ void alumno(qint64 familia, const QString& apellido, const QString& nombres)
                  true, ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS"))});
 }
 
-// A school with one course, one student and her family, one teacher, one
-// section and one authority.
+// A school with one course and its subject slots, one student and her
+// family, one teacher, one section and one authority.
 void escuela()
 {
-    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
-                {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
+    const qint64 curso =
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
+                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
+    for (int orden = 1; orden <= 16; ++orden)
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion"},
+                    {"1AS", curso, orden, orden == 1 ? "Lengua" : ""});
     alumno(7, QStringLiteral("BRAVO"), QStringLiteral("Ana"));
     agregarFila(QStringLiteral("familia"), {"familia"}, {7});
     agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
@@ -137,6 +141,10 @@ QList<Caso> casos()
         {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
          {{"DescripCurso", "Primero A Tarde"}}, "el curso",
          "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde", true},
+        {"Cursos, asignar materias", "Cursos", "btonCerrar", false,
+         [] { return conBoton(abrir("Cursos"), "Toolbar2(5)"); },
+         {{"Doc1", "Prof. Díaz"}}, "la asignación de materias",
+         "select docente as x from asignamat where ordenmat = 1", "", "Prof. Díaz", true},
         {"Cursos, asignatura nueva", "Cursos", "btonCerrar", false,
          [] {
              QWidget* w = abrir("Cursos");
