@@ -475,6 +475,7 @@ void Alumnos::nuevo()
     LegF->setFocus();
     llenarCursos();
     ComboCurso->setEditText(QString());
+    alEditar_ = Enlace::valores(nombrados());
 }
 
 void Alumnos::modificar()
@@ -491,6 +492,7 @@ void Alumnos::modificar()
     llenarCursos();
     ComboCurso->setEditText(curso);
     HabilitarCampos();
+    alEditar_ = Enlace::valores(nombrados());
 }
 
 int Alumnos::hermanos(qint64 familia)
@@ -692,6 +694,19 @@ void Alumnos::guardar()
     // Whatever "Solo Activos" shows, the list after a save holds every student.
     llenarLista(false);
     ComboAlumnos->setFocus();
+}
+
+QString Alumnos::cambiosPendientes()
+{
+    if (!Toolbar1->isEnabled() || Enlace::valores(nombrados()) == alEditar_)
+        return {};
+    return QStringLiteral("el legajo del alumno");
+}
+
+bool Alumnos::guardarPendientes()
+{
+    guardar();
+    return !Toolbar1->isEnabled();
 }
 
 void Alumnos::volverANavegar()

@@ -36,6 +36,12 @@ public:
     qint64 LegajoCargado = 0;
     bool ModoAlta = false;
 
+protected:
+    // Halfway through "Nuevo" or "Modificar", what was typed is saved or
+    // dropped only when the user says so.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
+
 private:
     void construir();
     QWidget* construirDatos();
@@ -95,4 +101,6 @@ private:
     QList<Enlace> enlaces_;
     // The loaded student as stored and as shown, for a save of the changes only.
     RegistroCargado cargado_{QStringLiteral("alumnos"), QStringLiteral("legajo")};
+    // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.
+    Valores alEditar_;
 };

@@ -85,6 +85,7 @@ Familia::Familia(QWidget* parent)
     setWindowTitle(QStringLiteral("Familia del Alumno"));
     construir();
     cargar();
+    alAbrir_ = Enlace::valores(enlaces_);
 }
 
 void Familia::construir()
@@ -165,8 +166,11 @@ void Familia::construir()
     cajas_[0]->setFocus();
 
     connect(Option1, &QButtonGroup::idClicked, this, &Familia::opcionElegida);
-    connect(guarda, &QToolButton::clicked, this, &Familia::guardar);
-    connect(cancela, &QToolButton::clicked, this, &QWidget::close);
+    connect(guarda, &QToolButton::clicked, this, [this] {
+        if (guardar())
+            accept();
+    });
+    connect(cancela, &QToolButton::clicked, this, [this] { done(QDialog::Rejected); });
     resize(760, 520);
 }
 
@@ -223,12 +227,12 @@ void Familia::opcionElegida(int opcion)
 
 // The family's first row; a family that has none yet gets it now, so what was
 // typed is never lost.
-void Familia::guardar()
+bool Familia::guardar()
 {
     if (familia_ == 0) {
         MsgBox(QStringLiteral("Debe seleccionar un legajo para ver su familia"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
-        return;
+        return false;
     }
     Valores valores = Enlace::valores(enlaces_);
     try {
@@ -244,15 +248,25 @@ void Familia::guardar()
             if (!r.conflictos.isEmpty()) {
                 MsgBox(RegistroCargado::aviso(r, QStringLiteral("Familia de ") + Label1->text(), enlaces_),
                        QMessageBox::Warning, QMessageBox::Ok, Atencion);
-                return;
+                return false;
             }
         }
         t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
-        return;
+        return false;
     }
     MsgBox(QStringLiteral("Se ha modificado la familia del alumno con éxito"), QMessageBox::Information,
            QMessageBox::Ok, Atencion);
-    close();
+    return true;
+}
+
+QString Familia::cambiosPendientes()
+{
+    return Enlace::valores(enlaces_) == alAbrir_ ? QString() : QStringLiteral("la familia del alumno");
+}
+
+bool Familia::guardarPendientes()
+{
+    return guardar();
 }

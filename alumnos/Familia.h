@@ -18,12 +18,19 @@ class Familia : public Pantalla {
 public:
     explicit Familia(QWidget* parent = nullptr);
 
+protected:
+    // Esc and the title bar ask before typed changes are lost; "Cancelar"
+    // drops them, as its name says.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
+
 private:
     void construir();
     QWidget* construirPadres(int primera);
     void cargar();
     void opcionElegida(int opcion);
-    void guardar();
+    // Writes the boxes into the family's row; false, the user told why, when nothing was written.
+    bool guardar();
 
     qint64 familia_ = 0;  // the loaded student's family; 0 when none is loaded
     QLabel* Label1 = nullptr;
@@ -33,4 +40,6 @@ private:
     QList<Enlace> enlaces_;
     // The family's row as loaded, empty when the family had none yet.
     RegistroCargado cargada_{QStringLiteral("familia"), QStringLiteral("rowid")};
+    // The boxes as the dialog opened, before anything was typed.
+    Valores alAbrir_;
 };

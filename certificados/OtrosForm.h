@@ -44,7 +44,8 @@ public:
 protected:
     // Esc, the title bar and the close buttons ask first when the exam-date
     // grid holds unsaved dates.
-    void reject() override;
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override { return GuardarFechasExamen(); }
 
 private:
     void construir();

@@ -254,21 +254,10 @@ void OtrosForm::cursoFichaElegido()
     CargarFechasExamen();
 }
 
-void OtrosForm::reject()
+QString OtrosForm::cambiosPendientes()
 {
     editorFechas->confirmar();
-    if (FechasModificadas && cursoFechas >= 0) {
-        const auto respuesta =
-            MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
-                                  "¿DESEA GUARDAR ANTES DE SALIR?"),
-                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                   QStringLiteral("Atención..."));
-        if (respuesta == QMessageBox::Cancel)
-            return;
-        if (respuesta == QMessageBox::Yes && !GuardarFechasExamen())
-            return;
-    }
-    Pantalla::reject();
+    return FechasModificadas && cursoFechas >= 0 ? QStringLiteral("las Fechas de Examen") : QString();
 }
 
 void OtrosForm::CargarFechasExamen()

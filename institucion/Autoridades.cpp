@@ -22,7 +22,8 @@ const ListaPanel::Textos TextosAutoridad{
     QStringLiteral("La autoridad que se está modificando ya no existe; no se ha guardado."),
     {QStringLiteral("No existen Registros para eliminar"), QStringLiteral("Debe seleccionar un registro de la lista"),
      QStringLiteral("¿ESTA SEGURO DE ELIMINAR el REGISTRO?"), QStringLiteral("Atención..."),
-     QStringLiteral("El Registro se ha eliminado")}};
+     QStringLiteral("El Registro se ha eliminado")},
+    QStringLiteral("el registro")};
 
 const ListaPanel::Nombres NombresAutoridad{QStringLiteral("PanelAutoridad"),
                                            QStringLiteral("IdText"),

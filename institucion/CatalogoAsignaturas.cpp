@@ -147,6 +147,7 @@ void CatalogoAsignaturas::nuevo()
         caja->clear();
     ComboTipoAsig->setCurrentText(Programatica);
     BtonAgregaAsig->setText(QStringLiteral("Agrega"));
+    alEditar_ = valores();
 }
 
 void CatalogoAsignaturas::modificar()
@@ -174,12 +175,24 @@ void CatalogoAsignaturas::modificar()
     Frame4->show();
     Toolbar1->habilitar({1, 3}, false);
     BtonAgregaAsig->setText(QStringLiteral("Modifica"));
+    alEditar_ = valores();
 }
 
 void CatalogoAsignaturas::cancelar()
 {
     Frame4->hide();
     Toolbar1->habilitar({1, 2, 3}, true);
+}
+
+bool CatalogoAsignaturas::conCambios() const
+{
+    return Frame4->isVisible() && valores() != alEditar_;
+}
+
+bool CatalogoAsignaturas::guardarCambios()
+{
+    guardar();
+    return !Frame4->isVisible();
 }
 
 bool CatalogoAsignaturas::validar()

@@ -25,6 +25,10 @@ public:
     void CargarListaAsignaturas();
     // Hides the edit strip; the toolbar stays as it is.
     void ocultarEdicion();
+    // The edit strip in view holds typed changes not saved yet.
+    bool conCambios() const;
+    // Saves them as the strip's save button does; false when nothing was saved.
+    bool guardarCambios();
 
 private:
     enum class Modo { Agregando, Modificando };
@@ -57,4 +61,6 @@ private:
     // The subject that "Modificar" loaded: the save writes this one, whatever
     // row is selected by then.
     qint64 idModificado_ = 0;
+    // The strip's boxes as "Nuevo" or "Modificar" left them.
+    Valores alEditar_;
 };

@@ -250,6 +250,7 @@ void Cursos::nuevo()
     Lsecc->clear();
     for (QComboBox* combo : {ComboIdent, ComboSeccion, ComboModalid})
         combo->setEditText(QString());
+    alEditar_ = Enlace::valores(enlaces());
 }
 
 // The modality list stays as it was: only choosing a section replaces it.
@@ -283,6 +284,7 @@ void Cursos::modificar()
     Toolbar2->habilitar({Nuevo, Eliminar, AsignarMaterias}, false);
     mostrarEditor(true);
     ComboModalid->setEnabled(true);
+    alEditar_ = Enlace::valores(enlaces());
 }
 
 // The sections by name, each keeping its id for the lookup of its code and
@@ -450,6 +452,26 @@ void Cursos::alCerrarGrilla()
 {
     LabelTitulo->setText(TituloCursos);
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
+}
+
+// Whichever editor is in view: the slot grid, the course's or the subject's.
+QString Cursos::cambiosPendientes()
+{
+    if (grilla_->conCambios())
+        return QStringLiteral("la asignación de materias");
+    if (Frame3->isVisible() && Enlace::valores(enlaces()) != alEditar_)
+        return QStringLiteral("el curso");
+    return Frame2->conCambios() ? QStringLiteral("la asignatura") : QString();
+}
+
+bool Cursos::guardarPendientes()
+{
+    if (grilla_->conCambios())
+        return grilla_->guardarCambios();
+    if (!Frame3->isVisible())
+        return Frame2->guardarCambios();
+    guardar();
+    return !Frame3->isVisible();
 }
 
 // Esc leaves the slot grid without saving; it never closes the screen.

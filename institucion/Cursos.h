@@ -29,6 +29,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;
+    // The title bar and "Cerrar" ask before the slot grid, the course editor
+    // or the subject editor in view loses what was typed.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
 
 private:
     void construir();
@@ -78,4 +82,6 @@ private:
     enum class Modo { Agregando, Modificando };
     Modo ModoCurso = Modo::Agregando;
     qint64 IdCursoEdicion = 0;
+    // The editor's boxes as "Nuevo" or "Modificar" left them.
+    Valores alEditar_;
 };

@@ -155,6 +155,26 @@ void Frame5::abrir(const QString& codigoCurso)
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+    alAbrir_ = enPantalla();
+}
+
+Valores Frame5::enPantalla() const
+{
+    Valores v;
+    for (const Renglon& r : renglones_)
+        v += Enlace::valores(r.enlaces);
+    return v;
+}
+
+bool Frame5::conCambios() const
+{
+    return isVisible() && enPantalla() != alAbrir_;
+}
+
+bool Frame5::guardarCambios()
+{
+    guardar();
+    return !isVisible();
 }
 
 void Frame5::cargarRenglon(int n, Recordset& rs)

@@ -28,6 +28,10 @@ public:
     void abrir(const QString& codigoCurso);
     // The subject box of slot n (1 to 16).
     void fijarMateria(int n, const QString& materia);
+    // The grid in view holds changes not saved yet.
+    bool conCambios() const;
+    // Saves them as "Guardar Asignación" does; false when nothing was saved.
+    bool guardarCambios();
 
 signals:
     // The grid was left, saved or not; the course list shows again.
@@ -47,6 +51,8 @@ private:
     void agregarRenglon(QGridLayout* rejilla, int n);
     void cargarRenglon(int n, Recordset& rs);
     Valores valores(int n) const;
+    // Every slot's controls, as they show now.
+    Valores enPantalla() const;
 
     void elegirMateria(int n);
     void ayuda();
@@ -60,4 +66,5 @@ private:
     QPushButton* Ayuda = nullptr;
     QPushButton* CancelaAsig = nullptr;
     QList<Renglon> renglones_;
+    Valores alAbrir_;  // the slots as the grid loaded them
 };

@@ -35,7 +35,8 @@ const ListaPanel::Textos TextosSeccion{
     QStringLiteral("La sección que se está modificando ya no existe; no se ha guardado."),
     {QStringLiteral("No existen secciones para eliminar"), SinElegir,
      QStringLiteral("¿ESTA SEGURO DE ELIMINAR LA SECCIÓN?"), QStringLiteral("Atención..."),
-     QStringLiteral("La sección se ha eliminado")}};
+     QStringLiteral("La sección se ha eliminado")},
+    QStringLiteral("la sección")};
 
 const ListaPanel::Nombres NombresSeccion{QStringLiteral("PanelSeccion"),
                                   QStringLiteral("Tid"),

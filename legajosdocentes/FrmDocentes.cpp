@@ -445,6 +445,7 @@ void FrmDocentes::nuevo()
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
     CargarSecciones();
+    alEditar_ = enPantalla();
 }
 
 void FrmDocentes::modificar()
@@ -460,6 +461,7 @@ void FrmDocentes::modificar()
     Apellido->setFocus();
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
+    alEditar_ = enPantalla();
 }
 
 // The question names the teacher that is deleted: the one loaded, by its
@@ -585,6 +587,24 @@ void FrmDocentes::guardar()
 void FrmDocentes::cancelar()
 {
     volverAlInicio();
+}
+
+Valores FrmDocentes::enPantalla() const
+{
+    return Enlace::valores(QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_);
+}
+
+QString FrmDocentes::cambiosPendientes()
+{
+    if (!Toolbar1->boton(Guardar)->isEnabled() || enPantalla() == alEditar_)
+        return {};
+    return QStringLiteral("el legajo del docente");
+}
+
+bool FrmDocentes::guardarPendientes()
+{
+    guardar();
+    return !Toolbar1->boton(Guardar)->isEnabled();
 }
 
 // The sheet prints what the fields show, saved or not.

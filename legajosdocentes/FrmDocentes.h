@@ -40,6 +40,10 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Halfway through "Nuevo" or "Modificar", what was typed is saved or
+    // dropped only when the user says so.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
 
 private:
     void construir();
@@ -59,6 +63,8 @@ private:
     void imprimir();
     void llenarFicha(Database& db) const;
 
+    // Every box the screen writes, as it shows it now.
+    Valores enPantalla() const;
     bool legajoValido(qint64& legajo);
     Valores valoresDocente(qint64 legajo) const;
     // Writes the fields changed since the load; false, with the message shown,
@@ -86,4 +92,6 @@ private:
     QList<Enlace> enlaces_;
     // The loaded teacher as stored and as shown.
     RegistroCargado cargado_{QStringLiteral("docentes"), QStringLiteral("legajo")};
+    // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.
+    Valores alEditar_;
 };

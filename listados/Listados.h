@@ -58,7 +58,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     // Esc, the title bar and "Cerrar" ask first when the checklist holds
     // unsaved changes.
-    void reject() override;
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
 
 private:
     void construir();

@@ -228,23 +228,17 @@ void Listados::ajustarColumnasPlanilla()
     }
 }
 
-void Listados::reject()
+QString Listados::cambiosPendientes()
 {
     editorDocu->confirmar();
-    if (TipoListado == TipoDocumentacion && marcasActivas_ && PlanillaModificada) {
-        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en la planilla.\r"
-                                                     "¿DESEA GUARDAR ANTES DE SALIR?"),
-                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QStringLiteral("Atención..."));
-        if (respuesta == QMessageBox::Cancel)
-            return;
-        if (respuesta == QMessageBox::Yes) {
-            GuardarPlanilla();
-            if (PlanillaModificada)
-                return;
-        }
-    }
-    Pantalla::reject();
+    return TipoListado == TipoDocumentacion && marcasActivas_ && PlanillaModificada ? QStringLiteral("la planilla")
+                                                                                    : QString();
+}
+
+bool Listados::guardarPendientes()
+{
+    GuardarPlanilla();
+    return !PlanillaModificada;
 }
 
 // Mass fill and save act on a loaded course only.

@@ -224,6 +224,12 @@ QList<Enlace> Alarma::enlaces() const
             Enlace(QStringLiteral("activo"), ActivAlarm), Enlace(QStringLiteral("general"), GeneralAlarm)};
 }
 
+Valores Alarma::enPanel() const
+{
+    return Valores{{QStringLiteral("hora"), Hora->text()}, {QStringLiteral("minuto"), Min->text()}}
+        + Enlace::valores(enlaces());
+}
+
 void Alarma::disponerEdicion()
 {
     ContadorTimbre = UltimoTick + 1;
@@ -371,6 +377,7 @@ void Alarma::nueva()
     accionElimina->setEnabled(false);
     accionModifica->setEnabled(false);
     mostrarPanel();
+    alEditar_ = enPanel();
 }
 
 void Alarma::modifica()
@@ -396,6 +403,7 @@ void Alarma::modifica()
     mostrarPanel();
     accionElimina->setEnabled(false);
     accionNueva->setEnabled(false);
+    alEditar_ = enPanel();
 }
 
 void Alarma::elimina()
@@ -482,6 +490,19 @@ QObject* Alarma::timbre()
 void Alarma::aceptar()
 {
     close();
+}
+
+QString Alarma::cambiosPendientes()
+{
+    if (!edicion || vista->currentWidget() != Frame1 || enPanel() == alEditar_)
+        return {};
+    return QStringLiteral("el Aviso/Alarma");
+}
+
+bool Alarma::guardarPendientes()
+{
+    asignar();
+    return vista->currentWidget() != Frame1;
 }
 
 void Alarma::done(int resultado)

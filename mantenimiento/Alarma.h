@@ -39,12 +39,20 @@ public:
     // The sound file the window plays, copied there from the program when missing.
     static QString rutaTimbre();
 
+protected:
+    // A bell being edited is not lost without a question, however the
+    // editor closes.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
+
 private:
     void construir();
     QWidget* construirPanel();
     void disponerEdicion();
     void disponerTimbre();
     QList<Enlace> enlaces() const;
+    // The edit panel's boxes, the time's two included.
+    Valores enPanel() const;
 
     void nueva();
     void modifica();
@@ -61,6 +69,7 @@ private:
 
     const bool edicion;
     qint64 idEditado = 0;
+    Valores alEditar_;  // the panel as "Nueva" or "Modifica" left it
     int ContadorTimbre = 0;
     bool AlternaReloj = false;
 

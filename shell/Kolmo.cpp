@@ -48,8 +48,11 @@ bool Kolmo::eventFilter(QObject* objeto, QEvent* evento)
 
 void Kolmo::closeEvent(QCloseEvent* event)
 {
-    // The menu's own closing ends the program.
-    if (ventanaMenu_)
-        ventanaMenu_->close();
+    // The menu's own closing ends the program, unless the user stays with
+    // changes not saved.
+    if (ventanaMenu_ && !ventanaMenu_->close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }

@@ -325,17 +325,32 @@ void MenuPrinc::nuevoCiclo()
 
 void MenuPrinc::salirDelSistema()
 {
+    if (!cerrarPantallas())
+        return;
     Module1::BaseDatos.close();
     TerminarPrograma();
 }
 
+// The open screens the program's end closes, in order; the teacher file, open
+// beside the menu, last. False when one stays open: its user chose to stay
+// with changes not saved, and the program goes on.
+bool MenuPrinc::cerrarPantallas()
+{
+    static const char* const abiertas[] = {"Notas",       "Listados",   "Alumnos", "SeleccMat",
+                                           "Institucion", "Asistencia", "Cursos",  "Configuracion",
+                                           "Autoridades", "Alarma",     "FrmDocentes"};
+    for (const char* nombre : abiertas) {
+        if (QWidget* w = Pantallas::abierta(QString::fromLatin1(nombre)); w && !w->close())
+            return false;
+    }
+    return true;
+}
+
 void MenuPrinc::closeEvent(QCloseEvent* event)
 {
-    static const char* const abiertas[] = {"Notas", "Listados", "Alumnos", "SeleccMat", "Institucion",
-                                           "Asistencia", "Cursos", "Configuracion", "Autoridades", "Alarma"};
-    for (const char* nombre : abiertas) {
-        if (QWidget* w = Pantallas::abierta(QString::fromLatin1(nombre)))
-            w->close();
+    if (!cerrarPantallas()) {
+        event->ignore();
+        return;
     }
     event->accept();
     TerminarPrograma();

@@ -49,6 +49,7 @@ private:
     void alTimer1();
     void abrirPantalla(const QString& nombre);
     void salirDelSistema();
+    bool cerrarPantallas();
     void nuevoCiclo();
 
     QLabel* Info = nullptr;

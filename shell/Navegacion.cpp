@@ -39,10 +39,13 @@ void cerrarYDespues(Pantalla* menu, std::function<void()> accion)
 {
     // The handler runs inside the menu's own dialog: the next screen must wait
     // until the menu is destroyed and its modal loop has returned.
-    QObject::connect(menu, &QObject::destroyed, qApp, [accion = std::move(accion)] {
-        QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
-    });
-    menu->close();
+    const QMetaObject::Connection despues =
+        QObject::connect(menu, &QObject::destroyed, qApp, [accion = std::move(accion)] {
+            QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
+        });
+    // A user who chose to stay (unsaved changes) has not left it yet.
+    if (!menu->close())
+        QObject::disconnect(despues);
 }
 
 void abrirModal(const QString& nombre)

@@ -24,7 +24,7 @@ void fijarFabrica(Fabrica fabrica);
 // alCerrarse runs once the screen has closed.
 void abrirEncima(Pantalla* menu, const QString& nombre, std::function<void()> alCerrarse = {});
 // Closes the menu first; accion runs once the menu's window is gone, from the
-// event loop the menu was opened from.
+// event loop the menu was opened from, and never when the menu stays open.
 void cerrarYDespues(Pantalla* menu, std::function<void()> accion);
 // Opens the screen modally.
 void abrirModal(const QString& nombre);

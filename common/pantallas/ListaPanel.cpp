@@ -118,6 +118,7 @@ void ListaPanel::nueva()
 {
     mostrarPanel();
     modo_ = Modo::Agregando;
+    alAbrirPanel_ = Enlace::valores(enlaces_);
 }
 
 void ListaPanel::modificar()
@@ -143,6 +144,7 @@ void ListaPanel::modificar()
     mostrarPanel();
     modo_ = Modo::Modificando;
     guardar_->setText(QStringLiteral("Modificar"));
+    alAbrirPanel_ = Enlace::valores(enlaces_);
 }
 
 void ListaPanel::cancelar()
@@ -176,26 +178,27 @@ Valores ListaPanel::valores()
     return v;
 }
 
-void ListaPanel::guardar()
+bool ListaPanel::guardar()
 {
     if (!validar())
-        return;
+        return false;
     try {
         if (modo_ == Modo::Agregando) {
             Fila::agregar(Module1::BaseDatos, tabla_, valores());
         } else if (!Fila::modificar(Module1::BaseDatos, tabla_, idModificado_, valores())) {
             avisar(textos_.modificadoYaNoEsta);
-            return;
+            return false;
         }
     } catch (const DbError& e) {
         if (!rechazado(e))
             MostrarErrorBase(e);
-        return;
+        return false;
     }
     avisar(modo_ == Modo::Agregando ? textos_.agregado : textos_.modificado);
     trasGuardar();
     llenarLista();
     mostrarLista();
+    return true;
 }
 
 void ListaPanel::eliminar()
@@ -221,4 +224,11 @@ void ListaPanel::eliminar()
 void ListaPanel::cerrar()
 {
     close();
+}
+
+QString ListaPanel::cambiosPendientes()
+{
+    if (vista_->currentWidget() != panel_ || Enlace::valores(enlaces_) == alAbrirPanel_)
+        return {};
+    return textos_.cambios;
 }

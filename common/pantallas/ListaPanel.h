@@ -24,7 +24,8 @@ class Recordset;
 // "Modificar" fills the panel from the selected row and sets it to modifying;
 // the save checks the bindings in order, adds or rewrites the row by its key
 // in a transaction, says so and fills the list again; "Cancelar" shows the
-// list and writes nothing; "Eliminar" deletes the selected row once the user
+// list and writes nothing; closing the screen while the panel holds changes
+// asks first; "Eliminar" deletes the selected row once the user
 // says Yes. A database refusal is shown, never reported as success.
 class ListaPanel : public Pantalla {
     Q_OBJECT
@@ -60,6 +61,7 @@ public:
         QString elegidoYaNoEsta;     // "Modificar" on a row deleted elsewhere
         QString modificadoYaNoEsta;  // a save of a row deleted meanwhile
         TextosBorrado borrado;
+        QString cambios;  // the panel's changes, as the closing question names them
     };
     // A further side button, under the three standard ones.
     struct Accion {
@@ -107,16 +109,19 @@ protected:
     // After a save succeeded, before the list is filled again.
     virtual void trasGuardar() {}
 
-    // The handlers of the buttons.
+    // The handlers of the buttons; the save is true when the row was written.
     virtual void nueva();
     void modificar();
     void cancelar();
-    void guardar();
+    bool guardar();
     void eliminar();
     virtual void cerrar();
 
     void mostrarLista();
     void mostrarPanel();
+
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override { return guardar(); }
 
 private:
     void avisar(const QString& texto);
@@ -128,6 +133,7 @@ private:
     QList<Enlace> enlaces_;
     Modo modo_ = Modo::Agregando;
     qint64 idModificado_ = 0;
+    Valores alAbrirPanel_;  // what the panel showed when "Nueva" or "Modificar" opened it
 
     ListaReporte* lista_ = nullptr;
     QStackedWidget* vista_ = nullptr;

@@ -59,6 +59,20 @@ void Pantalla::closeEvent(QCloseEvent* event)
         cerrada_ = true;
 }
 
+void Pantalla::reject()
+{
+    const QString cambios = cambiosPendientes();
+    if (!cambios.isEmpty()) {
+        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en ") + cambios
+                                          + QStringLiteral(".\r¿DESEA GUARDAR ANTES DE SALIR?"),
+                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                      QStringLiteral("Atención..."));
+        if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !guardarPendientes()))
+            return;
+    }
+    QDialog::reject();
+}
+
 int Pantalla::anchoTitulo() const
 {
     // Title bars often write in bold and centre the caption: room for the three

@@ -16,9 +16,20 @@ public:
 
     bool cerrada() const { return cerrada_; }
     void done(int result) override;
+    // Esc, the title bar and the screen's closing button all come here: with
+    // edits not saved it asks first; Yes saves them, No drops them, Cancel
+    // stays.
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The edits typed and not saved yet, named as the question speaks of them
+    // ("la planilla"); empty when there are none. A cell editor still open is
+    // put in its cell first.
+    virtual QString cambiosPendientes() { return {}; }
+    // Saves them as the screen's save button does; false, the screen having
+    // said why, when nothing was saved.
+    virtual bool guardarPendientes() { return true; }
     // The width the title bar needs to show the caption the desktop gives the
     // window (its title and the program's name) beside its icon and buttons.
     int anchoTitulo() const;

@@ -1,0 +1,391 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+#include "support/Ventanas.h"
+
+#include "alumnos/ClavesAlumno.h"
+#include "common/Module1.h"
+#include "common/pantallas/Pantalla.h"
+#include "shell/Inicio.h"
+#include "shell/Kolmo.h"
+#include "shell/MenuPrinc.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+
+// A screen holding typed changes not saved yet, closed by its button, by Esc
+// in a plain box or by the title bar: the program asks first; Yes saves and
+// closes, No closes without saving, Cancel stays with what was typed.
+namespace {
+
+const QString Pregunta = QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?");
+
+struct Tecleo {
+    QString caja;
+    QString texto;
+};
+
+struct Caso {
+    QString nombre;
+    QString pantalla;
+    QString boton;                         // its closing button
+    bool botonDescarta = false;            // a "Cancelar" that drops the changes, as its name says
+    std::function<QWidget*()> editar;      // opens the screen and starts the edit, nothing typed yet
+    QList<Tecleo> tecleos;                 // what the user types, the last one in a plain box
+    QString cambios;                       // how the question names them
+    QString guardado;                      // one text of what is stored, as column x
+    QString antes;
+    QString despues;
+    bool escNoCierra = false;              // Esc there belongs to something else and never closes
+};
+
+void alumno(qint64 familia, const QString& apellido, const QString& nombres)
+{
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "curso", "DescripCurso", "activo", "nomcomp"},
+                {familia, 1, familia * 100 + 1, apellido, nombres, QStringLiteral("1AS"), QStringLiteral("Primero A"),
+                 true, ClavesAlumno::nomcomp(apellido, nombres, QStringLiteral("1AS"))});
+}
+
+// A school with one course and its subject slots, one student and her
+// family, one teacher, one section and one authority.
+void escuela()
+{
+    const qint64 curso =
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
+                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
+    for (int orden = 1; orden <= 16; ++orden)
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion"},
+                    {"1AS", curso, orden, orden == 1 ? "Lengua" : ""});
+    alumno(7, QStringLiteral("BRAVO"), QStringLiteral("Ana"));
+    agregarFila(QStringLiteral("familia"), {"familia"}, {7});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                {5, "LÓPEZ", "Juan", "LÓPEZ Juan | Legajo: 5"});
+    agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
+    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
+                {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
+}
+
+QWidget* abrir(const QString& nombre)
+{
+    QPointer<Pantalla> w = Pantallas::crear(nombre);
+    Pantallas::mostrarModal(w);
+    activar(w);
+    return w;
+}
+
+// The chooser of a file screen: the name typed and Enter.
+QWidget* cargar(const QString& pantalla, const QString& elegidor, const QString& nombre)
+{
+    QWidget* w = abrir(pantalla);
+    escribir(w, elegidor, nombre);
+    pulsar(Qt::Key_Return);
+    return w;
+}
+
+QWidget* conBoton(QWidget* w, const QString& boton)
+{
+    clic(w, boton);
+    return w;
+}
+
+const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
+const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
+
+QList<Caso> casos()
+{
+    const QString alumnos = QStringLiteral("select group_concat(apellido || ' ' || nombres, ', ') as x from alumnos");
+    const QString docentes = QStringLiteral("select group_concat(apellido || ' ' || nombres, ', ') as x from docentes");
+    const QString secciones = QStringLiteral("select group_concat(nombreseccion, ', ') as x from secciones");
+    const QString autoridades = QStringLiteral("select group_concat(nombreyape, ', ') as x from autoridades");
+    return {
+        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", false,
+         [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
+         {{"ComboCurso", "Primero A"}, {"Apellido", "pérez"}, {"Nombres", "Lucía"}}, "el legajo del alumno", alumnos,
+         "BRAVO Ana", "BRAVO Ana, PÉREZ Lucía"},
+        {"Alumnos, Modificar", "Alumnos", "BtonCerrar", false,
+         [] { return conBoton(cargar("Alumnos", "ComboAlumnos", BravoAna), "Modificar"); },
+         {{"Nombres", "Ana María"}}, "el legajo del alumno", alumnos, "BRAVO Ana", "BRAVO Ana María"},
+        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", false,
+         [] { return conBoton(abrir("FrmDocentes"), "Toolbar2(1)"); },
+         {{"Apellido", "GÓMEZ"}, {"Nombres", "Rosa"}}, "el legajo del docente", docentes, "LÓPEZ Juan",
+         "LÓPEZ Juan, GÓMEZ Rosa"},
+        {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", false,
+         [] { return conBoton(cargar("FrmDocentes", "ComboDocentes", LopezJuan), "Toolbar2(2)"); },
+         {{"Nombres", "Juan Carlos"}}, "el legajo del docente", docentes, "LÓPEZ Juan", "LÓPEZ Juan Carlos"},
+        {"Familia", "Familia", "Cancela", true,
+         [] {
+             clic(cargar("Alumnos", "ComboAlumnos", BravoAna), "Command1");
+             QWidget* f = pantalla("Familia");
+             activar(f);
+             return f;
+         },
+         {{"ApellidoPad", "BRAVO"}, {"NombresPad", "Luis"}}, "la familia del alumno",
+         "select group_concat(apellidopadre || ' ' || nombrespadre) as x from familia", "", "BRAVO Luis"},
+        {"Institucion, Nueva", "Institucion", "BtonCerrar", false,
+         [] { return conBoton(abrir("Institucion"), "BtonNuevaSecc"); },
+         {{"TextCodSecc", "T"}, {"TextNomSecc", "Técnica"}}, "la sección", secciones, "Secundaria",
+         "Secundaria, Técnica"},
+        {"Institucion, Modificar", "Institucion", "BtonCerrar", false,
+         [] { return conBoton(abrir("Institucion"), "BtonModifSecc"); },
+         {{"TextNomSecc", "Secundaria Orientada"}}, "la sección", secciones, "Secundaria", "Secundaria Orientada"},
+        {"Autoridades, Nueva", "Autoridades", "BtonCerrar", false,
+         [] { return conBoton(abrir("Autoridades"), "BtonNuevaSecc"); },
+         {{"Combo1", "Femenino"}, {"Combo2", "Secretaria"}, {"TextNomSecc", "Rosa Díaz"}}, "el registro",
+         autoridades, "Marta Ruiz", "Marta Ruiz, Rosa Díaz"},
+        {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
+         {{"DescripCurso", "Primero A Tarde"}}, "el curso",
+         "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde", true},
+        {"Cursos, asignar materias", "Cursos", "btonCerrar", false,
+         [] { return conBoton(abrir("Cursos"), "Toolbar2(5)"); },
+         {{"Doc1", "Prof. Díaz"}}, "la asignación de materias",
+         "select docente as x from asignamat where ordenmat = 1", "", "Prof. Díaz", true},
+        {"Cursos, asignatura nueva", "Cursos", "btonCerrar", false,
+         [] {
+             QWidget* w = abrir("Cursos");
+             QTabBar* pestanias = control<QTabWidget>(w, "TabStrip1")->tabBar();
+             QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
+             return conBoton(w, "Toolbar1(1)");
+         },
+         {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
+         "select group_concat(materia, ', ') as x from materias", "", "Geografía", true},
+        {"Alarma, Nueva", "Alarma", "cmdAceptar", false,
+         [] {
+             Module1::ModoEdicionAlarma = true;
+             return conBoton(abrir("Alarma"), "BarraAlarm(1)");
+         },
+         {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
+         "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
+        {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,
+         [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
+         {{"TextNomSecc", "Marta Ruiz de Paz"}}, "el registro", autoridades, "Marta Ruiz", "Marta Ruiz de Paz"},
+    };
+}
+
+// Closing that way asks nothing: the button drops the changes, or Esc does
+// not close at all.
+bool sinPregunta(const Caso& c, const QString& camino)
+{
+    return (c.botonDescarta && camino == Cierre::Boton) || (c.escNoCierra && camino == Cierre::Esc);
+}
+
+QString guardado(const Caso& c)
+{
+    return filasConsulta(c.guardado, {}, {"x"}).value(0).value(0);
+}
+
+QStringList visibles()
+{
+    QTest::qWait(20);
+    QStringList nombres;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            nombres << w->objectName();
+    }
+    nombres.sort();
+    return nombres;
+}
+
+}
+
+class PruebasCierre : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    void cerrarConCambios_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("camino");
+        QTest::addColumn<int>("respuesta");
+        const QList<Caso> todos = casos();
+        for (int i = 0; i < todos.size(); ++i) {
+            for (const QString& camino : Cierre::Todos) {
+                for (const auto& [leyenda, respuesta] :
+                     {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                      std::pair{"Cancelar", QMessageBox::Cancel}}) {
+                    if (sinPregunta(todos[i], camino) && respuesta != QMessageBox::No)
+                        continue;
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(todos[i].nombre, camino, QString::fromUtf8(leyenda))))
+                        << i << camino << int(respuesta);
+                }
+            }
+        }
+    }
+
+    void cerrarConCambios()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, camino);
+        QFETCH(int, respuesta);
+        const Caso c = casos().at(caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = c.editar();
+        QVERIFY(w);
+        for (const Tecleo& t : c.tecleos)
+            escribir(w, t.caja, t.texto);
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        QCOMPARE(guardado(c), c.antes);
+        const QStringList antes = visibles();
+        app.mensajes.clear();
+
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        cerrarPor(w, camino, c.boton);
+        const bool callado = sinPregunta(c, camino);
+        if (callado) {
+            QCOMPARE(app.textosMensajes(), QStringList());
+        } else {
+            QVERIFY(!app.mensajes.isEmpty());
+            QCOMPARE(app.mensajes.first().texto,
+                     QStringLiteral("No se han guardado los cambios en ") + c.cambios + QStringLiteral(".\r")
+                         + Pregunta);
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
+            QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        }
+        const bool escQueda = c.escNoCierra && camino == Cierre::Esc;
+        const bool sigue = escQueda || (respuesta == QMessageBox::Cancel && !callado);
+        QCOMPARE(visibles().contains(c.pantalla), sigue);
+        if (!sigue)
+            QTRY_VERIFY(!w);
+        QCOMPARE(guardado(c), respuesta == QMessageBox::Yes && !callado ? c.despues : c.antes);
+        if (sigue) {
+            // Nothing else opened, and what was typed is still there.
+            QCOMPARE(visibles(), antes);
+            QCOMPARE(control<QLineEdit>(w, c.tecleos.last().caja)->text(), c.tecleos.last().texto);
+        }
+    }
+
+    // Yes with a save the screen refuses: its message, and the screen stays
+    // with what was typed.
+    void siNoSeGuardaQuedaAbierta()
+    {
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = conBoton(abrir("Alumnos"), "Nuevo");
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("pérez"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        cerrarPor(w, Cierre::Esc, QStringLiteral("BtonCerrar"));
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"No se han guardado los cambios en el legajo del alumno.\r" + Pregunta,
+                              "Debe colocar el o los Nombres del Alumno"}));
+        QCOMPARE(visibles(), QStringList{"Alumnos"});
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Apellido"))->text(), QStringLiteral("pérez"));
+        QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"apellido"}), QList<QStringList>{{"BRAVO"}});
+    }
+
+    // "Nuevo" or "Modificar" with nothing typed leaves nothing to ask about.
+    void cerrarSinCambios_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("camino");
+        const QList<Caso> todos = casos();
+        for (int i = 0; i < todos.size(); ++i) {
+            for (const QString& camino : Cierre::Todos)
+                QTest::newRow(qPrintable(todos[i].nombre + QStringLiteral(", ") + camino)) << i << camino;
+        }
+    }
+
+    void cerrarSinCambios()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, camino);
+        const Caso c = casos().at(caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = c.editar();
+        QVERIFY(w);
+        app.mensajes.clear();
+        cerrarPor(w, camino, c.boton);
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(visibles().contains(c.pantalla), c.escNoCierra && camino == Cierre::Esc);
+        QCOMPARE(guardado(c), c.antes);
+    }
+
+    // The sections' closing button leads back to the configuration menu only
+    // once the screen has closed: after Cancel the user is still there, and a
+    // later close by the title bar leaves him at the main menu.
+    void seccionesSinVolverAlMenuTrasCancelar()
+    {
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = conBoton(abrir("Institucion"), "BtonNuevaSecc");
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Técnica"));
+        app.respuestas << QMessageBox::Cancel;
+        cerrarPor(w, Cierre::Boton, QStringLiteral("BtonCerrar"));
+        QCOMPARE(visibles(), QStringList{"Institucion"});
+        app.respuestas << QMessageBox::No;
+        cerrarPor(w, Cierre::Barra, QStringLiteral("BtonCerrar"));
+        QTest::qWait(50);
+        QCOMPARE(visibles(), QStringList());
+        QCOMPARE(filasTabla(QStringLiteral("secciones"), {"nombreseccion"}), QList<QStringList>{{"Secundaria"}});
+    }
+
+    // The teacher file stays open beside the main menu: ending the program,
+    // by the frame's title bar or by "Salir del Sistema", asks it first, and
+    // Cancel keeps the program running with what was typed.
+    void finDelProgramaConElLegajoDocente_data()
+    {
+        QTest::addColumn<bool>("salida");
+        QTest::addColumn<int>("respuesta");
+        for (const auto& [camino, salida] :
+             {std::pair{"barra de título", false}, std::pair{"Salir del Sistema", true}}) {
+            for (const auto& [leyenda, respuesta] :
+                 {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                  std::pair{"Cancelar", QMessageBox::Cancel}})
+                QTest::newRow(qPrintable(QString::fromUtf8(camino) + QStringLiteral(", ") + QString::fromUtf8(leyenda)))
+                    << salida << int(respuesta);
+        }
+    }
+
+    void finDelProgramaConElLegajoDocente()
+    {
+        QFETCH(bool, salida);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        escuela();
+        Kolmo marco;
+        QVERIFY(marco.cargar());
+        marco.show();
+        Pantallas::fijarSinEspera(false);
+        QPointer<QWidget> w = Pantallas::crear(QStringLiteral("FrmDocentes"));
+        w->show();
+        activar(w);
+        clic(w, QStringLiteral("Toolbar2(1)"));
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("GÓMEZ"));
+        escribir(w, QStringLiteral("Nombres"), QStringLiteral("Rosa"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        if (salida) {
+            activar(marco.menu()->window());
+            QTest::mouseClick(control(marco.menu(), QStringLiteral("btonSalida")), Qt::LeftButton);
+        } else {
+            marco.windowHandle()->close();
+        }
+        QStringList dichos{"No se han guardado los cambios en el legajo del docente.\r" + Pregunta};
+        if (respuesta == QMessageBox::Yes)
+            dichos << QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente");
+        QCOMPARE(app.textosMensajes(), dichos);
+        const bool sigue = respuesta == QMessageBox::Cancel;
+        QCOMPARE(app.terminaciones, sigue ? 0 : 1);
+        QCOMPARE(bool(w && w->isVisible()), sigue);
+        QCOMPARE(marco.isVisible(), sigue || salida);
+        // "Salir del Sistema" closed the database on its way out.
+        if (!Module1::BaseDatos.isOpen())
+            QVERIFY(Module1::BaseDatos.open(Inicio::rutaBaseAplicacion()));
+        const QList<QStringList> docentes = respuesta == QMessageBox::Yes ? QList<QStringList>{{"LÓPEZ"}, {"GÓMEZ"}}
+                                                                           : QList<QStringList>{{"LÓPEZ"}};
+        QCOMPARE(filasTabla(QStringLiteral("docentes"), {"apellido"}), docentes);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasCierre)
+#include "tst_cierre.moc"
