@@ -117,7 +117,7 @@ void Alumnos::construir()
     connect(familia, &QPushButton::clicked, this, [this] {
         abrirDialogo(QStringLiteral("Familia"), Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia"));
     });
-    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     connect(botones1[Guardar], &QAction::triggered, this, &Alumnos::guardar);
     connect(botones1[Cancelar], &QAction::triggered, this, &Alumnos::cancelar);
     connect(botones2[Nuevo], &QAction::triggered, this, &Alumnos::nuevo);

@@ -119,7 +119,7 @@ void FrmDocentes::construir()
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
     connect(Command2, &QPushButton::clicked, this, &FrmDocentes::imprimir);
-    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     resize(1000, 640);
 }
 

@@ -125,7 +125,7 @@ void Listados::construir()
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirCurso);
     connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirMateria);
     connect(btonImprimir, &QToolButton::clicked, this, &Listados::imprimir);
-    connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
+    connect(btonCerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     // Wide enough for the checklist's five documents beside a full name.
     resize(1040, 520);
 }

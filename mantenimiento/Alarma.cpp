@@ -489,7 +489,7 @@ QObject* Alarma::timbre()
 
 void Alarma::aceptar()
 {
-    close();
+    cerrarSinPreguntar();
 }
 
 QString Alarma::cambiosPendientes()

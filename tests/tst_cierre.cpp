@@ -34,7 +34,7 @@ struct Caso {
     QString nombre;
     QString pantalla;
     QString boton;                         // its closing button
-    bool botonDescarta = false;            // a "Cancelar" that drops the changes, as its name says
+    bool botonDescarta = false;            // its button drops the changes by design ("Cancelar", or a file's "Cerrar")
     std::function<QWidget*()> editar;      // opens the screen and starts the edit, nothing typed yet
     QList<Tecleo> tecleos;                 // what the user types, the last one in a plain box
     QString cambios;                       // how the question names them
@@ -104,18 +104,18 @@ QList<Caso> casos()
     const QString secciones = QStringLiteral("select group_concat(nombreseccion, ', ') as x from secciones");
     const QString autoridades = QStringLiteral("select group_concat(nombreyape, ', ') as x from autoridades");
     return {
-        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", false,
+        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", true,
          [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
          {{"ComboCurso", "Primero A"}, {"Apellido", "pérez"}, {"Nombres", "Lucía"}}, "el legajo del alumno", alumnos,
          "BRAVO Ana", "BRAVO Ana, PÉREZ Lucía"},
-        {"Alumnos, Modificar", "Alumnos", "BtonCerrar", false,
+        {"Alumnos, Modificar", "Alumnos", "BtonCerrar", true,
          [] { return conBoton(cargar("Alumnos", "ComboAlumnos", BravoAna), "Modificar"); },
          {{"Nombres", "Ana María"}}, "el legajo del alumno", alumnos, "BRAVO Ana", "BRAVO Ana María"},
-        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", false,
+        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", true,
          [] { return conBoton(abrir("FrmDocentes"), "Toolbar2(1)"); },
          {{"Apellido", "GÓMEZ"}, {"Nombres", "Rosa"}}, "el legajo del docente", docentes, "LÓPEZ Juan",
          "LÓPEZ Juan, GÓMEZ Rosa"},
-        {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", false,
+        {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", true,
          [] { return conBoton(cargar("FrmDocentes", "ComboDocentes", LopezJuan), "Toolbar2(2)"); },
          {{"Nombres", "Juan Carlos"}}, "el legajo del docente", docentes, "LÓPEZ Juan", "LÓPEZ Juan Carlos"},
         {"Familia", "Familia", "Cancela", true,
@@ -154,7 +154,7 @@ QList<Caso> casos()
          },
          {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
          "select group_concat(materia, ', ') as x from materias", "", "Geografía", true},
-        {"Alarma, Nueva", "Alarma", "cmdAceptar", false,
+        {"Alarma, Nueva", "Alarma", "cmdAceptar", true,
          [] {
              Module1::ModoEdicionAlarma = true;
              return conBoton(abrir("Alarma"), "BarraAlarm(1)");

@@ -119,6 +119,12 @@ int vertical(const QTableWidgetItem* item)
 // What a screen says on opening an empty school, lock or no lock.
 const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"};
 
+// The checklist's "Cerrar" drops its edits by design, without a question.
+bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
+{
+    return nombre == QLatin1String("Listados") && camino == Cierre::Boton;
+}
+
 // Esc there only leaves an open panel or drops the name chooser's list, never the screen.
 const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
 
@@ -461,8 +467,9 @@ private slots:
     }
 
     // Edits typed in a grid and left with Tab (exam dates, the missing-
-    // documents checklist): every way of closing asks first; Yes saves and
-    // closes, No closes, Cancel stays with the edits.
+    // documents checklist): every way of closing asks first, but the
+    // checklist's "Cerrar", which drops them by design; Yes saves and closes,
+    // No closes, Cancel stays with the edits.
     void cerrarConCambiosSinGuardar_data()
     {
         QTest::addColumn<QString>("nombre");
@@ -471,9 +478,12 @@ private slots:
         for (const char* nombre : {"OtrosForm", "Listados"}) {
             for (const QString& camino : Cierre::Todos) {
                 for (const auto& [leyenda, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
-                                                         std::pair{"Cancelar", QMessageBox::Cancel}})
+                                                         std::pair{"Cancelar", QMessageBox::Cancel}}) {
+                    if (sinPreguntaAlCerrar(nombre, camino) && respuesta != QMessageBox::No)
+                        continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(nombre, camino, QString::fromUtf8(leyenda))))
                         << nombre << camino << int(respuesta);
+                }
             }
         }
     }
@@ -514,8 +524,10 @@ private slots:
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
         cerrarPor(w, camino, fechas ? QStringLiteral("Command1") : QStringLiteral("btonCerrar"));
-        QVERIFY(!app.mensajes.isEmpty());
-        QCOMPARE(app.mensajes.first().texto,
+        const bool callado = sinPreguntaAlCerrar(nombre, camino);
+        QCOMPARE(app.mensajes.isEmpty(), callado);
+        if (!callado)
+            QCOMPARE(app.mensajes.first().texto,
                  (fechas ? QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r")
                          : QStringLiteral("No se han guardado los cambios en la planilla.\r"))
                      + QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
@@ -525,7 +537,7 @@ private slots:
                                    {curso}, {"fechadic"})
                    : filasTabla(QStringLiteral("alumnos"), {"docum1"});
         QCOMPARE(quedan, respuesta == QMessageBox::Cancel ? QStringList{nombre} : QStringList());
-        QCOMPARE(guardado, QList<QStringList>{{respuesta == QMessageBox::Yes ? valor : QString()}});
+        QCOMPARE(guardado, QList<QStringList>{{respuesta == QMessageBox::Yes && !callado ? valor : QString()}});
         if (respuesta == QMessageBox::Cancel)
             QCOMPARE(celdaDe(g, 0, columna), valor);
     }

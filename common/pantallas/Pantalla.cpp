@@ -59,9 +59,16 @@ void Pantalla::closeEvent(QCloseEvent* event)
         cerrada_ = true;
 }
 
+void Pantalla::cerrarSinPreguntar()
+{
+    sinPregunta_ = true;
+    close();
+    sinPregunta_ = false;
+}
+
 void Pantalla::reject()
 {
-    const QString cambios = cambiosPendientes();
+    const QString cambios = sinPregunta_ ? QString() : cambiosPendientes();
     if (!cambios.isEmpty()) {
         const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en ") + cambios
                                           + QStringLiteral(".\r¿DESEA GUARDAR ANTES DE SALIR?"),

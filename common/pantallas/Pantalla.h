@@ -20,6 +20,9 @@ public:
     // edits not saved it asks first; Yes saves them, No drops them, Cancel
     // stays.
     void reject() override;
+    // The closing button of a screen that drops its edits by design: closes
+    // without the question.
+    void cerrarSinPreguntar();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -39,6 +42,7 @@ protected:
 
 private:
     bool cerrada_ = false;
+    bool sinPregunta_ = false;
 };
 
 namespace Pantallas {
