@@ -180,17 +180,21 @@ QString sinBarraFinal(QString carpeta)
     return carpeta;
 }
 
-// The application folder's database and print database, each left open in
-// its connection, and the document templates.
-bool prepararAplicacion(Database& aplicacion, Database& impresion)
+// The application folder's database, left open in its connection, and the
+// document templates.
+bool prepararPrincipal(Database& aplicacion)
 {
     if (!prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
         return false;
-    // A print database that cannot be prepared only shows up when a screen prints.
-    if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
-        impresion.open(rutaBaseImpresion());
     InstalarPlantillas();
     return true;
+}
+
+// A print database that cannot be prepared only shows up when a screen prints.
+void prepararBaseImpresion(Database& impresion)
+{
+    if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
+        impresion.open(rutaBaseImpresion());
 }
 
 }
@@ -222,8 +226,16 @@ void crearBasePrincipal(const QString& ruta)
 bool prepararCarpetaAplicacion()
 {
     Database aplicacion;
+    if (!prepararPrincipal(aplicacion))
+        return false;
     Database impresion;
-    return prepararAplicacion(aplicacion, impresion);
+    prepararBaseImpresion(impresion);
+    return true;
+}
+
+void prepararImpresion()
+{
+    prepararBaseImpresion(Module1::BaseImpresion);
 }
 
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
@@ -250,7 +262,7 @@ Resultado arrancar()
     Resultado resultado;
     // Each file is opened and checked once: the application folder's stays
     // open as the main database when it is also the data folder's.
-    if (!prepararAplicacion(BaseDatos, BaseImpresion)) {
+    if (!prepararPrincipal(BaseDatos)) {
         resultado.seguir = false;
         return resultado;
     }
