@@ -180,21 +180,19 @@ QString sinBarraFinal(QString carpeta)
     return carpeta;
 }
 
-// The application folder's database, left open in its connection, and the
-// document templates.
+// The application folder's database, left open in its connection.
 bool prepararPrincipal(Database& aplicacion)
 {
-    if (!prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
-        return false;
-    InstalarPlantillas();
-    return true;
+    return prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true);
 }
 
-// A print database that cannot be prepared only shows up when a screen prints.
+// The print database and the document templates. A print database that
+// cannot be prepared only shows up when a screen prints.
 void prepararBaseImpresion(Database& impresion)
 {
     if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
         impresion.open(rutaBaseImpresion());
+    InstalarPlantillas();
 }
 
 }

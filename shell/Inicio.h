@@ -36,7 +36,7 @@ QString lineaDomicilio(const QString& calle, const QString& numero, const QStrin
 // open and the program-wide state is filled.
 Resultado arrancar();
 // Opens the print database and gives it the tables it lacks (left unset when
-// that fails). No print comes before the main menu is on screen, so the
+// that fails), and installs the document templates. No print comes before the main menu is on screen, so the
 // frame calls it once the menu has been painted.
 void prepararImpresion();
 

@@ -122,8 +122,8 @@ private slots:
         QCOMPARE(textoDe(menu, "Panel1"), Module1::CarpetaTrabajo);
     }
 
-    // The print database waits for the menu's first paint, then is ready
-    // before any screen can print.
+    // The print database and the templates wait for the menu's first
+    // paint, then are ready before any screen can print.
     void carpetaDeDatosIgualALaDeAplicacion()
     {
         AppTemporal app(false);
@@ -134,10 +134,12 @@ private slots:
         QCOMPARE(textoDe(frame.menu(), "LbelAnioActivo"),
                  QStringLiteral("Año Activo: %1").arg(QDate::currentDate().year()));
         QVERIFY(!Module1::BaseImpresion.isOpen());
+        QVERIFY(!QFile::exists(app.ruta("Reportes/Boletin1.rpt")));
         frame.showMaximized();
         QTRY_VERIFY(Module1::BaseImpresion.isOpen());
         QCOMPARE(Module1::BaseImpresion.path(), app.ruta("Reportes/DbPrint.mdb"));
         QVERIFY(Module1::BaseImpresion.hasTable(QStringLiteral("Replistados")));
+        QVERIFY(QFile::exists(app.ruta("Reportes/Boletin1.rpt")));
     }
 
     void baseDeDatosDanada()
