@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -157,10 +158,14 @@ void completarFilas(Database& db)
         licencia.setField(QStringLiteral("anioactivo"), QDate::currentDate().year());
         licencia.update();
     }
+    // The bells there are, read in one query.
+    Recordset alarma(db);
+    alarma.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
+    QSet<qint64> presentes;
+    for (; !alarma.eof(); alarma.moveNext())
+        presentes.insert(alarma.field(QStringLiteral("id")).toLong());
     for (int id = 1; id <= 10; ++id) {
-        Recordset alarma(db);
-        alarma.openQuery(QStringLiteral("select * from HoraAlarm where id=?"), {id});
-        if (!alarma.eof())
+        if (presentes.contains(id))
             continue;
         alarma.addNew();
         alarma.setField(QStringLiteral("id"), id);
