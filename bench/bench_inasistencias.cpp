@@ -1,16 +1,19 @@
 // The teacher documentation screen over ten years of teacher absences: its
-// opening (teachers and the whole absence list, then closing it) side by
-// side with reading the same rows with plain SQL, and the report query of its
-// default two-month range, with and without a teacher pattern.
+// opening (teachers and the absence list's first page, then closing it), and
+// the same with the list left to take every row before it closes, each side
+// by side with reading all the rows with plain SQL; and the report query of
+// its default two-month range, with and without a teacher pattern.
 #include "EscuelaGenerada.h"
 #include "LadoALado.h"
 
 #include "common/Module1.h"
+#include "common/pantallas/ListaReporte.h"
 #include "incentivos/Docentes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -80,6 +83,20 @@ void BM_AbrirPantalla(benchmark::State& state)
                         {leerConSql});
 }
 
+void BM_AbrirPantallaListaEntera(benchmark::State& state)
+{
+    escuela();
+    LadoALado::comparar(state, {[&state] {
+                            Docentes pantalla;
+                            auto* lista = pantalla.findChild<ListaReporte*>(QStringLiteral("ListView1"));
+                            while (lista->cargando())
+                                QCoreApplication::processEvents();
+                            if (lista->topLevelItemCount() != CantidadAusencias)
+                                state.SkipWithError("la lista no tiene todas las filas");
+                        }},
+                        {leerConSql});
+}
+
 void BM_ConsultarInforme(benchmark::State& state)
 {
     escuela();
@@ -95,4 +112,5 @@ void BM_ConsultarInforme(benchmark::State& state)
 }
 
 BENCHMARK(BM_AbrirPantalla)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AbrirPantallaListaEntera)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConsultarInforme)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -200,6 +200,19 @@ void BM_CrearFilasAnuales(benchmark::State& state)
     LadoALado::comparar(state, {[&e] { crearTodos(e); }, borrar}, {[] { insertarConSql(QString()); }, borrar});
 }
 
+// The same sixty picks beside their floor: one INSERT ... SELECT per course,
+// each committed on its own as a pick is.
+void BM_CrearFilasAnualesCadaUna(benchmark::State& state)
+{
+    const Escuela& e = escuela();
+    auto borrar = [] { borrarMateria(); };
+    auto cadaCurso = [&e] {
+        for (const QString& cod : e.cursos)
+            insertarConSql(cod);
+    };
+    LadoALado::comparar(state, {[&e] { crearTodos(e); }, borrar}, {cadaCurso, borrar});
+}
+
 // The same sixty courses made by one caller in one transaction of its own.
 void BM_CrearFilasAnualesJuntas(benchmark::State& state)
 {
@@ -242,5 +255,6 @@ BENCHMARK(BM_CargarMateria)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GuardarMateria)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrearFilasCurso)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CrearFilasAnuales)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrearFilasAnualesCadaUna)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrearFilasAnualesJuntas)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AbrirMateriaHecha)->UseManualTime()->Unit(benchmark::kMillisecond);

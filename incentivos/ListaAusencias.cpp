@@ -1,5 +1,6 @@
 #include "incentivos/ListaAusencias.h"
 
+#include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
 
 namespace ListaAusencias {
@@ -25,12 +26,31 @@ ListaReporte* crear(const QString& nombre, bool conCorridos, QWidget* padre)
 QString consulta(const QString& condicion)
 {
     // Calendar days count both ends.
-    return QStringLiteral("select cod as id, cod, leg, ApellidoyN, Tipo, strftime('%d/%m/%Y', desde) as desdetexto, "
+    return QStringLiteral("select cod as id, cod, leg, ApellidoyN, Tipo, desde, strftime('%d/%m/%Y', desde) as desdetexto, "
                           "strftime('%d/%m/%Y', hasta) as hastatexto, "
                           "cast(julianday(hasta) - julianday(desde) + 1 as integer) as corridos, emitidopor, "
                           "case when sinjustificar <> 0 then 'X' else '' end as sinjust, habiles, observaciones "
                           "from InasistDocente%1 order by desde, cod")
         .arg(condicion.isEmpty() ? QString() : QStringLiteral(" where ") + condicion);
+}
+
+// The rows after the last one read, by the index on the first day: rows
+// without a first day come first, as the order puts them.
+void pagina(Recordset& rs, Recordset* anterior, int cuantas)
+{
+    if (!anterior) {
+        rs.openQuery(consulta() + QStringLiteral(" limit ?"), {cuantas});
+        return;
+    }
+    const QVariant desde = anterior->field(QStringLiteral("desde")).value();
+    const qint64 cod = anterior->field(QStringLiteral("cod")).toLong();
+    if (desde.isNull())
+        rs.openQuery(consulta(QStringLiteral("(desde is null and cod > ?) or desde is not null"))
+                         + QStringLiteral(" limit ?"),
+                     {cod, cuantas});
+    else
+        rs.openQuery(consulta(QStringLiteral("(desde, cod) > (?, ?)")) + QStringLiteral(" limit ?"),
+                     {desde, cod, cuantas});
 }
 
 }

@@ -173,13 +173,7 @@ void SeccionAusencias::llenarDocentes()
 
 void SeccionAusencias::CargarInasistencias()
 {
-    try {
-        Recordset rs(base());
-        rs.openQuery(ListaAusencias::consulta());
-        ListView1->llenar(rs);
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-    }
+    ListView1->llenarPorPaginas(base(), ListaAusencias::pagina);
 }
 
 void SeccionAusencias::mostrarLista()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -157,10 +158,14 @@ void completarFilas(Database& db)
         licencia.setField(QStringLiteral("anioactivo"), QDate::currentDate().year());
         licencia.update();
     }
+    // The bells there are, read in one query.
+    Recordset alarma(db);
+    alarma.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
+    QSet<qint64> presentes;
+    for (; !alarma.eof(); alarma.moveNext())
+        presentes.insert(alarma.field(QStringLiteral("id")).toLong());
     for (int id = 1; id <= 10; ++id) {
-        Recordset alarma(db);
-        alarma.openQuery(QStringLiteral("select * from HoraAlarm where id=?"), {id});
-        if (!alarma.eof())
+        if (presentes.contains(id))
             continue;
         alarma.addNew();
         alarma.setField(QStringLiteral("id"), id);
@@ -180,17 +185,19 @@ QString sinBarraFinal(QString carpeta)
     return carpeta;
 }
 
-// The application folder's database and print database, each left open in
-// its connection, and the document templates.
-bool prepararAplicacion(Database& aplicacion, Database& impresion)
+// The application folder's database, left open in its connection.
+bool prepararPrincipal(Database& aplicacion)
 {
-    if (!prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true))
-        return false;
-    // A print database that cannot be prepared only shows up when a screen prints.
+    return prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true);
+}
+
+// The print database and the document templates. A print database that
+// cannot be prepared only shows up when a screen prints.
+void prepararBaseImpresion(Database& impresion)
+{
     if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
         impresion.open(rutaBaseImpresion());
     InstalarPlantillas();
-    return true;
 }
 
 }
@@ -222,8 +229,16 @@ void crearBasePrincipal(const QString& ruta)
 bool prepararCarpetaAplicacion()
 {
     Database aplicacion;
+    if (!prepararPrincipal(aplicacion))
+        return false;
     Database impresion;
-    return prepararAplicacion(aplicacion, impresion);
+    prepararBaseImpresion(impresion);
+    return true;
+}
+
+void prepararImpresion()
+{
+    prepararBaseImpresion(Module1::BaseImpresion);
 }
 
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
@@ -250,7 +265,7 @@ Resultado arrancar()
     Resultado resultado;
     // Each file is opened and checked once: the application folder's stays
     // open as the main database when it is also the data folder's.
-    if (!prepararAplicacion(BaseDatos, BaseImpresion)) {
+    if (!prepararPrincipal(BaseDatos)) {
         resultado.seguir = false;
         return resultado;
     }

@@ -5,7 +5,7 @@
 class Database;
 
 // Start-up of the program: prepares the application folder's files and opens
-// the main and print databases.
+// the main database, then the print database.
 namespace Inicio {
 
 struct Resultado {
@@ -32,8 +32,12 @@ void crearBasePrincipal(const QString& ruta);
 QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
                        const QString& localidad);
 
-// The whole start-up sequence; afterwards both databases are open (or the
-// print database is unset) and the program-wide state is filled.
+// The start-up sequence up to the main menu; afterwards the main database is
+// open and the program-wide state is filled.
 Resultado arrancar();
+// Opens the print database and gives it the tables it lacks (left unset when
+// that fails), and installs the document templates. No print comes before the main menu is on screen, so the
+// frame calls it once the menu has been painted.
+void prepararImpresion();
 
 }

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 Kolmo::Kolmo(QWidget* parent)
     : QMainWindow(parent)
@@ -36,6 +37,7 @@ bool Kolmo::cargar()
     // The frame reaches its final size only once maximised: the menu follows
     // every change of the client area.
     area_->viewport()->installEventFilter(this);
+    menu_->installEventFilter(this);
     return true;
 }
 
@@ -43,6 +45,11 @@ bool Kolmo::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (ventanaMenu_ && objeto == area_->viewport() && evento->type() == QEvent::Resize)
         CentrarFormulario(ventanaMenu_);
+    // The print database's check would only delay the menu's first paint.
+    if (objeto == menu_ && evento->type() == QEvent::Paint) {
+        menu_->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { Inicio::prepararImpresion(); });
+    }
     return QMainWindow::eventFilter(objeto, evento);
 }
 

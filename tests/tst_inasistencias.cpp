@@ -432,6 +432,60 @@ private slots:
         QCOMPARE(control<QTreeWidget>(w, QStringLiteral("ListView1"))->topLevelItemCount(), 0);
     }
 
+    // Years of absences: the screen opens on the first rows with the first
+    // selected, and the list ends holding every row in first-day order (ties
+    // by code, a row without a first day ahead), as the table has them when
+    // reached: a row another workstation removes or adds meanwhile, and the
+    // row deleted here while the rest still comes.
+    void listaLargaEntera()
+    {
+        AppTemporal app;
+        constexpr int Cantidad = 4500;
+        {
+            Transaction t(db());
+            for (int i = 0; i < Cantidad; ++i) {
+                const QDate desde = QDate(2012, 3, 1).addDays(i % 1500);
+                db().exec(QStringLiteral("insert into InasistDocente (leg, ApellidoyN, Tipo, desde, hasta) "
+                                         "values (?, ?, 'Paro', ?, ?)"),
+                          {i % 40, QStringLiteral("DOCENTE%1 Nombre").arg(i % 40), desde, desde});
+            }
+            db().exec(QStringLiteral("insert into InasistDocente (leg, ApellidoyN, Tipo) values (3, 'SIN Fecha', 'Paro')"));
+            t.commit();
+        }
+        auto orden = [] {
+            QStringList cods;
+            Recordset rs(db());
+            rs.openQuery(QStringLiteral("select cod from InasistDocente order by desde, cod"));
+            for (; !rs.eof(); rs.moveNext())
+                cods << rs.field(0).toText();
+            return cods;
+        };
+        Docentes* w = abrir();
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListView1"));
+        QVERIFY(lista->cargando());
+        QVERIFY(lista->topLevelItemCount() < Cantidad);
+        QCOMPARE(filaLista(lista->topLevelItem(0)).mid(2, 4), (QStringList{"3", "SIN Fecha", "Paro", ""}));
+        QCOMPARE(lista->currentItem(), lista->topLevelItem(0));
+
+        const QString ultimo = orden().last();
+        db().exec(QStringLiteral("delete from InasistDocente where cod = ?"), {ultimo});
+        db().exec(QStringLiteral("insert into InasistDocente (leg, ApellidoyN, Tipo, desde, hasta) "
+                                 "values (5, 'NUEVA Ausencia', 'Paro', '2030-01-01', '2030-01-02')"));
+        lista->setCurrentItem(lista->topLevelItem(1));
+        const QString borrada = QString::number(ListaReporte::id(lista->topLevelItem(1)));
+        clic(w, QStringLiteral("Menucarga(2)"));
+        QCOMPARE(app.mensajes.last().texto, QStringLiteral("El Registro se ha eliminado"));
+
+        QTRY_VERIFY(!lista->cargando());
+        QStringList enLista;
+        for (int i = 0; i < lista->topLevelItemCount(); ++i)
+            enLista << QString::number(ListaReporte::id(lista->topLevelItem(i)));
+        QCOMPARE(enLista, orden());
+        QVERIFY(!enLista.contains(ultimo) && !enLista.contains(borrada));
+        QCOMPARE(filaLista(lista->topLevelItem(lista->topLevelItemCount() - 1)).mid(3, 4),
+                 (QStringList{"NUEVA Ausencia", "Paro", "01/01/2030", "02/01/2030"}));
+    }
+
     // The report's filters and range, its totals, over one fixture of absences.
     void filtros_data()
     {

@@ -49,6 +49,7 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
         QCOMPARE(Module1::CarpetaTrabajo, app.carpeta());
         QCOMPARE(Module1::BaseDatos.path(), app.ruta("Db.mdb"));
+        Inicio::prepararImpresion();
         QVERIFY(Module1::BaseImpresion.isOpen());
         QVERIFY(QFile::exists(app.ruta("Reportes/DbPrint.mdb")));
 
@@ -121,6 +122,8 @@ private slots:
         QCOMPARE(textoDe(menu, "Panel1"), Module1::CarpetaTrabajo);
     }
 
+    // The print database and the templates wait for the menu's first
+    // paint, then are ready before any screen can print.
     void carpetaDeDatosIgualALaDeAplicacion()
     {
         AppTemporal app(false);
@@ -130,6 +133,13 @@ private slots:
         QCOMPARE(textoDe(frame.menu(), "MensajePrincipal"), QString());
         QCOMPARE(textoDe(frame.menu(), "LbelAnioActivo"),
                  QStringLiteral("Año Activo: %1").arg(QDate::currentDate().year()));
+        QVERIFY(!Module1::BaseImpresion.isOpen());
+        QVERIFY(!QFile::exists(app.ruta("Reportes/Boletin1.rpt")));
+        frame.showMaximized();
+        QTRY_VERIFY(Module1::BaseImpresion.isOpen());
+        QCOMPARE(Module1::BaseImpresion.path(), app.ruta("Reportes/DbPrint.mdb"));
+        QVERIFY(Module1::BaseImpresion.hasTable(QStringLiteral("Replistados")));
+        QVERIFY(QFile::exists(app.ruta("Reportes/Boletin1.rpt")));
     }
 
     void baseDeDatosDanada()
@@ -238,6 +248,7 @@ private slots:
         QVERIFY(Inicio::prepararCarpetaAplicacion());
         QFile::remove(app.ruta("Reportes/DbPrint.mdb"));
         QVERIFY(Inicio::arrancar().seguir);
+        Inicio::prepararImpresion();
         QVERIFY(Module1::BaseImpresion.isOpen());
         Module1::reiniciar();
 
@@ -247,6 +258,7 @@ private slots:
         basura.write(QByteArray(2048, 'y'));
         basura.close();
         QVERIFY(Inicio::arrancar().seguir);
+        Inicio::prepararImpresion();
         QVERIFY(!Module1::BaseImpresion.isOpen());
         QVERIFY(app.mensajes.isEmpty());
     }

@@ -1,8 +1,11 @@
-// Start-up to the main menu's first paint beside an empty Qt Widgets window,
-// both headless, each run in its own process, the two interleaved:
+// Start-up to the main menu's first paint beside an empty Qt Widgets window
+// and the same window showing one line of text (what finding and loading the
+// fonts costs any window with a word in it), all headless, each run in its
+// own process, interleaved:
 //   bench_arranque [RONDAS]
-// Prints the median of each and their ratio. The program runs on an
-// application folder of its own, made by a first start that is not counted.
+// Prints the median of each and the ratio of the program's to each. The
+// program runs on an application folder of its own, made by a first start
+// that is not counted.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -56,31 +59,41 @@ int main(int argc, char** argv)
     const int rondas = argc > 1 ? std::max(1, atoi(argv[1])) : 31;
     QTemporaryDir casa;
     const QProcessEnvironment e = entorno(casa);
-    const QString kolmo = QStringLiteral(ARRANQUE_KOLMO);
-    const QString vacia = QStringLiteral(ARRANQUE_VACIA);
-    // The first start builds the application folder; neither warm-up counts.
-    if (medir(kolmo, e) < 0 || medir(vacia, e) < 0) {
-        std::fprintf(stderr, "no llega a la primera pintura\n");
-        return 1;
+    struct Programa {
+        const char* nombre;
+        QString ruta;
+        std::vector<double> tiempos;
+    };
+    std::vector<Programa> programas{{"Kolmo, menú principal", QStringLiteral(ARRANQUE_KOLMO), {}},
+                                    {"ventana vacía de Qt Widgets", QStringLiteral(ARRANQUE_VACIA), {}},
+                                    {"la misma con una línea de texto", QStringLiteral(ARRANQUE_TEXTO), {}}};
+    // The first start builds the application folder; no warm-up counts.
+    for (const Programa& p : programas) {
+        if (medir(p.ruta, e) < 0) {
+            std::fprintf(stderr, "no llega a la primera pintura\n");
+            return 1;
+        }
     }
-    std::vector<double> tiemposKolmo, tiemposVacia;
+    const size_t n = programas.size();
     for (int i = 0; i < rondas; ++i) {
-        // Alternate which goes first, so neither always follows the other.
-        for (int j = 0; j < 2; ++j) {
-            const bool esKolmo = (i + j) % 2 == 0;
-            const double ms = medir(esKolmo ? kolmo : vacia, e);
+        // Each round starts with another, so none always follows the same one.
+        for (size_t j = 0; j < n; ++j) {
+            Programa& p = programas[(size_t(i) + j) % n];
+            const double ms = medir(p.ruta, e);
             if (ms < 0) {
                 std::fprintf(stderr, "no llega a la primera pintura\n");
                 return 1;
             }
-            (esKolmo ? tiemposKolmo : tiemposVacia).push_back(ms);
+            p.tiempos.push_back(ms);
         }
     }
-    const double k = mediana(tiemposKolmo);
-    const double v = mediana(tiemposVacia);
+    const double k = mediana(programas[0].tiempos);
+    const double v = mediana(programas[1].tiempos);
+    const double t = mediana(programas[2].tiempos);
     std::printf("%-45s %10s\n", "arranque hasta la primera pintura (mediana)", "ms");
-    std::printf("%-45s %10.1f\n", "Kolmo, menú principal", k);
-    std::printf("%-45s %10.1f\n", "ventana vacía de Qt Widgets", v);
-    std::printf("%-45s %10.2fx  (%d rondas)\n", "razón", k / v, rondas);
+    for (const Programa& p : programas)
+        std::printf("%-45s %10.1f\n", p.nombre, mediana(p.tiempos));
+    std::printf("%-45s %10.2fx  (%d rondas)\n", "razón con la ventana vacía", k / v, rondas);
+    std::printf("%-45s %10.2fx\n", "razón con la ventana con texto", k / t);
     return 0;
 }

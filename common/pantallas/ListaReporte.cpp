@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QStyle>
+#include <QTimer>
 
 #include <memory>
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr int AnchoFoto = 22;
 constexpr int RolValor = Qt::UserRole;
+// A first page fills any screen; a later one takes a few milliseconds, so
+// the list answers the user between them.
+constexpr int PrimeraPagina = 200;
+constexpr int OtraPagina = 2000;
 
 QString textoCampo(const Field& campo, bool bandera)
 {
@@ -98,9 +103,37 @@ ListaReporte::ListaReporte(const QString& nombre, const QList<Columna>& columnas
     setColumnHidden(1, true);
 }
 
+ListaReporte::~ListaReporte() = default;
+
 void ListaReporte::llenar(Recordset& rs)
 {
+    vaciar();
+    agregarRegistros(rs);
+    if (!vacia())
+        setCurrentItem(topLevelItem(0));
+}
+
+void ListaReporte::llenarPorPaginas(Database& db, Pagina pagina)
+{
+    vaciar();
+    db_ = &db;
+    pagina_ = std::move(pagina);
+    agregarPagina();
+    if (!vacia())
+        setCurrentItem(topLevelItem(0));
+}
+
+void ListaReporte::vaciar()
+{
+    pagina_ = nullptr;
+    anterior_.reset();
+    if (siguiente_)
+        siguiente_->stop();
     clear();
+}
+
+void ListaReporte::agregarRegistros(Recordset& rs)
+{
     const auto formato = std::make_shared<const FilaRegistro::Formato>(
         FilaRegistro::Formato{style()->standardIcon(QStyle::SP_FileIcon), columnas_});
     QList<int> indices;
@@ -118,8 +151,36 @@ void ListaReporte::llenar(Recordset& rs)
         filas << new FilaRegistro(formato, rs.field(indiceId).toLong(), std::move(valores));
     }
     addTopLevelItems(filas);
-    if (!vacia())
-        setCurrentItem(topLevelItem(0));
+}
+
+// A failed page is told and ends the filling: the rows already shown stay.
+void ListaReporte::agregarPagina()
+{
+    const int cuantas = anterior_ ? OtraPagina : PrimeraPagina;
+    auto rs = std::make_unique<Recordset>(*db_);
+    try {
+        pagina_(*rs, anterior_.get(), cuantas);
+    } catch (const DbError& e) {
+        pagina_ = nullptr;
+        anterior_.reset();
+        MostrarErrorBase(e);
+        return;
+    }
+    const bool completa = rs->recordCount() >= cuantas;
+    agregarRegistros(*rs);
+    if (!completa) {
+        pagina_ = nullptr;
+        anterior_.reset();
+        return;
+    }
+    rs->moveLast();
+    anterior_ = std::move(rs);
+    if (!siguiente_) {
+        siguiente_ = new QTimer(this);
+        siguiente_->setSingleShot(true);
+        connect(siguiente_, &QTimer::timeout, this, &ListaReporte::agregarPagina);
+    }
+    siguiente_->start(0);
 }
 
 QTreeWidgetItem* ListaReporte::agregar(qint64 id, const QVariantList& valores)

@@ -5,6 +5,11 @@
 #include <QTreeWidget>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
+class Database;
+class QTimer;
 class Recordset;
 
 // A report-style list: a narrow first column with the row's picture and no
@@ -24,10 +29,22 @@ public:
     };
 
     ListaReporte(const QString& nombre, const QList<Columna>& columnas, QWidget* parent = nullptr);
+    ~ListaReporte() override;
 
     // Empties the list and adds one row per record from the current one on,
     // keyed by its field "id". A field without a value leaves its cell empty.
     void llenar(Recordset& rs);
+
+    // Opens on the recordset the page of at most `cuantas` records that
+    // follows the last record of the page before (null for the first page),
+    // in the list's order.
+    using Pagina = std::function<void(Recordset& rs, Recordset* anterior, int cuantas)>;
+    // Empties the list and fills it as llenar does, a page at a time: the
+    // first at once, each of the others in a later turn of the event loop,
+    // so a list of thousands shows without waiting for all of them.
+    void llenarPorPaginas(Database& db, Pagina pagina);
+    // True while pages remain to be added.
+    bool cargando() const { return static_cast<bool>(pagina_); }
 
     // Appends a row that no record holds (a screen's own working list): its id
     // and one value per column, shown as text.
@@ -47,5 +64,13 @@ public:
     QVariant valor(const QTreeWidgetItem* fila, const QString& campo) const;
 
 private:
+    void vaciar();
+    void agregarRegistros(Recordset& rs);
+    void agregarPagina();
+
     QList<Columna> columnas_;
+    Database* db_ = nullptr;
+    Pagina pagina_;
+    std::unique_ptr<Recordset> anterior_;
+    QTimer* siguiente_ = nullptr;
 };

@@ -1,9 +1,11 @@
-// The program as main.cpp runs it, plus one action once the frame is up:
-// "boton" presses "Salir del Sistema", "marco" closes the frame window.
+// The program as main.cpp runs it, plus one action once the main menu is on
+// screen, as a user's would come: "boton" presses "Salir del Sistema",
+// "marco" closes the frame window.
 #include "shell/Principal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,9 +33,22 @@ void actuar()
         marco->findChild<QAbstractButton*>(QStringLiteral("btonSalida"))->click();
 }
 
+// After the menu's first paint and what the program queued behind it.
+class TrasPintura : public QObject {
+public:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Paint && objeto->objectName() == QLatin1String("MenuPrinc")) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, [] { QTimer::singleShot(0, actuar); });
+        }
+        return false;
+    }
+};
+
 void programar()
 {
-    QTimer::singleShot(0, actuar);
+    QCoreApplication::instance()->installEventFilter(new TrasPintura);
 }
 
 }
