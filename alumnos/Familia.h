@@ -11,17 +11,18 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// The parents and the signing guardian of the loaded student's family: one
-// row of familia, shared by every sibling.
+// The parents and the signing guardian of the given student's family: one
+// row of familia, shared by every sibling. A legajo that names no student
+// loads nothing.
 class Familia : public Pantalla {
     Q_OBJECT
 public:
-    explicit Familia(QWidget* parent = nullptr);
+    explicit Familia(qint64 legajo, QWidget* parent = nullptr);
 
 private:
     void construir();
     QWidget* construirPadres(int primera);
-    void cargar();
+    void cargar(qint64 legajo);
     void opcionElegida(int opcion);
     void guardar();
 

@@ -7,7 +7,6 @@ void reiniciar()
     BaseDatos.close();
     BaseImpresion.close();
     NumOrdenMat = 0;
-    ModoAusentes = 0;
     for (int i = 0; i < 17; ++i) {
         AbrevBoletinMat[i].clear();
         AbrevCalificadorMat[i].clear();

@@ -11,7 +11,6 @@ inline Database BaseDatos;
 inline Database BaseImpresion;
 
 inline int NumOrdenMat = 0;
-inline int ModoAusentes = 0;
 inline QString AbrevBoletinMat[17];
 inline QString AbrevCalificadorMat[17];
 inline QString IdMateriaMat[17];

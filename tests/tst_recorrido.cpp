@@ -2,6 +2,8 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "alumnos/Familia.h"
+#include "alumnos/Sancion.h"
 #include "common/Module1.h"
 #include "common/Programa.h"
 #include "common/datos/Database.h"
@@ -33,7 +35,7 @@
 
 namespace {
 
-// Every screen the program registers, with the button that closes it; the
+// Every screen the program has, with the button that closes it; the
 // two shell screens the menus build themselves come last.
 const QList<QPair<QString, QString>> Pantallas_{
     {"AActivo", "Command2"},      {"Alarma", "cmdAceptar"},     {"Alumnos", "BtonCerrar"},
@@ -121,8 +123,9 @@ const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nom
 // Esc there only leaves an open panel or drops the name chooser's list, never the screen.
 const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
 
-// The shell's own screens, which no folder registers.
-const QStringList Propias{"Legajos", "Configuracion"};
+// The shell's own screens, which no folder registers, and the dialogs that
+// their opener builds with what they need.
+const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion"};
 
 Pantalla* crearPantalla(const QString& nombre)
 {
@@ -130,6 +133,10 @@ Pantalla* crearPantalla(const QString& nombre)
         return new Legajos;
     if (nombre == QLatin1String("Configuracion"))
         return new Configuracion;
+    if (nombre == QLatin1String("Familia"))
+        return Pantallas::nueva<Familia>(qint64(0));
+    if (nombre == QLatin1String("Sancion"))
+        return Pantallas::nueva<Sancion>(qint64(0));
     return Pantallas::crear(nombre);
 }
 
