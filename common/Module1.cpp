@@ -6,12 +6,6 @@ void reiniciar()
 {
     BaseDatos.close();
     BaseImpresion.close();
-    NumOrdenMat = 0;
-    for (int i = 0; i < 17; ++i) {
-        AbrevBoletinMat[i].clear();
-        AbrevCalificadorMat[i].clear();
-        IdMateriaMat[i].clear();
-    }
     TipoReporte.clear();
     PantallaActiva.clear();
     IndiceAlarma = 0;

@@ -10,10 +10,6 @@ namespace Module1 {
 inline Database BaseDatos;
 inline Database BaseImpresion;
 
-inline int NumOrdenMat = 0;
-inline QString AbrevBoletinMat[17];
-inline QString AbrevCalificadorMat[17];
-inline QString IdMateriaMat[17];
 inline QString TipoReporte;
 inline QString PantallaActiva;
 inline int IndiceAlarma = 0;

@@ -9,6 +9,7 @@
 #include "common/datos/Database.h"
 #include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/Pantalla.h"
+#include "institucion/SeleccMat.h"
 #include "notas/Notas.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
@@ -125,7 +126,7 @@ const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDoc
 
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.
-const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion"};
+const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat"};
 
 Pantalla* crearPantalla(const QString& nombre)
 {
@@ -137,6 +138,8 @@ Pantalla* crearPantalla(const QString& nombre)
         return Pantallas::nueva<Familia>(qint64(0));
     if (nombre == QLatin1String("Sancion"))
         return Pantallas::nueva<Sancion>(qint64(0));
+    if (nombre == QLatin1String("SeleccMat"))
+        return Pantallas::nueva<SeleccMat>();
     return Pantallas::crear(nombre);
 }
 
