@@ -13,7 +13,6 @@ void reiniciar()
     ModoBuscaAlum = 0;
     ModoEdicionAlarma = false;
     CarpetaTrabajo.clear();
-    ModoBuscaDocente = false;
     UsuarioActivo.clear();
     DomicilioInstitucion.clear();
 }

@@ -17,7 +17,6 @@ inline int AnioActivoSistema = 0;
 inline int ModoBuscaAlum = 0;
 inline bool ModoEdicionAlarma = false;
 inline QString CarpetaTrabajo;
-inline bool ModoBuscaDocente = false;
 inline QString UsuarioActivo;
 
 // The institution address read at start-up from the application folder's

@@ -10,6 +10,7 @@
 #include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/Pantalla.h"
 #include "institucion/SeleccMat.h"
+#include "legajosdocentes/BuscaDocente.h"
 #include "notas/Notas.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
@@ -126,7 +127,7 @@ const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDoc
 
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.
-const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat"};
+const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaDocente"};
 
 Pantalla* crearPantalla(const QString& nombre)
 {
@@ -140,6 +141,8 @@ Pantalla* crearPantalla(const QString& nombre)
         return Pantallas::nueva<Sancion>(qint64(0));
     if (nombre == QLatin1String("SeleccMat"))
         return Pantallas::nueva<SeleccMat>();
+    if (nombre == QLatin1String("BuscaDocente"))
+        return Pantallas::nueva<BuscaDocente>();
     return Pantallas::crear(nombre);
 }
 
