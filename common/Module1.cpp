@@ -10,7 +10,6 @@ void reiniciar()
     PantallaActiva.clear();
     IndiceAlarma = 0;
     AnioActivoSistema = 0;
-    ModoBuscaAlum = 0;
     ModoEdicionAlarma = false;
     CarpetaTrabajo.clear();
     UsuarioActivo.clear();

@@ -14,7 +14,6 @@ inline QString TipoReporte;
 inline QString PantallaActiva;
 inline int IndiceAlarma = 0;
 inline int AnioActivoSistema = 0;
-inline int ModoBuscaAlum = 0;
 inline bool ModoEdicionAlarma = false;
 inline QString CarpetaTrabajo;
 inline QString UsuarioActivo;

@@ -4,6 +4,7 @@
 
 #include "alumnos/Familia.h"
 #include "alumnos/Sancion.h"
+#include "certificados/BuscaAlum.h"
 #include "common/Module1.h"
 #include "common/Programa.h"
 #include "common/datos/Database.h"
@@ -127,7 +128,7 @@ const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDoc
 
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.
-const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaDocente"};
+const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaAlum", "BuscaDocente"};
 
 Pantalla* crearPantalla(const QString& nombre)
 {
@@ -141,6 +142,8 @@ Pantalla* crearPantalla(const QString& nombre)
         return Pantallas::nueva<Sancion>(qint64(0));
     if (nombre == QLatin1String("SeleccMat"))
         return Pantallas::nueva<SeleccMat>();
+    if (nombre == QLatin1String("BuscaAlum"))
+        return Pantallas::nueva<BuscaAlum>(HojaActa());
     if (nombre == QLatin1String("BuscaDocente"))
         return Pantallas::nueva<BuscaDocente>();
     return Pantallas::crear(nombre);
