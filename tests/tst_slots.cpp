@@ -6,6 +6,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "institucion/Cursos.h"
 #include "institucion/Frame5.h"
+#include "institucion/SeleccMat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -265,6 +266,38 @@ private slots:
         QCOMPARE(asignada(w, 4), resultado);
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Doc4"))->text(), QStringLiteral("Paz"));
         QVERIFY(marca(w, "Bolet", 4)->isChecked());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // The picker alone, no courses screen open: a row answers with the
+    // subject, its abbreviations and id, "Borrar Asignación" with a blank
+    // slot, "Cancelar" with nothing; nothing is written.
+    void selectorSolo()
+    {
+        AppTemporal app;
+        agregarMateria(QStringLiteral("Historia"), QStringLiteral("HIS"), QStringLiteral("Hist."));
+        const qint64 lengua = agregarMateria(QStringLiteral("Lengua"), QStringLiteral("LEN"), QStringLiteral("Leng."));
+        const auto respuestas = [](const QString& boton, int fila) {
+            auto* picker = new SeleccMat;
+            picker->show();
+            QList<QStringList> dichas;
+            QObject::connect(picker, &SeleccMat::elegida, [&](const MateriaElegida& m) {
+                dichas << QStringList{m.materia, m.abrevBoletin, m.abrevCalificador, m.idMateria};
+            });
+            if (fila >= 0) {
+                auto* lista = control<QTreeWidget>(picker, QStringLiteral("ListBusca"));
+                lista->setCurrentItem(lista->topLevelItem(fila));
+            }
+            clic(picker, boton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return dichas;
+        };
+        QCOMPARE(respuestas(QStringLiteral("Command1"), 1),
+                 (QList<QStringList>{{"Lengua", "LEN", "Leng.", QString::number(lengua)}}));
+        QCOMPARE(respuestas(QStringLiteral("quitarA"), 1), (QList<QStringList>{{"", "", "", ""}}));
+        QCOMPARE(respuestas(QStringLiteral("Cancela"), 1), QList<QStringList>());
+        QVERIFY(!pantalla(QStringLiteral("SeleccMat")));
+        QVERIFY(filasTabla(QStringLiteral("asignamat"), {"idmateria"}).isEmpty());
         QVERIFY(app.mensajes.isEmpty());
     }
 
