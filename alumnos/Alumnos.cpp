@@ -1,7 +1,9 @@
 #include "alumnos/Alumnos.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/Familia.h"
 #include "alumnos/ListaAlumnos.h"
+#include "alumnos/Sancion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
@@ -114,9 +116,7 @@ void Alumnos::construir()
         RecargarAlumnos();
         ComboAlumnos->setFocus();
     });
-    connect(familia, &QPushButton::clicked, this, [this] {
-        abrirDialogo(QStringLiteral("Familia"), Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia"));
-    });
+    connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     connect(botones1[Guardar], &QAction::triggered, this, &Alumnos::guardar);
     connect(botones1[Cancelar], &QAction::triggered, this, &Alumnos::cancelar);
@@ -216,10 +216,7 @@ QWidget* Alumnos::construirDatos()
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
-    connect(sanciones, &QPushButton::clicked, this, [this] {
-        abrirDialogo(QStringLiteral("Sancion"), QStringLiteral("Mensaje del Sistema"),
-                     QStringLiteral("Debe seleccionar un Alumno"));
-    });
+    connect(sanciones, &QPushButton::clicked, this, &Alumnos::abrirSanciones);
 
     auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
         auto* h = new QHBoxLayout;
@@ -450,15 +447,36 @@ void Alumnos::llenarCursos()
         ComboCurso->addItem(rs.field(0).toText(), rs.field(1).toLong());
 }
 
-void Alumnos::abrirDialogo(const QString& nombre, const QString& titulo, const QString& mensaje)
+bool Alumnos::alumnoElegido(const QString& titulo, const QString& mensaje)
 {
-    if (ComboAlumnos->currentText().isEmpty()) {
-        MsgBox(mensaje, QMessageBox::Information, QMessageBox::Ok, titulo);
-        ComboAlumnos->setFocus();
+    if (!ComboAlumnos->currentText().isEmpty())
+        return true;
+    MsgBox(mensaje, QMessageBox::Information, QMessageBox::Ok, titulo);
+    ComboAlumnos->setFocus();
+    return false;
+}
+
+void Alumnos::abrirFamilia()
+{
+    if (!alumnoElegido(Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia")))
         return;
-    }
-    if (Pantalla* dialogo = Pantallas::crear(nombre))
-        Pantallas::mostrarModal(dialogo);
+    if (auto* familia = Pantallas::nueva<Familia>(LegajoCargado))
+        Pantallas::mostrarModal(familia);
+}
+
+// The new total shows here only while the same student is loaded.
+void Alumnos::abrirSanciones()
+{
+    if (!alumnoElegido(QStringLiteral("Mensaje del Sistema"), QStringLiteral("Debe seleccionar un Alumno")))
+        return;
+    auto* sancion = Pantallas::nueva<Sancion>(LegajoCargado);
+    if (!sancion)
+        return;
+    connect(sancion, &Sancion::totalCambiado, this, [this](qint64 legajo, int total) {
+        if (legajo == LegajoCargado)
+            mostrarAmonestaciones(total);
+    });
+    Pantallas::mostrarModal(sancion);
 }
 
 void Alumnos::nuevo()

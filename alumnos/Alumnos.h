@@ -60,7 +60,10 @@ private:
     void mostrar(Recordset& rs);
     void cursoElegido(int indice);
     void llenarCursos();
-    void abrirDialogo(const QString& nombre, const QString& titulo, const QString& mensaje);
+    // False, after the message, while the chooser names no student.
+    bool alumnoElegido(const QString& titulo, const QString& mensaje);
+    void abrirFamilia();
+    void abrirSanciones();
 
     void nuevo();
     void modificar();

@@ -1,6 +1,5 @@
 #include "alumnos/Familia.h"
 
-#include "alumnos/Alumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -79,12 +78,12 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
 
 }
 
-Familia::Familia(QWidget* parent)
+Familia::Familia(qint64 legajo, QWidget* parent)
     : Pantalla(QStringLiteral("Familia"), parent)
 {
     setWindowTitle(QStringLiteral("Familia del Alumno"));
     construir();
-    cargar();
+    cargar(legajo);
     alAbrir_ = Enlace::valores(enlaces_);
 }
 
@@ -188,15 +187,11 @@ QWidget* Familia::construirPadres(int primera)
     return marco;
 }
 
-void Familia::cargar()
+void Familia::cargar(qint64 legajo)
 {
     Responsable->setEnabled(false);
-    Alumnos* legajos = Pantallas::abiertaComo<Alumnos>(QStringLiteral("Alumnos"));
-    if (!legajos)
-        return;
     Recordset alumno(base());
-    alumno.openQuery(QStringLiteral("select familia, apellido, nombres from alumnos where legajo = ?"),
-                     {legajos->LegajoCargado});
+    alumno.openQuery(QStringLiteral("select familia, apellido, nombres from alumnos where legajo = ?"), {legajo});
     if (alumno.eof())
         return;
     familia_ = alumno.field(0).toLong();

@@ -11,12 +11,13 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 
-// The parents and the signing guardian of the loaded student's family: one
-// row of familia, shared by every sibling.
+// The parents and the signing guardian of the given student's family: one
+// row of familia, shared by every sibling. A legajo that names no student
+// loads nothing.
 class Familia : public Pantalla {
     Q_OBJECT
 public:
-    explicit Familia(QWidget* parent = nullptr);
+    explicit Familia(qint64 legajo, QWidget* parent = nullptr);
 
 protected:
     // Esc and the title bar ask before typed changes are lost; "Cancelar"
@@ -27,7 +28,7 @@ protected:
 private:
     void construir();
     QWidget* construirPadres(int primera);
-    void cargar();
+    void cargar(qint64 legajo);
     void opcionElegida(int opcion);
     // Writes the boxes into the family's row; false, the user told why, when nothing was written.
     bool guardar();

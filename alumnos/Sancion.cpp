@@ -1,6 +1,5 @@
 #include "alumnos/Sancion.h"
 
-#include "alumnos/Alumnos.h"
 #include "alumnos/PalabraSancion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -35,11 +34,6 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-Alumnos* legajos()
-{
-    return Pantallas::abiertaComo<Alumnos>(QStringLiteral("Alumnos"));
-}
-
 QLabel* etiquetaColor(QWidget* padre, const QString& nombre, const QString& texto, const QColor& color)
 {
     QLabel* l = Controles::etiqueta(padre, nombre, texto);
@@ -59,12 +53,12 @@ QLineEdit* cajaBloqueada(QWidget* padre, const QString& nombre)
 
 }
 
-Sancion::Sancion(QWidget* parent)
+Sancion::Sancion(qint64 legajo, QWidget* parent)
     : Pantalla(QStringLiteral("Sancion"), parent)
 {
     setWindowTitle(QStringLiteral("Sanciones"));
     construir();
-    cargar();
+    cargar(legajo);
 }
 
 void Sancion::construir()
@@ -203,22 +197,19 @@ QWidget* Sancion::construirPanel()
     return FrameA;
 }
 
-// The student loaded in the file; with none, the screen opens on "Alumno" and
-// zeros and refuses to apply.
-void Sancion::cargar()
+// With no such student the screen refuses to apply.
+void Sancion::cargar(qint64 legajo)
 {
-    if (Alumnos* ficha = legajos()) {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {ficha->LegajoCargado});
-        if (!rs.eof()) {
-            legajo_ = ficha->LegajoCargado;
-            DatosSancion[6] = rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                + rs.field(QStringLiteral("nombres")).toText();
-            Label1->setText(DatosSancion[6]);
-            DatosSancion[0] = rs.field(QStringLiteral("DescripCurso")).toText();
-            DatosSancion[1] = rs.field(QStringLiteral("amonestaciones")).toText();
-            DatosSancion[7] = rs.field(QStringLiteral("curso")).toText();
-        }
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+    if (!rs.eof()) {
+        legajo_ = legajo;
+        DatosSancion[6] = rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+            + rs.field(QStringLiteral("nombres")).toText();
+        Label1->setText(DatosSancion[6]);
+        DatosSancion[0] = rs.field(QStringLiteral("DescripCurso")).toText();
+        DatosSancion[1] = rs.field(QStringLiteral("amonestaciones")).toText();
+        DatosSancion[7] = rs.field(QStringLiteral("curso")).toText();
     }
     Text1->setText(QString::number(DatosSancion[1].trimmed().toInt()));
     Text2->setText(Text1->text());
@@ -263,8 +254,7 @@ void Sancion::aplicar()
     Command1->setText(QStringLiteral("Cerrar"));
     Text1->setText(QString::number(total - cantidad));
     Text2->setText(QString::number(total));
-    if (Alumnos* ficha = legajos())
-        ficha->mostrarAmonestaciones(total);
+    emit totalCambiado(legajo_, total);
     MostrarReporte(
         QStringLiteral("Amonest"), [&](Database& db) { llenarReptit(db, cantidad, total); },
         {Aplicar, true, true});
@@ -378,8 +368,7 @@ void Sancion::anular()
     Text1->setText(QString::number(TotalRecalculado));
     Text2->clear();
     Combo1->clear();
-    if (Alumnos* ficha = legajos(); ficha && ficha->LegajoCargado == legajo_)
-        ficha->mostrarAmonestaciones(TotalRecalculado);
+    emit totalCambiado(legajo_, TotalRecalculado);
     ListarSanciones();
     MsgBox(QStringLiteral("La Sanción ha sido Anulada."), QMessageBox::Information);
 }

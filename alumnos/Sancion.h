@@ -12,20 +12,24 @@ class QPushButton;
 class QStackedWidget;
 class QWidget;
 
-// The sanctions of the student loaded in the file: a new notice, applied and
-// printed, and the panel that lists the earlier ones and annuls one. Totals
-// are read and written in one transaction, so two workstations never lose
-// each other's notice.
+// The sanctions of the given student: a new notice, applied and printed, and
+// the panel that lists the earlier ones and annuls one. Totals are read and
+// written in one transaction, so two workstations never lose each other's
+// notice. A legajo that names no student opens on "Alumno" and zeros.
 class Sancion : public Pantalla {
     Q_OBJECT
 public:
-    explicit Sancion(QWidget* parent = nullptr);
+    explicit Sancion(qint64 legajo, QWidget* parent = nullptr);
+
+signals:
+    // The student's stored total after a notice was applied or annulled.
+    void totalCambiado(qint64 legajo, int total);
 
 private:
     void construir();
     QWidget* construirEntrada();
     QWidget* construirPanel();
-    void cargar();
+    void cargar(qint64 legajo);
     void cantidadElegida(int indice);
     void aplicar();
     int guardarSancion(int cantidad);

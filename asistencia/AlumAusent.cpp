@@ -38,9 +38,8 @@ int modoDe(int valor)
 
 }
 
-AlumAusent::AlumAusent(Asistencia* asistencia)
-    : Pantalla(QStringLiteral("AlumAusent"), asistencia), asistencia_(asistencia),
-      modo_(modoDe(Module1::ModoAusentes))
+AlumAusent::AlumAusent(Asistencia* asistencia, int modo)
+    : Pantalla(QStringLiteral("AlumAusent"), asistencia), asistencia_(asistencia), modo_(modoDe(modo))
 {
     setWindowTitle(QStringLiteral("Selecciona Alumno"));
     construir();

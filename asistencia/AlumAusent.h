@@ -10,11 +10,12 @@ class QPushButton;
 
 // Records one entry of the attendance screen's date and course: a student
 // absent or late, an absence turned into a late arrival, or an entry removed.
-// The mode is the one the screen left in ModoAusentes.
+// The mode comes from the button that opened it: 1 absent, 2 absence to late
+// or removed, 3 late, anything else a late removed.
 class AlumAusent : public Pantalla {
     Q_OBJECT
 public:
-    explicit AlumAusent(Asistencia* asistencia);
+    AlumAusent(Asistencia* asistencia, int modo);
 
 private:
     void construir();

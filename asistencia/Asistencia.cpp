@@ -724,7 +724,6 @@ void Asistencia::guardarHorario()
 
 void Asistencia::abrirEntrada(int modoAusentes)
 {
-    Module1::ModoAusentes = modoAusentes;
     const bool hayCurso = !Combo1->currentText().isEmpty();
     const auto informar = [](const QString& texto, const QString& titulo) {
         MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);
@@ -767,5 +766,5 @@ void Asistencia::abrirEntrada(int modoAusentes)
             return;
         }
     }
-    Pantallas::mostrarModal(new AlumAusent(this));
+    Pantallas::mostrarModal(new AlumAusent(this, modoAusentes));
 }

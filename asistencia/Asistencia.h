@@ -43,15 +43,15 @@ public:
     // For the stop tests: runs after an entry is written, before its head-count.
     static void fijarTrasEntrada(std::function<void()> paso);
 
-    // What the course picker of the general sheets works on: the number shown
-    // in the sheet box (0 when none) and the sheet's name as typed.
+private:
+    enum Modo { PartesDiarios = 1, ParteGeneral = 2, Registros = 3 };
+
+    // The number shown in the general sheet box (0 when none) and the
+    // sheet's name as typed.
     int numeroParte() const;
     QString nombreParte() const;
     // The courses of sheet num with the day's figures, the name left as it is.
     void RefrescarCursosParte(int num);
-
-private:
-    enum Modo { PartesDiarios = 1, ParteGeneral = 2, Registros = 3 };
 
     void construir();
     QWidget* construirDiario();

@@ -217,7 +217,9 @@ void Asistencia::agregarCurso()
         Combo2->setFocus();
         return;
     }
-    Pantallas::mostrarModal(new BuscarCurso(this));
+    auto* picker = new BuscarCurso(numeroParte(), nombreParte(), this);
+    connect(picker, &BuscarCurso::cargado, this, &Asistencia::RefrescarCursosParte);
+    Pantallas::mostrarModal(picker);
 }
 
 // The selected course of the sheet; null, after telling the user, when there is none.

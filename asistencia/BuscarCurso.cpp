@@ -1,6 +1,5 @@
 #include "asistencia/BuscarCurso.h"
 
-#include "asistencia/Asistencia.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -24,8 +23,8 @@ Database& base()
 
 }
 
-BuscarCurso::BuscarCurso(Asistencia* asistencia)
-    : Pantalla(QStringLiteral("BuscarCurso"), asistencia), asistencia_(asistencia)
+BuscarCurso::BuscarCurso(int numeroParte, const QString& nombreParte, QWidget* parent)
+    : Pantalla(QStringLiteral("BuscarCurso"), parent), nombreParte_(nombreParte), NumParteElegido(numeroParte)
 {
     setWindowTitle(QStringLiteral("Seleccionar Curso"));
     Ausente = new QComboBox(this);
@@ -110,7 +109,6 @@ void BuscarCurso::aceptar()
         Ausente->setFocus();
         return;
     }
-    NumParteElegido = asistencia_->numeroParte();
     try {
         if (!leerCursoElegido()) {
             MsgBox(QStringLiteral("Debe seleccionar el nombre de un curso válido"), QMessageBox::Warning,
@@ -138,15 +136,13 @@ void BuscarCurso::aceptar()
                        {QStringLiteral("codseccion"), CursoElegido.codseccion},
                        {QStringLiteral("nombreseccion"), CursoElegido.nombreseccion},
                        {QStringLiteral("orden"), OrdenNuevo},
-                       {QStringLiteral("nombreparte"), asistencia_->nombreParte()}});
+                       {QStringLiteral("nombreparte"), nombreParte_}});
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    Asistencia* asistencia = asistencia_;
-    const int num = NumParteElegido;
     close();
     MsgBox(QStringLiteral("Se ha cargado el curso seleccionado"), QMessageBox::Information, QMessageBox::Ok,
            QStringLiteral("Mensaje del Sistema"));
-    asistencia->RefrescarCursosParte(num);
+    emit cargado(NumParteElegido);
 }

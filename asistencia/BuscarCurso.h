@@ -2,16 +2,19 @@
 
 #include "common/pantallas/Pantalla.h"
 
-class Asistencia;
 class QComboBox;
 class QPushButton;
 
-// Picks a course and adds it at the end of the general sheet chosen on the
-// attendance screen; a course already in any sheet is refused.
+// Picks a course and adds it at the end of the general sheet it is given (its
+// number and name); a course already in any sheet is refused. cargado() says
+// the sheet has one more course.
 class BuscarCurso : public Pantalla {
     Q_OBJECT
 public:
-    explicit BuscarCurso(Asistencia* asistencia);
+    BuscarCurso(int numeroParte, const QString& nombreParte, QWidget* parent = nullptr);
+
+signals:
+    void cargado(int numeroParte);
 
 private:
     void cargarCursos();
@@ -21,7 +24,7 @@ private:
     void aceptar();
     int ContarFilasParte() const;
 
-    Asistencia* asistencia_;
+    const QString nombreParte_;
     QComboBox* Ausente = nullptr;
     QPushButton* Agregar1 = nullptr;
     struct {

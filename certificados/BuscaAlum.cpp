@@ -1,8 +1,6 @@
 #include "certificados/BuscaAlum.h"
 
-#include "alumnos/ClavesAlumno.h"
 #include "alumnos/ListaAlumnos.h"
-#include "certificados/OtrosForm.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -10,7 +8,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,18 +23,6 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-QString textoDe(QWidget* host, const QString& combo)
-{
-    auto* c = host ? host->findChild<QComboBox*>(combo) : nullptr;
-    return c ? c->currentText() : QString();
-}
-
-void escribirEn(QWidget* host, const QString& etiqueta, const QString& texto)
-{
-    if (auto* l = host ? host->findChild<QLabel*>(etiqueta) : nullptr)
-        l->setText(texto);
-}
-
 // Opens the student whose lookup text is exactly the given one.
 bool abrirAlumno(Recordset& rs, const QString& nomcomp)
 {
@@ -47,8 +32,12 @@ bool abrirAlumno(Recordset& rs, const QString& nomcomp)
 
 }
 
-BuscaAlum::BuscaAlum(QWidget* parent)
-    : Pantalla(QStringLiteral("BuscaAlum"), parent)
+BuscaAlum::BuscaAlum(const HojaActa& hoja, QWidget* parent) : BuscaAlum(true, hoja, parent) {}
+
+BuscaAlum::BuscaAlum(QWidget* parent) : BuscaAlum(false, HojaActa(), parent) {}
+
+BuscaAlum::BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent)
+    : Pantalla(QStringLiteral("BuscaAlum"), parent), acta_(acta), hoja_(hoja)
 {
     setWindowTitle(QStringLiteral("Selecciona Alumno"));
     construir();
@@ -73,6 +62,7 @@ void BuscaAlum::construir()
     Ausente->setStyleSheet(QStringLiteral("QComboBox { background-color: palette(tooltip-base); }"));
     Ausente->setMinimumWidth(440);
     CMV = Controles::caja(this, QStringLiteral("CMV"));
+    CMV->setText(hoja_.idMateria);
     CMV->hide();
 
     auto* pie = new QHBoxLayout;
@@ -95,12 +85,6 @@ void BuscaAlum::construir()
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar, &QPushButton::clicked, this, &BuscaAlum::agregar);
     resize(480, 150);
-}
-
-void BuscaAlum::done(int resultado)
-{
-    Module1::ModoBuscaAlum = 0;
-    Pantalla::done(resultado);
 }
 
 void BuscaAlum::buscar(const QString& texto)
@@ -137,29 +121,27 @@ void BuscaAlum::agregar()
             Ausente->setFocus();
             return;
         }
-        switch (Module1::ModoBuscaAlum) {
-        case 1: entregarADiploma(alumno, false); break;
-        case 2: entregarADiploma(alumno, true); break;
-        default:
-            if (!agregarAlActa(alumno))
-                return;
-            break;
+        if (!acta_) {
+            const qint64 legajo = alumno.field(QStringLiteral("legajo")).toLong();
+            close();
+            emit elegido(legajo);
+            return;
         }
+        if (!agregarAlActa(alumno))
+            return;
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return;
     }
     close();
+    emit agregado();
 }
 
 // The student joins the sheet on show with the sheet's keys; a sheet that is
 // not whole, or a student already on it, adds nothing and keeps the dialog.
 bool BuscaAlum::agregarAlActa(Recordset& alumno)
 {
-    auto* host = Pantallas::abiertaComo<OtrosForm>(QStringLiteral("OtrosForm"));
-    const QString curso = textoDe(host, QStringLiteral("Combo3"));
-    const QString asignatura = textoDe(host, QStringLiteral("Combo5"));
-    if (!host || CMV->text().isEmpty() || curso.isEmpty() || asignatura.isEmpty()) {
+    if (hoja_.idMateria.isEmpty() || hoja_.curso.isEmpty() || hoja_.asignatura.isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar el curso, la asignatura y el período del acta"),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
         return false;
@@ -171,10 +153,10 @@ bool BuscaAlum::agregarAlActa(Recordset& alumno)
                       {{QStringLiteral("legajo"), alumno.field(QStringLiteral("legajo")).value()},
                        {QStringLiteral("nomcompl"), apellido + QLatin1Char(' ') + nombres},
                        {QStringLiteral("dni"), alumno.field(QStringLiteral("dni")).value()},
-                       {QStringLiteral("idmateria"), CMV->text()},
-                       {QStringLiteral("asignatura"), asignatura},
-                       {QStringLiteral("condicion"), textoDe(host, QStringLiteral("Combo9"))},
-                       {QStringLiteral("DescCurso"), curso},
+                       {QStringLiteral("idmateria"), hoja_.idMateria},
+                       {QStringLiteral("asignatura"), hoja_.asignatura},
+                       {QStringLiteral("condicion"), hoja_.condicion},
+                       {QStringLiteral("DescCurso"), hoja_.curso},
                        {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).value()},
                        {QStringLiteral("apellido"), apellido},
                        {QStringLiteral("nombres"), nombres}});
@@ -187,30 +169,5 @@ bool BuscaAlum::agregarAlActa(Recordset& alumno)
         Ausente->setFocus();
         return false;
     }
-    host->CargarListaVolante(CMV->text());
     return true;
-}
-
-void BuscaAlum::entregarADiploma(Recordset& alumno, bool formacionProfesional)
-{
-    QWidget* host = Pantallas::abierta(QStringLiteral("OtrosForm"));
-    const QString apellido = alumno.field(QStringLiteral("apellido")).toText();
-    const QString nombres = alumno.field(QStringLiteral("nombres")).toText();
-    if (!formacionProfesional) {
-        escribirEn(host, QStringLiteral("Label16"),
-                   apellido + QLatin1Char(' ') + nombres + QStringLiteral(" de ")
-                       + alumno.field(QStringLiteral("DescripCurso")).toText());
-        return;
-    }
-    const QString apellidoPropio = ClavesAlumno::nombres(apellido);
-    escribirEn(host, QStringLiteral("Label16"), nombres + QLatin1Char(' ') + apellidoPropio);
-    const Field nacimiento = alumno.field(QStringLiteral("fnacimiento"));
-    const QString datos[] = {apellidoPropio + QLatin1Char(' ') + nombres,
-                             alumno.field(QStringLiteral("dni")).toText(),
-                             alumno.field(QStringLiteral("otorgadopor")).toText(),
-                             nacimiento.isNull() ? QString() : nacimiento.toDate().toString(QStringLiteral("yyyy")),
-                             alumno.field(QStringLiteral("regegreso")).toText(),
-                             alumno.field(QStringLiteral("folio")).toText()};
-    for (int i = 0; i < 6; ++i)
-        escribirEn(host, QStringLiteral("Dat1(%1)").arg(i), datos[i]);
 }

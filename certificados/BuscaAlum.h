@@ -7,27 +7,37 @@ class QLineEdit;
 class QPushButton;
 class Recordset;
 
-// The student chooser of "Otros Formularios". ModoBuscaAlum, read at
-// "Agregar", says what a pick does: 0 adds the student to the exam-record
-// sheet on show (its subject id comes in the hidden box "CMV") and refreshes
-// that sheet's list; 1 writes the diploma's name line "Label16"; 2 writes the
-// vocational certificate's name line and its holders "Dat1(0)" to "Dat1(5)".
-// Every closing sets the mode back to 0. A host control that is not there
-// receives nothing.
+// The exam-record sheet on show, as the chooser adds a student to it.
+struct HojaActa {
+    QString curso;  // the course's description
+    QString asignatura;
+    QString condicion;
+    QString idMateria;
+};
+
+// The student chooser of "Otros Formularios", in the mode its constructor
+// gives: built with an exam-record sheet it adds the picked student to that
+// sheet and says agregado(); built plain (the diplomas) it hands back the
+// picked student's legajo with elegido() and writes nothing.
 class BuscaAlum : public Pantalla {
     Q_OBJECT
 public:
+    explicit BuscaAlum(const HojaActa& hoja, QWidget* parent = nullptr);
     explicit BuscaAlum(QWidget* parent = nullptr);
 
-    void done(int resultado) override;
+signals:
+    void agregado();
+    void elegido(qint64 legajo);
 
 private:
+    BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent);
     void construir();
     void buscar(const QString& texto);
     void agregar();
     bool agregarAlActa(Recordset& alumno);
-    void entregarADiploma(Recordset& alumno, bool formacionProfesional);
 
+    const bool acta_;
+    const HojaActa hoja_;
     ComboAutocompletar* Ausente = nullptr;
     QLineEdit* CMV = nullptr;
     QPushButton* Agregar = nullptr;

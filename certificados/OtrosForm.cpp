@@ -207,7 +207,6 @@ void OtrosForm::cargar()
     OcultarPaneles();
     Frame1->show();
     DTPicker1->setDate(QDate::currentDate());
-    Module1::ModoBuscaAlum = 0;
 }
 
 void OtrosForm::CargarCursosResumen()

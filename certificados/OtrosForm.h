@@ -83,6 +83,7 @@ private:
     void CambiarTipoDiploma();
     void ArmarLugarYFecha();
     void AlumnoDiplomaClick();
+    void mostrarAlumnoDiploma(qint64 legajo, bool formacionProfesional);
     void ImprimirDiploma();
     void ReversoClick();
     bool alumnoElegido(bool reverso);

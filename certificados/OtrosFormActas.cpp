@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
-#include "certificados/PanelesOtrosForm.h"
 
+#include "certificados/BuscaAlum.h"
+#include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -313,11 +314,11 @@ void OtrosForm::AgregaAlumClick()
         return;
     if (IdMateriaActa.isEmpty() && !buscarIdMateria(false))
         return;
-    Pantalla* chooser = Pantallas::crear(QStringLiteral("BuscaAlum"));
+    auto* chooser =
+        Pantallas::nueva<BuscaAlum>(HojaActa{Combo3->currentText(), Combo5->currentText(), Combo9->currentText(), IdMateriaActa});
     if (!chooser)
         return;
-    if (auto* cmv = chooser->findChild<QLineEdit*>(QStringLiteral("CMV")))
-        cmv->setText(IdMateriaActa);
+    connect(chooser, &BuscaAlum::agregado, this, [this, id = IdMateriaActa] { CargarListaVolante(id); });
     Pantallas::mostrarModal(chooser);
 }
 

@@ -1,6 +1,8 @@
 #include "certificados/OtrosForm.h"
-#include "certificados/PanelesOtrosForm.h"
 
+#include "alumnos/ClavesAlumno.h"
+#include "certificados/BuscaAlum.h"
+#include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -149,7 +151,7 @@ QFrame* OtrosForm::construirDiplomas()
         vocacional->addWidget(Rever1[i]);
         vocacional->addWidget(Rdip[i], 1);
     }
-    // Student data for the vocational back, written by the chooser.
+    // Student data for the vocational back, written on the chooser's pick.
     for (int i = 0; i < 6; ++i) {
         Dat1[i] = Controles::etiqueta(f, QStringLiteral("Dat1(%1)").arg(i), QStringLiteral("d%1").arg(i + 1));
         Dat1[i]->hide();
@@ -231,9 +233,45 @@ void OtrosForm::ArmarLugarYFecha()
 
 void OtrosForm::AlumnoDiplomaClick()
 {
-    Module1::ModoBuscaAlum = Combo10->currentText() == FormacionProfesional ? 2 : 1;
-    if (Pantalla* chooser = Pantallas::crear(QStringLiteral("BuscaAlum")))
-        Pantallas::mostrarModal(chooser);
+    auto* chooser = Pantallas::nueva<BuscaAlum>();
+    if (!chooser)
+        return;
+    const bool formacionProfesional = Combo10->currentText() == FormacionProfesional;
+    connect(chooser, &BuscaAlum::elegido, this,
+            [this, formacionProfesional](qint64 legajo) { mostrarAlumnoDiploma(legajo, formacionProfesional); });
+    Pantallas::mostrarModal(chooser);
+}
+
+// The name line of the certificate; the vocational one also takes the data
+// of its back. A student gone meanwhile changes nothing.
+void OtrosForm::mostrarAlumnoDiploma(qint64 legajo, bool formacionProfesional)
+{
+    try {
+        Recordset alumno(Module1::BaseDatos);
+        alumno.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+        if (alumno.eof())
+            return;
+        const QString apellido = alumno.field(QStringLiteral("apellido")).toText();
+        const QString nombres = alumno.field(QStringLiteral("nombres")).toText();
+        if (!formacionProfesional) {
+            Label16->setText(apellido + QLatin1Char(' ') + nombres + QStringLiteral(" de ")
+                             + alumno.field(QStringLiteral("DescripCurso")).toText());
+            return;
+        }
+        const QString apellidoPropio = ClavesAlumno::nombres(apellido);
+        Label16->setText(nombres + QLatin1Char(' ') + apellidoPropio);
+        const Field nacimiento = alumno.field(QStringLiteral("fnacimiento"));
+        const QString datos[] = {apellidoPropio + QLatin1Char(' ') + nombres,
+                                 alumno.field(QStringLiteral("dni")).toText(),
+                                 alumno.field(QStringLiteral("otorgadopor")).toText(),
+                                 nacimiento.isNull() ? QString() : nacimiento.toDate().toString(QStringLiteral("yyyy")),
+                                 alumno.field(QStringLiteral("regegreso")).toText(),
+                                 alumno.field(QStringLiteral("folio")).toText()};
+        for (int i = 0; i < 6; ++i)
+            Dat1[i]->setText(datos[i]);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
 }
 
 // A certificate is never printed for the chooser's placeholder; the

@@ -1,4 +1,3 @@
-#include "certificados/BuscaAlum.h"
 #include "certificados/Certificado.h"
 #include "certificados/Constancias.h"
 #include "certificados/OtrosForm.h"
@@ -14,7 +13,6 @@ const Pantallas::Registro constancias(QStringLiteral("Constancias"), []() -> Pan
 const Pantallas::Registro otrosForm(QStringLiteral("OtrosForm"), []() -> Pantalla* { return new OtrosForm; });
 // No menu opens it.
 const Pantallas::Registro certificado(QStringLiteral("Certificado"), []() -> Pantalla* { return new Certificado; });
-const Pantallas::Registro buscaAlum(QStringLiteral("BuscaAlum"), []() -> Pantalla* { return new BuscaAlum; });
 
 const BotonesDeImpresion botonesConstancias(QStringLiteral("Constancias"), {QStringLiteral("btonImprimir")});
 const BotonesDeImpresion botonesOtrosForm(QStringLiteral("OtrosForm"), {QStringLiteral("ImprimeActa"),

@@ -8,21 +8,12 @@ void reiniciar()
 {
     BaseDatos.close();
     BaseImpresion.close();
-    NumOrdenMat = 0;
-    ModoAusentes = 0;
-    for (int i = 0; i < 17; ++i) {
-        AbrevBoletinMat[i].clear();
-        AbrevCalificadorMat[i].clear();
-        IdMateriaMat[i].clear();
-    }
     ::TipoReporte.clear();
     PantallaActiva.clear();
     IndiceAlarma = 0;
     AnioActivoSistema = 0;
-    ModoBuscaAlum = 0;
     ModoEdicionAlarma = false;
     CarpetaTrabajo.clear();
-    ModoBuscaDocente = false;
     UsuarioActivo.clear();
     DomicilioInstitucion.clear();
 }

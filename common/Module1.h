@@ -10,18 +10,11 @@ namespace Module1 {
 inline Database BaseDatos;
 inline Database BaseImpresion;
 
-inline int NumOrdenMat = 0;
-inline int ModoAusentes = 0;
-inline QString AbrevBoletinMat[17];
-inline QString AbrevCalificadorMat[17];
-inline QString IdMateriaMat[17];
 inline QString PantallaActiva;
 inline int IndiceAlarma = 0;
 inline int AnioActivoSistema = 0;
-inline int ModoBuscaAlum = 0;
 inline bool ModoEdicionAlarma = false;
 inline QString CarpetaTrabajo;
-inline bool ModoBuscaDocente = false;
 inline QString UsuarioActivo;
 
 // The institution address read at start-up from the application folder's

@@ -108,8 +108,3 @@ void Docentes::mostrarSeccion(int indice)
     tipos_->mostrarLista();
     ausencias_->mostrarLista();
 }
-
-void Docentes::CargarDocentesALiquidar()
-{
-    incentivo_->CargarDocentesALiquidar();
-}

@@ -18,9 +18,6 @@ public:
 
     // Switches to the section of that index, as its button does.
     void mostrarSeccion(int indice);
-    // The incentive roster's list filled again; the teacher chooser calls it
-    // after adding a teacher.
-    Q_INVOKABLE void CargarDocentesALiquidar();
 
 private:
     void construir();

@@ -11,7 +11,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 #include "incentivos/Liquidacion.h"
-#include "shell/Navegacion.h"
+#include "legajosdocentes/BuscaDocente.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -128,10 +128,7 @@ QWidget* SeccionIncentivo::construirNomina()
     rejilla->addLayout(botones, 1, 0, 1, 2);
     rejilla->setColumnStretch(0, 1);
 
-    connect(ABMInc[0], &QPushButton::clicked, this, [] {
-        Module1::ModoBuscaDocente = true;
-        Navegacion::abrirModal(QStringLiteral("BuscaDocente"));
-    });
+    connect(ABMInc[0], &QPushButton::clicked, this, &SeccionIncentivo::agregarDocente);
     connect(ABMInc[1], &QPushButton::clicked, this, &SeccionIncentivo::modificar);
     connect(ABMInc[2], &QPushButton::clicked, this, &SeccionIncentivo::eliminar);
     connect(Nmont, &QPushButton::clicked, this, &SeccionIncentivo::actualizar);
@@ -263,6 +260,16 @@ void SeccionIncentivo::CargarDocentesALiquidar()
         return;
     }
     mostrarImportes(ListIncent[0], QStringLiteral("monto"), 5);
+}
+
+// The teacher chooser adds up the reference amounts shown here.
+void SeccionIncentivo::agregarDocente()
+{
+    auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
+    if (!chooser)
+        return;
+    connect(chooser, &BuscaDocente::agregado, this, &SeccionIncentivo::CargarDocentesALiquidar);
+    Pantallas::mostrarModal(chooser);
 }
 
 void SeccionIncentivo::modificar()

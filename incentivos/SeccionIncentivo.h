@@ -36,6 +36,7 @@ private:
     void verLiquidar();
     void verLiquidados();
     void mostrarReferencias();
+    void agregarDocente();
     void modificar();
     void actualizar();
     void eliminar();

@@ -5,7 +5,6 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
-#include "institucion/SeleccMat.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -134,11 +133,9 @@ void Frame5::abrir(const QString& codigoCurso)
         r.materia->clear();
         r.docente->clear();
         r.bolet->setChecked(false);
-    }
-    for (int i = 0; i <= Slots; ++i) {
-        Module1::AbrevBoletinMat[i].clear();
-        Module1::AbrevCalificadorMat[i].clear();
-        Module1::IdMateriaMat[i].clear();
+        r.abrevBoletin.clear();
+        r.abrevCalificador.clear();
+        r.idMateria.clear();
     }
     show();
     raise();
@@ -179,23 +176,35 @@ bool Frame5::guardarCambios()
 
 void Frame5::cargarRenglon(int n, Recordset& rs)
 {
-    for (const Enlace& e : renglones_[n - 1].enlaces)
+    Renglon& r = renglones_[n - 1];
+    for (const Enlace& e : r.enlaces)
         e.mostrar(rs.field(e.columna()));
-    Module1::AbrevBoletinMat[n - 1] = rs.field(QStringLiteral("abrevboletin")).toText();
-    Module1::AbrevCalificadorMat[n - 1] = rs.field(QStringLiteral("abrevcalif")).toText();
-    Module1::IdMateriaMat[n - 1] = rs.field(QStringLiteral("idmateria")).toText();
+    r.abrevBoletin = rs.field(QStringLiteral("abrevboletin")).toText();
+    r.abrevCalificador = rs.field(QStringLiteral("abrevcalif")).toText();
+    r.idMateria = rs.field(QStringLiteral("idmateria")).toText();
 }
 
-void Frame5::fijarMateria(int n, const QString& materia)
+MateriaElegida Frame5::materia(int n) const
 {
-    if (n >= 1 && n <= Slots)
-        renglones_[n - 1].materia->setText(materia);
+    const Renglon& r = renglones_[n - 1];
+    return {r.materia->text(), r.abrevBoletin, r.abrevCalificador, r.idMateria};
 }
 
 void Frame5::elegirMateria(int n)
 {
-    Module1::NumOrdenMat = n;
-    Pantallas::mostrarModal(new SeleccMat(window()));
+    auto* selector = new SeleccMat(window());
+    connect(selector, &SeleccMat::elegida, this, [this, n](const MateriaElegida& m) { asignar(n, m); });
+    Pantallas::mostrarModal(selector);
+}
+
+// The slot's teacher and marks stay as they are.
+void Frame5::asignar(int n, const MateriaElegida& materia)
+{
+    Renglon& r = renglones_[n - 1];
+    r.materia->setText(materia.materia);
+    r.abrevBoletin = materia.abrevBoletin;
+    r.abrevCalificador = materia.abrevCalificador;
+    r.idMateria = materia.idMateria;
 }
 
 void Frame5::ayuda()
@@ -242,9 +251,9 @@ Valores Frame5::valores(int n) const
             valor = valor.typeId() == QMetaType::Bool ? QVariant(false) : QVariant(QString());
         v << qMakePair(e.columna(), valor);
     }
-    v << qMakePair(QStringLiteral("abrevboletin"), QVariant(Module1::AbrevBoletinMat[n - 1]))
-      << qMakePair(QStringLiteral("abrevcalif"), QVariant(Module1::AbrevCalificadorMat[n - 1]))
-      << qMakePair(QStringLiteral("idmateria"), QVariant(Module1::IdMateriaMat[n - 1]));
+    v << qMakePair(QStringLiteral("abrevboletin"), QVariant(r.abrevBoletin))
+      << qMakePair(QStringLiteral("abrevcalif"), QVariant(r.abrevCalificador))
+      << qMakePair(QStringLiteral("idmateria"), QVariant(r.idMateria));
     return v;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
+#include "institucion/SeleccMat.h"
 
 #include <QList>
 #include <QWidget>
@@ -15,8 +16,8 @@ class Recordset;
 
 // The sixteen subject slots of one course, a row of controls each: subject
 // (chosen in the subject picker), "Modif..", teacher and the three print
-// marks. The subject's abbreviations and id travel beside it in the
-// program-wide slot arrays. It writes nothing until "Guardar Asignación".
+// marks. The subject's abbreviations and id travel beside it in the slot.
+// It writes nothing until "Guardar Asignación".
 class Frame5 : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +27,8 @@ public:
 
     // Loads the stored slots of the course with that code and shows the grid.
     void abrir(const QString& codigoCurso);
-    // The subject box of slot n (1 to 16).
-    void fijarMateria(int n, const QString& materia);
+    // Slot n (1 to 16): its subject box and what travels beside it.
+    MateriaElegida materia(int n) const;
     // The grid in view holds changes not saved yet.
     bool conCambios() const;
     // Saves them as "Guardar Asignación" does; false when nothing was saved.
@@ -45,6 +46,9 @@ private:
         QCheckBox* calific;
         QCheckBox* certif;
         QList<Enlace> enlaces;  // the slot's columns that its own controls hold
+        QString abrevBoletin;
+        QString abrevCalificador;
+        QString idMateria;
     };
 
     void construir();
@@ -55,6 +59,7 @@ private:
     Valores enPantalla() const;
 
     void elegirMateria(int n);
+    void asignar(int n, const MateriaElegida& materia);
     void ayuda();
     void salirSinGuardar();
     void guardar();

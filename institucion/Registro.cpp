@@ -1,7 +1,6 @@
 #include "institucion/Autoridades.h"
 #include "institucion/Cursos.h"
 #include "institucion/Institucion.h"
-#include "institucion/SeleccMat.h"
 #include "institucion/TablasInstitucion.h"
 
 namespace {
@@ -11,6 +10,5 @@ const Esquema::Registro tablas(2, Base::Principal, tablasInstitucion);
 const Pantallas::Registro institucion(QStringLiteral("Institucion"), []() -> Pantalla* { return new Institucion; });
 const Pantallas::Registro autoridades(QStringLiteral("Autoridades"), []() -> Pantalla* { return new Autoridades; });
 const Pantallas::Registro cursos(QStringLiteral("Cursos"), []() -> Pantalla* { return new Cursos; });
-const Pantallas::Registro seleccMat(QStringLiteral("SeleccMat"), []() -> Pantalla* { return new SeleccMat; });
 
 }

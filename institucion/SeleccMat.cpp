@@ -6,21 +6,11 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "institucion/Frame5.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-bool slotValido(int n)
-{
-    return n >= 1 && n <= Frame5::Slots;
-}
-
-}
 
 SeleccMat::SeleccMat(QWidget* parent) : Pantalla(QStringLiteral("SeleccMat"), parent)
 {
@@ -69,18 +59,11 @@ void SeleccMat::cargar()
     }
 }
 
-Frame5* SeleccMat::grilla()
-{
-    QWidget* cursos = Pantallas::abierta(QStringLiteral("Cursos"));
-    return cursos ? cursos->findChild<Frame5*>(QStringLiteral("Frame5")) : nullptr;
-}
-
 // With an empty catalogue nothing is selected and the slot stays as it was.
 void SeleccMat::agregarMateria()
 {
-    const int n = Module1::NumOrdenMat;
-    QTreeWidgetItem* fila = ListBusca->seleccionada();
-    if (fila && slotValido(n)) {
+    if (QTreeWidgetItem* fila = ListBusca->seleccionada()) {
+        MateriaElegida materia;
         try {
             Recordset rs(Module1::BaseDatos);
             if (!Fila::abrir(rs, QStringLiteral("materias"), ListaReporte::id(fila))) {
@@ -88,28 +71,19 @@ void SeleccMat::agregarMateria()
                 cargar();
                 return;
             }
-            if (Frame5* g = grilla())
-                g->fijarMateria(n, rs.field(QStringLiteral("materia")).toText());
-            Module1::AbrevBoletinMat[n - 1] = rs.field(QStringLiteral("abrevboletin")).toText();
-            Module1::AbrevCalificadorMat[n - 1] = rs.field(QStringLiteral("abrevcalif")).toText();
-            Module1::IdMateriaMat[n - 1] = rs.field(QStringLiteral("id")).toText();
+            materia = {rs.field(QStringLiteral("materia")).toText(), rs.field(QStringLiteral("abrevboletin")).toText(),
+                       rs.field(QStringLiteral("abrevcalif")).toText(), rs.field(QStringLiteral("id")).toText()};
         } catch (const DbError& e) {
             MostrarErrorBase(e);
             return;
         }
+        emit elegida(materia);
     }
     close();
 }
 
 void SeleccMat::quitarAsignacion()
 {
-    const int n = Module1::NumOrdenMat;
-    if (slotValido(n)) {
-        if (Frame5* g = grilla())
-            g->fijarMateria(n, QString());
-        Module1::AbrevBoletinMat[n - 1].clear();
-        Module1::AbrevCalificadorMat[n - 1].clear();
-        Module1::IdMateriaMat[n - 1].clear();
-    }
+    emit elegida(MateriaElegida());
     close();
 }

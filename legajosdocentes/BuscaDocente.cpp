@@ -25,19 +25,6 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// A box of an open host; null when the host or the box is not there.
-QLineEdit* cajaDe(const QString& pantalla, const QString& caja)
-{
-    QWidget* host = Pantallas::abierta(pantalla);
-    return host ? host->findChild<QLineEdit*>(caja) : nullptr;
-}
-
-QString textoDe(const QString& pantalla, const QString& caja)
-{
-    QLineEdit* c = cajaDe(pantalla, caja);
-    return c ? c->text() : QString();
-}
-
 // The sum of the amounts that read as numbers; empty when none does.
 QString suma(const QString& a, const QString& b)
 {
@@ -50,20 +37,26 @@ QString suma(const QString& a, const QString& b)
 
 }
 
-BuscaDocente::BuscaDocente(QWidget* parent)
-    : Pantalla(QStringLiteral("BuscaDocente"), parent)
+BuscaDocente::BuscaDocente(QWidget* parent) : BuscaDocente(false, parent)
+{
+    Label2->hide();
+    SonPesos->hide();
+}
+
+BuscaDocente::BuscaDocente(const QString& monto1, const QString& monto2, QWidget* parent)
+    : BuscaDocente(true, parent)
+{
+    Monto1->setText(monto1);
+    Monto2->setText(monto2);
+    sumar();
+}
+
+BuscaDocente::BuscaDocente(bool incentivo, QWidget* parent)
+    : Pantalla(QStringLiteral("BuscaDocente"), parent), incentivo_(incentivo)
 {
     setWindowTitle(QStringLiteral("Buscar Docente"));
     construir();
     llenarLista();
-    if (Module1::ModoBuscaDocente) {
-        Monto1->setText(textoDe(QStringLiteral("Docentes"), QStringLiteral("Text5")));
-        Monto2->setText(textoDe(QStringLiteral("Docentes"), QStringLiteral("Text7")));
-        sumar();
-    } else {
-        Label2->hide();
-        SonPesos->hide();
-    }
 }
 
 void BuscaDocente::construir()
@@ -125,12 +118,6 @@ void BuscaDocente::construir()
     connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
 }
 
-void BuscaDocente::done(int resultado)
-{
-    Module1::ModoBuscaDocente = false;
-    Pantalla::done(resultado);
-}
-
 void BuscaDocente::llenarLista()
 {
     Recordset rs(base());
@@ -187,12 +174,11 @@ void BuscaDocente::aceptar()
         Ausente->setFocus();
         return;
     }
-    if (Module1::ModoBuscaDocente) {
+    if (incentivo_) {
         if (!agregarAlIncentivo())
             return;
         close();
-        if (QWidget* roster = Pantallas::abierta(QStringLiteral("Docentes")))
-            QMetaObject::invokeMethod(roster, "CargarDocentesALiquidar");
+        emit agregado();
         return;
     }
     entregarAFirmas();
@@ -241,14 +227,8 @@ bool BuscaDocente::agregarAlIncentivo()
 
 void BuscaDocente::entregarAFirmas()
 {
-    QLineEdit* nombre = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text3(1)"));
-    QLineEdit* legajo = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text4"));
-    QLineEdit* siguiente = cajaDe(QStringLiteral("FrmFirmas"), QStringLiteral("Text3(2)"));
-    if (nombre)
-        nombre->setText(L1->text());
-    if (legajo)
-        legajo->setText(L2->text());
+    const QString nombre = L1->text();
+    const qint64 legajo = L2->text().toLongLong();
     close();
-    if (siguiente)
-        siguiente->setFocus();
+    emit elegido(nombre, legajo);
 }

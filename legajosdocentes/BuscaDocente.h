@@ -7,27 +7,26 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The teacher chooser, opened modally by two hosts; ModoBuscaDocente, read
-// when it opens and at "Aceptar", says which, and every closing clears it.
-//
-// How the hosts plug in, by their names only:
-// - the signature-book roster ("FrmFirmas", ModoBuscaDocente false) receives
-//   the teacher's surname and names in its box "Text3(1)" and the legajo in
-//   its hidden box "Text4"; the focus then goes to its box "Text3(2)";
-// - the incentive roster ("Docentes", ModoBuscaDocente set just before it
-//   opens the chooser) lends its reference amounts "Text5" and "Text7"; the
-//   chosen teacher's row is copied into docentealiq with the amount to settle,
-//   and the roster's list is refilled by calling its invokable
-//   CargarDocentesALiquidar().
-// A host that is not open receives nothing.
+// The teacher chooser, opened modally by two hosts, its mode given by the
+// constructor the host uses:
+// - the signature-book roster builds it plain and receives the chosen
+//   teacher's surname and names and legajo with elegido();
+// - the incentive roster builds it with its two reference amounts, which add
+//   up to the amount to settle; the chosen teacher's row is copied into
+//   docentealiq with that amount, and agregado() tells the roster to refill
+//   its list.
 class BuscaDocente : public Pantalla {
     Q_OBJECT
 public:
     explicit BuscaDocente(QWidget* parent = nullptr);
+    BuscaDocente(const QString& monto1, const QString& monto2, QWidget* parent = nullptr);
 
-    void done(int resultado) override;
+signals:
+    void elegido(const QString& nombre, qint64 legajo);
+    void agregado();
 
 private:
+    BuscaDocente(bool incentivo, QWidget* parent);
     void construir();
     void llenarLista();
     void buscar();
@@ -47,4 +46,5 @@ private:
     QLineEdit* Monto1 = nullptr;
     QLineEdit* Monto2 = nullptr;
     QPushButton* Agregar1 = nullptr;
+    const bool incentivo_;
 };

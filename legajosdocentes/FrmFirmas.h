@@ -74,6 +74,7 @@ private:
     void modificarDocente();
     void quitarDeLibro();
     void guardarLinea();
+    void elegirDocente();
     void escribirLinea(qint64 id, int orden);
     QList<OrdenNomina::Linea> nomina(int libro) const;
     void aplicarOrdenes(const QList<OrdenNomina::Linea>& cambios);

@@ -5,6 +5,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "legajosdocentes/BuscaDocente.h"
 #include "legajosdocentes/Firmas.h"
 
 #include <QCheckBox>
@@ -181,16 +182,27 @@ QWidget* FrmFirmas::construirEditor()
         QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
     FAgregar->hide();
 
-    connect(Command4, &QPushButton::clicked, this, [] {
-        if (Pantalla* chooser = Pantallas::crear(QStringLiteral("BuscaDocente")))
-            Pantallas::mostrarModal(chooser);
-    });
+    connect(Command4, &QPushButton::clicked, this, &FrmFirmas::elegirDocente);
     connect(Command5[0], &QPushButton::clicked, this, &FrmFirmas::guardarLinea);
     connect(Command5[1], &QPushButton::clicked, this, [this] {
         FAgregar->hide();
         MostrarBotonesNomina();
     });
     return FAgregar;
+}
+
+// The chosen teacher fills the line; the cursor goes on to its next box.
+void FrmFirmas::elegirDocente()
+{
+    auto* chooser = Pantallas::nueva<BuscaDocente>();
+    if (!chooser)
+        return;
+    connect(chooser, &BuscaDocente::elegido, this, [this](const QString& nombre, qint64 legajo) {
+        Text3[1]->setText(nombre);
+        Text4->setText(QString::number(legajo));
+        Text3[2]->setFocus();
+    });
+    Pantallas::mostrarModal(chooser);
 }
 
 QWidget* FrmFirmas::construirPanelLicencia()

@@ -1,5 +1,4 @@
 #include "common/Impresion.h"
-#include "legajosdocentes/BuscaDocente.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "legajosdocentes/FrmFirmas.h"
 #include "legajosdocentes/TablasDocentes.h"
@@ -10,8 +9,6 @@ const Esquema::Registro tablas(9, Base::Principal, tablasDocentes);
 const Esquema::Registro tablasImpresion(9, Base::Impresion, tablasImpresionDocentes);
 
 const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantalla* { return new FrmDocentes; });
-const Pantallas::Registro buscaDocente(QStringLiteral("BuscaDocente"),
-                                       []() -> Pantalla* { return new BuscaDocente; });
 const Pantallas::Registro firmas(QStringLiteral("FrmFirmas"), []() -> Pantalla* { return new FrmFirmas; });
 
 const BotonesDeImpresion botonesFirmas(QStringLiteral("FrmFirmas"), {QStringLiteral("VistaDe"), QStringLiteral("VistaIz")});

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "certificados/BuscaAlum.h"
 #include "certificados/OtrosForm.h"
 #include "common/Module1.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -58,13 +60,23 @@ private:
         return pantalla(QStringLiteral("BuscaAlum"));
     }
 
-    // A chooser opened the way the diploma panel opens it.
-    QWidget* abrirEnModo(int modo)
+    // The chooser of the diploma panel's "Alumno", for a certificate of that kind.
+    QWidget* abrirDesdeDiplomas(const QString& tipo)
     {
-        Module1::ModoBuscaAlum = modo;
-        Pantalla* selector = Pantallas::crear(QStringLiteral("BuscaAlum"));
-        Pantallas::mostrarModal(selector);
-        return selector;
+        clic(w, "Toolbar1(4)");
+        if (!tipo.isEmpty())
+            elegir(w, "Combo10", tipo);
+        clic(w, "Command6");
+        return pantalla(QStringLiteral("BuscaAlum"));
+    }
+
+    // The exam-record sheet of Matemática in December.
+    void mostrarHoja()
+    {
+        clic(w, "Toolbar1(2)");
+        elegir(w, "Combo3", Curso);
+        elegir(w, "Combo5", QStringLiteral("Matemática"));
+        elegir(w, "Combo6", QStringLiteral("Diciembre"));
     }
 
 private slots:
@@ -81,10 +93,7 @@ private slots:
         alumno(1401, QStringLiteral("BAJA"), QStringLiteral("Pedro"), QStringLiteral("Masculino"), false);
         w = new OtrosForm;
         w->show();
-        clic(w, "Toolbar1(2)");
-        elegir(w, "Combo3", Curso);
-        elegir(w, "Combo5", QStringLiteral("Matemática"));
-        elegir(w, "Combo6", QStringLiteral("Diciembre"));
+        mostrarHoja();
     }
 
     void cleanup()
@@ -93,7 +102,6 @@ private slots:
             s->close();
         delete w.data();
         app.reset();
-        Module1::ModoBuscaAlum = 0;
     }
 
     // Only active students are offered; Esc closes the list, not the window;
@@ -141,7 +149,6 @@ private slots:
                      {"1201", "LOPEZ Ana", "13211", "1", "Matemática", "Regular", "", Curso, "Femenino", "LOPEZ", "Ana"},
                      {"1401", "BAJA Pedro", "15411", "1", "Matemática", "Regular", "", Curso, "Masculino", "BAJA",
                       "Pedro"}}));
-        QCOMPARE(Module1::ModoBuscaAlum, 0);
     }
 
     void duplicado()
@@ -190,52 +197,86 @@ private slots:
 
     void diplomas_data()
     {
-        QTest::addColumn<int>("modo");
+        QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("linea");
         QTest::addColumn<QStringList>("datos");
-        QTest::newRow("diploma") << 1 << "GARCIA Luis de 1° Año A" << QStringList{"", "", "", "", "", ""};
+        QTest::newRow("diploma") << "" << "GARCIA Luis de 1° Año A" << QStringList{"d1", "d2", "d3", "d4", "d5", "d6"};
         QTest::newRow("formación profesional")
-            << 2 << "Luis Garcia" << QStringList{"Garcia Luis", "14311", "RENAPER", "2008", "R-12", "F-7"};
+            << "Formación profesional" << "Luis Garcia"
+            << QStringList{"Garcia Luis", "14311", "RENAPER", "2008", "R-12", "F-7"};
     }
 
-    // Modes 1 and 2 write the diploma panel's name line and holders, then
-    // the mode is 0 again.
+    // From the diploma panel the pick writes its name line, and for the
+    // vocational certificate the data of its back; no sheet gets a row.
     void diplomas()
     {
-        QFETCH(int, modo);
+        QFETCH(QString, tipo);
         QFETCH(QString, linea);
         QFETCH(QStringList, datos);
-        // The diploma panel's labels, as its screen will have them.
-        auto* label16 = new QLabel(QStringLiteral("<---- Seleccionar Alumno"), w);
-        label16->setObjectName(QStringLiteral("Label16"));
-        QList<QLabel*> dat1;
-        for (int i = 0; i < 6; ++i) {
-            dat1 << new QLabel(w);
-            dat1.last()->setObjectName(QStringLiteral("Dat1(%1)").arg(i));
-        }
-        QWidget* s = abrirEnModo(modo);
+        QWidget* s = abrirDesdeDiplomas(tipo);
+        QVERIFY(s);
         escribir(s, QStringLiteral("Ausente"), Garcia);
         clic(s, "Agregar");
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
-        QCOMPARE(label16->text(), linea);
+        QCOMPARE(control<QLabel>(w, "Label16")->text(), linea);
         QStringList escritos;
-        for (QLabel* l : dat1)
-            escritos << l->text();
+        for (int i = 0; i < 6; ++i)
+            escritos << control<QLabel>(w, QStringLiteral("Dat1(%1)").arg(i))->text();
         QCOMPARE(escritos, datos);
-        QCOMPARE(Module1::ModoBuscaAlum, 0);
         QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo"}).size(), 0);
     }
 
-    // Cancelling a diploma pick leaves the exam-record "Agregar" in mode 0.
+    // Cancelling a diploma pick leaves the exam-record "Agregar" adding to the sheet.
     void cancelarVuelveAlModoActa()
     {
-        QWidget* s = abrirEnModo(2);
+        QWidget* s = abrirDesdeDiplomas(QStringLiteral("Formación profesional"));
         clic(s, "Cancelar");
-        QCOMPARE(Module1::ModoBuscaAlum, 0);
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
+        mostrarHoja();
         s = abrirDesdeActa();
         escribir(s, QStringLiteral("Ausente"), Garcia);
         clic(s, "Agregar");
         QCOMPARE(nombresLista(w), QStringList{"1 GARCIA Luis"});
+    }
+
+    // The chooser alone, no form open: built plain it hands back the picked
+    // student's legajo and writes nothing; built with a sheet it adds the
+    // student to that sheet and says so.
+    void soloSinPantallaQueLoAbra()
+    {
+        delete w.data();
+        auto* s = new BuscaAlum;
+        s->show();
+        QSignalSpy elegido(s, &BuscaAlum::elegido);
+        escribir(s, QStringLiteral("Ausente"), Lopez);
+        clic(s, "Agregar");
+        QCOMPARE(elegido.size(), 1);
+        QCOMPARE(elegido.first().first().toLongLong(), qint64(1201));
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
+        QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo"}).size(), 0);
+
+        s = new BuscaAlum(HojaActa{Curso, QStringLiteral("Matemática"), QStringLiteral("Libre"), QStringLiteral("1")});
+        s->show();
+        QSignalSpy agregado(s, &BuscaAlum::agregado);
+        QCOMPARE(control<QLineEdit>(s, "CMV")->text(), QStringLiteral("1"));
+        escribir(s, QStringLiteral("Ausente"), Garcia);
+        clic(s, "Agregar");
+        QCOMPARE(agregado.size(), 1);
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
+        QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo", "idmateria", "asignatura", "condicion", "DescCurso"}),
+                 (QList<QStringList>{{"1301", "1", "Matemática", "Libre", Curso}}));
+
+        // A sheet not whole adds nothing and keeps the dialog.
+        s = new BuscaAlum(HojaActa{Curso, QString(), QStringLiteral("Regular"), QStringLiteral("1")});
+        s->show();
+        QSignalSpy nada(s, &BuscaAlum::agregado);
+        escribir(s, QStringLiteral("Ausente"), Lopez);
+        clic(s, "Agregar");
+        QCOMPARE(app->textosMensajes(),
+                 QStringList{"Debe seleccionar el curso, la asignatura y el período del acta"});
+        QVERIFY(nada.isEmpty());
+        QVERIFY(pantalla(QStringLiteral("BuscaAlum")));
+        QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo"}).size(), 1);
     }
 };
 

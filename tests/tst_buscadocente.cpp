@@ -9,37 +9,12 @@
 #include "legajosdocentes/BuscaDocente.h"
 
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-// Stand-ins for the chooser's two hosts, with only the boxes it uses.
-class Roster : public Pantalla {
-    Q_OBJECT
-public:
-    Roster() : Pantalla(QStringLiteral("Docentes"))
-    {
-        for (const char* n : {"Text5", "Text7"})
-            (new QLineEdit(this))->setObjectName(QLatin1String(n));
-    }
-    Q_INVOKABLE void CargarDocentesALiquidar() { ++recargas; }
-    int recargas = 0;
-};
-
-class LibroDeFirmas : public Pantalla {
-    Q_OBJECT
-public:
-    LibroDeFirmas() : Pantalla(QStringLiteral("FrmFirmas"))
-    {
-        for (const char* n : {"Text3(1)", "Text3(2)", "Text4"})
-            (new QLineEdit(this))->setObjectName(QLatin1String(n));
-    }
-};
-
-}
-
-// The teacher chooser in its two modes, driven through stand-in hosts, and
-// the currency amounts of the incentive.
+// The teacher chooser alone in its two modes, built with what its hosts hand
+// it and read through what it hands back, and the currency amounts of the
+// incentive.
 class PruebasBuscaDocente : public QObject {
     Q_OBJECT
 
@@ -70,18 +45,17 @@ class PruebasBuscaDocente : public QObject {
                        {QStringLiteral("seccion"), QStringLiteral("S | Secundaria")}});
     }
 
-    static Roster* roster(const QString& monto1, const QString& monto2)
+    // The chooser as the incentive roster opens it, with its two reference amounts.
+    static BuscaDocente* abrir(const QString& monto1, const QString& monto2)
     {
-        auto* r = new Roster;
-        r->findChild<QLineEdit*>(QStringLiteral("Text5"))->setText(monto1);
-        r->findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(monto2);
-        r->show();
-        return r;
+        auto* b = new BuscaDocente(monto1, monto2);
+        b->show();
+        return b;
     }
 
-    static BuscaDocente* abrir(bool incentivo)
+    // The chooser as the signature book opens it.
+    static BuscaDocente* abrir()
     {
-        Module1::ModoBuscaDocente = incentivo;
         auto* b = new BuscaDocente;
         b->show();
         return b;
@@ -151,8 +125,8 @@ private slots:
         AppTemporal app;
         docente(45000, QStringLiteral("O'NEILL"), QStringLiteral("Ana"), QDate(2012, 7, 1));
         docente(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"));
-        Roster* r = roster(QStringLiteral("1000"), QStringLiteral("500"));
-        BuscaDocente* b = abrir(true);
+        BuscaDocente* b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
+        QSignalSpy recargas(b, &BuscaDocente::agregado);
         QCOMPARE(texto(b, QStringLiteral("SonPesos")), QStringLiteral("1500"));
         QVERIFY(control(b, QStringLiteral("SonPesos"))->isVisible());
         auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
@@ -169,8 +143,7 @@ private slots:
 
         QVERIFY(app.mensajes.isEmpty());
         QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
-        QVERIFY(!Module1::ModoBuscaDocente);
-        QCOMPARE(r->recargas, 1);
+        QCOMPARE(recargas.size(), 1);
         const QStringList columnas = db().columns(QStringLiteral("docentes"));
         QStringList sinMonto = columnas;
         sinMonto.removeAt(29);
@@ -178,7 +151,8 @@ private slots:
         QCOMPARE(roster(), QList<QStringList>({{"45000", "1250"}}));
 
         // The same teacher again: refused, the dialog stays and nothing changes.
-        b = abrir(true);
+        b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
+        QSignalSpy otraRecarga(b, &BuscaDocente::agregado);
         elegir(b, completo(QStringLiteral("O'NEILL"), QStringLiteral("Ana"), 45000));
         escribir(b, QStringLiteral("SonPesos"), QStringLiteral("$ 1.234,50"));
         clic(b, QStringLiteral("Agregar1"));
@@ -188,7 +162,7 @@ private slots:
         elegir(b, completo(QStringLiteral("BRAVO"), QStringLiteral("Juan"), 12));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(roster(), QList<QStringList>({{"45000", "1250"}, {"12", "1234.5"}}));
-        QCOMPARE(r->recargas, 2);
+        QCOMPARE(otraRecarga.size(), 1);
     }
 
     void sinImporte_data()
@@ -216,8 +190,7 @@ private slots:
         QFETCH(QString, guardado);
         AppTemporal app;
         docente(3, QStringLiteral("PAZ"), QStringLiteral("Eva"));
-        roster(monto1, monto2);
-        BuscaDocente* b = abrir(true);
+        BuscaDocente* b = abrir(monto1, monto2);
         QCOMPARE(texto(b, QStringLiteral("SonPesos")), total);
         if (!escrito.isEmpty())
             escribir(b, QStringLiteral("SonPesos"), escrito == QLatin1String("-") ? QString() : escrito);
@@ -227,22 +200,20 @@ private slots:
         QCOMPARE(roster(), QList<QStringList>({{"3", guardado}}));
     }
 
-    // Signature-book mode: name and legajo into the line editor, the focus on
-    // its next box, no total on the dialog.
+    // Signature-book mode: no total on the dialog; the chosen teacher's name
+    // and legajo are handed back, and nothing is written.
     void libroDeFirmas()
     {
         AppTemporal app;
         docente(45000, QStringLiteral("O'NEILL"), QStringLiteral("Ana"), QDate(2012, 7, 1));
-        auto* firmas = new LibroDeFirmas;
-        firmas->show();
-        roster(QStringLiteral("1000"), QStringLiteral("500"));
 
-        // A cancelled incentive pick leaves the next opening in signature-book mode.
-        BuscaDocente* b = abrir(true);
+        // Cancelling an incentive pick hands nothing back.
+        BuscaDocente* b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
+        QSignalSpy nadaAgregado(b, &BuscaDocente::agregado);
         clic(b, QStringLiteral("Cancelar"));
-        QVERIFY(!Module1::ModoBuscaDocente);
-        b = new BuscaDocente;
-        b->show();
+        QVERIFY(nadaAgregado.isEmpty());
+        b = abrir();
+        QSignalSpy elegido(b, &BuscaDocente::elegido);
         QVERIFY(!control(b, QStringLiteral("SonPesos"))->isVisible());
         QVERIFY(!control(b, QStringLiteral("Label2"))->isVisible());
         QVERIFY(texto(b, QStringLiteral("Monto1")).isEmpty());
@@ -258,13 +229,13 @@ private slots:
         QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar un Docente para continuar"));
+        QVERIFY(elegido.isEmpty());
 
         emit control<ComboAutocompletar>(b, QStringLiteral("Ausente"))->elegida(0);
         clic(b, QStringLiteral("Agregar1"));
         QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
-        QCOMPARE(texto(firmas, QStringLiteral("Text3(1)")), QStringLiteral("O'NEILL Ana"));
-        QCOMPARE(texto(firmas, QStringLiteral("Text4")), QStringLiteral("45000"));
-        QCOMPARE(firmas->focusWidget(), control(firmas, QStringLiteral("Text3(2)")));
+        QCOMPARE(elegido.size(), 1);
+        QCOMPARE(elegido.first(), (QVariantList{QStringLiteral("O'NEILL Ana"), qint64(45000)}));
         QVERIFY(roster().isEmpty());
     }
 };

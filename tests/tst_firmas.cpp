@@ -725,8 +725,8 @@ private slots:
         QVERIFY(control(w, QStringLiteral("VistaDe"))->isEnabled());
     }
 
-    // The main menu's button opens the screen; the teacher chooser fills its
-    // line editor.
+    // The main menu's button opens the screen; the teacher chooser's pick
+    // fills its line editor and the cursor goes on to the next box.
     void desdeElMenuConElElegidorDeDocentes()
     {
         AppTemporal app;
@@ -748,6 +748,8 @@ private slots:
         emit control<ComboAutocompletar>(chooser, QStringLiteral("Ausente"))->elegida(0);
         clic(chooser, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(1)"))->text(), QStringLiteral("O'NEILL Ana"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text4"))->text(), QStringLiteral("45000"));
+        QCOMPARE(w->focusWidget(), control(w, QStringLiteral("Text3(2)")));
         clic(w, QStringLiteral("Command5(0)"));
         QCOMPARE(filasConsulta(QStringLiteral("select Legajo, docente, Orden from firmas where Legajo < 90000"), {},
                                {QStringLiteral("Legajo"), QStringLiteral("docente"), QStringLiteral("Orden")}),

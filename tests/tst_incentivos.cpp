@@ -175,6 +175,36 @@ private slots:
         QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"legajo"}), QList<QStringList>({{"30"}}));
     }
 
+    // "Agregar Docente" hands the reference amounts to the teacher chooser;
+    // the teacher it adds shows in the roster at once, with their sum.
+    void agregarDesdeLaNomina()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        Fila::agregar(db(), QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), 45000},
+                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")},
+                       {QStringLiteral("seccion"), QStringLiteral("S | Secundaria")}});
+        Docentes* w = abrir();
+        clic(w, QStringLiteral("OpcionIncentivo(0)"));
+        escribir(w, QStringLiteral("Text5"), QStringLiteral("1000"));
+        escribir(w, QStringLiteral("Text7"), QStringLiteral("$ 250,50"));
+        clic(w, QStringLiteral("ABMInc(0)"));
+        QWidget* chooser = pantalla(QStringLiteral("BuscaDocente"));
+        QVERIFY(chooser);
+        QCOMPARE(control<QLineEdit>(chooser, QStringLiteral("SonPesos"))->text(), QStringLiteral("1250,5"));
+        escribir(chooser, QStringLiteral("Ausente"), QStringLiteral("O'NEILL Ana | Legajo: 45000"));
+        pulsar(Qt::Key_Return);
+        clic(chooser, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+        QVERIFY(app.mensajes.isEmpty());
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(0)"));
+        QCOMPARE(columna(lista, 2), QStringList({"12", "45000"}));
+        QCOMPARE(columna(lista, 5), QStringList({"$ 1.234,50", "$ 1.250,50"}));
+    }
+
     // A new month: one row per roster row, the amount exact and in words, the
     // teacher without amount settled with none; the settled list shows it.
     void liquidarMes()

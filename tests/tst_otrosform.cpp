@@ -70,7 +70,6 @@ private slots:
     void cargaMuestraElResumen()
     {
         Module1::AnioActivoSistema = 2027;
-        Module1::ModoBuscaAlum = 2;
         w = new OtrosForm;
         w->show();
         QCOMPARE(w->windowTitle(), QStringLiteral("Otros Formularios"));
@@ -79,7 +78,6 @@ private slots:
         QCOMPARE(entradas(control<QComboBox>(w, "Combo1")),
                  (QStringList{"1° Año A", "2° Año B", "5° Año Naturales"}));
         QCOMPARE(control<QDateEdit>(w, "DTPicker1")->date(), QDate::currentDate());
-        QCOMPARE(Module1::ModoBuscaAlum, 0);
         QVERIFY(w->IdMateriaActa.isEmpty());
         QVERIFY(!w->FechasModificadas);
         QCOMPARE(control<QComboBox>(w, "Combo3")->count(), 0);

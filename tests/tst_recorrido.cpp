@@ -2,11 +2,16 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "alumnos/Familia.h"
+#include "alumnos/Sancion.h"
+#include "certificados/BuscaAlum.h"
 #include "common/Module1.h"
 #include "common/Programa.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/Pantalla.h"
+#include "institucion/SeleccMat.h"
+#include "legajosdocentes/BuscaDocente.h"
 #include "notas/Notas.h"
 #include "notas/PaginaNotasCurso.h"
 #include "shell/Configuracion.h"
@@ -34,7 +39,7 @@
 
 namespace {
 
-// Every screen the program registers, with the button that closes it; the
+// Every screen the program has, with the button that closes it; the
 // two shell screens the menus build themselves come last.
 const QList<QPair<QString, QString>> Pantallas_{
     {"AActivo", "Command2"},      {"Alarma", "cmdAceptar"},     {"Alumnos", "BtonCerrar"},
@@ -128,8 +133,9 @@ bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
 // Esc there only leaves an open panel or drops the name chooser's list, never the screen.
 const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
 
-// The shell's own screens, which no folder registers.
-const QStringList Propias{"Legajos", "Configuracion"};
+// The shell's own screens, which no folder registers, and the dialogs that
+// their opener builds with what they need.
+const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaAlum", "BuscaDocente"};
 
 Pantalla* crearPantalla(const QString& nombre)
 {
@@ -137,6 +143,16 @@ Pantalla* crearPantalla(const QString& nombre)
         return new Legajos;
     if (nombre == QLatin1String("Configuracion"))
         return new Configuracion;
+    if (nombre == QLatin1String("Familia"))
+        return Pantallas::nueva<Familia>(qint64(0));
+    if (nombre == QLatin1String("Sancion"))
+        return Pantallas::nueva<Sancion>(qint64(0));
+    if (nombre == QLatin1String("SeleccMat"))
+        return Pantallas::nueva<SeleccMat>();
+    if (nombre == QLatin1String("BuscaAlum"))
+        return Pantallas::nueva<BuscaAlum>(HojaActa());
+    if (nombre == QLatin1String("BuscaDocente"))
+        return Pantallas::nueva<BuscaDocente>();
     return Pantallas::crear(nombre);
 }
 

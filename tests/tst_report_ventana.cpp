@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "alumnos/Sancion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
@@ -296,7 +297,9 @@ private slots:
     {
         QFETCH(QString, pantalla);
         QFETCH(QStringList, botones);
-        Pantalla* p = Pantallas::crear(pantalla);
+        // The sanction screen is opened by the student file with its student.
+        Pantalla* p = pantalla == QLatin1String("Sancion") ? Pantallas::nueva<Sancion>(qint64(0))
+                                                           : Pantallas::crear(pantalla);
         QVERIFY(p);
         p->show();
         QList<QAbstractButton*> apagados;

@@ -3,6 +3,7 @@
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/Sancion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -14,6 +15,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -235,6 +237,37 @@ private slots:
         QVERIFY(ventanaReporte());
         QCOMPARE(TipoReporte, QStringLiteral("Amonest"));
         QVERIFY(!pantalla(QStringLiteral("Sancion")));
+    }
+
+    // Built with a legajo and no student file open, the screen applies the
+    // notice to that student and hands back the new total; a legajo that
+    // names no student applies nothing.
+    void soloConSuLegajo()
+    {
+        AppTemporal app;
+        Module1::AnioActivoSistema = 2012;
+        alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("3"));
+        auto* w = new Sancion(1201);
+        w->show();
+        QSignalSpy total(w, &Sancion::totalCambiado);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("PÉREZ Ana"));
+        elegir(w, 2);
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(total.size(), 1);
+        QCOMPARE(total.first(), (QVariantList{qint64(1201), 5}));
+        QCOMPARE(totalAlumno(), QStringLiteral("5"));
+        delete ventanaReporte();
+
+        w = new Sancion(999);
+        w->show();
+        QSignalSpy ninguno(w, &Sancion::totalCambiado);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("Alumno"));
+        elegir(w, 1);
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar un Alumno"});
+        QVERIFY(ninguno.isEmpty());
+        QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"legajo"}).size(), 1);
+        w->close();
     }
 
     // Both halves carry the whole notice, and nothing is cut off.

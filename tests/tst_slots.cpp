@@ -5,6 +5,8 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Pantalla.h"
 #include "institucion/Cursos.h"
+#include "institucion/Frame5.h"
+#include "institucion/SeleccMat.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -63,6 +65,13 @@ QLineEdit* materia(QWidget* w, int n)
     return control<QLineEdit>(w, QStringLiteral("Mat%1").arg(n));
 }
 
+// Slot n's subject with what travels beside it.
+QStringList asignada(QWidget* w, int n)
+{
+    const MateriaElegida m = control<Frame5>(w, QStringLiteral("Frame5"))->materia(n);
+    return {m.materia, m.abrevBoletin, m.abrevCalificador, m.idMateria};
+}
+
 QCheckBox* marca(QWidget* w, const char* arreglo, int n)
 {
     return control<QCheckBox>(w, QStringLiteral("%1(%2)").arg(QLatin1String(arreglo)).arg(n - 1));
@@ -89,7 +98,6 @@ class PruebasSlots : public QObject {
         clic(w, QStringLiteral("Agrega(%1)").arg(n - 1));
         QWidget* picker = pantalla(QStringLiteral("SeleccMat"));
         QVERIFY(picker);
-        QCOMPARE(Module1::NumOrdenMat, n);
         if (fila >= 0) {
             auto* lista = control<QTreeWidget>(picker, QStringLiteral("ListBusca"));
             lista->setCurrentItem(lista->topLevelItem(fila));
@@ -127,8 +135,7 @@ private slots:
         QCOMPARE(materia(w, 3)->text(), QStringLiteral("Lengua"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Doc3"))->text(), QStringLiteral("Ruiz"));
         QVERIFY(marca(w, "Calific", 3)->isChecked() && !marca(w, "Bolet", 3)->isChecked());
-        QCOMPARE(QStringList({Module1::AbrevBoletinMat[2], Module1::AbrevCalificadorMat[2], Module1::IdMateriaMat[2]}),
-                 QStringList({"LEN", "Leng.", "7"}));
+        QCOMPARE(asignada(w, 3).mid(1), QStringList({"LEN", "Leng.", "7"}));
         for (int b = 1; b <= 3; ++b)
             QVERIFY(!control<QToolButton>(w, QStringLiteral("Toolbar2(%1)").arg(b))->isEnabled());
     }
@@ -256,11 +263,41 @@ private slots:
         QWidget* w = abrirGrilla();
         elegir(w, 4, boton, fila);
         QVERIFY(!pantalla(QStringLiteral("SeleccMat")));
-        QCOMPARE(QStringList({materia(w, 4)->text(), Module1::AbrevBoletinMat[3], Module1::AbrevCalificadorMat[3],
-                              Module1::IdMateriaMat[3]}),
-                 resultado);
+        QCOMPARE(asignada(w, 4), resultado);
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Doc4"))->text(), QStringLiteral("Paz"));
         QVERIFY(marca(w, "Bolet", 4)->isChecked());
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    // The picker alone, no courses screen open: a row answers with the
+    // subject, its abbreviations and id, "Borrar Asignación" with a blank
+    // slot, "Cancelar" with nothing; nothing is written.
+    void selectorSolo()
+    {
+        AppTemporal app;
+        agregarMateria(QStringLiteral("Historia"), QStringLiteral("HIS"), QStringLiteral("Hist."));
+        const qint64 lengua = agregarMateria(QStringLiteral("Lengua"), QStringLiteral("LEN"), QStringLiteral("Leng."));
+        const auto respuestas = [](const QString& boton, int fila) {
+            auto* picker = new SeleccMat;
+            picker->show();
+            QList<QStringList> dichas;
+            QObject::connect(picker, &SeleccMat::elegida, [&](const MateriaElegida& m) {
+                dichas << QStringList{m.materia, m.abrevBoletin, m.abrevCalificador, m.idMateria};
+            });
+            if (fila >= 0) {
+                auto* lista = control<QTreeWidget>(picker, QStringLiteral("ListBusca"));
+                lista->setCurrentItem(lista->topLevelItem(fila));
+            }
+            clic(picker, boton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return dichas;
+        };
+        QCOMPARE(respuestas(QStringLiteral("Command1"), 1),
+                 (QList<QStringList>{{"Lengua", "LEN", "Leng.", QString::number(lengua)}}));
+        QCOMPARE(respuestas(QStringLiteral("quitarA"), 1), (QList<QStringList>{{"", "", "", ""}}));
+        QCOMPARE(respuestas(QStringLiteral("Cancela"), 1), QList<QStringList>());
+        QVERIFY(!pantalla(QStringLiteral("SeleccMat")));
+        QVERIFY(filasTabla(QStringLiteral("asignamat"), {"idmateria"}).isEmpty());
         QVERIFY(app.mensajes.isEmpty());
     }
 

@@ -131,13 +131,19 @@ Pantalla* Pantallas::crear(const QString& nombre)
     const Registro::Fabrica fabrica = fabricas().value(nombre);
     if (!fabrica)
         return nullptr;
+    Pantalla* pantalla = nullptr;
+    construirAvisando([&] { pantalla = fabrica(); });
+    return pantalla;
+}
+
+void Pantallas::construirAvisando(const std::function<void()>& construir)
+{
     // A screen reads what it shows while it is built; when the shared file
     // is busy the user is told and stays where he was.
     try {
-        return fabrica();
+        construir();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
-        return nullptr;
     }
 }
 

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+
 class QCloseEvent;
 
 // Base of every screen: named as the screen, destroyed when closed.
@@ -66,6 +69,20 @@ public:
 // A new instance of the registered screen; null for a name nobody registered,
 // or, after the message, when the database refused what the screen reads.
 Pantalla* crear(const QString& nombre);
+
+// Runs a screen's construction; a database refusal is told and leaves the
+// pointer it fills null.
+void construirAvisando(const std::function<void()>& construir);
+
+// A new screen built with the inputs it takes (a chooser, a child dialog);
+// null, after the message, when the database refused what it reads.
+template <typename T, typename... Entradas>
+T* nueva(Entradas&&... entradas)
+{
+    T* pantalla = nullptr;
+    construirAvisando([&] { pantalla = new T(std::forward<Entradas>(entradas)...); });
+    return pantalla;
+}
 // The names of every registered screen.
 QStringList registradas();
 
