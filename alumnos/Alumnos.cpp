@@ -656,16 +656,9 @@ void Alumnos::actualizarDerivados(qint64 legajo)
 bool Alumnos::actualizarCargado(const Valores& valores)
 {
     Transaction t(base());
-    const Cambios::Resultado r = cargado_.guardar(base(), LegajoCargado, valores);
-    if (!r.borradas.isEmpty()) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
+                                 nombrados(), NoValido))
         return false;
-    }
-    if (!r.conflictos.isEmpty()) {
-        MsgBox(RegistroCargado::aviso(r, Apellido->text() + QLatin1Char(' ') + Nombres->text(), nombrados()),
-               QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        return false;
-    }
     // Unchanged here, the legajo is the loaded one; changed, it was written.
     actualizarDerivados(valores.at(2).second.toLongLong());
     t.commit();

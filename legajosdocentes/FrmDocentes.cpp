@@ -522,18 +522,10 @@ Valores FrmDocentes::valoresDocente(qint64 legajo) const
 bool FrmDocentes::modificarCargado(qint64 legajo, const Valores& valores)
 {
     Transaction t(base());
-    const Cambios::Resultado r = cargado_.guardar(base(), LegajoCargado, valores);
-    if (!r.borradas.isEmpty()) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    const QList<Enlace> nombrados = QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_;
+    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
+                                 nombrados, NoValido))
         return false;
-    }
-    if (!r.conflictos.isEmpty()) {
-        QList<Enlace> nombrados{Enlace(QStringLiteral("legajo"), Legajo)};
-        MsgBox(RegistroCargado::aviso(r, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
-                                      nombrados + enlaces_),
-               QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        return false;
-    }
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres from docentes where legajo = ?"), {legajo});
     Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), legajo,
