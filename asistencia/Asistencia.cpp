@@ -1,5 +1,6 @@
 #include "asistencia/Asistencia.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Horario.h"
 #include "common/Fechas.h"
@@ -491,9 +492,7 @@ void Asistencia::CargarCursoPorId()
 
 int Asistencia::contarAlumnos() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {CodCurso});
-    return rs.field(0).toInt();
+    return AlumnosActivos(base(), CodCurso);
 }
 
 void Asistencia::CargarTiposAsistencia()
@@ -587,10 +586,12 @@ void Asistencia::CargarTardes()
 
 void Asistencia::CargarAlumnosCurso()
 {
+    const QString orden = ordenPor(OrdenAlumnos::VaronMujer);
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select null as id, row_number() over (order by sexo desc, apellido, nombres) as n, "
+    rs.openQuery(QStringLiteral("select null as id, row_number() over (%1) as n, "
                                 "coalesce(apellido, '') || ' ' || coalesce(nombres, '') as alumno "
-                                "from alumnos where curso = ? and activo <> 0 order by sexo desc, apellido, nombres"),
+                                "from alumnos where curso = ? and activo <> 0%1")
+                     .arg(orden),
                  {CodCurso});
     ListadoCurso->llenar(rs);
 }

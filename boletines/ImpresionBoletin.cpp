@@ -1,6 +1,6 @@
 #include "boletines/ImpresionBoletin.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"
@@ -77,7 +77,7 @@ void llenar(Database& impresion, Database& datos, const EleccionImpresion& elecc
     if (eleccion.porAlumno)
         AbrirAlumnoLegajo(alumnos, legajo);
     else
-        AbrirAlumnosCurso(alumnos, eleccion.codCurso, eleccion.orden, eleccion.soloActivos);
+        AbrirAlumnosCurso(alumnos, eleccion.codCurso, ordenElegido(eleccion.orden), eleccion.soloActivos);
 
     Recordset extras(datos);
     Recordset notas(datos);

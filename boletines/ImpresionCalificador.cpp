@@ -1,6 +1,6 @@
 #include "boletines/ImpresionCalificador.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "boletines/MateriasImpresas.h"
 #include "boletines/TablasCalificador.h"
 #include "common/Module1.h"
@@ -96,7 +96,7 @@ QList<ImpresionCalificador::FilaAlumno> ImpresionCalificador::alumnos(const QStr
 {
     QList<FilaAlumno> filas;
     Recordset lista(Module1::BaseDatos);
-    AbrirAlumnosCurso(lista, codCurso, orden, soloActivos);
+    AbrirAlumnosCurso(lista, codCurso, ordenElegido(orden), soloActivos);
     Recordset notas(Module1::BaseDatos);
     for (; !lista.eof(); lista.moveNext()) {
         const qint64 legajo = lista.field(QStringLiteral("legajo")).toLong();

@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 #include "certificados/PanelesOtrosForm.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -167,10 +168,8 @@ QFrame* OtrosForm::construirResumen()
     f->findChild<QLabel*>()->setObjectName(QStringLiteral("Titulo"));
     auto* rejilla = new QGridLayout;
     Combo1 = lista(f, QStringLiteral("Combo1"));
-    Combo2 = Controles::combo(f, QStringLiteral("Combo2"),
-                              {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
-                               QStringLiteral("Alfabético")});
-    Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    Combo2 = Controles::combo(f, QStringLiteral("Combo2"), textosOrden());
+    Combo2->setEditText(textoOrden(OrdenAlumnos::VaronMujer));
     Combo2->setMinimumContentsLength(16);
     Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), f);

@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 #include "certificados/PanelesOtrosForm.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -50,16 +51,6 @@ bool confirmar(const QString& pregunta)
         == QMessageBox::Yes;
 }
 
-// The order box's text compared exactly: boys first, girls first, or by name.
-QString ordenAlumnos(const QString& orden)
-{
-    if (orden == QStringLiteral("Varón - Mujer"))
-        return QStringLiteral(" order by sexo desc, apellido, nombres");
-    if (orden == QStringLiteral("Mujer - Varón"))
-        return QStringLiteral(" order by sexo, apellido, nombres");
-    return QStringLiteral(" order by apellido, nombres");
-}
-
 // A grade as a number, with a comma or a full stop as its decimal mark, the
 // way either has been typed over the years.
 std::optional<double> numeroNota(const QString& texto, bool soloElComienzo)
@@ -91,7 +82,7 @@ void abrirAlumnosActa(Recordset& rs, const QVariantList& hoja, const QString& or
 {
     rs.openQuery(QStringLiteral("select idacta as id, idacta, null as orden, nomcompl, dni from actasv "
                                 "where DescCurso = ? and idmateria = ? and condicion = ?")
-                     + ordenAlumnos(orden),
+                     + ordenPor(ordenElegido(orden)),
                  hoja);
 }
 
@@ -109,9 +100,9 @@ QFrame* OtrosForm::construirActas()
 
     DTPicker1 = fecha(f, QStringLiteral("DTPicker1"));
     Combo8 = Controles::combo(f, QStringLiteral("Combo8"),
-                              {QStringLiteral("Alfabético"), QStringLiteral("Varón - Mujer"),
-                               QStringLiteral("Mujer - Varón")});
-    Combo8->setEditText(QStringLiteral("Varón - Mujer"));
+                              {textoOrden(OrdenAlumnos::Alfabetico), textoOrden(OrdenAlumnos::VaronMujer),
+                               textoOrden(OrdenAlumnos::MujerVaron)});
+    Combo8->setEditText(textoOrden(OrdenAlumnos::VaronMujer));
     Combo9 = Controles::combo(f, QStringLiteral("Combo9"),
                               {QStringLiteral("Regular"), QStringLiteral("Regular (Pendiente)"),
                                QStringLiteral("Regular (Completa Curso)"), QStringLiteral("No Regular"),
@@ -399,7 +390,7 @@ void OtrosForm::GeneraActaClick()
         Recordset notas(base());
         notas.openQuery(QStringLiteral("select * from califanual where DescCurso = ? and codmateria = ? "
                                        "and cfechaegreso is null")
-                            + ordenAlumnos(Combo8->currentText()),
+                            + ordenPor(ordenElegido(Combo8->currentText())),
                         {curso, IdMateriaActa});
         for (; !notas.eof(); notas.moveNext()) {
             if (!vaAlActa(notas.field(QStringLiteral("nota7")).toText(), notas.field(QStringLiteral("nota3")).toText()))

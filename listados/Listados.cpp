@@ -1,7 +1,7 @@
 #include "listados/Listados.h"
 #include "listados/TiposListado.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString OrdenVaronMujer = QStringLiteral("Varón - Mujer");
-const QString OrdenMujerVaron = QStringLiteral("Mujer - Varón");
 const QColor AzulOscuro(0, 0, 128);
 
 // The caption over a box, dark blue as the screen's small captions are.
@@ -176,9 +174,8 @@ QWidget* Listados::construirCabecera()
     derecha->addWidget(Combo1, 1, 0, 1, 3);
 
     derecha->addWidget(leyenda(cabecera, QStringLiteral("Label2"), QStringLiteral("Orden")), 2, 0);
-    Combo2 = Controles::combo(cabecera, QStringLiteral("Combo2"), {OrdenVaronMujer, OrdenMujerVaron,
-                                                                   QStringLiteral("Alfabético")});
-    Combo2->setCurrentText(OrdenVaronMujer);
+    Combo2 = Controles::combo(cabecera, QStringLiteral("Combo2"), textosOrden());
+    Combo2->setCurrentText(textoOrden(OrdenAlumnos::VaronMujer));
     SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), cabecera);
     SoloActivos->setObjectName(QStringLiteral("SoloActivos"));
     SoloActivos->setChecked(true);
@@ -267,7 +264,7 @@ QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
     CodCursoListado = rs.field(QStringLiteral("cod")).toText();
 
-    AbrirAlumnosCurso(rs, CodCursoListado, Combo2->currentText(), SoloActivos->isChecked());
+    AbrirAlumnosCurso(rs, CodCursoListado, ordenElegido(Combo2->currentText()), SoloActivos->isChecked());
     QList<Alumno> alumnos;
     for (; !rs.eof(); rs.moveNext()) {
         Alumno a;

@@ -118,13 +118,6 @@ bool buscarCurso(Database& db, const QString& codigo, QString* descripcion)
     return true;
 }
 
-int alumnosActivos(Database& db, const QString& curso)
-{
-    Recordset rs(db);
-    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {curso});
-    return rs.field(0).toInt();
-}
-
 int dobleMovimiento(const QList<Pasaje>& pares)
 {
     for (int j = 1; j < pares.size(); ++j) {

@@ -1,5 +1,6 @@
 #include "mantenimiento/NuevoCiclo.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -321,7 +322,7 @@ void NuevoCiclo::agregar()
         // A pair that would move nobody is refused here, where the office can
         // still mend the list.
         const bool sinAlumnos = OrigenValido && DestinoValido
-                                && CicloLectivo::alumnosActivos(Module1::BaseDatos, CodOrigen) == 0;
+                                && AlumnosActivos(Module1::BaseDatos, CodOrigen) == 0;
         if (!Controles::Cumple(
                 {{Text1->text().isEmpty(), Text1, QStringLiteral("Debe Cargar un codigo de curso válido")},
                  {Text2->text().isEmpty(), Text2, CodigoInvalido},

@@ -1,5 +1,6 @@
 #include "notas/CalifAnual.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
@@ -73,14 +74,8 @@ QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& 
 
 QString filtroYOrden(bool incluyeEgresados, const QString& orden)
 {
-    QString texto = incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null");
-    if (orden == QStringLiteral("Varón - Mujer"))
-        texto += QStringLiteral(" order by sexo desc, apellido, nombres, rowid");
-    else if (orden == QStringLiteral("Mujer - Varón"))
-        texto += QStringLiteral(" order by sexo, apellido, nombres, rowid");
-    else
-        texto += QStringLiteral(" order by apellido, nombres, rowid");
-    return texto;
+    return (incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null"))
+        + ordenPor(ordenElegido(orden));
 }
 
 }

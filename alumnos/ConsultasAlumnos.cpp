@@ -1,0 +1,63 @@
+#include "alumnos/ConsultasAlumnos.h"
+
+#include "common/datos/Recordset.h"
+
+QString textoOrden(OrdenAlumnos orden)
+{
+    switch (orden) {
+    case OrdenAlumnos::VaronMujer:
+        return QStringLiteral("Varón - Mujer");
+    case OrdenAlumnos::MujerVaron:
+        return QStringLiteral("Mujer - Varón");
+    case OrdenAlumnos::Alfabetico:
+        break;
+    }
+    return QStringLiteral("Alfabético");
+}
+
+OrdenAlumnos ordenElegido(const QString& texto)
+{
+    for (OrdenAlumnos orden : {OrdenAlumnos::VaronMujer, OrdenAlumnos::MujerVaron}) {
+        if (texto == textoOrden(orden))
+            return orden;
+    }
+    return OrdenAlumnos::Alfabetico;
+}
+
+QStringList textosOrden()
+{
+    return {textoOrden(OrdenAlumnos::VaronMujer), textoOrden(OrdenAlumnos::MujerVaron),
+            textoOrden(OrdenAlumnos::Alfabetico)};
+}
+
+QString ordenPor(OrdenAlumnos orden)
+{
+    switch (orden) {
+    case OrdenAlumnos::VaronMujer:
+        return QStringLiteral(" order by sexo desc, apellido, nombres, rowid");
+    case OrdenAlumnos::MujerVaron:
+        return QStringLiteral(" order by sexo, apellido, nombres, rowid");
+    case OrdenAlumnos::Alfabetico:
+        break;
+    }
+    return QStringLiteral(" order by apellido, nombres, rowid");
+}
+
+void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ?%1%2")
+                          .arg(soloActivos ? QStringLiteral(" and activo <> 0") : QString(), ordenPor(orden)),
+                      {codCurso});
+}
+
+void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+}
+
+int AlumnosActivos(Database& db, const QString& codCurso)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {codCurso});
+    return rs.field(0).toInt();
+}
