@@ -4,6 +4,7 @@
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
@@ -11,7 +12,6 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,8 +32,8 @@ const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 const QString Femenino = QStringLiteral("Femenino");
 
-enum { Guardar, Cancelar };
-enum { Nuevo, Modificar, Eliminar };
+enum { Guardar = 1, Cancelar };
+enum { Nuevo = 1, Modificar, Eliminar };
 
 Database& base()
 {
@@ -48,6 +47,20 @@ QString entradaDe(Recordset& rs)
     return ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
                                  rs.field(QStringLiteral("nombres")).toText(),
                                  rs.field(QStringLiteral("curso")).toText());
+}
+
+// A column of buttons counted from 1; each keeps its caption as its name, as
+// this screen's buttons always had.
+BarraHerramientas* barra(QWidget* padre, const QString& nombre, const QList<QPair<QString, Iconos::Accion>>& botones)
+{
+    auto* b = new BarraHerramientas(nombre, padre);
+    b->setOrientation(Qt::Vertical);
+    int indice = 0;
+    for (const auto& [leyenda, icono] : botones) {
+        b->agregar(leyenda, leyenda, Iconos::de(icono));
+        b->boton(++indice)->setObjectName(leyenda);
+    }
+    return b;
 }
 
 bool numeroNoCero(const QString& texto)
@@ -88,13 +101,15 @@ void Alumnos::construir()
     auto* frame1 = new QWidget(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     (new QVBoxLayout(frame1))->addWidget(
-        Toolbar2 = barra(QStringLiteral("Toolbar2"), Qt::Vertical, botones2,
-                         {QStringLiteral("Nuevo"), QStringLiteral("Modificar"), QStringLiteral("Eliminar")}));
+        Toolbar2 = barra(this, QStringLiteral("Toolbar2"),
+                         {{QStringLiteral("Nuevo"), Iconos::Nuevo},
+                          {QStringLiteral("Modificar"), Iconos::Modificar},
+                          {QStringLiteral("Eliminar"), Iconos::Eliminar}}));
     auto* frame2 = new QWidget(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     (new QVBoxLayout(frame2))->addWidget(
-        Toolbar1 = barra(QStringLiteral("Toolbar1"), Qt::Vertical, botones1,
-                         {QStringLiteral("Guardar"), QStringLiteral("Cancelar")}));
+        Toolbar1 = barra(this, QStringLiteral("Toolbar1"),
+                         {{QStringLiteral("Guardar"), Iconos::Guardar}, {QStringLiteral("Cancelar"), Iconos::Cancelar}}));
     izquierda->addWidget(frame1);
     izquierda->addWidget(frame2);
     izquierda->addStretch(1);
@@ -118,30 +133,21 @@ void Alumnos::construir()
         abrirDialogo(QStringLiteral("Familia"), Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia"));
     });
     connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
-    connect(botones1[Guardar], &QAction::triggered, this, &Alumnos::guardar);
-    connect(botones1[Cancelar], &QAction::triggered, this, &Alumnos::cancelar);
-    connect(botones2[Nuevo], &QAction::triggered, this, &Alumnos::nuevo);
-    connect(botones2[Modificar], &QAction::triggered, this, &Alumnos::modificar);
-    connect(botones2[Eliminar], &QAction::triggered, this, &Alumnos::eliminar);
+    connect(Toolbar2, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Nuevo)
+            nuevo();
+        else if (i == Modificar)
+            modificar();
+        else if (i == Eliminar)
+            eliminar();
+    });
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Guardar)
+            guardar();
+        else if (i == Cancelar)
+            cancelar();
+    });
     resize(1000, 600);
-}
-
-QToolBar* Alumnos::barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
-                         const QStringList& textos)
-{
-    static const Iconos::Accion iconos[] = {Iconos::Nuevo, Iconos::Modificar, Iconos::Eliminar};
-    auto* b = new QToolBar(this);
-    b->setObjectName(nombre);
-    b->setOrientation(orientacion);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const bool guardar = nombre == QLatin1String("Toolbar1");
-    for (int i = 0; i < textos.size(); ++i) {
-        const Iconos::Accion icono = guardar ? (i == Guardar ? Iconos::Guardar : Iconos::Cancelar) : iconos[i];
-        QAction* a = b->addAction(Iconos::de(icono), textos[i]);
-        b->widgetForAction(a)->setObjectName(textos[i]);
-        acciones << a;
-    }
-    return b;
 }
 
 QWidget* Alumnos::construirDatos()
@@ -386,12 +392,11 @@ void Alumnos::alumnoMostrado()
 // one that was loaded.
 void Alumnos::editando(bool nuevo)
 {
-    botones2[Nuevo]->setEnabled(nuevo);
-    botones2[Modificar]->setEnabled(!nuevo);
-    botones2[Eliminar]->setEnabled(false);
+    Toolbar2->habilitar({Nuevo}, nuevo);
+    Toolbar2->habilitar({Modificar}, !nuevo);
+    Toolbar2->habilitar({Eliminar}, false);
     Toolbar1->setEnabled(true);
-    for (QAction* a : std::as_const(botones1))
-        a->setEnabled(true);
+    Toolbar1->habilitar({Guardar, Cancelar}, true);
     FrameLegajos->setEnabled(true);
     ComboAlumnos->setEnabled(false);
 }
@@ -698,8 +703,7 @@ void Alumnos::volverANavegar()
 {
     FrameLegajos->setEnabled(false);
     Toolbar1->setEnabled(false);
-    for (QAction* a : std::as_const(botones2))
-        a->setEnabled(true);
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
     ComboAlumnos->setEnabled(true);
 }
 
