@@ -1,6 +1,7 @@
 #include "alumnos/Alumnos.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -11,6 +12,7 @@
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "notas/CopiasAlumno.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -588,50 +590,24 @@ QList<Enlace> Alumnos::nombrados() const
 
 // The lookup text and the copies the grade and report-card rows carry of the
 // student follow the row as stored, which may hold another PC's changes too.
-// Those tables may not exist yet in this database.
 void Alumnos::actualizarDerivados(qint64 legajo)
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+    AbrirAlumnoLegajo(rs, legajo);
     if (rs.eof())
         return;
-    const QString apellido = rs.field(QStringLiteral("apellido")).toText();
-    const QString nombres = rs.field(QStringLiteral("nombres")).toText();
-    const QString curso = rs.field(QStringLiteral("curso")).toText();
-    const QString completo = ClavesAlumno::nombreCompleto(apellido, nombres);
-    const QVariant activo = rs.field(QStringLiteral("activo")).toBool();
-    const QVariant sexo = rs.field(QStringLiteral("sexo")).value();
-    const QVariant egreso = rs.field(QStringLiteral("fegreso")).value();
+    CopiaAlumno copia;
+    copia.legajo = legajo;
+    copia.apellido = rs.field(QStringLiteral("apellido")).toText();
+    copia.nombres = rs.field(QStringLiteral("nombres")).toText();
+    copia.curso = rs.field(QStringLiteral("curso")).toText();
+    copia.descripCurso = rs.field(QStringLiteral("DescripCurso")).value();
+    copia.activo = rs.field(QStringLiteral("activo")).toBool();
+    copia.sexo = rs.field(QStringLiteral("sexo")).value();
+    copia.egreso = rs.field(QStringLiteral("fegreso")).value();
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
-                       {{QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, nombres, curso)}});
-    if (base().hasTable(QStringLiteral("califanual"))) {
-        Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("legajo"), LegajoCargado,
-                           {{QStringLiteral("legajo"), legajo},
-                            {QStringLiteral("apellido"), apellido},
-                            {QStringLiteral("nombres"), nombres},
-                            {QStringLiteral("nomcompl"), completo},
-                            {QStringLiteral("curso"), curso},
-                            {QStringLiteral("DescCurso"), rs.field(QStringLiteral("DescripCurso")).value()},
-                            {QStringLiteral("activo"), activo},
-                            {QStringLiteral("sexo"), sexo},
-                            {QStringLiteral("cfechaegreso"), egreso}});
-    }
-    if (base().hasTable(QStringLiteral("DatosBoletin"))) {
-        Recordset primera(base());
-        primera.openQuery(QStringLiteral("select rowid from DatosBoletin where Legajo = ? order by rowid limit 1"),
-                          {LegajoCargado});
-        if (!primera.eof())
-            Fila::modificarPor(base(), QStringLiteral("DatosBoletin"), QStringLiteral("rowid"),
-                               primera.field(0).toLong(),
-                               {{QStringLiteral("Legajo"), legajo},
-                                {QStringLiteral("ApellidoYNombre"), completo},
-                                {QStringLiteral("Curso"), curso},
-                                {QStringLiteral("Activo"), activo},
-                                {QStringLiteral("Sexo"), sexo},
-                                {QStringLiteral("Apellido"), apellido},
-                                {QStringLiteral("Nombres"), nombres},
-                                {QStringLiteral("datosfegreso"), egreso}});
-    }
+                       {{QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso)}});
+    ActualizarCopiasAlumno(base(), LegajoCargado, copia);
 }
 
 // The student's changed fields and what follows from them in one transaction:
