@@ -12,6 +12,7 @@
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "notas/CopiasAlumno.h"
 
 #include <QCheckBox>
@@ -443,18 +444,18 @@ void Alumnos::mostrar(Recordset& rs)
 void Alumnos::cursoElegido(int indice)
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod from cursos where id = ?"), {ComboCurso->itemData(indice)});
+    AbrirCursoId(rs, ComboCurso->itemData(indice));
     if (!rs.eof())
-        Curso->setText(rs.field(0).toText());
+        Curso->setText(rs.field(QStringLiteral("cod")).toText());
 }
 
 void Alumnos::llenarCursos()
 {
     ComboCurso->clear();
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select descrip, id from cursos"));
+    AbrirCursos(rs);
     for (; !rs.eof(); rs.moveNext())
-        ComboCurso->addItem(rs.field(0).toText(), rs.field(1).toLong());
+        ComboCurso->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
 }
 
 void Alumnos::abrirDialogo(const QString& nombre, const QString& titulo, const QString& mensaje)

@@ -9,6 +9,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -126,9 +127,9 @@ void AlumAusent::prepararAgregar()
     }
     Ausente->llenar(textos, claves);
     Recordset c(base());
-    c.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {curso});
+    AbrirCursoCodigo(c, curso);
     if (!c.eof())
-        nombreseccion_ = c.field(0).toText();
+        nombreseccion_ = c.field(QStringLiteral("nombreseccion")).toText();
 }
 
 void AlumAusent::prepararModificar()

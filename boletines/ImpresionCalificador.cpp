@@ -8,6 +8,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "shell/Impresion.h"
 
 namespace {
@@ -206,7 +207,7 @@ FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, 
         QString seccion;
         try {
             Recordset rs(Module1::BaseDatos);
-            rs.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {eleccion.codCurso});
+            AbrirCursoCodigo(rs, eleccion.codCurso);
             seccion = rs.field(QStringLiteral("nombreseccion")).toText();
         } catch (const DbError& error) {
             MostrarErrorBase(error);

@@ -9,6 +9,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,12 +49,12 @@ QDateEdit* fecha(QWidget* padre, const QString& nombre)
     return d;
 }
 
-void llenarCursos(QComboBox* combo, const QString& consulta)
+void llenarCursos(QComboBox* combo)
 {
     combo->clear();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(consulta);
+        AbrirCursos(rs);
         for (; !rs.eof(); rs.moveNext())
             combo->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
     } catch (const DbError& error) {
@@ -211,7 +212,7 @@ void OtrosForm::cargar()
 
 void OtrosForm::CargarCursosResumen()
 {
-    llenarCursos(Combo1, QStringLiteral("Select * from cursos"));
+    llenarCursos(Combo1);
 }
 
 void OtrosForm::OcultarPaneles()

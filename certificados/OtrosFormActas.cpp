@@ -192,7 +192,7 @@ void OtrosForm::conectarActas()
 
 void OtrosForm::CargarCursosActa()
 {
-    llenarCursos(Combo3, QStringLiteral("select * from cursos"));
+    llenarCursos(Combo3);
 }
 
 void OtrosForm::CargarPeriodos()

@@ -199,7 +199,7 @@ void OtrosForm::mostrarFicha()
     FechasModificadas = false;
     OcultarPaneles();
     Frame4->show();
-    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
+    llenarCursos(Combo7);
     MSFlexGrid1->hide();
     Command2->hide();
     Command3->hide();

@@ -10,6 +10,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "institucion/ListaCursos.h"
 
 #include <QCheckBox>
@@ -259,7 +260,7 @@ void Listados::CargarCursosListado()
 QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
 {
     Recordset rs(Module1::BaseDatos);
-    rs.openQuery(QStringLiteral("select * from cursos where id = ?"), {Combo1->currentData().toLongLong()});
+    AbrirCursoId(rs, Combo1->currentData().toLongLong());
     if (rs.eof())
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
     CodCursoListado = rs.field(QStringLiteral("cod")).toText();

@@ -3,6 +3,7 @@
 #include "alumnos/ClavesAlumno.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QDate>
 #include <QStringList>
@@ -110,7 +111,7 @@ QList<Blanqueo> blanquearSanciones(Database& db)
 bool buscarCurso(Database& db, const QString& codigo, QString* descripcion)
 {
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select descrip from cursos where cod = ?"), {codigo});
+    AbrirCursoCodigo(rs, codigo);
     if (rs.eof())
         return false;
     if (descripcion)

@@ -1,0 +1,18 @@
+#include "institucion/ConsultasCursos.h"
+
+#include "common/datos/Recordset.h"
+
+void AbrirCursos(Recordset& cursos)
+{
+    cursos.openQuery(QStringLiteral("select * from cursos order by rowid"));
+}
+
+void AbrirCursoId(Recordset& curso, const QVariant& id)
+{
+    curso.openQuery(QStringLiteral("select * from cursos where id = ?"), {id});
+}
+
+void AbrirCursoCodigo(Recordset& curso, const QString& codCurso)
+{
+    curso.openQuery(QStringLiteral("select * from cursos where cod = ?"), {codCurso});
+}

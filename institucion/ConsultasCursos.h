@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class Recordset;
+
+// Every course with all its columns, in the order they were made.
+void AbrirCursos(Recordset& cursos);
+// The course with that id, the item data of the course lists; no row when no
+// course has it any more.
+void AbrirCursoId(Recordset& curso, const QVariant& id);
+// The course with that code; no row when no course has it.
+void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
