@@ -16,3 +16,15 @@ void AbrirCursoCodigo(Recordset& curso, const QString& codCurso)
 {
     curso.openQuery(QStringLiteral("select * from cursos where cod = ?"), {codCurso});
 }
+
+void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion <> '' order by ordenmat"),
+                      {codCurso});
+}
+
+void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion = ? order by ordenmat"),
+                      {codCurso, asignacion});
+}

@@ -12,3 +12,8 @@ void AbrirCursos(Recordset& cursos);
 void AbrirCursoId(Recordset& curso, const QVariant& id);
 // The course with that code; no row when no course has it.
 void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
+
+// The course's subject slots (asignamat) that hold a subject, in slot order.
+void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
+// The course's slots that hold that subject, in slot order.
+void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);

@@ -356,8 +356,7 @@ void Listados::cargarMaterias()
     Combo3->clear();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion <> '' order by ordenmat"),
-                     {CodCursoListado});
+        AbrirMateriasCurso(rs, CodCursoListado);
         for (; !rs.eof(); rs.moveNext())
             Combo3->addItem(rs.field(QStringLiteral("asignacion")).toText());
     } catch (const DbError& error) {
