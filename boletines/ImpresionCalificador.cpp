@@ -9,6 +9,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 #include "shell/Impresion.h"
 
 namespace {

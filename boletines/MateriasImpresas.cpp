@@ -24,11 +24,6 @@ MateriasImpresas MateriasImpresas::leer(Database& db, const QString& codCurso, c
     return m;
 }
 
-void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
-{
-    notas.openQuery(QStringLiteral("select * from califanual where legajo = ?"), {legajo});
-}
-
 QString SinMateriasDeBoletin()
 {
     return QStringLiteral("No hay materias asignadas para el BOLETÍN de este curso. Si quiere Imprimirlo primero debe "

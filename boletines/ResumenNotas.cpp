@@ -5,6 +5,7 @@
 #include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QStringList>
 

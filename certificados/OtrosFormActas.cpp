@@ -10,6 +10,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "notas/ConsultasNotas.h"
 #include "shell/Impresion.h"
 
 #include <QComboBox>
@@ -388,10 +389,7 @@ void OtrosForm::GeneraActaClick()
         base().exec(QStringLiteral("delete from actasv where idmateria = ? and condicion = ? and DescCurso = ?"),
                     {IdMateriaActa, condicion, curso});
         Recordset notas(base());
-        notas.openQuery(QStringLiteral("select * from califanual where DescCurso = ? and codmateria = ? "
-                                       "and cfechaegreso is null")
-                            + ordenPor(ordenElegido(Combo8->currentText())),
-                        {curso, IdMateriaActa});
+        AbrirNotasMateria(notas, curso, IdMateriaActa, ordenElegido(Combo8->currentText()));
         for (; !notas.eof(); notas.moveNext()) {
             if (!vaAlActa(notas.field(QStringLiteral("nota7")).toText(), notas.field(QStringLiteral("nota3")).toText()))
                 continue;

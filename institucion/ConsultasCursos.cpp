@@ -28,3 +28,8 @@ void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QStr
     ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion = ? order by ordenmat"),
                       {codCurso, asignacion});
 }
+
+void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where idmateria = ? and cod = ?"), {idMateria, codCurso});
+}

@@ -17,3 +17,5 @@ void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
 void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
 // The course's slots that hold that subject, in slot order.
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);
+// The course's slots that hold the catalogue subject with that id.
+void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria);
