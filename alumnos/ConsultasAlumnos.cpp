@@ -55,6 +55,11 @@ void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
 }
 
+void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
+}
+
 int AlumnosActivos(Database& db, const QString& codCurso)
 {
     Recordset rs(db);

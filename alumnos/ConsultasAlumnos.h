@@ -25,5 +25,7 @@ QString ordenPor(OrdenAlumnos orden);
 void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos);
 // One student by legajo, whatever his course or active flag.
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
+// The students whose lookup text (nomcomp) is exactly that.
+void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp);
 // How many active students the course has.
 int AlumnosActivos(Database& db, const QString& codCurso);

@@ -1,6 +1,7 @@
 #include "asistencia/AlumAusent.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/Asistencia.h"
 #include "asistencia/TablasAsistencia.h"
 #include "common/Module1.h"
@@ -172,9 +173,7 @@ void AlumAusent::agregar()
     try {
         const qint64 legajo = legajoElegido();
         Recordset alumno(base());
-        alumno.openQuery(QStringLiteral("select legajo, apellido, nombres, sexo, curso, DescripCurso from alumnos "
-                                        "where legajo = ?"),
-                         {legajo});
+        AbrirAlumnoLegajo(alumno, legajo);
         if (legajo == 0 || alumno.eof()) {
             MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
                    QMessageBox::Ok, Atencion);
@@ -191,11 +190,11 @@ void AlumAusent::agregar()
         const Valores entrada{{QStringLiteral("fecha"), fecha},
                               {QStringLiteral("nomcomp"), texto},
                               {QStringLiteral("legajo"), legajo},
-                              {QStringLiteral("apellido"), alumno.field(1).toText()},
-                              {QStringLiteral("nombres"), alumno.field(2).toText()},
-                              {QStringLiteral("sexo"), alumno.field(3).toText()},
-                              {QStringLiteral("curso"), alumno.field(4).toText()},
-                              {QStringLiteral("DescripCurso"), alumno.field(5).toText()},
+                              {QStringLiteral("apellido"), alumno.field(QStringLiteral("apellido")).toText()},
+                              {QStringLiteral("nombres"), alumno.field(QStringLiteral("nombres")).toText()},
+                              {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).toText()},
+                              {QStringLiteral("curso"), alumno.field(QStringLiteral("curso")).toText()},
+                              {QStringLiteral("DescripCurso"), alumno.field(QStringLiteral("DescripCurso")).toText()},
                               {QStringLiteral("tipo"), tipo},
                               {QStringLiteral("claveunica"),
                                ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), fecha)},

@@ -1,6 +1,7 @@
 #include "mantenimiento/CicloLectivo.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 #include "institucion/ConsultasCursos.h"
@@ -64,9 +65,7 @@ int moverAlumnos(Database& db, const Pasaje& par)
     Recordset rs(db);
     // The selection is settled here: a student rewritten by this pair is not
     // visited again, even when the target is the source.
-    rs.openQuery(QStringLiteral("select apellido, nombres, fegreso, activo, curso, DescripCurso, nomcomp "
-                                "from alumnos where curso = ? and activo <> 0 order by apellido, nombres"),
-                 {par.origen});
+    AbrirAlumnosCurso(rs, par.origen, OrdenAlumnos::Alfabetico, true);
     int movidos = 0;
     for (; !rs.eof(); rs.moveNext()) {
         rs.edit();
