@@ -9,6 +9,8 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 #include "shell/Impresion.h"
 
 #include <QComboBox>
@@ -51,9 +53,7 @@ QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
 {
     QList<Examen> examenes;
     Recordset notas(db);
-    notas.openQuery(QStringLiteral("select * from califanual where IdCur = ? and nota10 = '' collate binary "
-                                   "order by apellido, nombres, sexo desc"),
-                    {idCurso});
+    AbrirNotasSinDefinitiva(notas, idCurso);
     for (; !notas.eof(); notas.moveNext()) {
         Examen e;
         e.legajo = notas.field(QStringLiteral("legajo")).toLong();
@@ -65,8 +65,7 @@ QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
     }
     QHash<qint64, QStringList> fechas;
     Recordset ranuras(db);
-    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"),
-                    {idCurso});
+    AbrirMateriasCursoId(ranuras, idCurso);
     for (; !ranuras.eof(); ranuras.moveNext()) {
         QStringList valores;
         for (const QString& c : ColumnasFechas)

@@ -23,10 +23,22 @@ void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso)
                       {codCurso});
 }
 
+void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"),
+                      {idCurso});
+}
+
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion)
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion = ? order by ordenmat"),
                       {codCurso, asignacion});
+}
+
+void AbrirRanurasMateriaId(Recordset& ranuras, qint64 idCurso, const QString& asignacion)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion = ? order by ordenmat"),
+                      {idCurso, asignacion});
 }
 
 void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria)

@@ -15,7 +15,9 @@ void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
 
 // The course's subject slots (asignamat) that hold a subject, in slot order.
 void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
+void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso);
 // The course's slots that hold that subject, in slot order.
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);
+void AbrirRanurasMateriaId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
 // The course's slots that hold the catalogue subject with that id.
 void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria);

@@ -372,9 +372,8 @@ void Listados::elegirMateria()
     Docente->show();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select docente from asignamat where asignacion = ? and IdCurso = ? order by ordenmat"),
-                     {Combo3->currentText(), Combo1->currentData().toLongLong()});
-        Docente->setText(rs.eof() ? QString() : rs.field(0).toText());
+        AbrirRanurasMateriaId(rs, Combo1->currentData().toLongLong(), Combo3->currentText());
+        Docente->setText(rs.eof() ? QString() : rs.field(QStringLiteral("docente")).toText());
     } catch (const DbError& error) {
         Docente->clear();
         MostrarErrorBase(error);

@@ -29,6 +29,13 @@ void AbrirNotasMateria(Recordset& notas, const QString& descCurso, const QString
                     {descCurso, idMateria});
 }
 
+void AbrirNotasSinDefinitiva(Recordset& notas, qint64 idCurso)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where IdCur = ? and nota10 = '' collate binary "
+                                   "order by apellido, nombres, sexo desc"),
+                    {idCurso});
+}
+
 void RenombrarMateriaEnNotas(Database& db, const QString& idMateria, const QString& nombre)
 {
     if (db.hasTable(QStringLiteral("califanual")))
