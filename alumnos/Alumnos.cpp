@@ -112,7 +112,8 @@ void Alumnos::construir()
     frame2->setObjectName(QStringLiteral("Frame2"));
     (new QVBoxLayout(frame2))->addWidget(
         Toolbar1 = barra(this, QStringLiteral("Toolbar1"),
-                         {{QStringLiteral("Guardar"), Iconos::Guardar}, {QStringLiteral("Cancelar"), Iconos::Cancelar}}));
+                         {{QStringLiteral("Guardar"), Iconos::Guardar},
+                          {QStringLiteral("Cancelar"), Iconos::Cancelar}}));
     izquierda->addWidget(frame1);
     izquierda->addWidget(frame2);
     izquierda->addStretch(1);
@@ -606,8 +607,9 @@ void Alumnos::actualizarDerivados(qint64 legajo)
     copia.activo = rs.field(QStringLiteral("activo")).toBool();
     copia.sexo = rs.field(QStringLiteral("sexo")).value();
     copia.egreso = rs.field(QStringLiteral("fegreso")).value();
+    const QString nomcomp = ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso);
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
-                       {{QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso)}});
+                       {{QStringLiteral("nomcomp"), nomcomp}});
     ActualizarCopiasAlumno(base(), LegajoCargado, copia);
 }
 

@@ -206,7 +206,7 @@ void Certificado::pasarNotas()
         const qint64 idMateria = materia.trimmed().toLongLong();
         const QString curso = notas.field(QStringLiteral("curso")).toText();
         Recordset ranura(db);
-        AbrirRanurasIdMateria(ranura, curso, materia);
+        AbrirRanurasMateriaCatalogo(ranura, curso, materia);
         if (ranura.eof() || !ranura.field(QStringLiteral("Certific")).toBool())
             continue;
         Recordset linea(db);

@@ -10,6 +10,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
 #include "shell/Impresion.h"
 
@@ -213,8 +214,7 @@ void OtrosForm::cursoActaElegido()
     Combo5->clear();
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select asignacion from asignamat where descrip = ? and asignacion <> ''"),
-                     {Combo3->currentText()});
+        AbrirMateriasCursoDescrip(rs, Combo3->currentText());
         for (; !rs.eof(); rs.moveNext())
             Combo5->addItem(rs.field(QStringLiteral("asignacion")).toText());
     } catch (const DbError& error) {
@@ -243,8 +243,7 @@ bool OtrosForm::buscarIdMateria(bool tambienEnCurso)
     try {
         Recordset rs(base());
         if (tambienEnCurso) {
-            rs.openQuery(QStringLiteral("select idmateria from asignamat where descrip = ? and asignacion = ?"),
-                         {Combo3->currentText(), Combo5->currentText()});
+            AbrirRanurasMateriaDescrip(rs, Combo3->currentText(), Combo5->currentText());
             if (!rs.eof())
                 IdMateriaActa = rs.field(QStringLiteral("idmateria")).toText();
         }

@@ -25,8 +25,8 @@ void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso)
 
 void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso)
 {
-    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"),
-                      {idCurso});
+    ranuras.openQuery(
+        QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"), {idCurso});
 }
 
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion)
@@ -35,13 +35,25 @@ void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QStr
                       {codCurso, asignacion});
 }
 
-void AbrirRanurasMateriaId(Recordset& ranuras, qint64 idCurso, const QString& asignacion)
+void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion)
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion = ? order by ordenmat"),
                       {idCurso, asignacion});
 }
 
-void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria)
+void AbrirMateriasCursoDescrip(Recordset& ranuras, const QString& descripCurso)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where descrip = ? and asignacion <> '' order by rowid"),
+                      {descripCurso});
+}
+
+void AbrirRanurasMateriaDescrip(Recordset& ranuras, const QString& descripCurso, const QString& asignacion)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where descrip = ? and asignacion = ? order by rowid"),
+                      {descripCurso, asignacion});
+}
+
+void AbrirRanurasMateriaCatalogo(Recordset& ranuras, const QString& codCurso, const QString& idMateria)
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where idmateria = ? and cod = ?"), {idMateria, codCurso});
 }

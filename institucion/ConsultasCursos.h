@@ -18,6 +18,10 @@ void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
 void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso);
 // The course's slots that hold that subject, in slot order.
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);
-void AbrirRanurasMateriaId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
+void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
+// By the course's description, which the exam sheets go by: the slots in the
+// order they were written.
+void AbrirMateriasCursoDescrip(Recordset& ranuras, const QString& descripCurso);
+void AbrirRanurasMateriaDescrip(Recordset& ranuras, const QString& descripCurso, const QString& asignacion);
 // The course's slots that hold the catalogue subject with that id.
-void AbrirRanurasIdMateria(Recordset& ranuras, const QString& codCurso, const QString& idMateria);
+void AbrirRanurasMateriaCatalogo(Recordset& ranuras, const QString& codCurso, const QString& idMateria);

@@ -372,7 +372,7 @@ void Listados::elegirMateria()
     Docente->show();
     try {
         Recordset rs(Module1::BaseDatos);
-        AbrirRanurasMateriaId(rs, Combo1->currentData().toLongLong(), Combo3->currentText());
+        AbrirRanurasMateriaCursoId(rs, Combo1->currentData().toLongLong(), Combo3->currentText());
         Docente->setText(rs.eof() ? QString() : rs.field(QStringLiteral("docente")).toText());
     } catch (const DbError& error) {
         Docente->clear();
