@@ -50,6 +50,13 @@ void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos
                       {codCurso});
 }
 
+void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ? and fegreso is null and activo <> 0%1")
+                          .arg(ordenPor(OrdenAlumnos::Alfabetico)),
+                      {codCurso});
+}
+
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});

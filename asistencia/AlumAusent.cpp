@@ -117,14 +117,14 @@ void AlumAusent::prepararAgregar()
 {
     const QString curso = asistencia_->codigoCurso();
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select apellido, nombres, curso, legajo from alumnos where curso = ? "
-                                "and fegreso is null and activo <> 0 order by apellido, nombres"),
-                 {curso});
+    AbrirAlumnosPresentes(rs, curso);
     QStringList textos;
     QVariantList claves;
     for (; !rs.eof(); rs.moveNext()) {
-        textos << ClavesAlumno::nomcomp(rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText());
-        claves << rs.field(3).toLong();
+        textos << ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
+                                        rs.field(QStringLiteral("nombres")).toText(),
+                                        rs.field(QStringLiteral("curso")).toText());
+        claves << rs.field(QStringLiteral("legajo")).toLong();
     }
     Ausente->llenar(textos, claves);
     Recordset c(base());
