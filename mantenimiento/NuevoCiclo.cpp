@@ -7,6 +7,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "mantenimiento/CicloLectivo.h"
 #include "shell/Navegacion.h"
 
@@ -285,7 +286,7 @@ void NuevoCiclo::CargarCursosExistentes()
 {
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openTable(QStringLiteral("cursos"));
+        AbrirCursos(rs);
         ListCurs1->llenar(rs);
     } catch (const DbError& e) {
         ListCurs1->clear();
