@@ -277,8 +277,7 @@ void OtrosForm::CargarFechasExamen()
     MSFlexGrid1->setRowCount(0);
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select rowid as clave, * from asignamat where IdCurso = ? order by ordenmat"),
-                     {idCurso});
+        AbrirRanurasCursoId(rs, idCurso);
         for (int fila = 0; !rs.eof(); rs.moveNext(), ++fila) {
             MSFlexGrid1->setRowCount(fila + 1);
             auto* materia = new QTableWidgetItem(rs.field(QStringLiteral("asignacion")).toText());
@@ -329,9 +328,9 @@ bool OtrosForm::GuardarFechasExamen()
         r = fechasCargadas.guardar(
             Module1::BaseDatos, Cambios::SiHayConflicto::GuardarElResto,
             [&](Database& db, const QVariant& clave, const Valores& columnas) {
-                return Fila::modificarDonde(
-                    db, QStringLiteral("asignamat"), columnas, QStringLiteral("IdCurso = ? and ordenmat = ?"),
-                    {cursoFechas, MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->data(Qt::UserRole)});
+                return ModificarRanura(db, cursoFechas,
+                                       MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->data(Qt::UserRole),
+                                       columnas);
             });
     } catch (const DbError& error) {
         MostrarErrorBase(error);

@@ -29,6 +29,18 @@ void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso)
         QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"), {idCurso});
 }
 
+void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso)
+{
+    ranuras.openQuery(QStringLiteral("select rowid as clave, * from asignamat where IdCurso = ? order by ordenmat"),
+                      {idCurso});
+}
+
+int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, const Valores& columnas)
+{
+    return Fila::modificarDonde(db, QStringLiteral("asignamat"), columnas,
+                                QStringLiteral("IdCurso = ? and ordenmat = ?"), {idCurso, ordenmat});
+}
+
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion)
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion = ? order by ordenmat"),

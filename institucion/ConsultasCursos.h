@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/datos/Fila.h"
+
 #include <QString>
 #include <QVariant>
 
+class Database;
 class Recordset;
 
 // Every course with all its columns, in the order they were made.
@@ -16,6 +19,10 @@ void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
 // The course's subject slots (asignamat) that hold a subject, in slot order.
 void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
 void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso);
+// All sixteen slots of the course, in slot order, each with its rowid as clave.
+void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso);
+// Writes those columns of one slot of the course; how many rows it changed.
+int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, const Valores& columnas);
 // The course's slots that hold that subject, in slot order.
 void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);
 void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
