@@ -1,5 +1,6 @@
 #include "institucion/ConsultasCursos.h"
 
+#include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
 void AbrirCursos(Recordset& cursos)
@@ -63,6 +64,13 @@ void AbrirRanurasMateriaDescrip(Recordset& ranuras, const QString& descripCurso,
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where descrip = ? and asignacion = ? order by rowid"),
                       {descripCurso, asignacion});
+}
+
+void AbrirRanurasMarcadas(Recordset& ranuras, const QString& codCurso, const QString& marca)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and %1 <> 0 order by ordenmat, rowid")
+                          .arg(Database::quoted(marca)),
+                      {codCurso});
 }
 
 void AbrirRanurasMateriaCatalogo(Recordset& ranuras, const QString& codCurso, const QString& idMateria)

@@ -30,5 +30,8 @@ void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QStrin
 // order they were written.
 void AbrirMateriasCursoDescrip(Recordset& ranuras, const QString& descripCurso);
 void AbrirRanurasMateriaDescrip(Recordset& ranuras, const QString& descripCurso, const QString& asignacion);
+// The course's slots marked for a document (the column "Bolet", "Calif" or
+// "Certific"), in slot order.
+void AbrirRanurasMarcadas(Recordset& ranuras, const QString& codCurso, const QString& marca);
 // The course's slots that hold the catalogue subject with that id.
 void AbrirRanurasMateriaCatalogo(Recordset& ranuras, const QString& codCurso, const QString& idMateria);
