@@ -1,19 +1,22 @@
 #include "alumnos/Alumnos.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/Familia.h"
 #include "alumnos/ListaAlumnos.h"
 #include "alumnos/Sancion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/CopiasAlumno.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,7 +26,6 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
-#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,8 +37,8 @@ const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 const QString Femenino = QStringLiteral("Femenino");
 
-enum { Guardar, Cancelar };
-enum { Nuevo, Modificar, Eliminar };
+enum { Guardar = 1, Cancelar };
+enum { Nuevo = 1, Modificar, Eliminar };
 
 Database& base()
 {
@@ -50,6 +52,20 @@ QString entradaDe(Recordset& rs)
     return ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
                                  rs.field(QStringLiteral("nombres")).toText(),
                                  rs.field(QStringLiteral("curso")).toText());
+}
+
+// A column of buttons counted from 1; each keeps its caption as its name, as
+// this screen's buttons always had.
+BarraHerramientas* barra(QWidget* padre, const QString& nombre, const QList<QPair<QString, Iconos::Accion>>& botones)
+{
+    auto* b = new BarraHerramientas(nombre, padre);
+    b->setOrientation(Qt::Vertical);
+    int indice = 0;
+    for (const auto& [leyenda, icono] : botones) {
+        b->agregar(leyenda, leyenda, Iconos::de(icono));
+        b->boton(++indice)->setObjectName(leyenda);
+    }
+    return b;
 }
 
 bool numeroNoCero(const QString& texto)
@@ -90,13 +106,16 @@ void Alumnos::construir()
     auto* frame1 = new QWidget(this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     (new QVBoxLayout(frame1))->addWidget(
-        Toolbar2 = barra(QStringLiteral("Toolbar2"), Qt::Vertical, botones2,
-                         {QStringLiteral("Nuevo"), QStringLiteral("Modificar"), QStringLiteral("Eliminar")}));
+        Toolbar2 = barra(this, QStringLiteral("Toolbar2"),
+                         {{QStringLiteral("Nuevo"), Iconos::Nuevo},
+                          {QStringLiteral("Modificar"), Iconos::Modificar},
+                          {QStringLiteral("Eliminar"), Iconos::Eliminar}}));
     auto* frame2 = new QWidget(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     (new QVBoxLayout(frame2))->addWidget(
-        Toolbar1 = barra(QStringLiteral("Toolbar1"), Qt::Vertical, botones1,
-                         {QStringLiteral("Guardar"), QStringLiteral("Cancelar")}));
+        Toolbar1 = barra(this, QStringLiteral("Toolbar1"),
+                         {{QStringLiteral("Guardar"), Iconos::Guardar},
+                          {QStringLiteral("Cancelar"), Iconos::Cancelar}}));
     izquierda->addWidget(frame1);
     izquierda->addWidget(frame2);
     izquierda->addStretch(1);
@@ -118,30 +137,21 @@ void Alumnos::construir()
     });
     connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
-    connect(botones1[Guardar], &QAction::triggered, this, &Alumnos::guardar);
-    connect(botones1[Cancelar], &QAction::triggered, this, &Alumnos::cancelar);
-    connect(botones2[Nuevo], &QAction::triggered, this, &Alumnos::nuevo);
-    connect(botones2[Modificar], &QAction::triggered, this, &Alumnos::modificar);
-    connect(botones2[Eliminar], &QAction::triggered, this, &Alumnos::eliminar);
+    connect(Toolbar2, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Nuevo)
+            nuevo();
+        else if (i == Modificar)
+            modificar();
+        else if (i == Eliminar)
+            eliminar();
+    });
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int i) {
+        if (i == Guardar)
+            guardar();
+        else if (i == Cancelar)
+            cancelar();
+    });
     resize(1000, 600);
-}
-
-QToolBar* Alumnos::barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
-                         const QStringList& textos)
-{
-    static const Iconos::Accion iconos[] = {Iconos::Nuevo, Iconos::Modificar, Iconos::Eliminar};
-    auto* b = new QToolBar(this);
-    b->setObjectName(nombre);
-    b->setOrientation(orientacion);
-    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    const bool guardar = nombre == QLatin1String("Toolbar1");
-    for (int i = 0; i < textos.size(); ++i) {
-        const Iconos::Accion icono = guardar ? (i == Guardar ? Iconos::Guardar : Iconos::Cancelar) : iconos[i];
-        QAction* a = b->addAction(Iconos::de(icono), textos[i]);
-        b->widgetForAction(a)->setObjectName(textos[i]);
-        acciones << a;
-    }
-    return b;
 }
 
 QWidget* Alumnos::construirDatos()
@@ -383,12 +393,11 @@ void Alumnos::alumnoMostrado()
 // one that was loaded.
 void Alumnos::editando(bool nuevo)
 {
-    botones2[Nuevo]->setEnabled(nuevo);
-    botones2[Modificar]->setEnabled(!nuevo);
-    botones2[Eliminar]->setEnabled(false);
+    Toolbar2->habilitar({Nuevo}, nuevo);
+    Toolbar2->habilitar({Modificar}, !nuevo);
+    Toolbar2->habilitar({Eliminar}, false);
     Toolbar1->setEnabled(true);
-    for (QAction* a : std::as_const(botones1))
-        a->setEnabled(true);
+    Toolbar1->habilitar({Guardar, Cancelar}, true);
     FrameLegajos->setEnabled(true);
     ComboAlumnos->setEnabled(false);
 }
@@ -433,18 +442,18 @@ void Alumnos::mostrar(Recordset& rs)
 void Alumnos::cursoElegido(int indice)
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod from cursos where id = ?"), {ComboCurso->itemData(indice)});
+    AbrirCursoId(rs, ComboCurso->itemData(indice));
     if (!rs.eof())
-        Curso->setText(rs.field(0).toText());
+        Curso->setText(rs.field(QStringLiteral("cod")).toText());
 }
 
 void Alumnos::llenarCursos()
 {
     ComboCurso->clear();
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select descrip, id from cursos"));
+    AbrirCursos(rs);
     for (; !rs.eof(); rs.moveNext())
-        ComboCurso->addItem(rs.field(0).toText(), rs.field(1).toLong());
+        ComboCurso->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
 }
 
 bool Alumnos::alumnoElegido(const QString& titulo, const QString& mensaje)
@@ -603,50 +612,25 @@ QList<Enlace> Alumnos::nombrados() const
 
 // The lookup text and the copies the grade and report-card rows carry of the
 // student follow the row as stored, which may hold another PC's changes too.
-// Those tables may not exist yet in this database.
 void Alumnos::actualizarDerivados(qint64 legajo)
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+    AbrirAlumnoLegajo(rs, legajo);
     if (rs.eof())
         return;
-    const QString apellido = rs.field(QStringLiteral("apellido")).toText();
-    const QString nombres = rs.field(QStringLiteral("nombres")).toText();
-    const QString curso = rs.field(QStringLiteral("curso")).toText();
-    const QString completo = ClavesAlumno::nombreCompleto(apellido, nombres);
-    const QVariant activo = rs.field(QStringLiteral("activo")).toBool();
-    const QVariant sexo = rs.field(QStringLiteral("sexo")).value();
-    const QVariant egreso = rs.field(QStringLiteral("fegreso")).value();
+    CopiaAlumno copia;
+    copia.legajo = legajo;
+    copia.apellido = rs.field(QStringLiteral("apellido")).toText();
+    copia.nombres = rs.field(QStringLiteral("nombres")).toText();
+    copia.curso = rs.field(QStringLiteral("curso")).toText();
+    copia.descripCurso = rs.field(QStringLiteral("DescripCurso")).value();
+    copia.activo = rs.field(QStringLiteral("activo")).toBool();
+    copia.sexo = rs.field(QStringLiteral("sexo")).value();
+    copia.egreso = rs.field(QStringLiteral("fegreso")).value();
+    const QString nomcomp = ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso);
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
-                       {{QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, nombres, curso)}});
-    if (base().hasTable(QStringLiteral("califanual"))) {
-        Fila::modificarPor(base(), QStringLiteral("califanual"), QStringLiteral("legajo"), LegajoCargado,
-                           {{QStringLiteral("legajo"), legajo},
-                            {QStringLiteral("apellido"), apellido},
-                            {QStringLiteral("nombres"), nombres},
-                            {QStringLiteral("nomcompl"), completo},
-                            {QStringLiteral("curso"), curso},
-                            {QStringLiteral("DescCurso"), rs.field(QStringLiteral("DescripCurso")).value()},
-                            {QStringLiteral("activo"), activo},
-                            {QStringLiteral("sexo"), sexo},
-                            {QStringLiteral("cfechaegreso"), egreso}});
-    }
-    if (base().hasTable(QStringLiteral("DatosBoletin"))) {
-        Recordset primera(base());
-        primera.openQuery(QStringLiteral("select rowid from DatosBoletin where Legajo = ? order by rowid limit 1"),
-                          {LegajoCargado});
-        if (!primera.eof())
-            Fila::modificarPor(base(), QStringLiteral("DatosBoletin"), QStringLiteral("rowid"),
-                               primera.field(0).toLong(),
-                               {{QStringLiteral("Legajo"), legajo},
-                                {QStringLiteral("ApellidoYNombre"), completo},
-                                {QStringLiteral("Curso"), curso},
-                                {QStringLiteral("Activo"), activo},
-                                {QStringLiteral("Sexo"), sexo},
-                                {QStringLiteral("Apellido"), apellido},
-                                {QStringLiteral("Nombres"), nombres},
-                                {QStringLiteral("datosfegreso"), egreso}});
-    }
+                       {{QStringLiteral("nomcomp"), nomcomp}});
+    ActualizarCopiasAlumno(base(), LegajoCargado, copia);
 }
 
 // The student's changed fields and what follows from them in one transaction:
@@ -724,8 +708,7 @@ void Alumnos::volverANavegar()
 {
     FrameLegajos->setEnabled(false);
     Toolbar1->setEnabled(false);
-    for (QAction* a : std::as_const(botones2))
-        a->setEnabled(true);
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
     ComboAlumnos->setEnabled(true);
 }
 

@@ -7,15 +7,14 @@
 
 #include <QList>
 
+class BarraHerramientas;
 class CajaFecha;
 class ComboAutocompletar;
 class FechaOpcional;
-class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QToolBar;
 class Recordset;
 
 // The student file: the type-ahead chooser, every field of the chosen
@@ -45,8 +44,6 @@ protected:
 private:
     void construir();
     QWidget* construirDatos();
-    QToolBar* barra(const QString& nombre, Qt::Orientation orientacion, QList<QAction*>& acciones,
-                    const QStringList& textos);
     QList<QWidget*> campos() const;
 
     void llenarLista(bool soloActivos);
@@ -81,10 +78,8 @@ private:
     ComboAutocompletar* ComboAlumnos = nullptr;
     QCheckBox* BuscaActivos = nullptr;
     QGroupBox* FrameLegajos = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    QToolBar* Toolbar2 = nullptr;
-    QList<QAction*> botones1;  // Guardar, Cancelar
-    QList<QAction*> botones2;  // Nuevo, Modificar, Eliminar
+    BarraHerramientas* Toolbar1 = nullptr;  // Guardar, Cancelar
+    BarraHerramientas* Toolbar2 = nullptr;  // Nuevo, Modificar, Eliminar
 
     QLineEdit* LegF = nullptr;
     QLineEdit* LegI = nullptr;

@@ -1,6 +1,7 @@
 #include "asistencia/AlumAusent.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/Asistencia.h"
 #include "asistencia/TablasAsistencia.h"
 #include "common/Module1.h"
@@ -9,6 +10,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,20 +116,20 @@ void AlumAusent::prepararAgregar()
 {
     const QString curso = asistencia_->codigoCurso();
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select apellido, nombres, curso, legajo from alumnos where curso = ? "
-                                "and fegreso is null and activo <> 0 order by apellido, nombres"),
-                 {curso});
+    AbrirAlumnosPresentes(rs, curso);
     QStringList textos;
     QVariantList claves;
     for (; !rs.eof(); rs.moveNext()) {
-        textos << ClavesAlumno::nomcomp(rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText());
-        claves << rs.field(3).toLong();
+        textos << ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
+                                        rs.field(QStringLiteral("nombres")).toText(),
+                                        rs.field(QStringLiteral("curso")).toText());
+        claves << rs.field(QStringLiteral("legajo")).toLong();
     }
     Ausente->llenar(textos, claves);
     Recordset c(base());
-    c.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {curso});
+    AbrirCursoCodigo(c, curso);
     if (!c.eof())
-        nombreseccion_ = c.field(0).toText();
+        nombreseccion_ = c.field(QStringLiteral("nombreseccion")).toText();
 }
 
 void AlumAusent::prepararModificar()
@@ -170,9 +172,7 @@ void AlumAusent::agregar()
     try {
         const qint64 legajo = legajoElegido();
         Recordset alumno(base());
-        alumno.openQuery(QStringLiteral("select legajo, apellido, nombres, sexo, curso, DescripCurso from alumnos "
-                                        "where legajo = ?"),
-                         {legajo});
+        AbrirAlumnoLegajo(alumno, legajo);
         if (legajo == 0 || alumno.eof()) {
             MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
                    QMessageBox::Ok, Atencion);
@@ -189,11 +189,11 @@ void AlumAusent::agregar()
         const Valores entrada{{QStringLiteral("fecha"), fecha},
                               {QStringLiteral("nomcomp"), texto},
                               {QStringLiteral("legajo"), legajo},
-                              {QStringLiteral("apellido"), alumno.field(1).toText()},
-                              {QStringLiteral("nombres"), alumno.field(2).toText()},
-                              {QStringLiteral("sexo"), alumno.field(3).toText()},
-                              {QStringLiteral("curso"), alumno.field(4).toText()},
-                              {QStringLiteral("DescripCurso"), alumno.field(5).toText()},
+                              {QStringLiteral("apellido"), alumno.field(QStringLiteral("apellido")).toText()},
+                              {QStringLiteral("nombres"), alumno.field(QStringLiteral("nombres")).toText()},
+                              {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).toText()},
+                              {QStringLiteral("curso"), alumno.field(QStringLiteral("curso")).toText()},
+                              {QStringLiteral("DescripCurso"), alumno.field(QStringLiteral("DescripCurso")).toText()},
                               {QStringLiteral("tipo"), tipo},
                               {QStringLiteral("claveunica"),
                                ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), fecha)},

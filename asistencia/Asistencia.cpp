@@ -1,5 +1,6 @@
 #include "asistencia/Asistencia.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Horario.h"
 #include "common/Fechas.h"
@@ -10,6 +11,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "institucion/ListaCursos.h"
 
 #include <QCheckBox>
@@ -482,18 +484,16 @@ void Asistencia::CargarCursosAsistencia()
 void Asistencia::CargarCursoPorId()
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData().toLongLong()});
+    AbrirCursoId(rs, Combo1->currentData().toLongLong());
     if (rs.eof())
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
-    CodCurso = rs.field(0).toText();
+    CodCurso = rs.field(QStringLiteral("cod")).toText();
     Text2->setText(CodCurso);
 }
 
 int Asistencia::contarAlumnos() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {CodCurso});
-    return rs.field(0).toInt();
+    return AlumnosActivos(base(), CodCurso);
 }
 
 void Asistencia::CargarTiposAsistencia()
@@ -587,10 +587,12 @@ void Asistencia::CargarTardes()
 
 void Asistencia::CargarAlumnosCurso()
 {
+    const QString orden = Elecciones::ordenSql(OrdenAlumnos::VaronMujer);
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select null as id, row_number() over (order by sexo desc, apellido, nombres) as n, "
+    rs.openQuery(QStringLiteral("select null as id, row_number() over (%1) as n, "
                                 "coalesce(apellido, '') || ' ' || coalesce(nombres, '') as alumno "
-                                "from alumnos where curso = ? and activo <> 0 order by sexo desc, apellido, nombres"),
+                                "from alumnos where curso = ? and activo <> 0%1")
+                     .arg(orden),
                  {CodCurso});
     ListadoCurso->llenar(rs);
 }
@@ -599,15 +601,14 @@ void Asistencia::CargarAlumnosCurso()
 void Asistencia::LeerDatosCurso()
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod, descrip, nombreseccion, codseccion, id from cursos where cod = ?"),
-                 {CodCurso});
+    AbrirCursoCodigo(rs, CodCurso);
     if (rs.eof())
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
-    DatosCurso.cod = rs.field(0).toText();
-    DatosCurso.descrip = rs.field(1).toText();
-    DatosCurso.nombreseccion = rs.field(2).toText();
-    DatosCurso.codseccion = rs.field(3).toText();
-    DatosCurso.id = rs.field(4).toLong();
+    DatosCurso.cod = rs.field(QStringLiteral("cod")).toText();
+    DatosCurso.descrip = rs.field(QStringLiteral("descrip")).toText();
+    DatosCurso.nombreseccion = rs.field(QStringLiteral("nombreseccion")).toText();
+    DatosCurso.codseccion = rs.field(QStringLiteral("codseccion")).toText();
+    DatosCurso.id = rs.field(QStringLiteral("id")).toLong();
     DatosCurso.num = 0;
     DatosCurso.tituloparte.clear();
     DatosCurso.orden.clear();

@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,9 +54,11 @@ void BuscarCurso::cargarCursos()
 {
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select cod, descrip, id from cursos"));
+        AbrirCursos(rs);
         for (; !rs.eof(); rs.moveNext())
-            Ausente->addItem(rs.field(0).toText() + QLatin1Char(' ') + rs.field(1).toText(), rs.field(2).toLong());
+            Ausente->addItem(rs.field(QStringLiteral("cod")).toText() + QLatin1Char(' ')
+                                 + rs.field(QStringLiteral("descrip")).toText(),
+                             rs.field(QStringLiteral("id")).toLong());
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -65,8 +68,7 @@ void BuscarCurso::cargarCursos()
 bool BuscarCurso::leerCursoElegido()
 {
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select cod, descrip, codseccion, nombreseccion, id from cursos where id = ?"),
-                 {Ausente->currentData().toLongLong()});
+    AbrirCursoId(rs, Ausente->currentData().toLongLong());
     if (rs.eof())
         return false;
     CursoElegido.cod = rs.field(QStringLiteral("cod")).toText();

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -54,10 +55,9 @@ void Horario::llenarMaterias(const QString& curso)
     curso_ = curso;
     QStringList materias;
     Recordset rs(Module1::BaseDatos);
-    rs.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' order by ordenmat"),
-                 {curso});
+    AbrirMateriasCurso(rs, curso);
     for (; !rs.eof(); rs.moveNext())
-        materias << rs.field(0).toText();
+        materias << rs.field(QStringLiteral("asignacion")).toText();
     materias << QString();
     for (QComboBox* m : Materia) {
         m->clear();
@@ -123,8 +123,7 @@ void Horario::docenteDe(int hora)
         return;
     }
     Recordset rs(Module1::BaseDatos);
-    rs.openQuery(QStringLiteral("select docente from asignamat where cod = ? and asignacion = ? order by ordenmat"),
-                 {curso_, materia});
+    AbrirRanurasMateria(rs, curso_, materia);
     if (!rs.eof())
-        Docent[hora]->setText(rs.field(0).toText());
+        Docent[hora]->setText(rs.field(QStringLiteral("docente")).toText());
 }

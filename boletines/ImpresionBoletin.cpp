@@ -1,6 +1,6 @@
 #include "boletines/ImpresionBoletin.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
 #include "common/Impresion.h"
@@ -10,6 +10,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
+#include "notas/ConsultasNotas.h"
 
 
 namespace {
@@ -86,9 +87,7 @@ void llenar(Database& impresion, Database& datos, const EleccionImpresion& elecc
         }
         // Only the rows of this course and year: a row the student kept from
         // another course or year with the same subject is not this card's.
-        notas.openQuery(QStringLiteral("select * from califanual where legajo = ? and curso = ? and AnioActivo = ? "
-                                       "order by rowid"),
-                        {fila.legajo(), eleccion.codCurso, anio});
+        AbrirNotasCursoAnio(notas, fila.legajo(), eleccion.codCurso, anio);
         for (; !notas.eof(); notas.moveNext())
             fila.ponerNotas(notas);
         fila.agregar(impresion);

@@ -1,6 +1,6 @@
 #include "boletines/ImpresionCalificador.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "boletines/MateriasImpresas.h"
 #include "boletines/TablasCalificador.h"
 #include "common/Impresion.h"
@@ -9,6 +9,8 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 
 namespace {
 
@@ -206,7 +208,7 @@ FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, 
         QString seccion;
         try {
             Recordset rs(Module1::BaseDatos);
-            rs.openQuery(QStringLiteral("select nombreseccion from cursos where cod = ?"), {eleccion.codCurso});
+            AbrirCursoCodigo(rs, eleccion.codCurso);
             seccion = rs.field(QStringLiteral("nombreseccion")).toText();
         } catch (const DbError& error) {
             MostrarErrorBase(error);

@@ -1,14 +1,13 @@
 #include "boletines/MateriasImpresas.h"
 
 #include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
 
 MateriasImpresas MateriasImpresas::leer(Database& db, const QString& codCurso, const QString& marca)
 {
     MateriasImpresas m;
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and %1 <> 0 order by ordenmat, rowid")
-                     .arg(Database::quoted(marca)),
-                 {codCurso});
+    AbrirRanurasMarcadas(rs, codCurso, marca);
     // A course has sixteen slots; more marked rows cannot come from the course
     // screens, and a seventeenth would land on the report-card data.
     for (; !rs.eof() && m.cantidad() < 16; rs.moveNext()) {
@@ -22,11 +21,6 @@ MateriasImpresas MateriasImpresas::leer(Database& db, const QString& codCurso, c
         m.abrevBoletin << rs.field(QStringLiteral("abrevboletin")).toText();
     }
     return m;
-}
-
-void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
-{
-    notas.openQuery(QStringLiteral("select * from califanual where legajo = ?"), {legajo});
 }
 
 QString SinMateriasDeBoletin()

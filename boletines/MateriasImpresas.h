@@ -4,7 +4,6 @@
 #include <QStringList>
 
 class Database;
-class Recordset;
 
 // The subjects a document prints for a course: its subject slots marked for
 // that document ("Bolet" for report cards and summaries, "Calif" for the grade
@@ -30,6 +29,3 @@ struct MateriasImpresas {
 // What the report cards and the grade summary say of a course without
 // report-card subjects.
 QString SinMateriasDeBoletin();
-
-// All grade rows of one student, whatever their course or year.
-void AbrirNotasAlumno(Recordset& notas, qint64 legajo);

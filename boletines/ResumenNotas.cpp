@@ -1,10 +1,11 @@
 #include "boletines/ResumenNotas.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QStringList>
 
@@ -24,7 +25,7 @@ void ResumenNotas::llenar(Database& impresion, const QString& codCurso, const Ma
 {
     impresion.exec(QStringLiteral("delete from impboletin"));
     Recordset alumnos(Module1::BaseDatos);
-    AbrirAlumnosCurso(alumnos, codCurso, orden, soloActivos);
+    AbrirAlumnosCurso(alumnos, codCurso, Elecciones::orden(orden), soloActivos);
     Recordset notas(Module1::BaseDatos);
     for (; !alumnos.eof(); alumnos.moveNext()) {
         FilaBoletin fila(alumnos, materias, Module1::AnioActivoSistema);

@@ -8,6 +8,8 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -197,14 +199,14 @@ void Certificado::pasarNotas()
     Database& db = Module1::BaseDatos;
     Transaction transaccion(db);
     Recordset notas(db);
-    notas.openQuery(QStringLiteral("select * from califanual where cfechaegreso is null"));
+    AbrirNotasSinEgreso(notas);
     for (; !notas.eof(); notas.moveNext()) {
         const qint64 legajo = notas.field(QStringLiteral("legajo")).toLong();
         const QString materia = notas.field(QStringLiteral("codmateria")).toText();
         const qint64 idMateria = materia.trimmed().toLongLong();
         const QString curso = notas.field(QStringLiteral("curso")).toText();
         Recordset ranura(db);
-        ranura.openQuery(QStringLiteral("select * from asignamat where idmateria = ? and cod = ?"), {materia, curso});
+        AbrirRanurasMateriaCatalogo(ranura, curso, materia);
         if (ranura.eof() || !ranura.field(QStringLiteral("Certific")).toBool())
             continue;
         Recordset linea(db);

@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
+class Recordset;
 
 // Certificates of eight kinds for one student or one teacher: the kind sets
 // the title, the person list and the description; the print fills the one
@@ -50,7 +51,8 @@ private:
     bool esDocente() const { return TipoConstancia >= 5; }
     void buscarPersona(const QString& texto);
     void CargarPersona(int indice);
-    bool cargarAlumno(const QString& condicion, const QVariant& valor);
+    // The student of the row the opened set is on; false when there is none.
+    bool cargarAlumno(Recordset& rs);
     bool cargarDocente(const QVariant& legajo);
     void personaCargada(const QStringList& datos);
 

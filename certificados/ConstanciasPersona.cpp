@@ -2,6 +2,7 @@
 // chosen student or teacher into the hidden boxes the print reads.
 #include "certificados/Constancias.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -58,7 +59,9 @@ void Constancias::buscarPersona(const QString& texto)
 {
     try {
         if (!esDocente()) {
-            if (!cargarAlumno(QStringLiteral("nomcomp"), texto)) {
+            Recordset alumno(base());
+            AbrirAlumnoNomcomp(alumno, texto);
+            if (!cargarAlumno(alumno)) {
                 MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
                 Ausente->setFocus();
             }
@@ -79,7 +82,9 @@ void Constancias::CargarPersona(int indice)
     const QVariant legajo = Ausente->itemData(indice);
     try {
         if (!esDocente()) {
-            if (!cargarAlumno(QStringLiteral("legajo"), legajo))
+            Recordset alumno(base());
+            AbrirAlumnoLegajo(alumno, legajo.toLongLong());
+            if (!cargarAlumno(alumno))
                 MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
         } else {
             cargarDocente(legajo);
@@ -90,11 +95,8 @@ void Constancias::CargarPersona(int indice)
     Dato[0]->setText(TextPresent->text());
 }
 
-bool Constancias::cargarAlumno(const QString& condicion, const QVariant& valor)
+bool Constancias::cargarAlumno(Recordset& rs)
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select apellido, nombres, dni, DescripCurso from alumnos where %1 = ?").arg(condicion),
-                 {valor});
     if (rs.eof())
         return false;
     personaCargada({rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),

@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 #include "certificados/PanelesOtrosForm.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -8,6 +9,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,12 +49,12 @@ QDateEdit* fecha(QWidget* padre, const QString& nombre)
     return d;
 }
 
-void llenarCursos(QComboBox* combo, const QString& consulta)
+void llenarCursos(QComboBox* combo)
 {
     combo->clear();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(consulta);
+        AbrirCursos(rs);
         for (; !rs.eof(); rs.moveNext())
             combo->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
     } catch (const DbError& error) {
@@ -167,10 +169,8 @@ QFrame* OtrosForm::construirResumen()
     f->findChild<QLabel*>()->setObjectName(QStringLiteral("Titulo"));
     auto* rejilla = new QGridLayout;
     Combo1 = lista(f, QStringLiteral("Combo1"));
-    Combo2 = Controles::combo(f, QStringLiteral("Combo2"),
-                              {QStringLiteral("Varón - Mujer"), QStringLiteral("Mujer - Varón"),
-                               QStringLiteral("Alfabético")});
-    Combo2->setEditText(QStringLiteral("Varón - Mujer"));
+    Combo2 = Controles::combo(f, QStringLiteral("Combo2"), Elecciones::textosOrden());
+    Combo2->setEditText(Elecciones::texto(OrdenAlumnos::VaronMujer));
     Combo2->setMinimumContentsLength(16);
     Combo2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), f);
@@ -211,7 +211,7 @@ void OtrosForm::cargar()
 
 void OtrosForm::CargarCursosResumen()
 {
-    llenarCursos(Combo1, QStringLiteral("Select * from cursos"));
+    llenarCursos(Combo1);
 }
 
 void OtrosForm::OcultarPaneles()

@@ -1,5 +1,6 @@
 #include "certificados/OtrosForm.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
@@ -11,6 +12,8 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -51,16 +54,6 @@ bool confirmar(const QString& pregunta)
         == QMessageBox::Yes;
 }
 
-// The order box's text compared exactly: boys first, girls first, or by name.
-QString ordenAlumnos(const QString& orden)
-{
-    if (orden == QStringLiteral("Varón - Mujer"))
-        return QStringLiteral(" order by sexo desc, apellido, nombres");
-    if (orden == QStringLiteral("Mujer - Varón"))
-        return QStringLiteral(" order by sexo, apellido, nombres");
-    return QStringLiteral(" order by apellido, nombres");
-}
-
 // A grade as a number, with a comma or a full stop as its decimal mark, the
 // way either has been typed over the years.
 std::optional<double> numeroNota(const QString& texto, bool soloElComienzo)
@@ -92,7 +85,7 @@ void abrirAlumnosActa(Recordset& rs, const QVariantList& hoja, const QString& or
 {
     rs.openQuery(QStringLiteral("select idacta as id, idacta, null as orden, nomcompl, dni from actasv "
                                 "where DescCurso = ? and idmateria = ? and condicion = ?")
-                     + ordenAlumnos(orden),
+                     + Elecciones::ordenSql(Elecciones::orden(orden)),
                  hoja);
 }
 
@@ -110,9 +103,10 @@ QFrame* OtrosForm::construirActas()
 
     DTPicker1 = fecha(f, QStringLiteral("DTPicker1"));
     Combo8 = Controles::combo(f, QStringLiteral("Combo8"),
-                              {QStringLiteral("Alfabético"), QStringLiteral("Varón - Mujer"),
-                               QStringLiteral("Mujer - Varón")});
-    Combo8->setEditText(QStringLiteral("Varón - Mujer"));
+                              {Elecciones::texto(OrdenAlumnos::Alfabetico),
+                               Elecciones::texto(OrdenAlumnos::VaronMujer),
+                               Elecciones::texto(OrdenAlumnos::MujerVaron)});
+    Combo8->setEditText(Elecciones::texto(OrdenAlumnos::VaronMujer));
     Combo9 = Controles::combo(f, QStringLiteral("Combo9"),
                               {QStringLiteral("Regular"), QStringLiteral("Regular (Pendiente)"),
                                QStringLiteral("Regular (Completa Curso)"), QStringLiteral("No Regular"),
@@ -202,7 +196,7 @@ void OtrosForm::conectarActas()
 
 void OtrosForm::CargarCursosActa()
 {
-    llenarCursos(Combo3, QStringLiteral("select * from cursos"));
+    llenarCursos(Combo3);
 }
 
 void OtrosForm::CargarPeriodos()
@@ -222,8 +216,7 @@ void OtrosForm::cursoActaElegido()
     Combo5->clear();
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select asignacion from asignamat where descrip = ? and asignacion <> ''"),
-                     {Combo3->currentText()});
+        AbrirMateriasCursoDescrip(rs, Combo3->currentText());
         for (; !rs.eof(); rs.moveNext())
             Combo5->addItem(rs.field(QStringLiteral("asignacion")).toText());
     } catch (const DbError& error) {
@@ -252,8 +245,7 @@ bool OtrosForm::buscarIdMateria(bool tambienEnCurso)
     try {
         Recordset rs(base());
         if (tambienEnCurso) {
-            rs.openQuery(QStringLiteral("select idmateria from asignamat where descrip = ? and asignacion = ?"),
-                         {Combo3->currentText(), Combo5->currentText()});
+            AbrirRanurasMateriaDescrip(rs, Combo3->currentText(), Combo5->currentText());
             if (!rs.eof())
                 IdMateriaActa = rs.field(QStringLiteral("idmateria")).toText();
         }
@@ -398,10 +390,7 @@ void OtrosForm::GeneraActaClick()
         base().exec(QStringLiteral("delete from actasv where idmateria = ? and condicion = ? and DescCurso = ?"),
                     {IdMateriaActa, condicion, curso});
         Recordset notas(base());
-        notas.openQuery(QStringLiteral("select * from califanual where DescCurso = ? and codmateria = ? "
-                                       "and cfechaegreso is null")
-                            + ordenAlumnos(Combo8->currentText()),
-                        {curso, IdMateriaActa});
+        AbrirNotasMateria(notas, curso, IdMateriaActa, Elecciones::orden(Combo8->currentText()));
         for (; !notas.eof(); notas.moveNext()) {
             if (!vaAlActa(notas.field(QStringLiteral("nota7")).toText(), notas.field(QStringLiteral("nota3")).toText()))
                 continue;

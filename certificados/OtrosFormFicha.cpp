@@ -10,6 +10,8 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -51,9 +53,7 @@ QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
 {
     QList<Examen> examenes;
     Recordset notas(db);
-    notas.openQuery(QStringLiteral("select * from califanual where IdCur = ? and nota10 = '' collate binary "
-                                   "order by apellido, nombres, sexo desc"),
-                    {idCurso});
+    AbrirNotasSinDefinitiva(notas, idCurso);
     for (; !notas.eof(); notas.moveNext()) {
         Examen e;
         e.legajo = notas.field(QStringLiteral("legajo")).toLong();
@@ -65,8 +65,7 @@ QList<Examen> examenesPendientes(Database& db, qint64 idCurso)
     }
     QHash<qint64, QStringList> fechas;
     Recordset ranuras(db);
-    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"),
-                    {idCurso});
+    AbrirMateriasCursoId(ranuras, idCurso);
     for (; !ranuras.eof(); ranuras.moveNext()) {
         QStringList valores;
         for (const QString& c : ColumnasFechas)
@@ -199,7 +198,7 @@ void OtrosForm::mostrarFicha()
     FechasModificadas = false;
     OcultarPaneles();
     Frame4->show();
-    llenarCursos(Combo7, QStringLiteral("select * from cursos"));
+    llenarCursos(Combo7);
     MSFlexGrid1->hide();
     Command2->hide();
     Command3->hide();
@@ -267,8 +266,7 @@ void OtrosForm::CargarFechasExamen()
     MSFlexGrid1->setRowCount(0);
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select rowid as clave, * from asignamat where IdCurso = ? order by ordenmat"),
-                     {idCurso});
+        AbrirRanurasCursoId(rs, idCurso);
         for (int fila = 0; !rs.eof(); rs.moveNext(), ++fila) {
             MSFlexGrid1->setRowCount(fila + 1);
             auto* materia = new QTableWidgetItem(rs.field(QStringLiteral("asignacion")).toText());
@@ -319,9 +317,9 @@ bool OtrosForm::GuardarFechasExamen()
         r = fechasCargadas.guardar(
             Module1::BaseDatos, Cambios::SiHayConflicto::GuardarElResto,
             [&](Database& db, const QVariant& clave, const Valores& columnas) {
-                return Fila::modificarDonde(
-                    db, QStringLiteral("asignamat"), columnas, QStringLiteral("IdCurso = ? and ordenmat = ?"),
-                    {cursoFechas, MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->data(Qt::UserRole)});
+                return ModificarRanura(db, cursoFechas,
+                                       MSFlexGrid1->item(filas.value(clave.toLongLong()), 0)->data(Qt::UserRole),
+                                       columnas);
             });
     } catch (const DbError& error) {
         MostrarErrorBase(error);

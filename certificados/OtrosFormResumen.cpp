@@ -8,6 +8,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +41,7 @@ void OtrosForm::ImprimirResumen()
     MateriasImpresas materias;
     try {
         Recordset curso(Module1::BaseDatos);
-        curso.openQuery(QStringLiteral("select cod from cursos where id = ?"), {Combo1->currentData()});
+        AbrirCursoId(curso, Combo1->currentData());
         if (curso.eof()) {
             MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
                    Atencion);

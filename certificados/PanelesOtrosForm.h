@@ -13,6 +13,6 @@ QComboBox* lista(QWidget* padre, const QString& nombre);
 QDateEdit* fecha(QWidget* padre, const QString& nombre);
 // Every course's description in the table's own order, its id as item data;
 // nothing stays chosen.
-void llenarCursos(QComboBox* combo, const QString& consulta);
+void llenarCursos(QComboBox* combo);
 
 }

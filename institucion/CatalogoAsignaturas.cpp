@@ -8,6 +8,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -247,9 +248,7 @@ void CatalogoAsignaturas::propagar(qint64 id)
 {
     Database& db = Module1::BaseDatos;
     const QString idTexto = QString::number(id);
-    if (db.hasTable(QStringLiteral("califanual")))
-        db.exec(QStringLiteral("UPDATE califanual SET asignatura = ? WHERE codmateria = ?"),
-                {NomAsignat->text(), idTexto});
+    RenombrarMateriaEnNotas(db, idTexto, NomAsignat->text());
     db.exec(QStringLiteral("UPDATE asignamat SET asignacion = ?, abrevboletin = ?, abrevcalif = ? WHERE idmateria = ?"),
             {NomAsignat->text(), AbrevAsignat->text(), Abrev2Asig->text(), idTexto});
 }

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QComboBox>
 
@@ -9,7 +10,7 @@ void LlenarComboCursos(QComboBox* combo)
 {
     combo->clear();
     Recordset cursos(Module1::BaseDatos);
-    cursos.openQuery(QStringLiteral("select cod, descrip, id from cursos order by rowid"));
+    AbrirCursos(cursos);
     for (; !cursos.eof(); cursos.moveNext())
         combo->addItem(cursos.field(QStringLiteral("cod")).toText() + QStringLiteral(" - ")
                            + cursos.field(QStringLiteral("descrip")).toText(),

@@ -1,7 +1,7 @@
 #include "listados/Listados.h"
 #include "listados/TiposListado.h"
 
-#include "boletines/AlumnosCurso.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -10,6 +10,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "institucion/ListaCursos.h"
 
 #include <QCheckBox>
@@ -24,8 +25,6 @@
 
 namespace {
 
-const QString OrdenVaronMujer = QStringLiteral("Varón - Mujer");
-const QString OrdenMujerVaron = QStringLiteral("Mujer - Varón");
 const QColor AzulOscuro(0, 0, 128);
 
 // The caption over a box, dark blue as the screen's small captions are.
@@ -176,9 +175,8 @@ QWidget* Listados::construirCabecera()
     derecha->addWidget(Combo1, 1, 0, 1, 3);
 
     derecha->addWidget(leyenda(cabecera, QStringLiteral("Label2"), QStringLiteral("Orden")), 2, 0);
-    Combo2 = Controles::combo(cabecera, QStringLiteral("Combo2"), {OrdenVaronMujer, OrdenMujerVaron,
-                                                                   QStringLiteral("Alfabético")});
-    Combo2->setCurrentText(OrdenVaronMujer);
+    Combo2 = Controles::combo(cabecera, QStringLiteral("Combo2"), Elecciones::textosOrden());
+    Combo2->setCurrentText(Elecciones::texto(OrdenAlumnos::VaronMujer));
     SoloActivos = new QCheckBox(QStringLiteral("Sólo Activos"), cabecera);
     SoloActivos->setObjectName(QStringLiteral("SoloActivos"));
     SoloActivos->setChecked(true);
@@ -262,12 +260,12 @@ void Listados::CargarCursosListado()
 QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
 {
     Recordset rs(Module1::BaseDatos);
-    rs.openQuery(QStringLiteral("select * from cursos where id = ?"), {Combo1->currentData().toLongLong()});
+    AbrirCursoId(rs, Combo1->currentData().toLongLong());
     if (rs.eof())
         throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
     CodCursoListado = rs.field(QStringLiteral("cod")).toText();
 
-    AbrirAlumnosCurso(rs, CodCursoListado, Combo2->currentText(), SoloActivos->isChecked());
+    AbrirAlumnosCurso(rs, CodCursoListado, Elecciones::orden(Combo2->currentText()), SoloActivos->isChecked());
     QList<Alumno> alumnos;
     for (; !rs.eof(); rs.moveNext()) {
         Alumno a;
@@ -358,8 +356,7 @@ void Listados::cargarMaterias()
     Combo3->clear();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion <> '' order by ordenmat"),
-                     {CodCursoListado});
+        AbrirMateriasCurso(rs, CodCursoListado);
         for (; !rs.eof(); rs.moveNext())
             Combo3->addItem(rs.field(QStringLiteral("asignacion")).toText());
     } catch (const DbError& error) {
@@ -375,9 +372,8 @@ void Listados::elegirMateria()
     Docente->show();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select docente from asignamat where asignacion = ? and IdCurso = ? order by ordenmat"),
-                     {Combo3->currentText(), Combo1->currentData().toLongLong()});
-        Docente->setText(rs.eof() ? QString() : rs.field(0).toText());
+        AbrirRanurasMateriaCursoId(rs, Combo1->currentData().toLongLong(), Combo3->currentText());
+        Docente->setText(rs.eof() ? QString() : rs.field(QStringLiteral("docente")).toText());
     } catch (const DbError& error) {
         Docente->clear();
         MostrarErrorBase(error);

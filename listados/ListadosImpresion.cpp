@@ -10,6 +10,7 @@
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -93,7 +94,7 @@ void Listados::imprimir()
     QString institucion;
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from cursos where cod = ?"), {CodCursoListado});
+        AbrirCursoCodigo(rs, CodCursoListado);
         if (rs.eof())
             throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
         seccion = rs.field(QStringLiteral("nombreseccion")).toText();

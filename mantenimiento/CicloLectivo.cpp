@@ -1,8 +1,10 @@
 #include "mantenimiento/CicloLectivo.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QDate>
 #include <QStringList>
@@ -63,9 +65,7 @@ int moverAlumnos(Database& db, const Pasaje& par)
     Recordset rs(db);
     // The selection is settled here: a student rewritten by this pair is not
     // visited again, even when the target is the source.
-    rs.openQuery(QStringLiteral("select apellido, nombres, fegreso, activo, curso, DescripCurso, nomcomp "
-                                "from alumnos where curso = ? and activo <> 0 order by apellido, nombres"),
-                 {par.origen});
+    AbrirAlumnosCurso(rs, par.origen, OrdenAlumnos::Alfabetico, true);
     int movidos = 0;
     for (; !rs.eof(); rs.moveNext()) {
         rs.edit();
@@ -110,19 +110,12 @@ QList<Blanqueo> blanquearSanciones(Database& db)
 bool buscarCurso(Database& db, const QString& codigo, QString* descripcion)
 {
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select descrip from cursos where cod = ?"), {codigo});
+    AbrirCursoCodigo(rs, codigo);
     if (rs.eof())
         return false;
     if (descripcion)
         *descripcion = rs.field(QStringLiteral("descrip")).toText();
     return true;
-}
-
-int alumnosActivos(Database& db, const QString& curso)
-{
-    Recordset rs(db);
-    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {curso});
-    return rs.field(0).toInt();
 }
 
 int dobleMovimiento(const QList<Pasaje>& pares)

@@ -45,8 +45,6 @@ struct Rechazo {
 
 // Looks a course up by its code, letter case ignored; false when none has it.
 bool buscarCurso(Database& db, const QString& codigo, QString* descripcion);
-// How many active students the course holds.
-int alumnosActivos(Database& db, const QString& curso);
 
 // The first pair that moves the students an earlier pair has just moved into
 // its source, or -1: that order makes them move twice.

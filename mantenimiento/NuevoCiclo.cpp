@@ -1,11 +1,13 @@
 #include "mantenimiento/NuevoCiclo.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "mantenimiento/CicloLectivo.h"
 #include "shell/Navegacion.h"
 
@@ -284,7 +286,7 @@ void NuevoCiclo::CargarCursosExistentes()
 {
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openTable(QStringLiteral("cursos"));
+        AbrirCursos(rs);
         ListCurs1->llenar(rs);
     } catch (const DbError& e) {
         ListCurs1->clear();
@@ -321,7 +323,7 @@ void NuevoCiclo::agregar()
         // A pair that would move nobody is refused here, where the office can
         // still mend the list.
         const bool sinAlumnos = OrigenValido && DestinoValido
-                                && CicloLectivo::alumnosActivos(Module1::BaseDatos, CodOrigen) == 0;
+                                && AlumnosActivos(Module1::BaseDatos, CodOrigen) == 0;
         if (!Controles::Cumple(
                 {{Text1->text().isEmpty(), Text1, QStringLiteral("Debe Cargar un codigo de curso válido")},
                  {Text2->text().isEmpty(), Text2, CodigoInvalido},

@@ -1,7 +1,9 @@
 #include "notas/CalifAnual.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -18,7 +20,7 @@ struct Curso {
 Curso buscarCurso(Database& db, const QString& codCurso)
 {
     Recordset curso(db);
-    curso.openQuery(QStringLiteral("select cod, id from cursos where cod = ? order by rowid"), {codCurso});
+    AbrirCursoCodigo(curso, codCurso);
     if (curso.eof())
         return {};
     return {curso.field(QStringLiteral("cod")).toText(), curso.field(QStringLiteral("id")).toLong()};

@@ -247,6 +247,21 @@ private slots:
         QCOMPARE(lista(w).first().at(2), QStringLiteral("DNI ") + esperado.first().section(' ', 0, 0));
     }
 
+    // Two students of one name keep on the sheet the order they were put on
+    // it in, whatever their legajos, as the grade rows they came from do.
+    void homonimosEnElOrdenEscrito()
+    {
+        const QStringList columnas{"legajo", "nomcompl", "dni", "idmateria", "asignatura", "condicion", "DescCurso",
+                                   "sexo", "apellido", "nombres"};
+        for (const auto& [legajo, dni] : {std::pair{900, "30111222"}, std::pair{100, "41222333"}})
+            agregarFila(QStringLiteral("actasv"), columnas,
+                        {legajo, QStringLiteral("PEREZ Ana"), QLatin1String(dni), QStringLiteral("1"),
+                         QStringLiteral("Matemática"), QStringLiteral("Regular"), Primero,
+                         QStringLiteral("Femenino"), QStringLiteral("PEREZ"), QStringLiteral("Ana")});
+        mostrarHoja();
+        QCOMPARE(lista(w), (QList<QStringList>{{"1", "PEREZ Ana", "30111222"}, {"2", "PEREZ Ana", "41222333"}}));
+    }
+
     void eliminarUno()
     {
         enActa(QStringLiteral("ALVAREZ Eva"), QStringLiteral("Femenino"));

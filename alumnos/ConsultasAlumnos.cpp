@@ -1,0 +1,34 @@
+#include "alumnos/ConsultasAlumnos.h"
+
+#include "common/datos/Recordset.h"
+
+void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ?%1%2")
+                          .arg(soloActivos ? QStringLiteral(" and activo <> 0") : QString(), Elecciones::ordenSql(orden)),
+                      {codCurso});
+}
+
+void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ? and fegreso is null and activo <> 0%1")
+                          .arg(Elecciones::ordenSql(OrdenAlumnos::Alfabetico)),
+                      {codCurso});
+}
+
+void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+}
+
+void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
+}
+
+int AlumnosActivos(Database& db, const QString& codCurso)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select count(*) from alumnos where curso = ? and activo <> 0"), {codCurso});
+    return rs.field(0).toInt();
+}

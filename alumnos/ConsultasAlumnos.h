@@ -1,0 +1,20 @@
+#pragma once
+
+#include "boletines/EleccionImpresion.h"
+
+#include <QString>
+
+class Database;
+class Recordset;
+
+// The students of a course in the order given, only the active ones when
+// soloActivos is set.
+void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos);
+// The course's active students who have not left, by name.
+void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso);
+// One student by legajo, whatever his course or active flag.
+void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
+// The students whose lookup text (nomcomp) is exactly that.
+void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp);
+// How many active students the course has.
+int AlumnosActivos(Database& db, const QString& codCurso);

@@ -1,0 +1,43 @@
+#include "notas/ConsultasNotas.h"
+
+#include "alumnos/ConsultasAlumnos.h"
+#include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
+
+void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where legajo = ?"), {legajo});
+}
+
+void AbrirNotasCursoAnio(Recordset& notas, qint64 legajo, const QString& codCurso, const QString& anio)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where legajo = ? and curso = ? and AnioActivo = ? "
+                                   "order by rowid"),
+                    {legajo, codCurso, anio});
+}
+
+void AbrirNotasSinEgreso(Recordset& notas)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where cfechaegreso is null"));
+}
+
+void AbrirNotasMateria(Recordset& notas, const QString& descCurso, const QString& idMateria, OrdenAlumnos orden)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where DescCurso = ? and codmateria = ? "
+                                   "and cfechaegreso is null")
+                        + Elecciones::ordenSql(orden),
+                    {descCurso, idMateria});
+}
+
+void AbrirNotasSinDefinitiva(Recordset& notas, qint64 idCurso)
+{
+    notas.openQuery(QStringLiteral("select * from califanual where IdCur = ? and nota10 = '' collate binary "
+                                   "order by apellido, nombres, sexo desc"),
+                    {idCurso});
+}
+
+void RenombrarMateriaEnNotas(Database& db, const QString& idMateria, const QString& nombre)
+{
+    if (db.hasTable(QStringLiteral("califanual")))
+        db.exec(QStringLiteral("UPDATE califanual SET asignatura = ? WHERE codmateria = ?"), {nombre, idMateria});
+}
