@@ -2,17 +2,30 @@
 
 #include "common/datos/Recordset.h"
 
+QString OrdenSqlAlumnos(OrdenAlumnos orden)
+{
+    switch (orden) {
+    case OrdenAlumnos::VaronMujer:
+        return QStringLiteral(" order by sexo desc, apellido, nombres, rowid");
+    case OrdenAlumnos::MujerVaron:
+        return QStringLiteral(" order by sexo, apellido, nombres, rowid");
+    case OrdenAlumnos::Alfabetico:
+        break;
+    }
+    return QStringLiteral(" order by apellido, nombres, rowid");
+}
+
 void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ?%1%2")
-                          .arg(soloActivos ? QStringLiteral(" and activo <> 0") : QString(), Elecciones::ordenSql(orden)),
+                          .arg(soloActivos ? QStringLiteral(" and activo <> 0") : QString(), OrdenSqlAlumnos(orden)),
                       {codCurso});
 }
 
 void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ? and fegreso is null and activo <> 0%1")
-                          .arg(Elecciones::ordenSql(OrdenAlumnos::Alfabetico)),
+                          .arg(OrdenSqlAlumnos(OrdenAlumnos::Alfabetico)),
                       {codCurso});
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "boletines/EleccionImpresion.h"
-
 #include <QString>
 
 class Database;
 class Recordset;
+
+// The order of a course's students.
+enum class OrdenAlumnos { VaronMujer, MujerVaron, Alfabetico };
+
+// " order by …" of a table with sexo, apellido and nombres; rows alike keep
+// the order they were written in.
+QString OrdenSqlAlumnos(OrdenAlumnos orden);
 
 // The students of a course in the order given, only the active ones when
 // soloActivos is set.

@@ -587,7 +587,7 @@ void Asistencia::CargarTardes()
 
 void Asistencia::CargarAlumnosCurso()
 {
-    const QString orden = Elecciones::ordenSql(OrdenAlumnos::VaronMujer);
+    const QString orden = OrdenSqlAlumnos(OrdenAlumnos::VaronMujer);
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select null as id, row_number() over (%1) as n, "
                                 "coalesce(apellido, '') || ' ' || coalesce(nombres, '') as alumno "

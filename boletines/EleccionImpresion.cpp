@@ -106,17 +106,4 @@ QString texto(DocumentoCalificador valor)
     return aTexto(textosDocumento(), valor);
 }
 
-QString ordenSql(OrdenAlumnos orden)
-{
-    switch (orden) {
-    case OrdenAlumnos::VaronMujer:
-        return QStringLiteral(" order by sexo desc, apellido, nombres, rowid");
-    case OrdenAlumnos::MujerVaron:
-        return QStringLiteral(" order by sexo, apellido, nombres, rowid");
-    case OrdenAlumnos::Alfabetico:
-        break;
-    }
-    return QStringLiteral(" order by apellido, nombres, rowid");
-}
-
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alumnos/ConsultasAlumnos.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,6 @@
 // its list shows, in the enum's order; a text is turned into its value only
 // by the functions of Elecciones, and the screens and prints compare values.
 
-// The order of a course's students.
-enum class OrdenAlumnos { VaronMujer, MujerVaron, Alfabetico };
 // The report-card kind; Otro is any other typed text.
 enum class TipoBoletin { Completo, SoloNotas, EnBlanco, Frente, Otro };
 enum class ModeloBoletin { Modelo1, Modelo2, Modelo3, Ninguno };
@@ -39,10 +39,6 @@ QString texto(TipoBoletin valor);
 QString texto(ModeloBoletin valor);
 QString texto(Periodo valor);
 QString texto(DocumentoCalificador valor);
-
-// " order by …" of a table with sexo, apellido and nombres; rows alike keep
-// the order they were written in.
-QString ordenSql(OrdenAlumnos orden);
 
 }
 

@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
+#include "boletines/EleccionImpresion.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
@@ -85,7 +86,7 @@ void abrirAlumnosActa(Recordset& rs, const QVariantList& hoja, const QString& or
 {
     rs.openQuery(QStringLiteral("select idacta as id, idacta, null as orden, nomcompl, dni from actasv "
                                 "where DescCurso = ? and idmateria = ? and condicion = ?")
-                     + Elecciones::ordenSql(Elecciones::orden(orden)),
+                     + OrdenSqlAlumnos(Elecciones::orden(orden)),
                  hoja);
 }
 

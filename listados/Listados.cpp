@@ -2,6 +2,7 @@
 #include "listados/TiposListado.h"
 
 #include "alumnos/ConsultasAlumnos.h"
+#include "boletines/EleccionImpresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"

@@ -75,7 +75,7 @@ QString CrearFilasAnuales(Database& db, const QString& codCurso, const QString& 
 
 QString filtroYOrden(bool incluyeEgresados, OrdenAlumnos orden)
 {
-    return (incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null")) + Elecciones::ordenSql(orden);
+    return (incluyeEgresados ? QString() : QStringLiteral(" and cfechaegreso is null")) + OrdenSqlAlumnos(orden);
 }
 
 }

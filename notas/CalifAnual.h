@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boletines/EleccionImpresion.h"
+#include "alumnos/ConsultasAlumnos.h"
 
 #include <QString>
 

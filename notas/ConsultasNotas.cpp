@@ -25,7 +25,7 @@ void AbrirNotasMateria(Recordset& notas, const QString& descCurso, const QString
 {
     notas.openQuery(QStringLiteral("select * from califanual where DescCurso = ? and codmateria = ? "
                                    "and cfechaegreso is null")
-                        + Elecciones::ordenSql(orden),
+                        + OrdenSqlAlumnos(orden),
                     {descCurso, idMateria});
 }
 

@@ -141,7 +141,7 @@ void PaginaDatosBoletin::AbrirDatosBoletin(Recordset& filas)
                                    "where Curso = ?%2%3")
                         .arg(citadas(columnasPeriodo(periodoCargado) + ColumnasPendientes),
                              soloActivosCarga ? QString() : QStringLiteral(" and datosfegreso is null"),
-                             Elecciones::ordenSql(ordenCarga)),
+                             OrdenSqlAlumnos(ordenCarga)),
                     {CursoBoletin});
 }
 
