@@ -2,15 +2,12 @@
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
-#include "asistencia/Asistencia.h"
-#include "asistencia/TablasAsistencia.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
-#include "institucion/ConsultasCursos.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,8 +37,8 @@ int modoDe(int valor)
 
 }
 
-AlumAusent::AlumAusent(Asistencia* asistencia, int modo)
-    : Pantalla(QStringLiteral("AlumAusent"), asistencia), asistencia_(asistencia), modo_(modoDe(modo))
+AlumAusent::AlumAusent(const Entrada& entrada, int modo, QWidget* parent)
+    : Pantalla(QStringLiteral("AlumAusent"), parent), entrada_(entrada), modo_(modoDe(modo))
 {
     setWindowTitle(QStringLiteral("Selecciona Alumno"));
     construir();
@@ -114,9 +111,8 @@ void AlumAusent::construir()
 // number, so two students of the same name stay two.
 void AlumAusent::prepararAgregar()
 {
-    const QString curso = asistencia_->codigoCurso();
     Recordset rs(base());
-    AbrirAlumnosPresentes(rs, curso);
+    AbrirAlumnosPresentes(rs, entrada_.dia.codCurso);
     QStringList textos;
     QVariantList claves;
     for (; !rs.eof(); rs.moveNext()) {
@@ -126,15 +122,11 @@ void AlumAusent::prepararAgregar()
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
     Ausente->llenar(textos, claves);
-    Recordset c(base());
-    AbrirCursoCodigo(c, curso);
-    if (!c.eof())
-        nombreseccion_ = c.field(QStringLiteral("nombreseccion")).toText();
 }
 
 void AlumAusent::prepararModificar()
 {
-    idEntrada_ = asistencia_->entradaElegida(modo_ == BorrarTarde);
+    idEntrada_ = entrada_.idEntrada;
     if (idEntrada_ == 0) {
         MsgBox(QStringLiteral("Seleccione un Alumno Ausente a Modificar"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);
@@ -166,41 +158,15 @@ void AlumAusent::agregar()
     }
     const bool tarde = modo_ == AgregarTarde;
     Label1->setText(tarde ? QStringLiteral("Alumno/a Tarde") : QStringLiteral("Alumno/a Ausente"));
-    const QDate fecha = asistencia_->fecha();
-    const QString elegido = asistencia_->tipoAsistencia();
+    const QString elegido = entrada_.tipoAsistencia;
     const QString tipo = tarde ? Tarde : elegido == QLatin1String("Clase y Tarde") ? Clase : elegido;
     try {
-        const qint64 legajo = legajoElegido();
-        Recordset alumno(base());
-        AbrirAlumnoLegajo(alumno, legajo);
-        if (legajo == 0 || alumno.eof()) {
+        if (!Ausencias::agregar(base(), entrada_.dia, legajoElegido(), texto, tipo)) {
             MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
                    QMessageBox::Ok, Atencion);
             Ausente->setFocus();
             return;
         }
-        // Extra types carry their own code; class absences and lates 1 and 2.
-        int codtipo = tipo == Clase ? 1 : 2;
-        if (tipo != Clase && tipo != Tarde) {
-            Recordset t(base());
-            t.openQuery(QStringLiteral("select cod from tipoasistencia where nombre = ?"), {tipo});
-            codtipo = t.eof() ? 0 : t.field(0).toInt();
-        }
-        const Valores entrada{{QStringLiteral("fecha"), fecha},
-                              {QStringLiteral("nomcomp"), texto},
-                              {QStringLiteral("legajo"), legajo},
-                              {QStringLiteral("apellido"), alumno.field(QStringLiteral("apellido")).toText()},
-                              {QStringLiteral("nombres"), alumno.field(QStringLiteral("nombres")).toText()},
-                              {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).toText()},
-                              {QStringLiteral("curso"), alumno.field(QStringLiteral("curso")).toText()},
-                              {QStringLiteral("DescripCurso"), alumno.field(QStringLiteral("DescripCurso")).toText()},
-                              {QStringLiteral("tipo"), tipo},
-                              {QStringLiteral("claveunica"),
-                               ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), fecha)},
-                              {QStringLiteral("nombreseccion"), nombreseccion_},
-                              {QStringLiteral("codtipo"), codtipo},
-                              {QStringLiteral("valor"), tarde ? 0.5 : 1.0}};
-        asistencia_->guardarConParte([&] { Fila::agregar(base(), TablaEntradas, entrada); });
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             duplicado();
@@ -211,26 +177,12 @@ void AlumAusent::agregar()
     terminar(false);
 }
 
-// The entry keeps its id, date and student; as a late arrival it falls under
-// the class key, so a student already late or absent from class that day is
-// refused.
 void AlumAusent::cambiarATarde()
 {
     if (idEntrada_ == 0)
         return;
     try {
-        asistencia_->guardarConParte([&] {
-            Recordset rs(base());
-            if (Fila::abrir(rs, TablaEntradas, idEntrada_)) {
-                Fila::modificar(base(), TablaEntradas, idEntrada_,
-                                {{QStringLiteral("tipo"), Tarde},
-                                 {QStringLiteral("codtipo"), 2},
-                                 {QStringLiteral("valor"), 0.5},
-                                 {QStringLiteral("claveunica"),
-                                  ClaveAsistencia::unica(rs.field(QStringLiteral("legajo")).toLong(), Clase,
-                                                         rs.field(QStringLiteral("fecha")).toDate())}});
-            }
-        });
+        Ausencias::pasarATarde(base(), entrada_.dia, idEntrada_);
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             duplicado();
@@ -247,7 +199,7 @@ void AlumAusent::eliminar()
         return;
     bool eliminada = false;
     try {
-        asistencia_->guardarConParte([&] { eliminada = Fila::eliminar(base(), TablaEntradas, idEntrada_); });
+        eliminada = Ausencias::eliminar(base(), entrada_.dia, idEntrada_);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
@@ -267,24 +219,18 @@ void AlumAusent::duplicado()
     Ausente->setFocus();
 }
 
-void AlumAusent::terminar(bool tardesPrimero)
+void AlumAusent::terminar(bool pasadaATarde)
 {
-    Asistencia* asistencia = asistencia_;
     close();
-    asistencia->refrescarTrasCambio(tardesPrimero);
+    emit entradaCambiada(pasadaATarde);
 }
 
-// Enter looks the whole text up; nothing is written.
+// Enter looks the whole text up; nothing is written. A file another PC keeps
+// busy is told as such by the program, never as a student not found.
 void AlumAusent::buscar(const QString& texto)
 {
     Q_UNUSED(texto);
-    qint64 legajo = 0;
-    try {
-        legajo = legajoElegido();
-    } catch (const DbError&) {
-        legajo = 0;
-    }
-    if (legajo != 0) {
+    if (legajoElegido() != 0) {
         Agregar->setFocus();
         return;
     }

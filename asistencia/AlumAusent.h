@@ -1,8 +1,8 @@
 #pragma once
 
+#include "asistencia/Ausencias.h"
 #include "common/pantallas/Pantalla.h"
 
-class Asistencia;
 class ComboAutocompletar;
 class QLabel;
 class QLineEdit;
@@ -15,7 +15,19 @@ class QPushButton;
 class AlumAusent : public Pantalla {
     Q_OBJECT
 public:
-    AlumAusent(Asistencia* asistencia, int modo);
+    // The opener's date and course, its attendance type as shown and, to
+    // change or remove, the entry chosen in its list (0 when none).
+    struct Entrada {
+        Ausencias::Dia dia;
+        QString tipoAsistencia;
+        qint64 idEntrada = 0;
+    };
+
+    AlumAusent(const Entrada& entrada, int modo, QWidget* parent);
+
+signals:
+    // An entry was written; pasadaATarde when an absence became a late arrival.
+    void entradaCambiada(bool pasadaATarde);
 
 private:
     void construir();
@@ -28,12 +40,11 @@ private:
     // The key of the chosen student; 0 when the text names none.
     qint64 legajoElegido() const;
     void duplicado();
-    void terminar(bool tardesPrimero);
+    void terminar(bool pasadaATarde);
 
-    Asistencia* asistencia_;
+    Entrada entrada_;
     int modo_;
     qint64 idEntrada_ = 0;
-    QString nombreseccion_;
     QLabel* Label1 = nullptr;
     ComboAutocompletar* Ausente = nullptr;
     QLabel* MAus = nullptr;

@@ -2,6 +2,7 @@
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/AlumAusent.h"
+#include "asistencia/Ausencias.h"
 #include "asistencia/Horario.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
@@ -391,21 +392,6 @@ QWidget* Asistencia::construirRegistro()
     return registro;
 }
 
-QDate Asistencia::fecha() const
-{
-    return FechaParte->date();
-}
-
-QString Asistencia::tipoAsistencia() const
-{
-    return ListaTipoAsist->currentText();
-}
-
-QString Asistencia::codigoCurso() const
-{
-    return Text2->text();
-}
-
 qint64 Asistencia::entradaElegida(bool tardes) const
 {
     const QTreeWidgetItem* fila = (tardes ? Tardes : Ausent)->seleccionada();
@@ -537,8 +523,7 @@ void Asistencia::cursoElegido()
         CargarAusentes();
         CargarTardes();
         Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
-        LeerDatosCurso();
-        GrabarParteGeneral();
+        Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso}, TotalAlumnos);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -595,99 +580,6 @@ void Asistencia::CargarAlumnosCurso()
                      .arg(orden),
                  {CodCurso});
     ListadoCurso->llenar(rs);
-}
-
-// A course in no general sheet carries no sheet at all, never the last one read.
-void Asistencia::LeerDatosCurso()
-{
-    Recordset rs(base());
-    AbrirCursoCodigo(rs, CodCurso);
-    if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
-    DatosCurso.cod = rs.field(QStringLiteral("cod")).toText();
-    DatosCurso.descrip = rs.field(QStringLiteral("descrip")).toText();
-    DatosCurso.nombreseccion = rs.field(QStringLiteral("nombreseccion")).toText();
-    DatosCurso.codseccion = rs.field(QStringLiteral("codseccion")).toText();
-    DatosCurso.id = rs.field(QStringLiteral("id")).toLong();
-    DatosCurso.num = 0;
-    DatosCurso.tituloparte.clear();
-    DatosCurso.orden.clear();
-    Recordset hoja(base());
-    hoja.openQuery(QStringLiteral("select num, tituloparte, orden from numpgen where codcurso = ? order by id"),
-                   {CodCurso});
-    if (!hoja.eof()) {
-        DatosCurso.num = hoja.field(0).toInt();
-        DatosCurso.tituloparte = hoja.field(1).toText();
-        DatosCurso.orden = hoja.field(2).toText();
-    }
-}
-
-// The day's head-count counts class absences whatever type is on screen, one
-// row per day and course even when two workstations write it at once. A
-// row that already holds these figures is left alone: picking a course must
-// not cost a commit and its disk syncs, nor wait for another workstation's.
-void Asistencia::GrabarParteGeneral()
-{
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select count(*) from asistencia where fecha = ? and curso = ? and tipo = ?"),
-                 {FechaParte->date(), CodCurso, Clase});
-    const int ausentes = rs.field(0).toInt();
-    const QVariantList valores{FechaParte->date(),
-                               CodCurso,
-                               DatosCurso.descrip,
-                               DatosCurso.id,
-                               TotalAlumnos,
-                               ausentes,
-                               TotalAlumnos - ausentes,
-                               DatosCurso.nombreseccion,
-                               DatosCurso.codseccion,
-                               DatosCurso.num,
-                               DatosCurso.tituloparte,
-                               DatosCurso.orden};
-    rs.openQuery(QStringLiteral("select count(*) from partegeneral where fecha = ? and codcurso = ? "
-                                "and DescCurso is ? collate binary and idcur is ? and total is ? and ausentes is ? "
-                                "and presentes is ? and nombreseccion is ? collate binary "
-                                "and codseccion is ? collate binary and num is ? "
-                                "and tituloparte is ? collate binary and orden is ? collate binary"),
-                 valores);
-    if (rs.field(0).toInt() > 0)
-        return;
-    base().exec(QStringLiteral(
-                    "insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
-                    "nombreseccion, codseccion, num, tituloparte, orden) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                    "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
-                    "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
-                    "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
-                    "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
-                    "orden = excluded.orden"),
-                valores);
-}
-
-namespace {
-
-std::function<void()>& trasEntrada()
-{
-    static std::function<void()> paso;
-    return paso;
-}
-
-}
-
-void Asistencia::fijarTrasEntrada(std::function<void()> paso)
-{
-    trasEntrada() = std::move(paso);
-}
-
-void Asistencia::guardarConParte(const std::function<void()>& escribir)
-{
-    Transaction t(base());
-    escribir();
-    if (trasEntrada())
-        trasEntrada()();
-    TotalAlumnos = contarAlumnos();
-    LeerDatosCurso();
-    GrabarParteGeneral();
-    t.commit();
 }
 
 void Asistencia::refrescarTrasCambio(bool tardesPrimero)
@@ -767,5 +659,10 @@ void Asistencia::abrirEntrada(int modoAusentes)
             return;
         }
     }
-    Pantallas::mostrarModal(new AlumAusent(this, modoAusentes));
+    const AlumAusent::Entrada entrada{{FechaParte->date(), Text2->text()},
+                                      ListaTipoAsist->currentText(),
+                                      entradaElegida(modoAusentes == 4)};
+    auto* dialogo = new AlumAusent(entrada, modoAusentes, this);
+    connect(dialogo, &AlumAusent::entradaCambiada, this, &Asistencia::refrescarTrasCambio);
+    Pantallas::mostrarModal(dialogo);
 }

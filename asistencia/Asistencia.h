@@ -2,10 +2,6 @@
 
 #include "common/pantallas/Pantalla.h"
 
-#include <QDate>
-
-#include <functional>
-
 class BarraHerramientas;
 class QCheckBox;
 class QToolButton;
@@ -28,20 +24,6 @@ class Asistencia : public Pantalla {
     Q_OBJECT
 public:
     explicit Asistencia(QWidget* parent = nullptr);
-
-    // What the entry dialog works on.
-    QDate fecha() const;
-    QString tipoAsistencia() const;
-    QString codigoCurso() const;
-    // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
-    qint64 entradaElegida(bool tardes) const;
-    // An entry change (escribir) and the day's head-count it alters, in one
-    // transaction: a stop or another PC's lock leaves neither. Throws DbError.
-    void guardarConParte(const std::function<void()>& escribir);
-    // After the entry dialog changed an entry: the lists and the counts again.
-    void refrescarTrasCambio(bool tardesPrimero);
-    // For the stop tests: runs after an entry is written, before its head-count.
-    static void fijarTrasEntrada(std::function<void()> paso);
 
 private:
     enum Modo { PartesDiarios = 1, ParteGeneral = 2, Registros = 3 };
@@ -73,11 +55,13 @@ private:
     void CargarAusentes();
     void CargarTardes();
     void CargarAlumnosCurso();
-    void LeerDatosCurso();
-    void GrabarParteGeneral();
     int contarAlumnos() const;
     void guardarHorario();
     void abrirEntrada(int modoAusentes);
+    // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
+    qint64 entradaElegida(bool tardes) const;
+    // After the entry dialog changed an entry: the lists and the counts again.
+    void refrescarTrasCambio(bool tardesPrimero);
 
     // The general sheets.
     void CargarNumerosParte();
@@ -109,11 +93,6 @@ private:
     int NumerosUsados[11] = {};
     int NumParteActual = 0;
     QString NombreMes;
-    struct {
-        QString cod, descrip, nombreseccion, codseccion, tituloparte, orden;
-        qint64 id = 0;
-        int num = 0;
-    } DatosCurso;
 
     BarraHerramientas* MenuAsistencia = nullptr;
     QWidget* filaFecha_ = nullptr;

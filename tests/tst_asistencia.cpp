@@ -1,8 +1,12 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "asistencia/AlumAusent.h"
 #include "asistencia/Asistencia.h"
 #include "common/Module1.h"
+#include "common/Programa.h"
+#include "common/datos/Database.h"
+#include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
@@ -361,6 +365,63 @@ private slots:
                                     "103|Clase|2012-03-05", "2", "0.5"}));
     }
 
+    // Enter on a name while another workstation commits past the busy wait
+    // (reads wait too): the user is told the file is busy, not that no
+    // student has that name, and the dialog stays as it was.
+    void buscaConLaBaseOcupada()
+    {
+        Database::setBusyTimeout(20);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        clic(w, QStringLiteral("Limpiar"));
+        QWidget* d = dialogo(w);
+        escribir(d, QStringLiteral("Ausente"), QStringLiteral("NADIE   |   1AS"));
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        pulsar(Qt::Key_Return);
+        otra.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY2(app.mensajes.first().texto.contains(QStringLiteral("Otra terminal está escribiendo en la base de datos")),
+                 qPrintable(app.mensajes.first().texto));
+        QCOMPARE(dialogo(w), d);
+        QVERIFY(entradas().isEmpty());
+    }
+
+    // The entry dialog alone, built with its date, course and type: it writes
+    // the entry with the day's head-count and answers with what it changed.
+    void dialogoSinLaPantalla()
+    {
+        AppTemporal app;
+        escuela();
+        Pantallas::fijarSinEspera(true);
+        QWidget padre;
+        auto* d = new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase y Tarde")}, 1, &padre);
+        QList<bool> respuestas;
+        connect(d, &AlumAusent::entradaCambiada, this, [&](bool pasada) { respuestas << pasada; });
+        Pantallas::mostrarModal(d);
+        escribir(d, QStringLiteral("Ausente"), nomcomp("PEREZ", "Ana"));
+        clic(d, QStringLiteral("Agregar"));
+        QCOMPARE(respuestas, QList<bool>{false});
+        QCOMPARE(entradas().size(), 1);
+        QCOMPARE(entradas().first()[7], QStringLiteral("Clase"));
+        QCOMPARE(partes().first().mid(3, 3), (QStringList{"3", "1", "2"}));
+
+        auto* cambio = new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase y Tarde"),
+                                       entradas().first()[0].toLongLong()},
+                                      2, &padre);
+        connect(cambio, &AlumAusent::entradaCambiada, this, [&](bool pasada) { respuestas << pasada; });
+        Pantallas::mostrarModal(cambio);
+        clic(cambio, QStringLiteral("Agregar"));
+        QCOMPARE(respuestas, (QList<bool>{false, true}));
+        QCOMPARE(entradas().first()[7], QStringLiteral("Tarde"));
+        QCOMPARE(partes().first().mid(3, 3), (QStringList{"3", "0", "3"}));
+        QCOMPARE(app.mensajes.size(), 0);
+    }
+
     // Changing keeps the entry; a late arrival already there refuses it.
     void cambiaATarde()
     {
@@ -584,5 +645,14 @@ private slots:
     }
 };
 
-KOLMO_TEST_MAIN(PruebasAsistencia)
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // The program's own application object, so a database error that reaches
+    // the event loop is told as the program tells it.
+    Aplicacion app(argc, argv);
+    PrepararAplicacion(app);
+    PruebasAsistencia pruebas;
+    return QTest::qExec(&pruebas, argc, argv);
+}
 #include "tst_asistencia.moc"

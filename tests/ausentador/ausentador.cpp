@@ -4,6 +4,7 @@
 // FECHA is yyyy-MM-dd, CURSO the course code, ALUMNO the chooser's text.
 // PUNTO is "entrada" (the entry written, its head-count not yet) or "fin".
 #include "asistencia/Asistencia.h"
+#include "asistencia/Ausencias.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
     });
     Pantallas::fijarSinEspera(true);
     if (args[5] == QLatin1String("entrada"))
-        Asistencia::fijarTrasEntrada(detenerse);
+        Ausencias::fijarTrasEntrada(detenerse);
 
     int resultado = 0;
     {

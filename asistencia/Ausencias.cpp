@@ -1,0 +1,172 @@
+#include "asistencia/Ausencias.h"
+
+#include "alumnos/ConsultasAlumnos.h"
+#include "asistencia/TablasAsistencia.h"
+#include "common/datos/Database.h"
+#include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
+#include "institucion/ConsultasCursos.h"
+
+namespace Ausencias {
+
+namespace {
+
+const QString TablaEntradas = QStringLiteral("asistencia");
+const QString Clase = QStringLiteral("Clase");
+const QString Tarde = QStringLiteral("Tarde");
+
+std::function<void()>& trasEntrada()
+{
+    static std::function<void()> paso;
+    return paso;
+}
+
+// What the head-count row copies of the course and of its general sheet; a
+// course in no general sheet carries no sheet at all.
+struct DatosCurso {
+    QString descrip, nombreseccion, codseccion, tituloparte, orden;
+    qint64 id = 0;
+    int num = 0;
+};
+
+DatosCurso leerCurso(Database& db, const QString& codCurso)
+{
+    Recordset rs(db);
+    AbrirCursoCodigo(rs, codCurso);
+    if (rs.eof())
+        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+    DatosCurso datos;
+    datos.descrip = rs.field(QStringLiteral("descrip")).toText();
+    datos.nombreseccion = rs.field(QStringLiteral("nombreseccion")).toText();
+    datos.codseccion = rs.field(QStringLiteral("codseccion")).toText();
+    datos.id = rs.field(QStringLiteral("id")).toLong();
+    Recordset hoja(db);
+    hoja.openQuery(QStringLiteral("select num, tituloparte, orden from numpgen where codcurso = ? order by id"),
+                   {codCurso});
+    if (!hoja.eof()) {
+        datos.num = hoja.field(0).toInt();
+        datos.tituloparte = hoja.field(1).toText();
+        datos.orden = hoja.field(2).toText();
+    }
+    return datos;
+}
+
+void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
+{
+    Transaction t(db);
+    escribir();
+    if (trasEntrada())
+        trasEntrada()();
+    GrabarParteGeneral(db, dia, AlumnosActivos(db, dia.codCurso));
+    t.commit();
+}
+
+// Extra types carry their own code; class absences and lates 1 and 2.
+int codigoTipo(Database& db, const QString& tipo)
+{
+    if (tipo == Clase || tipo == Tarde)
+        return tipo == Clase ? 1 : 2;
+    Recordset t(db);
+    t.openQuery(QStringLiteral("select cod from tipoasistencia where nombre = ?"), {tipo});
+    return t.eof() ? 0 : t.field(0).toInt();
+}
+
+}
+
+bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp, const QString& tipo)
+{
+    Recordset alumno(db);
+    AbrirAlumnoLegajo(alumno, legajo);
+    if (legajo == 0 || alumno.eof())
+        return false;
+    Recordset curso(db);
+    AbrirCursoCodigo(curso, dia.codCurso);
+    const QString nombreseccion = curso.eof() ? QString() : curso.field(QStringLiteral("nombreseccion")).toText();
+    const Valores entrada{{QStringLiteral("fecha"), dia.fecha},
+                          {QStringLiteral("nomcomp"), nomcomp},
+                          {QStringLiteral("legajo"), legajo},
+                          {QStringLiteral("apellido"), alumno.field(QStringLiteral("apellido")).toText()},
+                          {QStringLiteral("nombres"), alumno.field(QStringLiteral("nombres")).toText()},
+                          {QStringLiteral("sexo"), alumno.field(QStringLiteral("sexo")).toText()},
+                          {QStringLiteral("curso"), alumno.field(QStringLiteral("curso")).toText()},
+                          {QStringLiteral("DescripCurso"), alumno.field(QStringLiteral("DescripCurso")).toText()},
+                          {QStringLiteral("tipo"), tipo},
+                          {QStringLiteral("claveunica"),
+                           ClaveAsistencia::unica(legajo, ClaveAsistencia::palabra(tipo), dia.fecha)},
+                          {QStringLiteral("nombreseccion"), nombreseccion},
+                          {QStringLiteral("codtipo"), codigoTipo(db, tipo)},
+                          {QStringLiteral("valor"), tipo == Tarde ? 0.5 : 1.0}};
+    guardarConParte(db, dia, [&] { Fila::agregar(db, TablaEntradas, entrada); });
+    return true;
+}
+
+void pasarATarde(Database& db, const Dia& dia, qint64 id)
+{
+    guardarConParte(db, dia, [&] {
+        Recordset rs(db);
+        if (Fila::abrir(rs, TablaEntradas, id)) {
+            Fila::modificar(db, TablaEntradas, id,
+                            {{QStringLiteral("tipo"), Tarde},
+                             {QStringLiteral("codtipo"), 2},
+                             {QStringLiteral("valor"), 0.5},
+                             {QStringLiteral("claveunica"),
+                              ClaveAsistencia::unica(rs.field(QStringLiteral("legajo")).toLong(), Clase,
+                                                     rs.field(QStringLiteral("fecha")).toDate())}});
+        }
+    });
+}
+
+bool eliminar(Database& db, const Dia& dia, qint64 id)
+{
+    bool eliminada = false;
+    guardarConParte(db, dia, [&] { eliminada = Fila::eliminar(db, TablaEntradas, id); });
+    return eliminada;
+}
+
+// One row per day and course even when two workstations write it at once. A
+// row that already holds these figures is left alone: picking a course must
+// not cost a commit and its disk syncs, nor wait for another workstation's.
+void GrabarParteGeneral(Database& db, const Dia& dia, int totalAlumnos)
+{
+    const DatosCurso curso = leerCurso(db, dia.codCurso);
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select count(*) from asistencia where fecha = ? and curso = ? and tipo = ?"),
+                 {dia.fecha, dia.codCurso, Clase});
+    const int ausentes = rs.field(0).toInt();
+    const QVariantList valores{dia.fecha,
+                               dia.codCurso,
+                               curso.descrip,
+                               curso.id,
+                               totalAlumnos,
+                               ausentes,
+                               totalAlumnos - ausentes,
+                               curso.nombreseccion,
+                               curso.codseccion,
+                               curso.num,
+                               curso.tituloparte,
+                               curso.orden};
+    rs.openQuery(QStringLiteral("select count(*) from partegeneral where fecha = ? and codcurso = ? "
+                                "and DescCurso is ? collate binary and idcur is ? and total is ? and ausentes is ? "
+                                "and presentes is ? and nombreseccion is ? collate binary "
+                                "and codseccion is ? collate binary and num is ? "
+                                "and tituloparte is ? collate binary and orden is ? collate binary"),
+                 valores);
+    if (rs.field(0).toInt() > 0)
+        return;
+    db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
+                           "nombreseccion, codseccion, num, tituloparte, orden) "
+                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                           "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
+                           "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
+                           "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
+                           "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
+                           "orden = excluded.orden"),
+            valores);
+}
+
+void fijarTrasEntrada(std::function<void()> paso)
+{
+    trasEntrada() = std::move(paso);
+}
+
+}
