@@ -10,10 +10,7 @@ namespace Module1 {
 inline Database BaseDatos;
 inline Database BaseImpresion;
 
-inline QString PantallaActiva;
-inline int IndiceAlarma = 0;
 inline int AnioActivoSistema = 0;
-inline bool ModoEdicionAlarma = false;
 inline QString CarpetaTrabajo;
 inline QString UsuarioActivo;
 

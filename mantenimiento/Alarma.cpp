@@ -84,8 +84,8 @@ QIcon dibujoReloj(qreal giro)
 
 }
 
-Alarma::Alarma(QWidget* parent)
-    : Pantalla(QStringLiteral("Alarma"), parent), edicion(Module1::ModoEdicionAlarma)
+Alarma::Alarma(Modo modo, int indice, QWidget* parent)
+    : Pantalla(QStringLiteral("Alarma"), parent), edicion(modo == Edicion), indice_(indice)
 {
     setWindowTitle(QStringLiteral("Alarma"));
     construir();
@@ -274,7 +274,7 @@ void Alarma::sonar()
     MMControl1 = timbre();
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from HoraAlarm where id = ?"), {Module1::IndiceAlarma + 1});
+        rs.openQuery(QStringLiteral("select * from HoraAlarm where id = ?"), {indice_ + 1});
         if (!rs.eof())
             Mensaje->setText(rs.field(QStringLiteral("mensaje")).toText());
     } catch (const DbError&) {
@@ -507,7 +507,6 @@ bool Alarma::guardarPendientes()
 
 void Alarma::done(int resultado)
 {
-    Module1::ModoEdicionAlarma = true;
     // The editor never rings: stopping is a no-op without a sound.
     Sonido::detener(MMControl1);
     Pantalla::done(resultado);

@@ -18,19 +18,21 @@ class QToolBar;
 class QToolButton;
 class QTreeWidget;
 
-// The bell window. Opened while ModoEdicionAlarma is true it edits the ten
-// bells of HoraAlarm; otherwise it rings bell IndiceAlarma: the shaking clock,
-// the bell's message and the bell sound, closing itself after half a minute.
-// The mode is taken once, when the window opens.
+// The bell window. As the editor (what the menus open by name) it edits the
+// ten bells of HoraAlarm; ringing, it rings bell indice (0 to 9): the shaking
+// clock, the bell's message and the bell sound, closing itself after half a
+// minute.
 class Alarma : public Pantalla {
     Q_OBJECT
 public:
-    explicit Alarma(QWidget* parent = nullptr);
+    enum Modo { Edicion, Timbre };
+
+    explicit Alarma(Modo modo, int indice = 0, QWidget* parent = nullptr);
 
     // The sound the ringing window plays.
     static QObject* timbre();
 
-    // However the window closes: the next one opens as the editor, and the sound stops.
+    // However the window closes, the sound stops.
     void done(int resultado) override;
 
     // Fills the list with the ten bells; the first line ends selected.
@@ -68,6 +70,7 @@ private:
     void sonar();
 
     const bool edicion;
+    const int indice_;
     qint64 idEditado = 0;
     Valores alEditar_;  // the panel as "Nueva" or "Modifica" left it
     int ContadorTimbre = 0;

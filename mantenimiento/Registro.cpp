@@ -8,7 +8,7 @@ namespace {
 
 const Esquema::Registro tablas(11, Base::Principal, tablasMantenimiento);
 
-const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { return new Alarma; });
+const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { return new Alarma(Alarma::Edicion); });
 const Pantallas::Registro backup(QStringLiteral("Backup"), []() -> Pantalla* { return new Backup; });
 const Pantallas::Registro aActivo(QStringLiteral("AActivo"), []() -> Pantalla* { return new AActivo; });
 const Pantallas::Registro nuevoCiclo(QStringLiteral("NuevoCiclo"), []() -> Pantalla* { return new NuevoCiclo; });

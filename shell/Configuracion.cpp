@@ -2,7 +2,6 @@
 
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
-#include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Navegacion.h"
 
@@ -78,8 +77,7 @@ QPushButton* Configuracion::botonTexto(QBoxLayout* fila, const QString& nombre, 
 
 void Configuracion::abrirAlarma()
 {
-    // The bell window opens as the editor except while a bell rings.
-    Navegacion::abrirEncima(this, QStringLiteral("Alarma"), [] { Module1::ModoEdicionAlarma = true; });
+    Navegacion::abrirEncima(this, QStringLiteral("Alarma"));
 }
 
 void AbrirConfiguracion()

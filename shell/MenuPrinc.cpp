@@ -9,6 +9,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/Programa.h"
 #include "common/datos/Recordset.h"
+#include "mantenimiento/Alarma.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
 #include "shell/Navegacion.h"
@@ -201,10 +202,8 @@ void MenuPrinc::cargar()
     using namespace Module1;
     Info->setText(FechaEscrita(QDate::currentDate()));
     panelCarpeta->setText(CarpetaTrabajo);
-    PantallaActiva = QStringLiteral("Menu");
     HoraKOLMO->setText(horaActual());
     cargarHoras();
-    ModoEdicionAlarma = true;
     try {
         Recordset licencia(BaseDatos);
         licencia.openTable(QStringLiteral("Licencia"));
@@ -266,14 +265,9 @@ void MenuPrinc::alTimer1()
     // One ringing window at a time; this check may run again inside it.
     if (pendientes.isEmpty() || (timbre && !timbre->cerrada()))
         return;
-    Module1::IndiceAlarma = pendientes.takeFirst();
-    Module1::ModoEdicionAlarma = false;
-    timbre = Pantallas::crear(QStringLiteral("Alarma"));
-    if (!timbre) {
-        Module1::ModoEdicionAlarma = true;
-        return;
-    }
-    Pantallas::mostrarModal(timbre);
+    timbre = Pantallas::nueva<Alarma>(Alarma::Timbre, pendientes.takeFirst());
+    if (timbre)
+        Pantallas::mostrarModal(timbre);
 }
 
 bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)

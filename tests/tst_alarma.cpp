@@ -36,12 +36,24 @@ QStringList filaAlarma(int id)
     return filasTabla(QStringLiteral("HoraAlarm"), Columnas).value(id - 1);
 }
 
-QWidget* abrirAlarma(bool edicion)
+// The editor as the menus open it, by name; a ringing window as the main menu
+// builds it, for bell indice.
+QWidget* abrirAlarma(bool edicion, int indice = 0)
 {
-    Module1::ModoEdicionAlarma = edicion;
-    Pantalla* alarma = Pantallas::crear(QStringLiteral("Alarma"));
+    Pantalla* alarma = edicion ? Pantallas::crear(QStringLiteral("Alarma"))
+                               : Pantallas::nueva<Alarma>(Alarma::Timbre, indice);
     alarma->show();
     return alarma;
+}
+
+// Whatever rang or closed before, the bell window the menus open next is the editor.
+bool siguienteEsEditor()
+{
+    Pantalla* alarma = Pantallas::crear(QStringLiteral("Alarma"));
+    const bool editor = alarma && control(alarma, QStringLiteral("Label2"))->isHidden()
+                        && !control(alarma, QStringLiteral("ListView1"))->isHidden();
+    delete alarma;
+    return editor;
 }
 
 void tic(QWidget* raiz, const QString& timer, int veces = 1)
@@ -102,7 +114,7 @@ private slots:
         QPointer<QWidget> alarma = abrirAlarma(true);
         cerrarPor(alarma, camino, QStringLiteral("cmdAceptar"));
         QVERIFY(ventanasAlarma().isEmpty());
-        QVERIFY(Module1::ModoEdicionAlarma);
+        QVERIFY(siguienteEsEditor());
         QVERIFY(app.mensajes.isEmpty());
     }
 
@@ -278,8 +290,7 @@ private slots:
     {
         AppTemporal app;
         fijarAlarma(4, QStringLiteral("10:00"), QStringLiteral("Fin del recreo"));
-        Module1::IndiceAlarma = 3;
-        QWidget* alarma = abrirAlarma(false);
+        QWidget* alarma = abrirAlarma(false, 3);
         QPointer<QWidget> vigilada(alarma);
         QCOMPARE(control<QLabel>(alarma, "Mensaje")->text(), QStringLiteral("Fin del recreo"));
         QVERIFY(control(alarma, "Label2")->isVisible());
@@ -298,7 +309,7 @@ private slots:
         QVERIFY(!qobject_cast<Pantalla*>(alarma)->cerrada());
         tic(alarma, "Timer2");
         QVERIFY(qobject_cast<Pantalla*>(alarma)->cerrada());
-        QVERIFY(Module1::ModoEdicionAlarma);
+        QVERIFY(siguienteEsEditor());
     }
 
     void aceptarCierraYUnTimbrePropioQueda()
@@ -313,7 +324,7 @@ private slots:
         tic(alarma, "Timer2", 5);
         clic(alarma, "cmdAceptar");
         QVERIFY(qobject_cast<Pantalla*>(alarma)->cerrada());
-        QVERIFY(Module1::ModoEdicionAlarma);
+        QVERIFY(siguienteEsEditor());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("propio"));
     }
@@ -357,9 +368,9 @@ private slots:
         QCOMPARE(control<QLabel>(&menu, "HoraKOLMO")->text(), alRevisar.time().toString(QStringLiteral("HH:mm:ss")));
         QCOMPARE(ventanasAlarma().size(), suena ? 1 : 0);
         if (suena) {
-            QCOMPARE(Module1::IndiceAlarma, 5);
+            // Bell 6 is the one with a message: the window rings it, not the editor.
             QCOMPARE(control<QLabel>(ventanasAlarma()[0], "Mensaje")->text(), mensaje);
-            QVERIFY(!Module1::ModoEdicionAlarma);
+            QCOMPARE(ventanasAlarma(true).size(), 1);
         }
     }
 

@@ -154,11 +154,7 @@ QList<Caso> casos()
          },
          {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
          "select group_concat(materia, ', ') as x from materias", "", "Geografía", true},
-        {"Alarma, Nueva", "Alarma", "cmdAceptar", true,
-         [] {
-             Module1::ModoEdicionAlarma = true;
-             return conBoton(abrir("Alarma"), "BarraAlarm(1)");
-         },
+        {"Alarma, Nueva", "Alarma", "cmdAceptar", true, [] { return conBoton(abrir("Alarma"), "BarraAlarm(1)"); },
          {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
          "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
         {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,

@@ -160,17 +160,21 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
     }
 
+    // The real bell window, each time it opens from here, is the editor.
     void alarmaQuedaEnEdicion()
     {
+        Navegacion::fijarFabrica({});
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         AbrirConfiguracion();
-        clic(pantalla(QStringLiteral("Configuracion")), QStringLiteral("btonHorarios"));
-        // A bell rang meanwhile.
-        Module1::ModoEdicionAlarma = false;
-        pantalla(QStringLiteral("Alarma"))->close();
-        asentar();
-        QVERIFY(Module1::ModoEdicionAlarma);
+        for (int vez = 0; vez < 2; ++vez) {
+            clic(pantalla(QStringLiteral("Configuracion")), QStringLiteral("btonHorarios"));
+            QWidget* alarma = pantalla(QStringLiteral("Alarma"));
+            QVERIFY(control(alarma, QStringLiteral("Label2"))->isHidden());
+            QVERIFY(control(alarma, QStringLiteral("ListView1"))->isVisible());
+            alarma->close();
+            asentar();
+        }
     }
 
     // With real modal loops: the next screen opens only once the menu whose

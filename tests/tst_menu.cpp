@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -98,8 +99,9 @@ private slots:
         QCOMPARE(texto(&menu, "LbelAnioActivo"), QStringLiteral("Año Activo: 2027"));
         QCOMPARE(Module1::AnioActivoSistema, 2027);
         QCOMPARE(texto(&menu, "Panel1"), QStringLiteral("/srv/escuela"));
-        QCOMPARE(Module1::PantallaActiva, QStringLiteral("Menu"));
-        QVERIFY(Module1::ModoEdicionAlarma);
+        QPointer<Pantalla> alarma = Pantallas::crear(QStringLiteral("Alarma"));
+        QVERIFY(alarma && control(alarma, QStringLiteral("Label2"))->isHidden());
+        delete alarma;
         QStringList horas;
         for (int i = 0; i < 10; ++i)
             horas << control<QLineEdit>(&menu, QStringLiteral("Hor(%1)").arg(i))->text();
