@@ -405,7 +405,7 @@ void Alumnos::editando(bool nuevo)
 void Alumnos::buscarAlumno()
 {
     const QVariant legajo =
-        ComboAlumnos->claveDelTexto(base(), QStringLiteral("select legajo from alumnos where nomcomp = ?"));
+        ComboAlumnos->claveDelTexto(base(), ConsultaLegajoNomcomp());
     if (legajo.isNull() || !cargarAlumno(legajo.toLongLong())) {
         MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         ComboAlumnos->setFocus();

@@ -29,6 +29,13 @@ void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso)
                       {codCurso});
 }
 
+void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados)
+{
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ?%1 and activo <> 0 order by rowid")
+                          .arg(sinEgresados ? QStringLiteral(" and fegreso is null") : QString()),
+                      {codCurso});
+}
+
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
@@ -37,6 +44,11 @@ void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
 void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
+}
+
+QString ConsultaLegajoNomcomp()
+{
+    return QStringLiteral("select legajo from alumnos where nomcomp = ?");
 }
 
 int AlumnosActivos(Database& db, const QString& codCurso)

@@ -17,9 +17,15 @@ QString OrdenSqlAlumnos(OrdenAlumnos orden);
 void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos);
 // The course's active students who have not left, by name.
 void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso);
+// The course's active students in the order they were written; with
+// sinEgresados only those who have not left.
+void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);
 // One student by legajo, whatever his course or active flag.
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
 // The students whose lookup text (nomcomp) is exactly that.
 void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp);
+// The same look-up for the legajo alone, as a type-ahead chooser of students
+// runs it on a typed text (ComboAutocompletar::claveDelTexto).
+QString ConsultaLegajoNomcomp();
 // How many active students the course has.
 int AlumnosActivos(Database& db, const QString& codCurso);

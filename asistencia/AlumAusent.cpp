@@ -143,8 +143,7 @@ void AlumAusent::prepararModificar()
 
 qint64 AlumAusent::legajoElegido() const
 {
-    return Ausente->claveDelTexto(base(), QStringLiteral("select legajo from alumnos where nomcomp = ?"))
-        .toLongLong();
+    return Ausente->claveDelTexto(base(), ConsultaLegajoNomcomp()).toLongLong();
 }
 
 void AlumAusent::agregar()

@@ -1,5 +1,6 @@
 #include "certificados/BuscaAlum.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -26,7 +27,7 @@ Database& base()
 // Opens the student whose lookup text is exactly the given one.
 bool abrirAlumno(Recordset& rs, const QString& nomcomp)
 {
-    rs.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
+    AbrirAlumnoNomcomp(rs, nomcomp);
     return !rs.eof();
 }
 

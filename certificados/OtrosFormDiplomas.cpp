@@ -1,6 +1,7 @@
 #include "certificados/OtrosForm.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
@@ -248,7 +249,7 @@ void OtrosForm::mostrarAlumnoDiploma(qint64 legajo, bool formacionProfesional)
 {
     try {
         Recordset alumno(Module1::BaseDatos);
-        alumno.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
+        AbrirAlumnoLegajo(alumno, legajo);
         if (alumno.eof())
             return;
         const QString apellido = alumno.field(QStringLiteral("apellido")).toText();

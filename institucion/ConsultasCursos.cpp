@@ -30,6 +30,12 @@ void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso)
         QStringLiteral("select * from asignamat where IdCurso = ? and asignacion <> '' order by ordenmat"), {idCurso});
 }
 
+void AbrirMateriasCursoPorAlta(Recordset& ranuras, const QString& codCurso)
+{
+    ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion <> '' order by rowid"),
+                      {codCurso});
+}
+
 void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso)
 {
     ranuras.openQuery(QStringLiteral("select rowid as clave, * from asignamat where IdCurso = ? order by ordenmat"),

@@ -19,6 +19,8 @@ void AbrirCursoCodigo(Recordset& curso, const QString& codCurso);
 // The course's subject slots (asignamat) that hold a subject, in slot order.
 void AbrirMateriasCurso(Recordset& ranuras, const QString& codCurso);
 void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso);
+// The same slots in the order they were written.
+void AbrirMateriasCursoPorAlta(Recordset& ranuras, const QString& codCurso);
 // All sixteen slots of the course, in slot order, each with its rowid as clave.
 void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso);
 // Writes those columns of one slot of the course; how many rows it changed.

@@ -6,6 +6,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "notas/EleccionesNotas.h"
 #include "notas/Grillas.h"
 #include "notas/PaginaDatosBoletin.h"
@@ -225,7 +226,7 @@ void Notas::alElegirCurso()
 void Notas::elegirCurso()
 {
     Recordset curso(Module1::BaseDatos);
-    curso.openQuery(QStringLiteral("select cod from cursos where id = ?"), {elecciones->Combo1->currentData()});
+    AbrirCursoId(curso, elecciones->Combo1->currentData());
     if (curso.eof()) {
         MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok, Atencion);
         elecciones->CargarCursos();

@@ -1,10 +1,12 @@
 #include "notas/PaginaDatosBoletin.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "notas/EleccionesNotas.h"
 #include "notas/Grillas.h"
 
@@ -13,6 +15,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTableWidget>
 
 using namespace Grillas;
@@ -90,7 +93,7 @@ void PaginaDatosBoletin::CargarDatosBoletin()
         return;
     try {
         Recordset curso(base());
-        curso.openQuery(QStringLiteral("select cod from cursos where cod = ? order by rowid"), {e.CodCurso});
+        AbrirCursoCodigo(curso, e.CodCurso);
         if (curso.eof()) {
             MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
                    Atencion);
@@ -115,13 +118,17 @@ void PaginaDatosBoletin::CargarDatosBoletin()
 // rows keep their figures.
 void PaginaDatosBoletin::CrearFilasBoletin()
 {
+    Recordset filas(base());
+    filas.openQuery(QStringLiteral("select Legajo from DatosBoletin where Curso = ? and Legajo is not null"),
+                    {CursoBoletin});
+    QSet<qint64> conFila;
+    for (; !filas.eof(); filas.moveNext())
+        conFila.insert(filas.field(0).toLong());
     Recordset alumnos(base());
-    alumnos.openQuery(QStringLiteral("select legajo, apellido, nombres, curso, activo, sexo from alumnos "
-                                     "where curso = ? and fegreso is null and activo <> 0 and not exists "
-                                     "(select 1 from DatosBoletin where DatosBoletin.Curso = ? "
-                                     "and DatosBoletin.Legajo = alumnos.legajo) order by rowid"),
-                      {CursoBoletin, CursoBoletin});
+    AbrirAlumnosActivosPorAlta(alumnos, CursoBoletin, true);
     for (; !alumnos.eof(); alumnos.moveNext()) {
+        if (conFila.contains(alumnos.field(QStringLiteral("legajo")).toLong()))
+            continue;
         const QString apellido = alumnos.field(QStringLiteral("apellido")).toText();
         const QString nombres = alumnos.field(QStringLiteral("nombres")).toText();
         Fila::agregar(base(), QStringLiteral("DatosBoletin"),

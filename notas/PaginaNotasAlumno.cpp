@@ -1,5 +1,6 @@
 #include "notas/PaginaNotasAlumno.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
@@ -25,9 +26,7 @@ void PaginaNotasAlumno::cursoElegido()
     e.Lmateria->setText(QStringLiteral("Alumno/s"));
     e.Lmateria->show();
     Recordset alumnos(Module1::BaseDatos);
-    alumnos.openQuery(QStringLiteral("select nomcomp, legajo from alumnos where curso = ? and activo <> 0 "
-                                     "order by rowid"),
-                      {e.CodCurso});
+    AbrirAlumnosActivosPorAlta(alumnos, e.CodCurso, false);
     e.Combo3->clear();
     if (alumnos.eof())
         MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,

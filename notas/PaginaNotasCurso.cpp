@@ -7,6 +7,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
+#include "institucion/ConsultasCursos.h"
 #include "notas/CalifAnual.h"
 #include "notas/EleccionesNotas.h"
 #include "notas/Grillas.h"
@@ -78,9 +79,7 @@ void PaginaNotasCurso::cursoElegido()
 bool PaginaNotasCurso::cargarAsignaturas(bool avisar)
 {
     Recordset asignaciones(base());
-    asignaciones.openQuery(QStringLiteral("select asignacion from asignamat where cod = ? and asignacion <> '' "
-                                          "order by rowid"),
-                           {e.CodCurso});
+    AbrirMateriasCursoPorAlta(asignaciones, e.CodCurso);
     e.Combo3->clear();
     if (asignaciones.eof() && avisar)
         MsgBox(QStringLiteral("No hay alumnos/materias asignados para este curso."), QMessageBox::Information,
@@ -267,8 +266,7 @@ void PaginaNotasCurso::alImprimirPlanilla()
     QStringList encabezado;
     try {
         Recordset curso(base());
-        curso.openQuery(QStringLiteral("select cod, nombreseccion from cursos where cod = ? order by rowid"),
-                        {e.CodCurso});
+        AbrirCursoCodigo(curso, e.CodCurso);
         if (curso.eof()) {
             MsgBox(QStringLiteral("El curso elegido ya no existe."), QMessageBox::Information, QMessageBox::Ok,
                    Atencion);
