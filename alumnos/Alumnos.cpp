@@ -137,20 +137,8 @@ void Alumnos::construir()
     });
     connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
-    connect(Toolbar2, &BarraHerramientas::pulsado, this, [this](int i) {
-        if (i == Nuevo)
-            nuevo();
-        else if (i == Modificar)
-            modificar();
-        else if (i == Eliminar)
-            eliminar();
-    });
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int i) {
-        if (i == Guardar)
-            guardar();
-        else if (i == Cancelar)
-            cancelar();
-    });
+    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
+    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
     resize(1000, 600);
 }
 

@@ -101,20 +101,8 @@ void FrmDocentes::construir()
         if (!cargarDocente(ComboDocentes->itemData(i).toLongLong()))
             MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
     });
-    connect(Toolbar2, &BarraHerramientas::pulsado, this, [this](int i) {
-        if (i == Nuevo)
-            nuevo();
-        else if (i == Modificar)
-            modificar();
-        else if (i == Eliminar)
-            eliminar();
-    });
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int i) {
-        if (i == Guardar)
-            guardar();
-        else if (i == Cancelar)
-            cancelar();
-    });
+    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
+    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
     connect(Command1, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });

@@ -41,3 +41,11 @@ void BarraHerramientas::habilitar(const QList<int>& indices, bool habilitado)
             b->defaultAction()->setEnabled(habilitado);
     }
 }
+
+void BarraHerramientas::alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones)
+{
+    connect(this, &BarraHerramientas::pulsado, contexto, [acciones](int indice) {
+        if (indice >= 1 && indice <= acciones.size())
+            acciones.at(indice - 1)();
+    });
+}

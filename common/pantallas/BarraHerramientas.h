@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QToolBar>
 
+#include <functional>
+
 class QToolButton;
 
 // A toolbar whose buttons are known by their index, counted from 1 with the
@@ -23,6 +25,9 @@ public:
 
     QToolButton* boton(int indice) const;
     void habilitar(const QList<int>& indices, bool habilitado);
+    // The action of each button in index order from 1, for as long as the
+    // context lives.
+    void alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones);
 
 signals:
     void pulsado(int indice);
