@@ -82,7 +82,7 @@ void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor)
         celda(g, fila, columna, valor, Qt::AlignCenter);
 }
 
-QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
+static QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
 {
     QHash<qint64, QString> alumnos;
     for (int fila = 0; fila < grilla->rowCount(); ++fila)
@@ -95,6 +95,21 @@ QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStr
     return detalle
         + QStringLiteral("\nLos valores de esta terminal siguen en la planilla: si guarda de nuevo, reemplazarán "
                          "a los de la otra.");
+}
+
+QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
+                     const QString& hecho, const QString& filasBorradas, const QString& celdas)
+{
+    const int perdidas = int(r.borradas.size());
+    QString aviso = perdidas == 0
+        ? hecho
+        : hecho + QStringLiteral(", salvo %1 alumno/s ").arg(perdidas) + filasBorradas
+            + QStringLiteral(" desde otra terminal.");
+    if (!r.conflictos.isEmpty())
+        aviso += (perdidas == 0 ? QStringLiteral(", salvo ") : QStringLiteral("\nTampoco se guardaron ")) + celdas
+            + QStringLiteral(", que otra terminal cambió después de que se cargó la planilla:\n")
+            + conflictos(r, grilla, columnas);
+    return aviso;
 }
 
 }

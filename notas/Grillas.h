@@ -36,8 +36,12 @@ void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Ali
 // An erased grade is an empty text, never a null one.
 QString texto(QTableWidget* g, int fila, int columna);
 void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor);
-// The columns of a save's conflicts named by their titles in the grid
-// (columnas start at grid column 2) and the students by their names.
-QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas);
+// What a save that did not write everything says: hecho ("La Planilla se ha
+// actualizado"), then the students whose rows another workstation deleted
+// (filasBorradas: "cuya fila de notas fue borrada") and the cells it changed
+// (celdas: "estas notas"), each by its student's name and its column's title
+// in the grid (columnas start at grid column 2).
+QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
+                     const QString& hecho, const QString& filasBorradas, const QString& celdas);
 
 }

@@ -214,22 +214,14 @@ void PaginaDatosBoletin::GuardarDatosBoletin()
         MostrarErrorBase(e);
         return;
     }
-    const int perdidas = int(r.borradas.size());
-    if (perdidas == 0 && r.conflictos.isEmpty()) {
+    if (r.borradas.isEmpty() && r.conflictos.isEmpty()) {
         MsgBox(QStringLiteral("La planilla ha sido actualizada con éxito"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
         return;
     }
-    QString aviso = perdidas == 0
-        ? QStringLiteral("La planilla ha sido actualizada")
-        : QStringLiteral("La planilla ha sido actualizada, salvo %1 alumno/s cuyos datos fueron borrados "
-                         "desde otra terminal.")
-              .arg(perdidas);
-    if (!r.conflictos.isEmpty())
-        aviso += (perdidas == 0 ? QStringLiteral(", salvo") : QStringLiteral("\nTampoco se guardaron"))
-            + QStringLiteral(" estos datos, que otra terminal cambió después de que se cargó la planilla:\n")
-            + conflictos(r, MSFlexGrid2, columnas);
-    MsgBox(aviso, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    MsgBox(avisoParcial(r, MSFlexGrid2, columnas, QStringLiteral("La planilla ha sido actualizada"),
+                        QStringLiteral("cuyos datos fueron borrados"), QStringLiteral("estos datos")),
+           QMessageBox::Warning, QMessageBox::Ok, Atencion);
 }
 
 void PaginaDatosBoletin::FormatoGrillaBoletin()

@@ -208,23 +208,15 @@ void PaginaNotasCurso::GuardarNotas()
         MostrarErrorBase(e);
         return;
     }
-    const int perdidas = int(r.borradas.size());
-    if (perdidas == 0 && r.conflictos.isEmpty()) {
+    if (r.borradas.isEmpty() && r.conflictos.isEmpty()) {
         MsgBox(QStringLiteral("La Planilla se ha actualizado"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atencion"));
         CambiosSinGuardar = false;
         return;
     }
-    QString aviso = perdidas == 0
-        ? QStringLiteral("La Planilla se ha actualizado")
-        : QStringLiteral("La Planilla se ha actualizado, salvo %1 alumno/s cuya fila de notas fue borrada "
-                         "desde otra terminal.")
-              .arg(perdidas);
-    if (!r.conflictos.isEmpty())
-        aviso += (perdidas == 0 ? QStringLiteral(", salvo") : QStringLiteral("\nTampoco se guardaron"))
-            + QStringLiteral(" estas notas, que otra terminal cambió después de que se cargó la planilla:\n")
-            + conflictos(r, MSFlexGrid1, columnas);
-    MsgBox(aviso, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
+    MsgBox(avisoParcial(r, MSFlexGrid1, columnas, QStringLiteral("La Planilla se ha actualizado"),
+                        QStringLiteral("cuya fila de notas fue borrada"), QStringLiteral("estas notas")),
+           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
     // The grades kept back still differ from what is stored.
     CambiosSinGuardar = !r.conflictos.isEmpty();
 }
