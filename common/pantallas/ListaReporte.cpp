@@ -125,8 +125,7 @@ void ListaReporte::llenarPorPaginas(Database& db, Pagina pagina)
 
 void ListaReporte::vaciar()
 {
-    pagina_ = nullptr;
-    anterior_.reset();
+    terminarPaginas();
     if (siguiente_)
         siguiente_->stop();
     clear();
@@ -153,6 +152,12 @@ void ListaReporte::agregarRegistros(Recordset& rs)
     addTopLevelItems(filas);
 }
 
+void ListaReporte::terminarPaginas()
+{
+    pagina_ = nullptr;
+    anterior_.reset();
+}
+
 // A failed page is told and ends the filling: the rows already shown stay.
 void ListaReporte::agregarPagina()
 {
@@ -161,16 +166,14 @@ void ListaReporte::agregarPagina()
     try {
         pagina_(*rs, anterior_.get(), cuantas);
     } catch (const DbError& e) {
-        pagina_ = nullptr;
-        anterior_.reset();
+        terminarPaginas();
         MostrarErrorBase(e);
         return;
     }
     const bool completa = rs->recordCount() >= cuantas;
     agregarRegistros(*rs);
     if (!completa) {
-        pagina_ = nullptr;
-        anterior_.reset();
+        terminarPaginas();
         return;
     }
     rs->moveLast();

@@ -65,6 +65,8 @@ public:
 
 private:
     void vaciar();
+    // No page is left to add.
+    void terminarPaginas();
     void agregarRegistros(Recordset& rs);
     void agregarPagina();
 
