@@ -72,6 +72,47 @@ void irA(Recordset& rs, int fila)
         rs.moveNext();
 }
 
+// The name of each subject slot, as the students' grade rows carry it.
+QVariantList asignaturasDelCurso(Database& db)
+{
+    QStringList maximos;
+    for (int k = 0; k < Calificador::Materias; ++k) {
+        const QString c = Database::quoted(Calificador::columnasMateria(k).first());
+        maximos << QStringLiteral("max(coalesce(%1, ''))").arg(c);
+    }
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select %1 from Calificador").arg(maximos.join(QLatin1Char(','))));
+    QVariantList nombres;
+    for (int k = 0; k < Calificador::Materias; ++k)
+        nombres << rs.field(k).toText();
+    return nombres;
+}
+
+// Heads the left or right cards that have no student with the given values
+// and the course's subject names.
+void encabezarEnBlanco(Database& db, bool derecha, QList<QPair<QString, QVariant>> valores,
+                       const QVariantList& asignaturas)
+{
+    const auto columnasDerecha = Calificador::columnasDerecha();
+    for (int k = 0; k < Calificador::Materias; ++k) {
+        QString columna = Calificador::columnasMateria(k).first();
+        for (const auto& par : columnasDerecha) {
+            if (derecha && par.first == columna)
+                columna = par.second;
+        }
+        valores << qMakePair(columna, asignaturas.at(k));
+    }
+    QStringList asignaciones;
+    QVariantList parametros;
+    for (const auto& [columna, valor] : valores) {
+        asignaciones << Database::quoted(columna) + QStringLiteral(" = ?");
+        parametros << valor;
+    }
+    db.exec(QStringLiteral("update Calificador set %1 where coalesce(%2, '') = ''")
+                .arg(asignaciones.join(QLatin1Char(',')), derecha ? QStringLiteral("LegajoB") : QStringLiteral("Legajo")),
+            parametros);
+}
+
 QList<QPair<QString, QString>> mismas(const QStringList& nombres)
 {
     QList<QPair<QString, QString>> pares;
@@ -149,6 +190,7 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
         for (int i = 0; i < 4; ++i)
             encabezado << primero.field(i).value();
     }
+    const QVariantList asignaturas = asignaturasDelCurso(impresion);
     const QString posiciones = Calificador::tablaPosiciones(hoja);
     const QString filas = Calificador::tablaFilas(hoja);
     enBlanco(impresion, filas);
@@ -194,6 +236,12 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
     impresion.exec(QStringLiteral("update Calificador set Anio = ?, Identif = ?, Modalidad = ?, CursoEscolar = ? "
                                   "where coalesce(Legajo, '') = ''"),
                    encabezado);
+    // A card with no student is left to fill in by hand: it is headed like
+    // the others, course and subjects, so the office need not write them.
+    encabezarEnBlanco(impresion, false, {}, asignaturas);
+    encabezarEnBlanco(impresion, true,
+                      {{QStringLiteral("AnioB"), encabezado.at(0)}, {QStringLiteral("IdentifB"), encabezado.at(1)}},
+                      asignaturas);
 }
 
 FocoImpresion ImpresionCalificador::imprimir(const EleccionImpresion& eleccion, QAbstractButton* boton)

@@ -174,6 +174,28 @@ private slots:
             QStringLiteral("Curso: 1° A – Modalidad: Bachiller – Ciclo Lectivo: %1").arg(QDate::currentDate().year())));
     }
 
+    // An odd course leaves a card without a student: it comes headed with
+    // the course and the subjects, ready to fill in by hand.
+    void tarjetaEnBlancoEncabezada()
+    {
+        ::alumnos(3);
+        for (qint64 legajo = 1; legajo <= 3; ++legajo)
+            notas(legajo);
+        abrirEnCurso();
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        QCOMPARE(calificador({"LegajoB", "AnioB", "IdentifB", "Asig1B", "Asig13B", "Materia14B", "Materia16B",
+                              "Asig1DefB"}),
+                 (QList<QStringList>{{"2", "1", "A", "Materia 1", "Materia 13", "Materia 14", "Materia 16", "1"},
+                                     {"", "1", "A", "Materia 1", "Materia 13", "Materia 14", "Materia 16", ""}}));
+        const Informe::Documento& documento = reporte()->documento();
+        QCOMPARE(documento.paginas.size(), 2);
+        const QStringList planos = documento.paginas.last().textosPlanos();
+        QCOMPARE(planos.count(QStringLiteral("Curso 1° A")), 2);
+        QCOMPARE(planos.count(QStringLiteral("Materia 16")), 2);
+        QVERIFY(!planos.contains(QStringLiteral("Curso °")));
+    }
+
     // No set holds 53: refused before any print table changes.
     void masDeCincuentaYDosSeRechaza()
     {

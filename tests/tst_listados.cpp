@@ -120,6 +120,23 @@ Listados* listados(QWidget* w)
     return qobject_cast<Listados*>(w);
 }
 
+// A rule runs under the text, across its box: something to write on when
+// the value is blank.
+bool conRenglon(const Informe::Pagina& pagina, const QString& texto)
+{
+    for (const Informe::TextoEnPagina& t : pagina.textos) {
+        if (t.texto != texto)
+            continue;
+        for (const Informe::LineaEnPagina& l : pagina.lineas) {
+            const QLineF& r = l.linea;
+            if (r.dy() == 0 && r.y1() >= t.rect.bottom() && r.y1() - t.rect.bottom() < 3
+                && r.x1() < t.rect.left() + 30 && r.x2() - r.x1() >= 50)
+                return true;
+        }
+    }
+    return false;
+}
+
 void escribirReptitPrevio()
 {
     Recordset rs(Module1::BaseImpresion);
@@ -160,6 +177,7 @@ private slots:
     {
         app = std::make_unique<AppTemporal>();
         Pantallas::fijarSinEspera(true);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set anioactivo = 2027"));
         agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "nombreinstitucion"},
                     {QStringLiteral("Secundaria"), QStringLiteral("S"), QStringLiteral("Escuela Normal N° 1")});
         primero = agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion"},
@@ -491,6 +509,10 @@ private slots:
         const Informe::Documento& documento = reporte()->documento();
         QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
         QVERIFY(documento.paginas.first().textosPlanos().contains(QStringLiteral("ZAPATA Eva")));
+        // The school year is known: it is printed, not left to write in.
+        QVERIFY(documento.paginas.first().textosPlanos().contains(QStringLiteral("Ciclo lectivo: 2027")));
+        if (clave == QStringLiteral("ListaCalific"))
+            QVERIFY(conRenglon(documento.paginas.first(), QStringLiteral("Asignatura: Lengua")));
         QVERIFY(!control(w, "btonImprimir")->isEnabled());
         reporte()->close();
         QVERIFY(control(w, "btonImprimir")->isEnabled());

@@ -341,7 +341,8 @@ bool deUnaFila(const QString& tabla)
     return false;
 }
 
-// Every field of every band, as (table, column); the detail's table is empty.
+// Every field of every band, printed or tested, as (table, column); the
+// detail's table is empty.
 QList<QPair<QString, QString>> campos(const Informe::Plantilla& p)
 {
     QList<const Informe::Banda*> bandas{&p.encabezadoInforme, &p.pieInforme, &p.encabezadoPagina,
@@ -349,12 +350,23 @@ QList<QPair<QString, QString>> campos(const Informe::Plantilla& p)
     for (const Informe::Grupo& g : p.grupos)
         bandas << &g.encabezado << &g.pie;
     QList<QPair<QString, QString>> lista;
+    const auto agregar = [&lista](const Informe::Pieza& pieza) {
+        if (pieza.tipo == Informe::Pieza::Tipo::Campo && !lista.contains({pieza.tabla, pieza.texto}))
+            lista << qMakePair(pieza.tabla, pieza.texto);
+    };
+    const auto agregarCondicion = [&agregar](const Informe::Condicion& c) {
+        for (const Informe::Prueba& prueba : c.pruebas) {
+            agregar(prueba.izquierda);
+            agregar(prueba.derecha);
+        }
+    };
     for (const Informe::Banda* b : bandas) {
+        agregarCondicion(b->mostrar);
         for (const Informe::Elemento& e : b->elementos) {
-            for (const Informe::Pieza& pieza : e.piezas) {
-                if (pieza.tipo == Informe::Pieza::Tipo::Campo && !lista.contains({pieza.tabla, pieza.texto}))
-                    lista << qMakePair(pieza.tabla, pieza.texto);
-            }
+            for (const Informe::Pieza& pieza : e.piezas)
+                agregar(pieza);
+            for (const Informe::Condicion* c : {&e.mostrar, &e.negrita, &e.sombrear, &e.tachar})
+                agregarCondicion(*c);
         }
     }
     return lista;
@@ -482,6 +494,26 @@ private slots:
             }
         }
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(" | "))));
+    }
+
+    // Every text a person reads stays at 6 points or more, however long the
+    // names: a long value wraps or the box was made for it.
+    void legibles_data() { sinTextosCortados_data(); }
+
+    void legibles()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, archivo);
+        const Informe::Documento documento = componer(clave, archivo);
+        QStringList chicos;
+        for (int n = 0; n < documento.paginas.size(); ++n) {
+            for (const Informe::TextoEnPagina& t : documento.paginas.at(n).textos) {
+                const QString caso = QStringLiteral("«%1» %2 pt").arg(t.texto).arg(t.fuente.puntos, 0, 'f', 1);
+                if (t.fuente.puntos < 6 && !t.texto.trimmed().isEmpty() && !chicos.contains(caso))
+                    chicos << caso;
+            }
+        }
+        QVERIFY2(chicos.isEmpty(), qPrintable(chicos.join(QStringLiteral(" | "))));
     }
 
     // A school that has not filled in its address: no empty brackets and no

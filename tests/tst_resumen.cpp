@@ -45,6 +45,13 @@ void nota(qint64 legajo, const QString& idMateria, const QString& t1, const QStr
                 {legajo, idMateria, QStringLiteral("Materia ") + idMateria, t1, definitiva});
 }
 
+// A subject's exam grades: December, February/March and the definitive one.
+void examenes(qint64 legajo, const QString& idMateria, const QString& dic, const QString& mar, const QString& def)
+{
+    agregarFila(QStringLiteral("califanual"), {"legajo", "codmateria", "asignatura", "nota8", "nota9", "nota10"},
+                {legajo, idMateria, QStringLiteral("Materia ") + idMateria, dic, mar, def});
+}
+
 }
 
 class PruebasResumen : public QObject {
@@ -212,6 +219,40 @@ private slots:
         QVERIFY(documento.paginas.first().textosPlanos().contains(QStringLiteral("OTRO Ana")));
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
             reporte()->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.pdf").arg(clave));
+    }
+
+    // The definitive sheet marks a grade with the exam that gave it, in
+    // letters one can read, and says what the marks mean; a "--" (no exam
+    // grade) marks nothing.
+    void marcasDeExamen()
+    {
+        alumno(21, QStringLiteral("OTRO"), QStringLiteral("1B"), QStringLiteral("Femenino"));
+        examenes(21, QStringLiteral("1B1"), QStringLiteral("--"), QString(), QString());
+        examenes(21, QStringLiteral("1B2"), QStringLiteral("8"), QString(), QStringLiteral("8"));
+        examenes(21, QStringLiteral("1B3"), QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("7"));
+        examenes(21, QStringLiteral("1B4"), QStringLiteral("--"), QStringLiteral("--"), QString());
+        examenes(21, QStringLiteral("1B5"), QStringLiteral("2"), QStringLiteral("Aus"), QString());
+        abrir();
+        elegir(w, "Combo1", 1);
+        elegir(w, "Combo4", 4);
+        clic(w, "Imprimir");
+        QCOMPARE(TipoReporte, QStringLiteral("Resumen5"));
+        const Informe::Pagina& pagina = reporte()->documento().paginas.first();
+        // The mark sits in the top right corner of its slot's cell.
+        const double margen = 10, primeraCelda = 96, anchoCelda = 15;
+        QStringList marcas;
+        for (const Informe::TextoEnPagina& t : pagina.textos) {
+            if (t.texto != QStringLiteral("D") && t.texto != QStringLiteral("M"))
+                continue;
+            QVERIFY2(t.fuente.puntos >= 6, qPrintable(QString::number(t.fuente.puntos)));
+            const int slot = int((t.rect.left() - margen - primeraCelda) / anchoCelda) + 1;
+            marcas << QStringLiteral("%1%2").arg(t.texto).arg(slot);
+        }
+        QCOMPARE(marcas, (QStringList{"D2", "M3"}));
+        QVERIFY(std::any_of(pagina.textos.cbegin(), pagina.textos.cend(), [](const Informe::TextoEnPagina& t) {
+            return t.texto.startsWith(QStringLiteral("D: calificación obtenida en el examen de Diciembre"))
+                && t.texto.contains(QStringLiteral("M: en el examen de Febrero/Marzo"));
+        }));
     }
 };
 

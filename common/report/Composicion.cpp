@@ -1,90 +1,23 @@
 #include "common/report/Composicion.h"
 
 #include "common/datos/Database.h"
+#include "common/report/Evaluador.h"
+#include "common/report/Medida.h"
 
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
-#include <QSet>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+
+// Lays bands out on pages: each band is compiled once against the print
+// tables, prepared per row (texts measured, growth applied) and placed where
+// it fits, breaking pages between bands.
 
 namespace Informe {
 
 namespace {
-
-// Texts are measured at a fixed resolution without hinting, so the line
-// breaks do not depend on the screen or printer the document ends on.
-constexpr double DpiMedida = 1200;
-constexpr double MmPorPx = 25.4 / DpiMedida;
-constexpr double PuntosMinimos = 4;
-constexpr double Tolerancia = 0.01;
-const QChar MarcaPaginas(0xE001);
-// The first detail row, readable from any band: {primera.Columna}.
-const QString PrimeraFila = QStringLiteral("primera");
-
-const QPaintDevice* dispositivoMedida()
-{
-    static const QImage imagen = [] {
-        QImage i(1, 1, QImage::Format_Mono);
-        i.setDotsPerMeterX(qRound(DpiMedida / 0.0254));
-        i.setDotsPerMeterY(qRound(DpiMedida / 0.0254));
-        return i;
-    }();
-    return &imagen;
-}
-
-bool banderaPuesta(const QString& valor)
-{
-    static const QSet<QString> puestas{QStringLiteral("þ"),  QStringLiteral("1"),    QStringLiteral("-1"),
-                                       QStringLiteral("x"),  QStringLiteral("si"),   QStringLiteral("sí"),
-                                       QStringLiteral("true"), QStringLiteral("verdadero")};
-    return puestas.contains(valor.trimmed().toLower());
-}
-
-// A calculation term with its column or one-row value already looked up.
-struct TerminoCompilado {
-    Termino::Tipo tipo = Termino::Tipo::Numero;
-    int signo = 1;
-    qint64 numero = 0;
-    int columna = -1;  // a detail column; -1 for a one-row value or a missing column
-    QString constante;
-    bool existe = true;
-};
-
-struct Valor {
-    enum class Tipo { Constante, Columna, Pagina, Paginas, Calculo };
-    Tipo tipo = Tipo::Constante;
-    QString texto;
-    int columna = -1;
-    QVector<TerminoCompilado> terminos;
-};
-
-struct PruebaCompilada {
-    Prueba::Operador operador;
-    Valor izquierda;
-    Valor derecha;
-};
-
-struct CondicionCompilada {
-    QVector<PruebaCompilada> pruebas;
-    bool negada = false;
-
-    bool definida() const { return !pruebas.isEmpty(); }
-};
-
-// What a value is read against: the detail row, the page, and the rows a
-// sum or count covers.
-struct Ambito {
-    const QStringList* fila = nullptr;
-    int pagina = 0;  // 0 while the page is not known yet
-    int desde = 0;
-    int hasta = 0;
-};
 
 struct ItemCompilado {
     const Elemento* e = nullptr;
@@ -106,57 +39,10 @@ struct BandaCompilada {
     bool definida() const { return banda && banda->definida; }
 };
 
-std::optional<qint64> entero(const QString& texto)
+TextoMedido medirItem(const ItemCompilado& item, const QString& texto, double alto, bool negrita)
 {
-    bool ok = false;
-    const qint64 n = texto.trimmed().toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    return medir(*item.e, item.fuente, item.rect.width(), texto, alto, negrita);
 }
-
-std::optional<double> numero(const QString& texto)
-{
-    bool ok = false;
-    const double n = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? std::optional<double>(n) : std::nullopt;
-}
-
-bool comparar(Prueba::Operador op, const QString& a, const QString& b)
-{
-    using Op = Prueba::Operador;
-    if (op == Op::Vacio || op == Op::NoVacio)
-        return a.trimmed().isEmpty() == (op == Op::Vacio);
-    const auto na = numero(a);
-    const auto nb = numero(b);
-    const bool numeros = na && nb;
-    const int orden = numeros ? (*na < *nb ? -1 : (*na > *nb ? 1 : 0))
-                              : a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive);
-    // Greater and less compare numbers only: "Aus" or a blank is never below the pass mark.
-    if (!numeros && op != Op::Igual && op != Op::Distinto)
-        return false;
-    switch (op) {
-    case Op::Igual:
-        return orden == 0;
-    case Op::Distinto:
-        return orden != 0;
-    case Op::Menor:
-        return orden < 0;
-    case Op::MenorIgual:
-        return orden <= 0;
-    case Op::Mayor:
-        return orden > 0;
-    case Op::MayorIgual:
-        return orden >= 0;
-    default:
-        return true;
-    }
-}
-
-struct TextoMedido {
-    QStringList lineas;
-    double interlinea = 0;
-    double puntos = 0;
-    bool recortar = false;
-};
 
 struct ItemPreparado {
     const ItemCompilado* item = nullptr;
@@ -184,74 +70,10 @@ struct TextoPendiente {
     QRectF rect;
 };
 
-QStringList partir(const QString& texto, const QFont& fuente, bool ajustar, double ancho, double* anchoMaximo)
-{
-    QFontMetricsF fm(fuente, dispositivoMedida());
-    const QStringList parrafos = texto.split(QLatin1Char('\n'));
-    QStringList lineas;
-    *anchoMaximo = 0;
-    for (const QString& parrafo : parrafos) {
-        if (!ajustar || parrafo.isEmpty()) {
-            lineas << parrafo;
-            *anchoMaximo = std::max(*anchoMaximo, fm.horizontalAdvance(parrafo) * MmPorPx);
-            continue;
-        }
-        QTextLayout layout(parrafo, fuente, dispositivoMedida());
-        QTextOption opcion;
-        opcion.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(opcion);
-        layout.beginLayout();
-        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-            l.setLineWidth(ancho / MmPorPx);
-            QString trozo = parrafo.mid(l.textStart(), l.textLength());
-            while (!trozo.isEmpty() && trozo.back().isSpace())
-                trozo.chop(1);
-            lineas << trozo;
-            *anchoMaximo = std::max(*anchoMaximo, l.naturalTextWidth() * MmPorPx);
-        }
-        layout.endLayout();
-    }
-    return lineas;
-}
-
-TextoMedido medir(const ItemCompilado& item, const QString& texto, double alto, bool negrita)
-{
-    const Elemento& e = *item.e;
-    const double ancho = std::max(0.0, item.rect.width() - 2 * e.margen);
-    QFont fuente = item.fuente;
-    fuente.setBold(e.fuente.negrita || negrita);
-    TextoMedido m;
-    m.puntos = e.fuente.puntos;
-    double anchoMaximo = 0;
-    auto medirCon = [&] {
-        fuente.setPointSizeF(m.puntos);
-        m.lineas = partir(texto, fuente, e.ajustar, ancho, &anchoMaximo);
-        m.interlinea = QFontMetricsF(fuente, dispositivoMedida()).lineSpacing() * MmPorPx;
-    };
-    auto sobra = [&] {
-        return m.lineas.size() * m.interlinea > alto + Tolerancia || (!e.ajustar && anchoMaximo > ancho + Tolerancia);
-    };
-    medirCon();
-    for (int intento = 0; e.reducir && intento < 25 && sobra() && m.puntos > PuntosMinimos; ++intento) {
-        double factor = std::sqrt(alto / (m.lineas.size() * m.interlinea));
-        if (!e.ajustar && anchoMaximo > 0)
-            factor = std::min({factor * factor, ancho / anchoMaximo});
-        m.puntos = std::max(PuntosMinimos, m.puntos * std::min(factor, 0.97));
-        medirCon();
-    }
-    const int caben = std::max(1, int((alto + Tolerancia) / m.interlinea));
-    // Lines that do not fit are dropped; the text counts as cut, like one too wide.
-    const bool sobranLineas = m.lineas.size() > caben;
-    if (sobranLineas)
-        m.lineas = m.lineas.mid(0, caben);
-    m.recortar = sobranLineas || anchoMaximo > ancho + Tolerancia || m.interlinea > alto + Tolerancia;
-    return m;
-}
-
 class Compositor {
 public:
     Compositor(const Plantilla& plantilla, const Datos& datos, const Contexto& contexto)
-        : p_(plantilla), datos_(datos), contexto_(contexto)
+        : p_(plantilla), datos_(datos), contexto_(contexto), valores_(plantilla, datos, contexto.fecha, avisos_)
     {
         doc_.tamano = plantilla.tamano;
         doc_.orientacion = plantilla.orientacion;
@@ -287,6 +109,7 @@ public:
         colocar(pieInforme_, ultimaFila_);
         cerrarPagina();
         resolverPendientes();
+        doc_.problemas = avisos_.lista();
         return doc_;
     }
 
@@ -298,122 +121,16 @@ private:
         BandaCompilada pie;
     };
 
-    void avisar(const QString& texto)
-    {
-        if (!avisados_.contains(texto)) {
-            avisados_.insert(texto);
-            doc_.problemas << texto;
-        }
-    }
-
-    void avisarColumna(const QString& campo, const QString& tabla, int linea)
-    {
-        avisar(QStringLiteral("La plantilla «%1» usa «%2» en la línea %3, pero la tabla «%4» no tiene esa columna; "
-                              "se imprime vacío.")
-                   .arg(p_.archivo, campo)
-                   .arg(linea)
-                   .arg(tabla));
-    }
-
-    int columnaDeDetalle(const QString& columna, const QString& campo, int linea)
-    {
-        if (p_.tablaDetalle.isEmpty()) {
-            avisar(QStringLiteral("La plantilla «%1» usa «%2» en la línea %3, pero no declara tabla de detalle en "
-                                  "<datos>; se imprime vacío.")
-                       .arg(p_.archivo, campo)
-                       .arg(linea));
-            return -1;
-        }
-        if (!datos_.detalle.existe)
-            return -1;
-        const int i = datos_.detalle.columna(columna);
-        if (i < 0)
-            avisarColumna(campo, datos_.detalle.nombre, linea);
-        return i;
-    }
+    void avisar(const QString& texto) { avisos_.avisar(texto); }
 
     int columnaDeGrupo(const Grupo& g)
     {
-        return columnaDeDetalle(g.columna, g.columna, g.linea);
+        return valores_.columnaDeDetalle(g.columna, g.columna, g.linea);
     }
 
-    Valor resolver(const Pieza& pieza, int linea)
-    {
-        switch (pieza.tipo) {
-        case Pieza::Tipo::Literal:
-            return Valor{Valor::Tipo::Constante, pieza.texto};
-        case Pieza::Tipo::Pagina:
-            return Valor{Valor::Tipo::Pagina, {}};
-        case Pieza::Tipo::Paginas:
-            return Valor{Valor::Tipo::Paginas, {}};
-        case Pieza::Tipo::Fecha:
-            return Valor{Valor::Tipo::Constante, contexto_.fecha.toString(QStringLiteral("dd/MM/yyyy"))};
-        case Pieza::Tipo::Calculo:
-            return calculo(pieza, linea);
-        case Pieza::Tipo::Campo:
-            break;
-        }
-        const QString campo = QLatin1Char('{') + (pieza.tabla.isEmpty() ? QString() : pieza.tabla + QLatin1Char('.'))
-            + pieza.texto + QLatin1Char('}');
-        if (pieza.tabla.isEmpty() || pieza.tabla.compare(p_.tablaDetalle, Qt::CaseInsensitive) == 0)
-            return Valor{Valor::Tipo::Columna, {}, columnaDeDetalle(pieza.texto, campo, linea)};
-        if (pieza.tabla.compare(PrimeraFila, Qt::CaseInsensitive) == 0) {
-            const int i = columnaDeDetalle(pieza.texto, campo, linea);
-            const QVector<QStringList>& filas = datos_.detalle.filas;
-            return Valor{Valor::Tipo::Constante, i < 0 || filas.isEmpty() ? QString() : filas.first().value(i)};
-        }
-        const TablaDatos* tabla = datos_.tabla(pieza.tabla);
-        if (!tabla) {
-            avisar(QStringLiteral("La plantilla «%1» lee la tabla «%2», que no existe en la base de impresión.")
-                       .arg(p_.archivo, pieza.tabla));
-            return {};
-        }
-        if (!tabla->existe)
-            return {};
-        const int i = tabla->columna(pieza.texto);
-        if (i < 0) {
-            avisarColumna(campo, tabla->nombre, linea);
-            return {};
-        }
-        return Valor{Valor::Tipo::Constante, tabla->filas.isEmpty() ? QString() : tabla->filas.first().value(i)};
-    }
+    CondicionCompilada compilar(const Condicion& c, int linea) { return valores_.compilar(c, linea); }
 
-    Valor calculo(const Pieza& pieza, int linea)
-    {
-        Valor v{Valor::Tipo::Calculo, {}};
-        for (const Termino& t : pieza.terminos) {
-            TerminoCompilado tc{t.tipo, t.signo, t.numero};
-            if (t.tipo == Termino::Tipo::Campo) {
-                const Valor campo = resolver(Pieza{Pieza::Tipo::Campo, t.columna, t.tabla, {}}, linea);
-                tc.columna = campo.tipo == Valor::Tipo::Columna ? campo.columna : -1;
-                tc.constante = campo.texto;
-                tc.existe = campo.tipo == Valor::Tipo::Constante || campo.columna >= 0;
-            } else if (t.tipo == Termino::Tipo::Suma || t.tipo == Termino::Tipo::Cuenta) {
-                tc.columna = columnaDeDetalle(t.columna, QLatin1Char('{') + t.columna + QLatin1Char('}'), linea);
-            }
-            v.terminos << tc;
-        }
-        return v;
-    }
-
-    CondicionCompilada compilar(const Condicion& c, int linea)
-    {
-        CondicionCompilada cc;
-        cc.negada = c.negada;
-        for (const Prueba& p : c.pruebas)
-            cc.pruebas << PruebaCompilada{p.operador, resolver(p.izquierda, linea), resolver(p.derecha, linea)};
-        return cc;
-    }
-
-    bool cumple(const CondicionCompilada& c, const Ambito& a) const
-    {
-        if (!c.definida())
-            return true;
-        const bool todas = std::all_of(c.pruebas.cbegin(), c.pruebas.cend(), [&](const PruebaCompilada& p) {
-            return comparar(p.operador, evaluar(p.izquierda, a), evaluar(p.derecha, a));
-        });
-        return todas != c.negada;
-    }
+    bool cumple(const CondicionCompilada& c, const Ambito& a) const { return valores_.cumple(c, a); }
 
     QImage imagen(const Elemento& e)
     {
@@ -443,7 +160,7 @@ private:
             item.e = &e;
             item.rect = e.rect;
             for (const Pieza& pieza : e.piezas) {
-                item.valores << resolver(pieza, e.linea);
+                item.valores << valores_.resolver(pieza, e.linea);
                 const Valor& v = item.valores.last();
                 item.conPagina = item.conPagina || v.tipo == Valor::Tipo::Pagina
                     || std::any_of(v.terminos.cbegin(), v.terminos.cend(),
@@ -489,66 +206,8 @@ private:
     {
         QString texto;
         for (const Valor& v : item.valores)
-            texto += evaluar(v, a);
+            texto += valores_.evaluar(v, a);
         return texto;
-    }
-
-    QString evaluar(const Valor& v, const Ambito& a) const
-    {
-        switch (v.tipo) {
-        case Valor::Tipo::Constante:
-            return v.texto;
-        case Valor::Tipo::Columna:
-            return a.fila && v.columna >= 0 ? a.fila->value(v.columna) : QString();
-        case Valor::Tipo::Pagina:
-            return QString::number(a.pagina);
-        case Valor::Tipo::Paginas:
-            return MarcaPaginas;
-        case Valor::Tipo::Calculo:
-            break;
-        }
-        qint64 total = 0;
-        for (const TerminoCompilado& t : v.terminos) {
-            std::optional<qint64> n;
-            switch (t.tipo) {
-            case Termino::Tipo::Numero:
-                n = t.numero;
-                break;
-            case Termino::Tipo::Pagina:
-                n = a.pagina;
-                break;
-            case Termino::Tipo::Campo:
-                n = entero(t.columna >= 0 ? (a.fila ? a.fila->value(t.columna) : QString()) : t.constante);
-                break;
-            case Termino::Tipo::Suma:
-            case Termino::Tipo::Cuenta:
-            case Termino::Tipo::Filas:
-                n = agregado(t, a);
-                break;
-            }
-            // A value that is not a whole number leaves the result blank
-            // rather than print a wrong figure.
-            if (!n || !t.existe)
-                return QString();
-            total += t.signo * *n;
-        }
-        return QString::number(total);
-    }
-
-    qint64 agregado(const TerminoCompilado& t, const Ambito& a) const
-    {
-        const QVector<QStringList>& filas = datos_.detalle.filas;
-        if (t.tipo == Termino::Tipo::Filas)
-            return a.hasta - a.desde;
-        qint64 total = 0;
-        for (int i = a.desde; i < a.hasta && t.columna >= 0; ++i) {
-            const QString& valor = filas.at(i).at(t.columna);
-            if (t.tipo == Termino::Tipo::Cuenta)
-                total += valor.trimmed().isEmpty() ? 0 : 1;
-            else
-                total += entero(valor).value_or(0);
-        }
-        return total;
     }
 
     static double pie(const Elemento& e)
@@ -585,7 +244,7 @@ private:
             if (conTexto && (item.e->tipo == Elemento::Tipo::Texto || item.e->tipo == Elemento::Tipo::Marca))
                 ip.texto = evaluar(item, prep.ambito);
             if (conTexto && item.e->tipo == Elemento::Tipo::Texto && !item.conPagina && !item.conPaginas)
-                ip.medido = medir(item, ip.texto, altoDisponible(*b.banda, *item.e), ip.negrita);
+                ip.medido = medirItem(item, ip.texto, altoDisponible(*b.banda, *item.e), ip.negrita);
             prep.items << ip;
         }
         if (alto > prep.alto)
@@ -926,7 +585,7 @@ private:
         for (const TextoPendiente& t : pendientes_) {
             QString texto = t.texto;
             texto.replace(MarcaPaginas, total);
-            agregarTexto(doc_.paginas[t.pagina], *t.item, medir(*t.item, texto, t.rect.height(), t.negrita), t.rect,
+            agregarTexto(doc_.paginas[t.pagina], *t.item, medirItem(*t.item, texto, t.rect.height(), t.negrita), t.rect,
                          t.negrita);
         }
     }
@@ -934,10 +593,11 @@ private:
     const Plantilla& p_;
     const Datos& datos_;
     const Contexto& contexto_;
+    Avisos avisos_;
+    Evaluador valores_;
     Documento doc_;
     QSizeF papel_;
     double cuerpo_ = 0;  // what an empty page holds between its header and footer
-    QSet<QString> avisados_;
     QHash<QString, QImage> imagenes_;
     BandaCompilada encabezadoInforme_, pieInforme_, encabezadoPagina_, piePagina_, detalle_, restoPagina_, sinDatos_;
     QVector<GrupoCompilado> grupos_;
