@@ -15,7 +15,8 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
-#include "notas/CopiasAlumno.h"
+#include "alumnos/CopiaAlumno.h"
+#include "common/Seguimiento.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -607,6 +608,7 @@ void Alumnos::actualizarDerivados(qint64 legajo)
     if (rs.eof())
         return;
     CopiaAlumno copia;
+    copia.legajoAnterior = LegajoCargado;
     copia.legajo = legajo;
     copia.apellido = rs.field(QStringLiteral("apellido")).toText();
     copia.nombres = rs.field(QStringLiteral("nombres")).toText();
@@ -618,7 +620,7 @@ void Alumnos::actualizarDerivados(qint64 legajo)
     const QString nomcomp = ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso);
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nomcomp"), nomcomp}});
-    ActualizarCopiasAlumno(base(), LegajoCargado, copia);
+    Seguimiento<CopiaAlumno>::seguir(base(), copia);
 }
 
 // The student's changed fields and what follows from them in one transaction:

@@ -1,6 +1,5 @@
 #include "alumnos/Alumnos.h"
 #include "alumnos/TablasAlumnos.h"
-#include "common/Impresion.h"
 
 namespace {
 
@@ -8,6 +7,6 @@ const Esquema::Registro tablas(3, Base::Principal, tablasAlumnos);
 
 const Pantallas::Registro alumnos(QStringLiteral("Alumnos"), []() -> Pantalla* { return new Alumnos; });
 
-const BotonesDeImpresion botonesSancion(QStringLiteral("Sancion"), {QStringLiteral("Aplicar")});
+const Pantallas::CierreAlTerminar cierreAlumnos(QStringLiteral("Alumnos"));
 
 }

@@ -58,6 +58,7 @@ Sancion::Sancion(qint64 legajo, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Sanciones"));
     construir();
+    RegistrarBotonesDeImpresion(this, {Aplicar});
     cargar(legajo);
 }
 

@@ -5,6 +5,7 @@
 #include "asistencia/Ausencias.h"
 #include "asistencia/Horario.h"
 #include "common/Fechas.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
@@ -88,6 +89,7 @@ Asistencia::Asistencia(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Asistencia"));
     construir();
+    RegistrarBotonesDeImpresion(this, {btonImprimir});
     FechaParte->setDate(QDate::currentDate());
     ActualizarFechaParte();
     VistaPartesDiarios();

@@ -1,7 +1,6 @@
 #include "asistencia/Asistencia.h"
 #include "asistencia/ConfigAsist.h"
 #include "asistencia/TablasAsistencia.h"
-#include "common/Impresion.h"
 
 namespace {
 
@@ -10,6 +9,6 @@ const Esquema::Registro tablas(6, Base::Principal, tablasAsistencia);
 const Pantallas::Registro asistencia(QStringLiteral("Asistencia"), []() -> Pantalla* { return new Asistencia; });
 const Pantallas::Registro configAsist(QStringLiteral("ConfigAsist"), []() -> Pantalla* { return new ConfigAsist; });
 
-const BotonesDeImpresion botonesAsistencia(QStringLiteral("Asistencia"), {QStringLiteral("btonImprimir")});
+const Pantallas::CierreAlTerminar cierreAsistencia(QStringLiteral("Asistencia"));
 
 }

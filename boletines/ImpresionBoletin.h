@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boletines/EleccionImpresion.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QList>
 #include <QString>

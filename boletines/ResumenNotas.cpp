@@ -1,7 +1,7 @@
 #include "boletines/ResumenNotas.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "boletines/EleccionImpresion.h"
+#include "notas/EleccionImpresion.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"

@@ -112,6 +112,7 @@ Constancias::Constancias(QWidget* parent)
     setWindowTitle(QStringLiteral("Constancias"));
     setSizeGripEnabled(true);
     construir();
+    RegistrarBotonesDeImpresion(this, {btonImprimir});
     cargar();
 }
 

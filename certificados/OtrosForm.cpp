@@ -2,7 +2,8 @@
 #include "certificados/PanelesOtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "boletines/EleccionImpresion.h"
+#include "common/Impresion.h"
+#include "notas/EleccionImpresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -73,6 +74,7 @@ OtrosForm::OtrosForm(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Otros Formularios"));
     construir();
+    RegistrarBotonesDeImpresion(this, {ImprimeActa, Imprimir, PrintFicha});
     cargar();
 }
 

@@ -1,7 +1,7 @@
 #include "certificados/OtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "boletines/EleccionImpresion.h"
+#include "notas/EleccionImpresion.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"

@@ -2,7 +2,6 @@
 #include "certificados/Constancias.h"
 #include "certificados/OtrosForm.h"
 #include "certificados/TablasCertificados.h"
-#include "common/Impresion.h"
 
 namespace {
 
@@ -13,10 +12,5 @@ const Pantallas::Registro constancias(QStringLiteral("Constancias"), []() -> Pan
 const Pantallas::Registro otrosForm(QStringLiteral("OtrosForm"), []() -> Pantalla* { return new OtrosForm; });
 // No menu opens it.
 const Pantallas::Registro certificado(QStringLiteral("Certificado"), []() -> Pantalla* { return new Certificado; });
-
-const BotonesDeImpresion botonesConstancias(QStringLiteral("Constancias"), {QStringLiteral("btonImprimir")});
-const BotonesDeImpresion botonesOtrosForm(QStringLiteral("OtrosForm"), {QStringLiteral("ImprimeActa"),
-                                                                        QStringLiteral("Imprimir"),
-                                                                        QStringLiteral("PrintFicha")});
 
 }

@@ -87,6 +87,11 @@ void FijarDirectorioAplicacion(const QString& carpeta)
     carpetaFijada() = carpeta;
 }
 
+QString RutaBaseAplicacion()
+{
+    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("Db.mdb"));
+}
+
 QString LeerIni(const QString& archivo, const QString& seccion, const QString& clave)
 {
     QString actual;

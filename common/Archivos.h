@@ -7,6 +7,8 @@
 QString DameDirectorioAplicacion();
 // Tests point the application folder at a temporary folder.
 void FijarDirectorioAplicacion(const QString& carpeta);
+// The application folder's database.
+QString RutaBaseAplicacion();
 
 // One key of an initialisation file ("[Seccion]" lines, "clave=valor" lines,
 // section and key names compared without regard to case, as Windows does).

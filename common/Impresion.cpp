@@ -3,28 +3,28 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/frmReporte.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QAbstractButton>
-#include <QPair>
 #include <QPointer>
 
 #include <optional>
 
 namespace {
 
-VentanaDeReporte::Fabrica& fabricaDeVentana()
-{
-    static VentanaDeReporte::Fabrica fabrica = nullptr;
-    return fabrica;
-}
+struct BotonesDePantalla {
+    QPointer<Pantalla> pantalla;
+    QList<QPointer<QAbstractButton>> botones;
+};
 
-QList<QPair<QString, QStringList>>& botonesRegistrados()
+// Entries of screens already destroyed are dropped as new ones come.
+QList<BotonesDePantalla>& botonesRegistrados()
 {
-    static QList<QPair<QString, QStringList>> botones;
-    return botones;
+    static QList<BotonesDePantalla> registrados;
+    return registrados;
 }
 
 void avisarFallo(const QString& detalle)
@@ -101,31 +101,27 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
         return false;
     }
     TipoReporte = clave;
-    QDialog* ventana = fabricaDeVentana()(clave);
+    auto* ventana = new frmReporte(clave);
     boton.entregarA(ventana);
     reloj.reset();
     Pantallas::mostrarModal(ventana);
     return true;
 }
 
-VentanaDeReporte::VentanaDeReporte(Fabrica fabrica)
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones)
 {
-    fabricaDeVentana() = fabrica;
-}
-
-BotonesDeImpresion::BotonesDeImpresion(const QString& pantalla, const QStringList& botones)
-{
-    botonesRegistrados().append({pantalla, botones});
+    QList<BotonesDePantalla>& registrados = botonesRegistrados();
+    registrados.removeIf([](const BotonesDePantalla& b) { return !b.pantalla; });
+    registrados.append({pantalla, QList<QPointer<QAbstractButton>>(botones.cbegin(), botones.cend())});
 }
 
 void HabilitarImpresion()
 {
-    for (const auto& [nombre, botones] : botonesRegistrados()) {
-        QWidget* pantalla = Pantallas::abierta(nombre);
-        if (!pantalla)
+    for (const BotonesDePantalla& registrada : botonesRegistrados()) {
+        if (!registrada.pantalla || registrada.pantalla->cerrada())
             continue;
-        for (const QString& nombreBoton : botones) {
-            if (auto* boton = pantalla->findChild<QAbstractButton*>(nombreBoton))
+        for (QAbstractButton* boton : registrada.botones) {
+            if (boton)
                 boton->setEnabled(true);
         }
     }

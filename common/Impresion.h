@@ -11,6 +11,7 @@
 #include <functional>
 
 class Database;
+class Pantalla;
 class QDialog;
 
 // How a print routine behaves while its report window is open.
@@ -50,20 +51,9 @@ QString PlantillaDeReporte(const QString& clave);
 // The report key of the last report window opened in this run.
 inline QString TipoReporte;
 
-// The report window a print opens for its key; the shell gives it from its
-// Registro.cpp.
-class VentanaDeReporte {
-public:
-    using Fabrica = QDialog* (*)(const QString& clave);
-    explicit VentanaDeReporte(Fabrica fabrica);
-};
-
-// Each folder registers, from its Registro.cpp, the print buttons of its
-// screens, by screen and button name.
-class BotonesDeImpresion {
-public:
-    BotonesDeImpresion(const QString& pantalla, const QStringList& botones);
-};
+// A printing screen registers its print buttons as it builds them; they are
+// given back while the screen is open.
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones);
 
 // The printing screen's side of a print, after it has validated its choices:
 // fills the print tables through llenar (in one transaction), sets

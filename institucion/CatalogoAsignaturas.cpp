@@ -8,7 +8,8 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "notas/ConsultasNotas.h"
+#include "common/Seguimiento.h"
+#include "institucion/MateriaRenombrada.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -242,13 +243,13 @@ void CatalogoAsignaturas::guardar()
     CargarListaAsignaturas();
 }
 
-// The copies of the subject follow the catalogue: its name in the grade rows
-// (whose table may not exist yet), name and abbreviations in the course slots.
+// The copies of the subject follow the catalogue: its name where other folders
+// keep it (the grade rows), name and abbreviations in the course slots.
 void CatalogoAsignaturas::propagar(qint64 id)
 {
     Database& db = Module1::BaseDatos;
     const QString idTexto = QString::number(id);
-    RenombrarMateriaEnNotas(db, idTexto, NomAsignat->text());
+    Seguimiento<MateriaRenombrada>::seguir(db, {idTexto, NomAsignat->text()});
     db.exec(QStringLiteral("UPDATE asignamat SET asignacion = ?, abrevboletin = ?, abrevcalif = ? WHERE idmateria = ?"),
             {NomAsignat->text(), AbrevAsignat->text(), Abrev2Asig->text(), idTexto});
 }

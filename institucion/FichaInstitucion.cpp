@@ -1,11 +1,12 @@
 #include "institucion/FichaInstitucion.h"
 
+#include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
-#include "shell/Inicio.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -84,7 +85,7 @@ FichaInstitucion FichaInstitucion::leer()
 void FichaInstitucion::guardar() const
 {
     QString cp = escribir(Module1::BaseDatos, *this);
-    const QString rutaAplicacion = Inicio::rutaBaseAplicacion();
+    const QString rutaAplicacion = RutaBaseAplicacion();
     if (!esLaMisma(Module1::BaseDatos, rutaAplicacion)) {
         Database aplicacion;
         if (!aplicacion.open(rutaAplicacion))
@@ -92,11 +93,28 @@ void FichaInstitucion::guardar() const
         cp = escribir(aplicacion, *this);
     }
     const auto [calle, numero] = calleYNumero(domicilio);
-    Module1::DomicilioInstitucion = Inicio::lineaDomicilio(calle, numero, cp, localidad);
+    Module1::DomicilioInstitucion = LineaDomicilio(calle, numero, cp, localidad);
 }
 
 bool FichaInstitucion::operator==(const FichaInstitucion& o) const
 {
     return nombre == o.nombre && domicilio == o.domicilio && localidad == o.localidad && telefono == o.telefono
         && otroTelefono == o.otroTelefono && correo == o.correo;
+}
+
+QString LineaDomicilio(const QString& calle, const QString& numero, const QString& cp, const QString& localidad)
+{
+    // Only the parts the record holds: no empty brackets, no doubled blanks.
+    QStringList partes;
+    auto agregar = [&partes](const QString& parte) {
+        const QString limpia = parte.simplified();
+        if (!limpia.isEmpty())
+            partes << limpia;
+    };
+    agregar(calle);
+    agregar(numero);
+    if (!cp.simplified().isEmpty())
+        agregar(QStringLiteral("(%1)").arg(cp.simplified()));
+    agregar(localidad);
+    return partes.join(QLatin1Char(' '));
 }

@@ -24,3 +24,7 @@ struct FichaInstitucion {
     bool operator==(const FichaInstitucion& otra) const;
     bool operator!=(const FichaInstitucion& otra) const { return !(*this == otra); }
 };
+
+// The address line: street, number, postal code in parentheses, town; parts
+// left empty are skipped with their brackets and blanks.
+QString LineaDomicilio(const QString& calle, const QString& numero, const QString& cp, const QString& localidad);

@@ -5,11 +5,10 @@
 #include "common/pantallas/ListaReporte.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Navegacion.h"
 #include "common/datos/Recordset.h"
 #include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
-#include "shell/Configuracion.h"
-#include "shell/Navegacion.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -230,5 +229,5 @@ void Institucion::resolucion()
 // leaves the user at the main menu.
 void Institucion::cerrar()
 {
-    Navegacion::cerrarYDespues(this, AbrirConfiguracion);
+    Navegacion::cerrarYDespues(this, Navegacion::abrirConfiguracion);
 }

@@ -1,5 +1,6 @@
 #include "legajosdocentes/FrmFirmas.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -25,6 +26,7 @@ FrmFirmas::FrmFirmas(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Libro de Firmas"));
     construir();
+    RegistrarBotonesDeImpresion(this, {VistaDe, VistaIz});
     ReiniciarPlanilla();
     CalcularSemana();
     CargarLibros();

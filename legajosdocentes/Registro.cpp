@@ -1,4 +1,3 @@
-#include "common/Impresion.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "legajosdocentes/FrmFirmas.h"
 #include "legajosdocentes/TablasDocentes.h"
@@ -11,6 +10,6 @@ const Esquema::Registro tablasImpresion(9, Base::Impresion, tablasImpresionDocen
 const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantalla* { return new FrmDocentes; });
 const Pantallas::Registro firmas(QStringLiteral("FrmFirmas"), []() -> Pantalla* { return new FrmFirmas; });
 
-const BotonesDeImpresion botonesFirmas(QStringLiteral("FrmFirmas"), {QStringLiteral("VistaDe"), QStringLiteral("VistaIz")});
+const Pantallas::CierreAlTerminar cierreFrmDocentes(QStringLiteral("FrmDocentes"));
 
 }

@@ -2,7 +2,8 @@
 #include "listados/TiposListado.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "boletines/EleccionImpresion.h"
+#include "notas/EleccionImpresion.h"
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -98,6 +99,7 @@ Listados::Listados(QWidget* parent)
     setWindowTitle(QStringLiteral("Listados"));
     setSizeGripEnabled(true);
     construir();
+    RegistrarBotonesDeImpresion(this, {btonImprimir});
     inicializar();
 }
 

@@ -9,7 +9,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "mantenimiento/CicloLectivo.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QFrame>
 #include <QGridLayout>

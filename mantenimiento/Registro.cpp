@@ -1,3 +1,4 @@
+#include "common/Timbre.h"
 #include "mantenimiento/AActivo.h"
 #include "mantenimiento/Alarma.h"
 #include "mantenimiento/Backup.h"
@@ -12,5 +13,9 @@ const Pantallas::Registro alarma(QStringLiteral("Alarma"), []() -> Pantalla* { r
 const Pantallas::Registro backup(QStringLiteral("Backup"), []() -> Pantalla* { return new Backup; });
 const Pantallas::Registro aActivo(QStringLiteral("AActivo"), []() -> Pantalla* { return new AActivo; });
 const Pantallas::Registro nuevoCiclo(QStringLiteral("NuevoCiclo"), []() -> Pantalla* { return new NuevoCiclo; });
+
+const Timbre::Registro timbre([](int fila) -> Pantalla* { return new Alarma(Alarma::Timbre, fila); });
+
+const Pantallas::CierreAlTerminar cierreAlarma(QStringLiteral("Alarma"));
 
 }

@@ -3,6 +3,7 @@
 #include "alumnos/ConsultasAlumnos.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
+#include "institucion/MateriaRenombrada.h"
 
 void AbrirNotasAlumno(Recordset& notas, qint64 legajo)
 {
@@ -36,8 +37,9 @@ void AbrirNotasSinDefinitiva(Recordset& notas, qint64 idCurso)
                     {idCurso});
 }
 
-void RenombrarMateriaEnNotas(Database& db, const QString& idMateria, const QString& nombre)
+void RenombrarMateriaEnNotas(Database& db, const MateriaRenombrada& materia)
 {
     if (db.hasTable(QStringLiteral("califanual")))
-        db.exec(QStringLiteral("UPDATE califanual SET asignatura = ? WHERE codmateria = ?"), {nombre, idMateria});
+        db.exec(QStringLiteral("UPDATE califanual SET asignatura = ? WHERE codmateria = ?"),
+                {materia.nombre, materia.idMateria});
 }

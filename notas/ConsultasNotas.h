@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+struct MateriaRenombrada;
 class Recordset;
 enum class OrdenAlumnos;
 
@@ -19,4 +20,4 @@ void AbrirNotasMateria(Recordset& notas, const QString& descCurso, const QString
 // in the exam sheet's order.
 void AbrirNotasSinDefinitiva(Recordset& notas, qint64 idCurso);
 // The subject's new name in its grade rows, when this database has them yet.
-void RenombrarMateriaEnNotas(Database& db, const QString& idMateria, const QString& nombre);
+void RenombrarMateriaEnNotas(Database& db, const MateriaRenombrada& materia);

@@ -5,8 +5,9 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 
-void ActualizarCopiasAlumno(Database& db, qint64 legajoAnterior, const CopiaAlumno& alumno)
+void ActualizarCopiasAlumno(Database& db, const CopiaAlumno& alumno)
 {
+    const qint64 legajoAnterior = alumno.legajoAnterior;
     const QString completo = ClavesAlumno::nombreCompleto(alumno.apellido, alumno.nombres);
     if (db.hasTable(QStringLiteral("califanual"))) {
         Fila::modificarPor(db, QStringLiteral("califanual"), QStringLiteral("legajo"), legajoAnterior,

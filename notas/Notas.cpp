@@ -1,5 +1,6 @@
 #include "notas/Notas.h"
 
+#include "common/Impresion.h"
 #include "common/datos/Recordset.h"
 #include "common/Module1.h"
 #include "common/pantallas/BarraHerramientas.h"
@@ -63,6 +64,7 @@ Notas::Notas(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Calificaciones"));
     construir();
+    RegistrarBotonesDeImpresion(this, {btonImprimir, paginaCurso->imprimirPlanilla()});
 
     elecciones->CargarCursos();
     paginaCurso->promediar()->hide();

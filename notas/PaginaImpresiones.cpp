@@ -1,13 +1,12 @@
 #include "notas/PaginaImpresiones.h"
 
-#include "boletines/ImpresionBoletin.h"
-#include "boletines/ImpresionCalificador.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/BusarAl.h"
 #include "notas/EleccionesNotas.h"
 #include "notas/Grillas.h"
+#include "notas/ImpresionesNotas.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -264,10 +263,10 @@ void PaginaImpresiones::alImprimir()
 {
     switch (impreso) {
     case Impreso::Boletines:
-        enfocar(ImpresionBoletin::imprimir(eleccionImpresion(), btonImprimir));
+        enfocar(ImpresionesNotas::boletines(eleccionImpresion(), btonImprimir));
         break;
     case Impreso::Calificadores:
-        enfocar(ImpresionCalificador::imprimir(eleccionImpresion(), btonImprimir));
+        enfocar(ImpresionesNotas::calificadores(eleccionImpresion(), btonImprimir));
         break;
     case Impreso::Ninguno:
         avisarSinTipo();

@@ -1,5 +1,7 @@
-#include "common/Impresion.h"
+#include "common/Seguimiento.h"
 #include "notas/BusarAl.h"
+#include "notas/ConsultasNotas.h"
+#include "notas/CopiasAlumno.h"
 #include "notas/Notas.h"
 #include "notas/TablasNotas.h"
 
@@ -10,7 +12,10 @@ const Esquema::Registro tablas(4, Base::Principal, tablasNotas);
 const Pantallas::Registro notas(QStringLiteral("Notas"), []() -> Pantalla* { return new Notas; });
 const Pantallas::Registro busarAl(QStringLiteral("BusarAl"), []() -> Pantalla* { return new BusarAl; });
 
-const BotonesDeImpresion botonesNotas(QStringLiteral("Notas"),
-                                      {QStringLiteral("btonImprimir"), QStringLiteral("PrintPlanilla")});
+// The grade and report-card rows keep copies of the student and the subject.
+const Seguimiento<CopiaAlumno> copiasAlumno(ActualizarCopiasAlumno);
+const Seguimiento<MateriaRenombrada> nombreMateria(RenombrarMateriaEnNotas);
+
+const Pantallas::CierreAlTerminar cierreNotas(QStringLiteral("Notas"));
 
 }

@@ -1,5 +1,6 @@
 #include "shell/Conexion.h"
 
+#include "common/Archivos.h"
 #include "common/pantallas/Controles.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
@@ -160,7 +161,7 @@ bool Conexion::guardarCarpeta()
     // is safely stored, so a failure changes nothing.
     Database aplicacion;
     QString error;
-    if (!aplicacion.open(Inicio::rutaBaseAplicacion())) {
+    if (!aplicacion.open(RutaBaseAplicacion())) {
         error = aplicacion.lastError();
     } else {
         try {

@@ -3,7 +3,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

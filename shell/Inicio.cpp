@@ -6,6 +6,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Instalacion.h"
+#include "institucion/FichaInstitucion.h"
 #include "shell/Clave.h"
 
 #include <QDate>
@@ -188,7 +189,7 @@ QString sinBarraFinal(QString carpeta)
 // The application folder's database, left open in its connection.
 bool prepararPrincipal(Database& aplicacion)
 {
-    return prepararBase(aplicacion, rutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true);
+    return prepararBase(aplicacion, RutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true);
 }
 
 // The print database and the document templates. A print database that
@@ -209,11 +210,6 @@ bool esBaseDelPrograma(const Database& db)
             return true;
     }
     return false;
-}
-
-QString rutaBaseAplicacion()
-{
-    return QDir(DameDirectorioAplicacion()).filePath(QStringLiteral("Db.mdb"));
 }
 
 QString rutaBaseImpresion()
@@ -241,24 +237,6 @@ void prepararImpresion()
     prepararBaseImpresion(Module1::BaseImpresion);
 }
 
-QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
-                       const QString& localidad)
-{
-    // Only the parts the record holds: no empty brackets, no doubled blanks.
-    QStringList partes;
-    auto agregar = [&partes](const QString& parte) {
-        const QString limpia = parte.simplified();
-        if (!limpia.isEmpty())
-            partes << limpia;
-    };
-    agregar(calle);
-    agregar(numero);
-    if (!cp.simplified().isEmpty())
-        agregar(QStringLiteral("(%1)").arg(cp.simplified()));
-    agregar(localidad);
-    return partes.join(QLatin1Char(' '));
-}
-
 Resultado arrancar()
 {
     using namespace Module1;
@@ -276,7 +254,7 @@ Resultado arrancar()
         if (!licencia.eof()) {
             CarpetaTrabajo = sinBarraFinal(licencia.field(QStringLiteral("rutabase")).toText());
             auto texto = [&licencia](const char* columna) { return licencia.field(QLatin1String(columna)).toText(); };
-            DomicilioInstitucion = lineaDomicilio(texto("calle"), texto("numero"), texto("cp"), texto("localidad"));
+            DomicilioInstitucion = LineaDomicilio(texto("calle"), texto("numero"), texto("cp"), texto("localidad"));
         }
     } catch (const DbError&) {
         // An unreadable record leaves the data folder empty, which falls back to local mode.
@@ -285,7 +263,7 @@ Resultado arrancar()
     const QString rutaDatos = QDir(CarpetaTrabajo).filePath(QStringLiteral("Db.mdb"));
     const QString canonica = QFileInfo(rutaDatos).canonicalFilePath();
     if (!CarpetaTrabajo.isEmpty() && !canonica.isEmpty()
-        && canonica == QFileInfo(rutaBaseAplicacion()).canonicalFilePath())
+        && canonica == QFileInfo(RutaBaseAplicacion()).canonicalFilePath())
         return resultado;
     BaseDatos.close();
     const Apertura apertura = CarpetaTrabajo.isEmpty() ? Apertura::NoDisponible : abrirBaseDatos(rutaDatos);
@@ -302,7 +280,7 @@ Resultado arrancar()
             // A read-only or busy data file still serves; its missing tables show up where used.
         }
     } else {
-        BaseDatos.open(rutaBaseAplicacion());
+        BaseDatos.open(RutaBaseAplicacion());
         CarpetaTrabajo = carpetaAplicacion;
         resultado.modoLocal = true;
         MsgBox(MensajeModoLocal, QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));

@@ -17,7 +17,6 @@ struct Resultado {
 // the data folder's file is used only when this holds.
 bool esBaseDelPrograma(const Database& db);
 
-QString rutaBaseAplicacion();
 QString rutaBaseImpresion();
 
 // Creates the application folder's database and print database when missing,
@@ -26,11 +25,6 @@ QString rutaBaseImpresion();
 bool prepararCarpetaAplicacion();
 // Creates a new main database with its institution row and ten bells.
 void crearBasePrincipal(const QString& ruta);
-
-// The address line: street, number, postal code in parentheses, town; parts
-// left empty are skipped with their brackets and blanks.
-QString lineaDomicilio(const QString& calle, const QString& numero, const QString& cp,
-                       const QString& localidad);
 
 // The start-up sequence up to the main menu; afterwards the main database is
 // open and the program-wide state is filled.

@@ -2,7 +2,7 @@
 
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QGridLayout>
 #include <QPushButton>

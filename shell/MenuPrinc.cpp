@@ -9,10 +9,10 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/Programa.h"
 #include "common/datos/Recordset.h"
-#include "mantenimiento/Alarma.h"
+#include "common/Timbre.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -265,7 +265,7 @@ void MenuPrinc::alTimer1()
     // One ringing window at a time; this check may run again inside it.
     if (pendientes.isEmpty() || (timbre && !timbre->cerrada()))
         return;
-    timbre = Pantallas::nueva<Alarma>(Alarma::Timbre, pendientes.takeFirst());
+    timbre = Timbre::crear(pendientes.takeFirst());
     if (timbre)
         Pantallas::mostrarModal(timbre);
 }
@@ -325,16 +325,14 @@ void MenuPrinc::salirDelSistema()
     TerminarPrograma();
 }
 
-// The open screens the program's end closes, in order; the teacher file, open
-// beside the menu, last. False when one stays open: its user chose to stay
-// with changes not saved, and the program goes on.
+// The open screens the program's end closes, the newest first: a screen
+// opened over another closes before it, the teacher file open beside the menu
+// after those opened over the menu. False when one stays open: its user chose
+// to stay with changes not saved, and the program goes on.
 bool MenuPrinc::cerrarPantallas()
 {
-    static const char* const abiertas[] = {"Notas",       "Listados",   "Alumnos", "SeleccMat",
-                                           "Institucion", "Asistencia", "Cursos",  "Configuracion",
-                                           "Autoridades", "Alarma",     "FrmDocentes"};
-    for (const char* nombre : abiertas) {
-        if (QWidget* w = Pantallas::abierta(QString::fromLatin1(nombre)); w && !w->close())
+    for (const QPointer<Pantalla>& pantalla : Pantallas::abiertasAlTerminar()) {
+        if (pantalla && !pantalla->cerrada() && !pantalla->close())
             return false;
     }
     return true;

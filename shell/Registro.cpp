@@ -1,9 +1,9 @@
-#include "common/Impresion.h"
+#include "common/pantallas/Navegacion.h"
+#include "shell/Configuracion.h"
 #include "shell/Conexion.h"
 #include "shell/TablasShell.h"
 #include "shell/Usuarios.h"
 #include "shell/VerificaTabla.h"
-#include "shell/frmReporte.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ const Pantallas::Registro conexion(QStringLiteral("Conexion"), []() -> Pantalla*
 const Pantallas::Registro usuarios(QStringLiteral("Usuarios"), []() -> Pantalla* { return new Usuarios; });
 const Pantallas::Registro verificaTabla(QStringLiteral("VerificaTabla"), []() -> Pantalla* { return new VerificaTabla; });
 
-const VentanaDeReporte ventanaDeReporte([](const QString& clave) -> QDialog* { return new frmReporte(clave); });
+const Navegacion::MenuConfiguracion menuConfiguracion(AbrirConfiguracion);
+
+const Pantallas::CierreAlTerminar cierreConfiguracion(QStringLiteral("Configuracion"));
 
 }

@@ -6,7 +6,7 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Clave.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

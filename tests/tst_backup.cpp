@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(escuelaEnArchivo(QFileInfo(enUso).dir().filePath(resguardos[0])), QStringLiteral("Otra"));
         QVERIFY(!QFileInfo::exists(enUso + QStringLiteral(".restaurando")));
         if (carpetaPropia)
-            QCOMPARE(escuelaEnArchivo(Inicio::rutaBaseAplicacion()), QString());
+            QCOMPARE(escuelaEnArchivo(RutaBaseAplicacion()), QString());
 
         // The folder and name of the backup are remembered for the next opening.
         w->close();

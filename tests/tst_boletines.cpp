@@ -10,7 +10,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/Notas.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

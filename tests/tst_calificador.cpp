@@ -7,7 +7,7 @@
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
 #include "notas/Notas.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QComboBox>
 #include <QLineEdit>

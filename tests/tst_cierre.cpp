@@ -3,6 +3,7 @@
 #include "support/Ventanas.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 #include "shell/Inicio.h"
@@ -376,7 +377,7 @@ private slots:
         QCOMPARE(marco.isVisible(), sigue || salida);
         // "Salir del Sistema" closed the database on its way out.
         if (!Module1::BaseDatos.isOpen())
-            QVERIFY(Module1::BaseDatos.open(Inicio::rutaBaseAplicacion()));
+            QVERIFY(Module1::BaseDatos.open(RutaBaseAplicacion()));
         const QList<QStringList> docentes = respuesta == QMessageBox::Yes ? QList<QStringList>{{"LÓPEZ"}, {"GÓMEZ"}}
                                                                            : QList<QStringList>{{"LÓPEZ"}};
         QCOMPARE(filasTabla(QStringLiteral("docentes"), {"apellido"}), docentes);

@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/datos/Recordset.h"
@@ -152,10 +153,10 @@ private slots:
         const QString carpetaElegida = elegida == QLatin1String("<app>") ? app.carpeta() : base.filePath(elegida);
         if (sinLicencia) {
             Database aplicacion;
-            aplicacion.open(Inicio::rutaBaseAplicacion());
+            aplicacion.open(RutaBaseAplicacion());
             aplicacion.exec(QStringLiteral("DELETE FROM Licencia"));
         }
-        const QString antes = rutabase(Inicio::rutaBaseAplicacion());
+        const QString antes = rutabase(RutaBaseAplicacion());
         const QString baseElegida = QDir(carpetaElegida).filePath(QStringLiteral("Db.mdb"));
         if (!archivo.isEmpty())
             reemplazarBase(baseElegida, archivo);
@@ -189,7 +190,7 @@ private slots:
         }
 
         const bool conectada = mensaje == 4;
-        QCOMPARE(rutabase(Inicio::rutaBaseAplicacion()), conectada ? carpetaElegida : antes);
+        QCOMPARE(rutabase(RutaBaseAplicacion()), conectada ? carpetaElegida : antes);
         QCOMPARE(app.terminaciones, conectada ? 1 : 0);
         QCOMPARE(Module1::BaseDatos.isOpen(), !conectada);
         // The data folder's own record is never touched.

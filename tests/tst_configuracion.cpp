@@ -5,7 +5,7 @@
 #include "institucion/Institucion.h"
 #include "shell/Configuracion.h"
 #include "shell/MenuPrinc.h"
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "shell/MenuPrinc.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QFileInfo>
 #include <QLabel>

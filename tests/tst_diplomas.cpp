@@ -5,7 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QComboBox>
 #include <QDateEdit>

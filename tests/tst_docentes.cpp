@@ -11,7 +11,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "shell/MenuPrinc.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QComboBox>
 #include <QDateEdit>

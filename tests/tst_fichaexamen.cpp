@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "legajosdocentes/FrmFirmas.h"
 #include "shell/MenuPrinc.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "common/pantallas/ListaReporte.h"
 #include "incentivos/Docentes.h"
 #include "shell/MenuPrinc.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "common/pantallas/ListaReporte.h"
 #include "incentivos/Docentes.h"
 #include "incentivos/ImporteEnLetras.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QDateEdit>
 #include <QLineEdit>

@@ -10,7 +10,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/report/ModeloPagina.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,7 +12,7 @@
 #include "notas/PaginaDatosBoletin.h"
 #include "notas/PaginaNotasCurso.h"
 #include "common/datos/Recordset.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 #include "shell/MenuPrinc.h"
 
 #include <QCheckBox>

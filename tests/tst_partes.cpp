@@ -7,7 +7,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QCheckBox>
 #include <QComboBox>

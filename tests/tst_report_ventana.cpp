@@ -6,7 +6,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Instalacion.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,15 +65,20 @@ frmReporte* ventanaAbierta()
     return Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
 }
 
-// A printing screen with its print button, as the printing screens build them.
-Pantalla* pantallaConBotones(const QString& nombre, const QStringList& botones)
+// A printing screen with its print buttons, registered as the printing
+// screens register them, and buttons that do not print.
+Pantalla* pantallaConBotones(const QString& nombre, const QStringList& deImpresion, const QStringList& otros = {})
 {
     auto* p = new Pantalla(nombre);
-    for (const QString& b : botones) {
+    QList<QAbstractButton*> registrados;
+    for (const QString& b : deImpresion + otros) {
         auto* boton = new QPushButton(b, p);
         boton->setObjectName(b);
         boton->setEnabled(false);
+        if (deImpresion.contains(b))
+            registrados << boton;
     }
+    RegistrarBotonesDeImpresion(p, registrados);
     return p;
 }
 
@@ -249,11 +254,12 @@ private slots:
     void habilitarSoloLasPantallasAbiertas()
     {
         Pantalla* notas = pantallaConBotones(QStringLiteral("Notas"),
-                                             {QStringLiteral("btonImprimir"), QStringLiteral("PrintPlanilla"),
-                                              QStringLiteral("btonCalcular")});
+                                             {QStringLiteral("btonImprimir"), QStringLiteral("PrintPlanilla")},
+                                             {QStringLiteral("btonCalcular")});
         Pantalla* otros = pantallaConBotones(QStringLiteral("OtrosForm"),
                                              {QStringLiteral("ImprimeActa"), QStringLiteral("Imprimir"),
-                                              QStringLiteral("PrintFicha"), QStringLiteral("Command7")});
+                                              QStringLiteral("PrintFicha")},
+                                             {QStringLiteral("Command7")});
         QWidget ajena;
         auto* botonAjeno = new QPushButton(&ajena);
         botonAjeno->setObjectName(QStringLiteral("Aplicar"));

@@ -9,7 +9,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include <QComboBox>
 #include <QDateEdit>

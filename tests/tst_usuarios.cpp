@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/datos/Recordset.h"
@@ -330,7 +331,7 @@ private slots:
         db().close();
         Module1::reiniciar();
         QVERIFY(Inicio::arrancar().seguir);
-        QCOMPARE(db().path(), Inicio::rutaBaseAplicacion());
+        QCOMPARE(db().path(), RutaBaseAplicacion());
 
         for (const QStringList& u : usuarios) {
             const QString valor = guardada(u[0]);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 
 namespace {
@@ -23,6 +24,12 @@ QHash<QString, Pantallas::Registro::Fabrica>& fabricas()
 {
     static QHash<QString, Pantallas::Registro::Fabrica> f;
     return f;
+}
+
+QSet<QString>& cierranAlTerminar()
+{
+    static QSet<QString> nombres;
+    return nombres;
 }
 
 bool& sinEspera()
@@ -119,6 +126,21 @@ QWidget* Pantallas::abierta(const QString& nombre)
             return hijo;
     }
     return nullptr;
+}
+
+Pantallas::CierreAlTerminar::CierreAlTerminar(const QString& nombre)
+{
+    cierranAlTerminar().insert(nombre);
+}
+
+QList<QPointer<Pantalla>> Pantallas::abiertasAlTerminar()
+{
+    QList<QPointer<Pantalla>> abiertas;
+    for (auto p = registro().crbegin(); p != registro().crend(); ++p) {
+        if (*p && !(*p)->cerrada() && cierranAlTerminar().contains((*p)->objectName()))
+            abiertas << *p;
+    }
+    return abiertas;
 }
 
 Pantallas::Registro::Registro(const QString& nombre, Fabrica fabrica)

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +54,15 @@ namespace Pantallas {
 
 // The open screen of that name, or null; a closed screen is never created for this.
 QWidget* abierta(const QString& nombre);
+
+// Each folder names, from its Registro.cpp, the screens of its own that the
+// program's end closes, asking first about edits not saved.
+class CierreAlTerminar {
+public:
+    explicit CierreAlTerminar(const QString& nombre);
+};
+// The open screens the program's end closes, the newest first.
+QList<QPointer<Pantalla>> abiertasAlTerminar();
 
 template <typename T>
 T* abiertaComo(const QString& nombre)

@@ -34,7 +34,7 @@ AppTemporal::AppTemporal(bool abrir)
     FijarTerminador([this] { ++terminaciones; });
     if (abrir) {
         Inicio::prepararCarpetaAplicacion();
-        Module1::BaseDatos.open(Inicio::rutaBaseAplicacion());
+        Module1::BaseDatos.open(RutaBaseAplicacion());
         Module1::BaseImpresion.open(Inicio::rutaBaseImpresion());
         Module1::CarpetaTrabajo = dir_.path();
     }

@@ -1,4 +1,4 @@
-#include "shell/Navegacion.h"
+#include "common/pantallas/Navegacion.h"
 
 #include "common/pantallas/Pantalla.h"
 
@@ -11,6 +11,12 @@ Fabrica& sustituta()
 {
     static Fabrica f;
     return f;
+}
+
+MenuConfiguracion::Abrir& menuConfiguracion()
+{
+    static MenuConfiguracion::Abrir abrir = nullptr;
+    return abrir;
 }
 
 }
@@ -52,6 +58,17 @@ void abrirModal(const QString& nombre)
 {
     if (Pantalla* pantalla = crear(nombre))
         Pantallas::mostrarModal(pantalla);
+}
+
+MenuConfiguracion::MenuConfiguracion(Abrir abrir)
+{
+    menuConfiguracion() = abrir;
+}
+
+void abrirConfiguracion()
+{
+    if (menuConfiguracion())
+        menuConfiguracion()();
 }
 
 void abrirSinModalidad(const QString& nombre)

@@ -31,4 +31,14 @@ void abrirModal(const QString& nombre);
 // Opens the screen without modality, or brings the open one to the front.
 void abrirSinModalidad(const QString& nombre);
 
+// The configuration menu, given by the shell from its Registro.cpp, so a
+// set-up screen it opened can bring it back.
+class MenuConfiguracion {
+public:
+    using Abrir = void (*)();
+    explicit MenuConfiguracion(Abrir abrir);
+};
+// Opens the configuration menu modally.
+void abrirConfiguracion();
+
 }

@@ -1,4 +1,4 @@
-#include "shell/frmReporte.h"
+#include "common/frmReporte.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"

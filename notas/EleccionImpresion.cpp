@@ -1,4 +1,4 @@
-#include "boletines/EleccionImpresion.h"
+#include "notas/EleccionImpresion.h"
 
 namespace Elecciones {
 

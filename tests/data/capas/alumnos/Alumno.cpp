@@ -1,0 +1,1 @@
+#include "notas/Nota.h"

@@ -1,0 +1,2 @@
+#include "alumnos/Alumno.h"
+#include <QString>
