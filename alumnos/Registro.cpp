@@ -7,6 +7,6 @@ const Esquema::Registro tablas(3, Base::Principal, tablasAlumnos);
 
 const Pantallas::Registro alumnos(QStringLiteral("Alumnos"), []() -> Pantalla* { return new Alumnos; });
 
-const Pantallas::CierreAlTerminar cierreAlumnos(QStringLiteral("Alumnos"));
+const Pantallas::CierreAlTerminar cierreAlumnos(QStringLiteral("Alumnos"), 3);
 
 }

@@ -9,6 +9,6 @@ const Esquema::Registro tablas(6, Base::Principal, tablasAsistencia);
 const Pantallas::Registro asistencia(QStringLiteral("Asistencia"), []() -> Pantalla* { return new Asistencia; });
 const Pantallas::Registro configAsist(QStringLiteral("ConfigAsist"), []() -> Pantalla* { return new ConfigAsist; });
 
-const Pantallas::CierreAlTerminar cierreAsistencia(QStringLiteral("Asistencia"));
+const Pantallas::CierreAlTerminar cierreAsistencia(QStringLiteral("Asistencia"), 6);
 
 }

@@ -11,9 +11,9 @@ const Pantallas::Registro institucion(QStringLiteral("Institucion"), []() -> Pan
 const Pantallas::Registro autoridades(QStringLiteral("Autoridades"), []() -> Pantalla* { return new Autoridades; });
 const Pantallas::Registro cursos(QStringLiteral("Cursos"), []() -> Pantalla* { return new Cursos; });
 
-const Pantallas::CierreAlTerminar cierreInstitucion(QStringLiteral("Institucion"));
-const Pantallas::CierreAlTerminar cierreCursos(QStringLiteral("Cursos"));
-const Pantallas::CierreAlTerminar cierreAutoridades(QStringLiteral("Autoridades"));
-const Pantallas::CierreAlTerminar cierreSeleccMat(QStringLiteral("SeleccMat"));
+const Pantallas::CierreAlTerminar cierreInstitucion(QStringLiteral("Institucion"), 5);
+const Pantallas::CierreAlTerminar cierreCursos(QStringLiteral("Cursos"), 7);
+const Pantallas::CierreAlTerminar cierreAutoridades(QStringLiteral("Autoridades"), 9);
+const Pantallas::CierreAlTerminar cierreSeleccMat(QStringLiteral("SeleccMat"), 4);
 
 }

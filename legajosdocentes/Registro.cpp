@@ -10,6 +10,6 @@ const Esquema::Registro tablasImpresion(9, Base::Impresion, tablasImpresionDocen
 const Pantallas::Registro docentes(QStringLiteral("FrmDocentes"), []() -> Pantalla* { return new FrmDocentes; });
 const Pantallas::Registro firmas(QStringLiteral("FrmFirmas"), []() -> Pantalla* { return new FrmFirmas; });
 
-const Pantallas::CierreAlTerminar cierreFrmDocentes(QStringLiteral("FrmDocentes"));
+const Pantallas::CierreAlTerminar cierreFrmDocentes(QStringLiteral("FrmDocentes"), 11);
 
 }

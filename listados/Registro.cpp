@@ -4,6 +4,6 @@ namespace {
 
 const Pantallas::Registro listados(QStringLiteral("Listados"), []() -> Pantalla* { return new Listados; });
 
-const Pantallas::CierreAlTerminar cierreListados(QStringLiteral("Listados"));
+const Pantallas::CierreAlTerminar cierreListados(QStringLiteral("Listados"), 2);
 
 }

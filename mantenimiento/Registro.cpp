@@ -16,6 +16,6 @@ const Pantallas::Registro nuevoCiclo(QStringLiteral("NuevoCiclo"), []() -> Panta
 
 const Timbre::Registro timbre([](int fila) -> Pantalla* { return new Alarma(Alarma::Timbre, fila); });
 
-const Pantallas::CierreAlTerminar cierreAlarma(QStringLiteral("Alarma"));
+const Pantallas::CierreAlTerminar cierreAlarma(QStringLiteral("Alarma"), 10);
 
 }

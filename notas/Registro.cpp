@@ -16,6 +16,6 @@ const Pantallas::Registro busarAl(QStringLiteral("BusarAl"), []() -> Pantalla* {
 const Seguimiento<CopiaAlumno> copiasAlumno(ActualizarCopiasAlumno);
 const Seguimiento<MateriaRenombrada> nombreMateria(RenombrarMateriaEnNotas);
 
-const Pantallas::CierreAlTerminar cierreNotas(QStringLiteral("Notas"));
+const Pantallas::CierreAlTerminar cierreNotas(QStringLiteral("Notas"), 1);
 
 }

@@ -16,6 +16,6 @@ const Pantallas::Registro verificaTabla(QStringLiteral("VerificaTabla"), []() ->
 
 const Navegacion::MenuConfiguracion menuConfiguracion(AbrirConfiguracion);
 
-const Pantallas::CierreAlTerminar cierreConfiguracion(QStringLiteral("Configuracion"));
+const Pantallas::CierreAlTerminar cierreConfiguracion(QStringLiteral("Configuracion"), 8);
 
 }

@@ -20,6 +20,18 @@
 
 namespace {
 
+// The names of the watched windows in the order they get their close.
+class OrdenDeCierre : public QObject {
+public:
+    QStringList nombres;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Close)
+            nombres << objeto->objectName();
+        return false;
+    }
+};
+
 void fijarHoras(const QList<QVariant>& horas)
 {
     Recordset rs(Module1::BaseDatos);
@@ -167,15 +179,20 @@ private slots:
         Kolmo frame;
         QVERIFY(frame.cargar());
         frame.show();
-        auto* notas = new Pantalla(QStringLiteral("Notas"));
         auto* alarma = new Pantalla(QStringLiteral("Alarma"));
+        auto* notas = new Pantalla(QStringLiteral("Notas"));
+        auto* alumnos = new Pantalla(QStringLiteral("Alumnos"));
         auto* otra = new Pantalla(QStringLiteral("Constancias"));
-        notas->show();
-        alarma->show();
-        otra->show();
+        OrdenDeCierre orden;
+        for (Pantalla* p : {alarma, notas, alumnos, otra}) {
+            p->installEventFilter(&orden);
+            p->show();
+        }
         QPointer<Pantalla> vigilada(otra);
         frame.close();
         QCOMPARE(app.terminaciones, 1);
+        // The office's own order, whichever was opened first.
+        QCOMPARE(orden.nombres, QStringList({"Notas", "Alumnos", "Alarma"}));
         QVERIFY(!Pantallas::abierta(QStringLiteral("Notas")));
         QVERIFY(!Pantallas::abierta(QStringLiteral("Alarma")));
         QVERIFY(Pantallas::abierta(QStringLiteral("Constancias")));

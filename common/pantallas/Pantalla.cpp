@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 QList<QPointer<Pantalla>>& registro()
@@ -26,10 +28,11 @@ QHash<QString, Pantallas::Registro::Fabrica>& fabricas()
     return f;
 }
 
-QSet<QString>& cierranAlTerminar()
+// Screen name → its turn at the program's end.
+QHash<QString, int>& cierranAlTerminar()
 {
-    static QSet<QString> nombres;
-    return nombres;
+    static QHash<QString, int> turnos;
+    return turnos;
 }
 
 bool& sinEspera()
@@ -128,9 +131,9 @@ QWidget* Pantallas::abierta(const QString& nombre)
     return nullptr;
 }
 
-Pantallas::CierreAlTerminar::CierreAlTerminar(const QString& nombre)
+Pantallas::CierreAlTerminar::CierreAlTerminar(const QString& nombre, int turno)
 {
-    cierranAlTerminar().insert(nombre);
+    cierranAlTerminar().insert(nombre, turno);
 }
 
 QList<QPointer<Pantalla>> Pantallas::abiertasAlTerminar()
@@ -140,6 +143,9 @@ QList<QPointer<Pantalla>> Pantallas::abiertasAlTerminar()
         if (*p && !(*p)->cerrada() && cierranAlTerminar().contains((*p)->objectName()))
             abiertas << *p;
     }
+    std::stable_sort(abiertas.begin(), abiertas.end(), [](const auto& a, const auto& b) {
+        return cierranAlTerminar().value(a->objectName()) < cierranAlTerminar().value(b->objectName());
+    });
     return abiertas;
 }
 

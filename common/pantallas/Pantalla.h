@@ -56,12 +56,14 @@ namespace Pantallas {
 QWidget* abierta(const QString& nombre);
 
 // Each folder names, from its Registro.cpp, the screens of its own that the
-// program's end closes, asking first about edits not saved.
+// program's end closes, asking first about edits not saved, and the turn each
+// takes: the office has always been asked in that order, the teacher file,
+// open beside the menu, last.
 class CierreAlTerminar {
 public:
-    explicit CierreAlTerminar(const QString& nombre);
+    CierreAlTerminar(const QString& nombre, int turno);
 };
-// The open screens the program's end closes, the newest first.
+// The open screens the program's end closes, by turn; two of one turn, the newest first.
 QList<QPointer<Pantalla>> abiertasAlTerminar();
 
 template <typename T>
