@@ -78,6 +78,7 @@ void AlumAusent::construir()
     Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Command1, &QPushButton::clicked, this, &AlumAusent::eliminar);
+    Ausente->fijarAceptar(Agregar);
     connect(Agregar, &QPushButton::clicked, this, [this] {
         if (modo_ == ModificarAusente)
             cambiarATarde();
@@ -230,7 +231,7 @@ void AlumAusent::buscar(const QString& texto)
 {
     Q_UNUSED(texto);
     if (legajoElegido() != 0) {
-        Agregar->setFocus();
+        Ausente->pasarAAceptar();
         return;
     }
     MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,

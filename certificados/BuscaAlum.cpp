@@ -72,7 +72,7 @@ void BuscaAlum::construir()
     Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
     for (QPushButton* b : {Cancelar, Agregar})
         b->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
-    Controles::pulsarConEnter(Agregar);
+    Ausente->fijarAceptar(Agregar);
     pie->addWidget(Cancelar);
     pie->addWidget(Agregar);
 
@@ -98,7 +98,7 @@ void BuscaAlum::buscar(const QString& texto)
         MostrarErrorBase(error);
     }
     if (hallado) {
-        Agregar->setFocus();
+        Ausente->pasarAAceptar();
         return;
     }
     MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,

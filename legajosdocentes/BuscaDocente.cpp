@@ -106,7 +106,7 @@ void BuscaDocente::construir()
     pie->addStretch(1);
     QPushButton* cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
     Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
-    Controles::pulsarConEnter(Agregar1);
+    Ausente->fijarAceptar(Agregar1);
     pie->addWidget(cancelar);
     pie->addWidget(Agregar1);
     raiz->addLayout(pie);
@@ -139,7 +139,7 @@ void BuscaDocente::buscar()
 void BuscaDocente::hallar(const QVariant& legajo)
 {
     if (!legajo.isNull() && cargar(legajo.toLongLong())) {
-        Agregar1->setFocus();
+        Ausente->pasarAAceptar();
         return;
     }
     L1->clear();

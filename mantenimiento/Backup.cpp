@@ -5,13 +5,13 @@
 #include "common/Programa.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/DialogoArchivos.h"
 #include "common/pantallas/MsgBox.h"
 #include "mantenimiento/CopiaBase.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -49,7 +49,10 @@ QString nativa(const QString& ruta)
     return QDir::toNativeSeparators(ruta);
 }
 
-// "bak" for "Ficheros de proyecto (*.bak)"; nothing for "(*.*)".
+// The same file type, named the same way, in the save and the open dialog.
+const QStringList FiltrosCopia{QStringLiteral("Copia de seguridad (*.bak)"), QStringLiteral("Todos los archivos (*.*)")};
+
+// "bak" for "Copia de seguridad (*.bak)"; nothing for "(*.*)".
 QString extensionDelFiltro(const QString& filtro)
 {
     static const QRegularExpression patron(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
@@ -160,7 +163,7 @@ void Backup::progreso(const QString& texto)
 
 QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QStringList& filtros)
 {
-    QFileDialog DlgArchivos(this);
+    DialogoArchivos DlgArchivos(this);
     DlgArchivos.setObjectName(QStringLiteral("DlgArchivos"));
     DlgArchivos.setDirectory(CarpetaCopia.isEmpty() ? carpetaAplicacion() : CarpetaCopia);
     DlgArchivos.setNameFilters(filtros);
@@ -201,8 +204,7 @@ void Backup::crearCopia()
     }
     if (fallo.isEmpty()) {
         progreso(QStringLiteral("Base de datos compactada"));
-        destino = elegirArchivo(Dialogo::Guardar, NombrePropuesto,
-                                {QStringLiteral("Ficheros de proyecto (*.bak)"), QStringLiteral("Todos los ficheros (*.*)")});
+        destino = elegirArchivo(Dialogo::Guardar, NombrePropuesto, FiltrosCopia);
     }
     bool copiada = false;
     // Renaming the copy over the open file would cut the program off from it.
@@ -251,8 +253,7 @@ void Backup::recuperar()
         != QMessageBox::Yes)
         return;
     ocupar(true);
-    const QString origen = elegirArchivo(Dialogo::Abrir, ArchivoCopia,
-                                         {QStringLiteral("Backup (*.bak)"), QStringLiteral("all files (*.*)")});
+    const QString origen = elegirArchivo(Dialogo::Abrir, ArchivoCopia, FiltrosCopia);
     if (origen.isEmpty()) {
         ocupar(false);
         MsgBox(QStringLiteral("Restauración de la base de datos cancelada por el usuario"), QMessageBox::Information,

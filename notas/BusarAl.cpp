@@ -54,6 +54,7 @@ void BusarAl::construir()
     pie->addStretch(1);
     QPushButton* cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
     Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
+    Ausente->fijarAceptar(Agregar1);
     pie->addWidget(Agregar1);
     pie->addWidget(cancelar);
     raiz->addLayout(pie);
@@ -108,7 +109,7 @@ void BusarAl::avisarNoValido()
 void BusarAl::alBuscar()
 {
     if (buscar())
-        Agregar1->setFocus();
+        Ausente->pasarAAceptar();
     else
         avisarNoValido();
 }

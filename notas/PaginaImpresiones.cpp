@@ -149,7 +149,7 @@ void PaginaImpresiones::entrar()
 {
     BtonBoletines->show();
     BtonCalificadores->show();
-    ocultar({Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Descrip, Descrip2});
+    ocultar({Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Descrip, Descrip2, e.CheckParcial});
     const QString normal = QStringLiteral("font-family: Arial; font-size: 9pt;");
     BtonBoletines->setStyleSheet(normal);
     BtonCalificadores->setStyleSheet(normal);
@@ -161,7 +161,8 @@ void PaginaImpresiones::entrar()
 
 void PaginaImpresiones::cursoElegido()
 {
-    if (Option2->isChecked())
+    // The student is asked for only in the report cards by student.
+    if (impreso == Impreso::Boletines && Option2->isChecked())
         Selecc->show();
     switch (impreso) {
     case Impreso::Calificadores:

@@ -1,14 +1,88 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 
+#include "asistencia/AlumAusent.h"
+#include "certificados/BuscaAlum.h"
+#include "certificados/Constancias.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "legajosdocentes/BuscaDocente.h"
+#include "notas/BusarAl.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Three students of one course, in the list's Spanish order, each also a
+// teacher under the same file number.
+void escuela()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                {QStringLiteral("1AS"), QStringLiteral("Primero A"), QStringLiteral("Secundaria"), QStringLiteral("S")});
+    const QList<QStringList> personas{{"11", "ABAD", "Luis"}, {"12", "NÚÑEZ", "Ana"}, {"13", "NUÑO", "Pedro"}};
+    for (const QStringList& p : personas) {
+        const QString nombre = p[1] + QLatin1Char(' ') + p[2];
+        agregarFila(QStringLiteral("alumnos"),
+                    {"legajo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                    {p[0].toLongLong(), p[1], p[2], QStringLiteral("40111222"), QStringLiteral("Femenino"),
+                     QStringLiteral("1AS"), QStringLiteral("Primero A"), true, nombre + QStringLiteral("   |   1AS")});
+        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"},
+                    {p[0].toLongLong(), nombre, QStringLiteral("1AS")});
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
+                    {p[0].toLongLong(), p[1], p[2], nombre, QStringLiteral("20333444")});
+    }
+}
+
+// A chooser host as its opener builds it, with the file number it accepts
+// recorded as it answers; the attendance entry is for that day.
+QWidget* anfitrion(const QString& nombre, const QDate& dia, QList<qint64>& aceptados)
+{
+    QWidget* w = nullptr;
+    if (nombre == QLatin1String("AlumAusent")) {
+        auto* d = new AlumAusent({{dia, QStringLiteral("1AS")}, QStringLiteral("Clase")}, 1, nullptr);
+        QObject::connect(d, &AlumAusent::entradaCambiada, d, [&aceptados, dia] {
+            for (const QStringList& f : filasConsulta(QStringLiteral("select legajo from asistencia where fecha = ?"),
+                                                      {dia}, {"legajo"}))
+                aceptados << f[0].toLongLong();
+        });
+        w = d;
+    } else if (nombre == QLatin1String("BusarAl")) {
+        auto* d = new BusarAl(QStringLiteral("1AS"));
+        QObject::connect(d, &BusarAl::elegido, d, [&aceptados](qint64 legajo) { aceptados << legajo; });
+        w = d;
+    } else if (nombre == QLatin1String("BuscaAlum")) {
+        auto* d = new BuscaAlum;
+        QObject::connect(d, &BuscaAlum::elegido, d, [&aceptados](qint64 legajo) { aceptados << legajo; });
+        w = d;
+    } else {
+        auto* d = new BuscaDocente;
+        QObject::connect(d, &BuscaDocente::elegido, d,
+                         [&aceptados](const QString&, qint64 legajo) { aceptados << legajo; });
+        w = d;
+    }
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
+
+// What the style is told when it draws the button: focused, by the keyboard.
+bool dibujadoEnfocado(QWidget* boton)
+{
+    QStyleOptionButton opcion;
+    opcion.initFrom(boton);
+    return (opcion.state & QStyle::State_HasFocus) && (opcion.state & QStyle::State_KeyboardFocusChange);
+}
+
+}
 
 // The type-ahead chooser at the keyboard, as each host has it: the keys go to
 // the focused widget after a click into the box or Tab to it.
@@ -50,6 +124,20 @@ class PruebasAutocompletar : public QObject {
         }
         QLineEdit* caja() const { return combo->lineEdit(); }
     };
+
+    // The other controls of the chooser's window that its open list lies over.
+    static QStringList tapados(ComboAutocompletar* combo)
+    {
+        const QRect lista(combo->lista()->mapToGlobal(QPoint(0, 0)), combo->lista()->size());
+        QStringList nombres;
+        for (QWidget* w : combo->window()->findChildren<QWidget*>()) {
+            if (w == combo || combo->isAncestorOf(w) || !w->isVisible() || !(w->focusPolicy() & Qt::ClickFocus))
+                continue;
+            if (lista.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                nombres << w->objectName();
+        }
+        return nombres;
+    }
 
     // A key sequence to the focused widget: letters are typed, "<" is
     // Backspace, ">" Delete, "{" the left arrow, "*" Ctrl+A, "↓" and "↑" the
@@ -116,6 +204,10 @@ private slots:
         QTest::newRow("up chooses the one before") << "seis" << "pe↓↑" << juan << "" << true << nada << 0;
         QTest::newRow("down on an empty box chooses the first") << "BuscaAlum" << "↓" << juan << "" << false << nada << 0;
         QTest::newRow("alt and down drop the list down") << "BuscaAlum" << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
+        // After Backspace the arrows go on from the highlighted entry.
+        QTest::newRow("down after backspace") << "seis" << "perez a<↓" << "ÑANDÚ María   |   1AS" << "" << true << nada << 2;
+        QTest::newRow("up after backspace") << "seis" << "ñ<↑" << ana << "" << true << nada << 1;
+        QTest::newRow("down after backspace, list closed") << "BuscaAlum" << "perez a<⎋↓" << "ÑANDÚ María   |   1AS" << "" << false << nada << 2;
     }
 
     void teclado()
@@ -153,6 +245,135 @@ private slots:
             QCOMPARE(v.dialogo.result(), int(QDialog::Rejected));
             QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.combo));
         }
+    }
+
+    void coincidencia_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("entrada");
+
+        QTest::newRow("accents and ñ left out") << "nunez" << "NÚÑEZ Ana";
+        QTest::newRow("ñ typed as ñ") << "nuñe" << "NÚÑEZ Ana";
+        QTest::newRow("accent typed where there is none") << "abád" << "ABAD Luis";
+        QTest::newRow("the first of the list's matches") << "nu" << "NÚÑEZ Ana";
+        QTest::newRow("the next letter decides") << "nuno" << "NUÑO Pedro";
+        QTest::newRow("accent left out in the middle") << "beni" << "BENÍTEZ Carla";
+        QTest::newRow("upper case with accent") << "BENÍT" << "BENÍTEZ Carla";
+        QTest::newRow("n for a first ñ") << "nand" << "ÑANDÚ María";
+        QTest::newRow("ñ for a first ñ") << "Ña" << "ÑANDÚ María";
+        QTest::newRow("a typed ñ is no n") << "ñu" << "";
+        QTest::newRow("dieresis") << "guem" << "GÜEMES Eva";
+    }
+
+    // The typed text completes to the first entry, in the list's own order,
+    // that begins with it; what was typed stays unselected.
+    void coincidencia()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, entrada);
+        Ventana v(QStringLiteral("seis"));
+        v.combo->llenar({QStringLiteral("ABAD Luis"), QStringLiteral("BENÍTEZ Carla"), QStringLiteral("GÜEMES Eva"),
+                         QStringLiteral("NÚÑEZ Ana"), QStringLiteral("NUÑO Pedro"), QStringLiteral("ÑANDÚ María")},
+                        {1, 2, 3, 4, 5, 6});
+        enfocar(v.combo);
+        teclas(tecleado);
+        if (entrada.isEmpty()) {
+            QCOMPARE(v.combo->currentText().toLower(), tecleado.toLower());
+            QCOMPARE(v.combo->entradaDelTexto(), -1);
+            return;
+        }
+        QCOMPARE(v.combo->currentText(), entrada);
+        QCOMPARE(v.caja()->selectedText(), entrada.mid(tecleado.size()));
+        QCOMPARE(v.combo->lista()->currentIndex().data().toString(), entrada);
+        QCOMPARE(v.combo->itemText(v.combo->entradaDelTexto()), entrada);
+    }
+
+    void segundoEnter_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<qint64>("legajo");
+        for (const char* a : {"AlumAusent", "BusarAl", "BuscaAlum", "BuscaDocente"}) {
+            QTest::addRow("%s, plain letters", a) << a << "ab" << qint64(11);
+            QTest::addRow("%s, accents left out", a) << a << "nunez" << qint64(12);
+        }
+    }
+
+    // In every chooser with an accept button: a name typed, Enter finds it
+    // and moves to the button, drawn focused; Enter again accepts. The open
+    // list covers no other control meanwhile.
+    void segundoEnter()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, tecleado);
+        QFETCH(qint64, legajo);
+        AppTemporal app;
+        escuela();
+        for (const bool conTab : {false, true}) {
+            QList<qint64> aceptados;
+            QPointer<QWidget> w = anfitrion(host, QDate(2012, 3, conTab ? 6 : 5), aceptados);
+            w->resize(w->sizeHint());
+            auto* combo = control<ComboAutocompletar>(w, QStringLiteral("Ausente"));
+            if (conTab)
+                tabularHasta(combo);
+            else
+                enfocar(combo);
+            teclear(tecleado);
+            QVERIFY(combo->listaDesplegada());
+            QCOMPARE(tapados(combo), QStringList());
+            pulsar(Qt::Key_Return);
+            auto* boton = qobject_cast<QPushButton*>(QApplication::focusWidget());
+            QVERIFY(boton);
+            QVERIFY(boton->text() == QLatin1String("Agregar") || boton->text() == QLatin1String("Aceptar"));
+            QVERIFY(dibujadoEnfocado(boton));
+            pulsar(Qt::Key_Return);
+            QCOMPARE(aceptados, QList<qint64>{legajo});
+            QTRY_VERIFY(!w);
+            QCOMPARE(app.textosMensajes(), QStringList());
+        }
+    }
+
+    void constanciasSinTapar_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("description hidden") << "Alumno Regular";
+        QTest::newRow("description shown") << "Título en trámite";
+    }
+
+    // The certificate keeps its list open after Enter; a click on any other
+    // box lands on that box and the student stays the one chosen.
+    void constanciasSinTapar()
+    {
+        QFETCH(QString, tipo);
+        AppTemporal app;
+        escuela();
+        agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
+                    {QStringLiteral("GIL Luis"), QStringLiteral("Director")});
+        QPointer<Constancias> w = new Constancias;
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(w->size().expandedTo(w->sizeHint()));
+        w->show();
+        elegir(w, QStringLiteral("TipoCon"), tipo);
+        auto* combo = control<ComboAutocompletar>(w, QStringLiteral("Ausente"));
+        for (const QString& destino : {"TextPresent", "ComboAutorid", "TextDescr1", "TipoCon"}) {
+            QWidget* caja = control(w, destino);
+            if (!caja->isVisible())
+                continue;
+            enfocar(combo);
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(QStringLiteral("ab\n"));
+            QVERIFY(combo->listaDesplegada());
+            QCOMPARE(tapados(combo), QStringList());
+            const QPoint punto = caja->mapToGlobal(caja->rect().center());
+            QWidget* bajoElClic = QApplication::widgetAt(punto);
+            QVERIFY2(bajoElClic == caja || caja->isAncestorOf(bajoElClic), qPrintable(destino));
+            QTest::mouseClick(bajoElClic, Qt::LeftButton, {}, bajoElClic->mapFromGlobal(punto));
+            QCOMPARE(combo->currentText(), QStringLiteral("ABAD Luis   |   1AS"));
+            if (QApplication::activePopupWidget())
+                QApplication::activePopupWidget()->close();
+        }
+        QCOMPARE(app.textosMensajes(), QStringList());
+        w->close();
     }
 
     void escConLaListaCerrada_data()

@@ -2,6 +2,7 @@
 
 #include "certificados/Constancias.h"
 #include "common/Programa.h"
+#include "mantenimiento/Backup.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -68,6 +69,46 @@ private slots:
         const QModelIndex raiz = lista->rootIndex();
         QTRY_COMPARE(lista->model()->rowCount(raiz), 1);
         QCOMPARE(lista->model()->index(0, 2, raiz).data().toString(), QStringLiteral("Carpeta"));
+    }
+
+    // The backup's save and open dialogs: one name for the file type, and
+    // the date column in the program's dates.
+    void dialogosDeLaCopia()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        QFile copia(app.ruta(QStringLiteral("14_12_2026.bak")));
+        QVERIFY(copia.open(QIODevice::WriteOnly));
+        copia.write("x");
+        copia.flush();
+        QVERIFY(copia.setFileTime(QDateTime(QDate(2025, 11, 14), QTime(15, 4)), QFileDevice::FileModificationTime));
+        copia.close();
+        app.respuestas = {QMessageBox::Yes};
+        QPointer<Backup> w = new Backup;
+        w->show();
+        QList<QStringList> filtros;
+        QStringList fechas;
+        for (const QString& boton : {"CmdCopiaseguridad", "CmdRecuperar"}) {
+            alAbrirseModal([&](QWidget* d) {
+                auto* dialogo = qobject_cast<QFileDialog*>(d);
+                QVERIFY(dialogo);
+                filtros << dialogo->nameFilters();
+                auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+                QCOMPARE(lista->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Última modificación"));
+                const QModelIndex raiz = lista->rootIndex();
+                QTRY_VERIFY(lista->model()->rowCount(raiz) > 0);
+                for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
+                    if (lista->model()->index(i, 0, raiz).data().toString() == QLatin1String("14_12_2026.bak"))
+                        fechas << lista->model()->index(i, 3, raiz).data().toString();
+                }
+                dialogo->reject();
+            });
+            clic(w, boton);
+        }
+        const QStringList copiaDeSeguridad{"Copia de seguridad (*.bak)", "Todos los archivos (*.*)"};
+        QCOMPARE(fechas, (QStringList{"14/11/25 15:04", "14/11/25 15:04"}));
+        QCOMPARE(filtros, (QList<QStringList>{copiaDeSeguridad, copiaDeSeguridad}));
+        delete w.data();
     }
 };
 

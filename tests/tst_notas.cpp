@@ -891,6 +891,33 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
     }
 
+    // Before a print kind is chosen the print page shows nothing of another
+    // page nor of a kind chosen on an earlier visit.
+    void impresionesSinTipo()
+    {
+        AppTemporal app;
+        Escuela e;
+        Notas* w = abrir();
+        clic(w, QStringLiteral("MenuNotas(1)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        QVERIFY(control(w, QStringLiteral("CheckParcial"))->isVisible());
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        QVERIFY(!control(w, QStringLiteral("CheckParcial"))->isVisible());
+        QVERIFY(!control(w, QStringLiteral("Selecc"))->isVisible());
+        clic(w, QStringLiteral("BtonBoletines"));
+        clic(w, QStringLiteral("Option2"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        QVERIFY(control(w, QStringLiteral("Selecc"))->isVisible());
+
+        clic(w, QStringLiteral("MenuNotas(1)"));
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        QVERIFY(!control(w, QStringLiteral("Selecc"))->isVisible());
+        QVERIFY(!control(w, QStringLiteral("CheckParcial"))->isVisible());
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(app.mensajes.first().texto.startsWith(QStringLiteral("Debe seleccionar el Tipo de Documentación")));
+    }
+
     // The report-card data page works on a bare window, without the grade
     // screen: a row for each active student, in the chosen order, and what
     // is typed saved into the period's column.

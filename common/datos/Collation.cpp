@@ -99,6 +99,19 @@ int compare(QStringView a, QStringView b)
     return accentOrder;
 }
 
+bool beginsWithTyped(QStringView text, QStringView typed)
+{
+    if (typed.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const int t = weightOf(typed[i]).primary;
+        const int c = weightOf(text[i]).primary;
+        if (t != c && !(t == weightOf(u'n').primary && c == weightOf(u'ñ').primary))
+            return false;
+    }
+    return true;
+}
+
 void registerOn(sqlite3* handle)
 {
     sqlite3_create_collation_v2(handle, Name, SQLITE_UTF8, nullptr, sqliteCompare, nullptr);

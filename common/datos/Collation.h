@@ -11,6 +11,9 @@ namespace Collation {
 inline constexpr const char* Name = "ES";
 
 int compare(QStringView a, QStringView b);
+// Whether text begins with what was typed: case and accents ignored, and a
+// typed n stands for ñ (a typed ñ still asks for ñ).
+bool beginsWithTyped(QStringView text, QStringView typed);
 void registerOn(sqlite3* handle);
 
 }

@@ -1,11 +1,15 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
+#include "common/datos/Collation.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
 
+#include <QAbstractButton>
 #include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QScreen>
 #include <QScrollBar>
 
 // The entries and their keys, replaced whole: a school's list fills in one reset.
@@ -101,7 +105,7 @@ void ComboAutocompletar::Autocompletar_Combo()
     }
     const QStringList& textos = entradas_->textos();
     for (int i = 0; i < textos.size(); ++i) {
-        if (!textos.at(i).startsWith(texto, Qt::CaseInsensitive))
+        if (!Collation::beginsWithTyped(textos.at(i), texto))
             continue;
         QLineEdit* caja = lineEdit();
         const int inicio = caja->cursorPosition();
@@ -114,6 +118,11 @@ void ComboAutocompletar::Autocompletar_Combo()
         marcar(i);
         return;
     }
+}
+
+int ComboAutocompletar::resaltada() const
+{
+    return actual_ >= 0 ? actual_ : entradaDelTexto();
 }
 
 int ComboAutocompletar::entradaDelTexto() const
@@ -134,15 +143,60 @@ QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta
     return rs.eof() ? QVariant() : rs.field(0).value();
 }
 
+void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
+{
+    aceptar_ = boton;
+    Controles::pulsarConEnter(boton);
+}
+
+void ComboAutocompletar::pasarAAceptar()
+{
+    if (!aceptar_)
+        return;
+    // As a keyboard move, so the style draws the button focused.
+    aceptar_->setFocus(Qt::ShortcutFocusReason);
+}
+
 void ComboAutocompletar::showPopup()
 {
     if (!isEnabled() || !isVisible())
         return;
-    const int filas = qBound(1, count(), FilasVisibles);
-    const int alto = filas * qMax(1, lista_->sizeHintForRow(0)) + 2 * lista_->frameWidth();
-    lista_->setGeometry(QRect(mapToGlobal(rect().bottomLeft()), QSize(width(), alto)));
+    lista_->setGeometry(lugarDeLaLista());
     lista_->show();
-    marcar(entradaDelTexto());
+    marcar(resaltada());
+}
+
+// Where the open list leaves every other control of the window uncovered, so
+// that a click meant for one never lands on an entry: below the box, else
+// above it, else on the side with more room, shortened to that room.
+QRect ComboAutocompletar::lugarDeLaLista() const
+{
+    const QRect caja(mapToGlobal(QPoint(0, 0)), size());
+    const QRect pantalla = screen()->availableGeometry();
+    int abajo = pantalla.bottom() + 1;
+    int arriba = pantalla.top();
+    for (QWidget* otro : window()->findChildren<QWidget*>()) {
+        if (otro == this || isAncestorOf(otro) || !otro->isVisible() || !(otro->focusPolicy() & Qt::ClickFocus))
+            continue;
+        const QRect r(otro->mapToGlobal(QPoint(0, 0)), otro->size());
+        if (r.right() < caja.left() || r.left() > caja.right())
+            continue;
+        if (r.top() > caja.bottom())
+            abajo = qMin(abajo, r.top());
+        else if (r.bottom() < caja.top())
+            arriba = qMax(arriba, r.bottom() + 1);
+    }
+    const int fila = qMax(1, lista_->sizeHintForRow(0));
+    const int marco = 2 * lista_->frameWidth();
+    const auto filasEn = [&](int alto) { return qMax(0, (alto - marco) / fila); };
+    const int queridas = qBound(1, count(), FilasVisibles);
+    const int filasAbajo = filasEn(abajo - caja.bottom() - 1);
+    const int filasArriba = filasEn(caja.top() - arriba);
+    const bool haciaArriba = filasAbajo < queridas && filasArriba > filasAbajo;
+    const int filas = qBound(1, qMin(queridas, haciaArriba ? filasArriba : filasAbajo), queridas);
+    const int alto = filas * fila + marco;
+    const int y = haciaArriba ? caja.top() - alto : caja.bottom() + 1;
+    return QRect(caja.left(), y, caja.width(), alto);
 }
 
 void ComboAutocompletar::hidePopup()
@@ -203,7 +257,7 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : FilasVisibles;
-        const int desde = entradaDelTexto();
+        const int desde = resaltada();
         const int hasta = (tecla == Qt::Key_Down || tecla == Qt::Key_PageDown) ? desde + paso : desde - paso;
         elegir(qBound(0, hasta, count() - 1));
         return true;

@@ -5,12 +5,14 @@
 #include <QVariantList>
 
 class Database;
+class QAbstractButton;
 class QListView;
 class EntradasCombo;
 
 // The type-ahead chooser of the student and teacher screens: an editable combo
-// whose typed text completes inline to the first entry that begins with it
-// (letter case ignored), the rest selected. Backspace or Delete skip the next
+// whose typed text completes inline to the first entry, in the list's order,
+// that begins with it (case and accents ignored, a typed n standing for ñ),
+// the rest selected. Backspace or Delete skip the next
 // completion; any character key drops the list down without taking the
 // keyboard from the text; Enter closes the list and asks the host to look the
 // whole text up (buscar). Each entry carries its row's key as item data, so
@@ -19,7 +21,9 @@ class EntradasCombo;
 // Hosting it: create it, fill it with llenar() (texts and keys in the host's
 // order), connect buscar() to the host's lookup of the whole text (its own
 // not-found message, focus back in the combo) and elegida() to what choosing
-// an entry with the mouse or the arrow keys does. Hosts whose Esc closes the
+// an entry with the mouse or the arrow keys does. A host with an accept button
+// names it with fijarAceptar() and calls pasarAAceptar() once the lookup found
+// the name: the next Enter then presses it. Hosts whose Esc closes the
 // list call fijarEsc(Esc::Cierra) (with the list closed, Esc is then the
 // window's); a host whose Enter leaves the list down calls
 // fijarCierraConEnter(false). Esc never reaches the window in the others.
@@ -37,6 +41,10 @@ public:
 
     void fijarEsc(Esc esc) { esc_ = esc; }
     void fijarCierraConEnter(bool cierra) { cierraConEnter_ = cierra; }
+    // Enter on the button presses it, as Space does.
+    void fijarAceptar(QAbstractButton* boton);
+    // The focus moves on to the accept button, drawn focused.
+    void pasarAAceptar();
 
     // Completes the text to the first entry that begins with it, unless the
     // flag of the last Backspace or Delete says to skip this once.
@@ -52,7 +60,8 @@ public:
     // QVariant when neither has it. Throws DbError.
     QVariant claveDelTexto(Database& db, const QString& consulta) const;
 
-    // The list drops down beside the text, which keeps the keyboard.
+    // The list opens next to the text, which keeps the keyboard, over no
+    // other control of the window.
     void showPopup() override;
     void hidePopup() override;
     bool listaDesplegada() const;
@@ -71,11 +80,16 @@ protected:
 private:
     void elegir(int indice);
     void marcar(int indice);
+    // The highlighted entry, where the arrow keys go on from: the one last
+    // chosen or completed, else the one the text stands for.
+    int resaltada() const;
+    QRect lugarDeLaLista() const;
     bool teclaPulsada(int tecla, const QString& texto);
     bool escEsDeLaVentana() const;
 
     EntradasCombo* entradas_;
     QListView* lista_;
+    QAbstractButton* aceptar_ = nullptr;
     bool borrando_ = false;
     int actual_ = -1;
     Esc esc_ = Esc::Despliega;
