@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "boletines/EleccionImpresion.h"
@@ -429,7 +430,8 @@ void OtrosForm::ImprimeActaClick()
                             {Combo5->currentText().isEmpty(), Combo5,
                              QStringLiteral("Debe seleccionar una Asignatura para imprimir Acta")},
                             {Combo6->currentText().isEmpty(), Combo6,
-                             QStringLiteral("Debe seleccionar un Período para imprimir Acta")}},
+                             QStringLiteral("Debe seleccionar un Período para imprimir Acta")},
+                            CajaFecha::existenEn(DTPicker1)},
                            Atencion))
         return;
     const QVariantList hoja = claveHoja();
