@@ -56,3 +56,13 @@ QString AvisoFechaInexistente(const QString& texto)
 {
     return QStringLiteral("La fecha %1 no existe.").arg(texto.trimmed());
 }
+
+int AnioEscolar(const QString& texto)
+{
+    static const QRegularExpression anio(QStringLiteral("^\\d{4}$"));
+    const QString limpio = texto.trimmed();
+    if (!anio.match(limpio).hasMatch())
+        return 0;
+    const int valor = limpio.toInt();
+    return valor >= 1900 && valor <= 2100 ? valor : 0;
+}
