@@ -71,8 +71,7 @@ BarraHerramientas* barra(QWidget* padre, const QString& nombre, const QList<QPai
 
 bool numeroNoCero(const QString& texto)
 {
-    bool ok = false;
-    return texto.toLongLong(&ok) != 0 && ok;
+    return ClavesAlumno::parteLegajo(texto) != 0;
 }
 
 }

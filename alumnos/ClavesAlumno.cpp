@@ -1,12 +1,21 @@
 #include "alumnos/ClavesAlumno.h"
 
+#include <QRegularExpression>
+
 namespace ClavesAlumno {
+
+qint64 parteLegajo(const QString& texto)
+{
+    // The boxes hold at most four and two digits: the number always fits.
+    static const QRegularExpression digitos(QStringLiteral("^\\d{1,9}$"));
+    return digitos.match(texto).hasMatch() ? texto.toLongLong() : 0;
+}
 
 qint64 legajo(const QString& familia, const QString& individuo)
 {
-    bool ok = false;
-    const qint64 valor = (familia + individuo).toLongLong(&ok);
-    return ok ? valor : 0;
+    if (parteLegajo(familia) == 0 || parteLegajo(individuo) == 0)
+        return 0;
+    return (familia + individuo).toLongLong();
 }
 
 QString apellido(const QString& texto)

@@ -5,8 +5,11 @@
 // The keys a student's row is found by, built from what the office typed.
 namespace ClavesAlumno {
 
+// One part of a legajo (family or individual) as typed: digits only, read as a
+// number; 0 for anything else ("-21", "+3", " 4", "1e2").
+qint64 parteLegajo(const QString& texto);
 // The family text followed by the individual text, exactly as typed, read as
-// a number (7 and 01 give 701, 7 and 1 give 71); 0 when that is no number.
+// a number (7 and 01 give 701, 7 and 1 give 71); 0 unless both are parts.
 qint64 legajo(const QString& familia, const QString& individuo);
 // Every letter in upper case, accented ones and ñ included.
 QString apellido(const QString& texto);

@@ -1,4 +1,5 @@
 #include "alumnos/Sancion.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/PalabraSancion.h"
 #include "common/Impresion.h"
@@ -103,7 +104,7 @@ QWidget* Sancion::construirEntrada()
     auto* entrada = new QWidget(this);
     auto* g = new QGridLayout(entrada);
     g->addWidget(Controles::etiqueta(entrada, QStringLiteral("Label4"), QStringLiteral("Fecha")), 0, 0);
-    DTPicker1 = new QDateEdit(entrada);
+    DTPicker1 = new CajaFecha(entrada);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker1->setDisplayFormat(FormatoFecha);
     DTPicker1->setCalendarPopup(true);
@@ -231,6 +232,8 @@ void Sancion::cantidadElegida(int indice)
 
 void Sancion::aplicar()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, Atencion))
+        return;
     if (Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe colocar la cantidad de Sanciones"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);

@@ -1,4 +1,5 @@
 #include "asistencia/Asistencia.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/AlumAusent.h"
@@ -74,7 +75,7 @@ QLineEdit* cuenta(QWidget* padre, const QString& nombre)
 
 QDateEdit* fechaCon(QWidget* padre, const QString& nombre)
 {
-    auto* f = new QDateEdit(padre);
+    auto* f = new CajaFecha(padre);
     f->setObjectName(nombre);
     f->setCalendarPopup(true);
     f->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -516,6 +517,8 @@ void Asistencia::cursoElegido()
         Label17_3->setText(Combo1->currentText());
         return;
     }
+    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+        return;
     try {
         CargarCursoPorId();
         TotalAlumnos = contarAlumnos();
@@ -619,6 +622,8 @@ void Asistencia::guardarHorario()
 
 void Asistencia::abrirEntrada(int modoAusentes)
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+        return;
     const bool hayCurso = !Combo1->currentText().isEmpty();
     const auto informar = [](const QString& texto, const QString& titulo) {
         MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, titulo);

@@ -10,6 +10,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
+#include "notas/Promedios.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -21,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -43,14 +43,6 @@ QFrame* marco(QWidget* padre, const QString& nombre, const QString& titulo)
     return f;
 }
 
-// The grade as the grade rows keep it, with a decimal comma or point; none
-// when the text holds no number.
-std::optional<double> leerNota(const Field& campo)
-{
-    bool ok = false;
-    const double nota = campo.toText().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? std::optional<double>(nota) : std::nullopt;
-}
 
 }
 
@@ -220,11 +212,11 @@ void Certificado::pasarNotas()
                         {QStringLiteral("idmateria"), idMateria},
                         {QStringLiteral("ordenmat"), ranura.field(QStringLiteral("ordenmat")).value()},
                         {QStringLiteral("asignatura"), ranura.field(QStringLiteral("asignacion")).value()}};
-        const std::optional<double> nota = leerNota(notas.field(QStringLiteral("nota10")));
-        if (nota && *nota < 11) {
+        double nota = 0;
+        if (Promedios::leerNota(notas.field(QStringLiteral("nota10")).toText(), &nota)) {
             const bool marzo = !notas.field(QStringLiteral("nota9")).toText().isEmpty();
             valores << qMakePair(QStringLiteral("nota"), notas.field(QStringLiteral("nota10")).value())
-                    << qMakePair(QStringLiteral("notaletras"), QVariant(ConvertirNotaLetras(*nota)))
+                    << qMakePair(QStringLiteral("notaletras"), QVariant(ConvertirNotaLetras(nota)))
                     << qMakePair(QStringLiteral("condicion"), QVariant(Text1[1]->text()))
                     << qMakePair(QStringLiteral("mes"), QVariant(marzo ? QStringLiteral("Febrero") : Text1[2]->text()))
                     << qMakePair(QStringLiteral("AnioActivo"), notas.field(QStringLiteral("AnioActivo")).value())

@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "common/pantallas/CajaFecha.h"
 #include "certificados/PanelesOtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
@@ -44,7 +45,7 @@ QComboBox* lista(QWidget* padre, const QString& nombre)
 
 QDateEdit* fecha(QWidget* padre, const QString& nombre)
 {
-    auto* d = new QDateEdit(QDate::currentDate(), padre);
+    auto* d = new CajaFecha(QDate::currentDate(), padre);
     d->setObjectName(nombre);
     d->setCalendarPopup(true);
     d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "notas/EleccionImpresion.h"
@@ -15,6 +16,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
+#include "notas/Promedios.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,11 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
-#include <cmath>
-#include <optional>
 
 using namespace PanelesOtrosForm;
 
@@ -55,29 +54,15 @@ bool confirmar(const QString& pregunta)
         == QMessageBox::Yes;
 }
 
-// A grade as a number, with a comma or a full stop as its decimal mark, the
-// way either has been typed over the years.
-std::optional<double> numeroNota(const QString& texto, bool soloElComienzo)
-{
-    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?(\\d+([.,]\\d*)?|[.,]\\d+))"));
-    const QRegularExpressionMatch m = numero.match(texto);
-    if (!m.hasMatch())
-        return std::nullopt;
-    if (!soloElComienzo && !texto.mid(m.capturedEnd(0)).trimmed().isEmpty())
-        return std::nullopt;
-    QString valor = m.captured(1);
-    valor.replace(QLatin1Char(','), QLatin1Char('.'));
-    return valor.toDouble();
-}
-
 // A student sits the exam unless the average passes (at least 7, compared as
 // the decimal it is, so 6,51 never becomes 7) with a third trimester of at
 // least 4; an average below 1 means no grades yet. The third trimester counts
 // as its nearest whole number, an exact half going to the even one.
 bool vaAlActa(const QString& promedio, const QString& tercerTrimestre)
 {
-    const double a = numeroNota(promedio, true).value_or(0);
-    const double t = std::nearbyint(numeroNota(tercerTrimestre, false).value_or(0));
+    double a = 0;
+    Promedios::leerNota(promedio, &a);
+    const qint64 t = Promedios::notaEntera(tercerTrimestre);
     return (a < 7 || t < 4) && a >= 1;
 }
 
@@ -429,7 +414,8 @@ void OtrosForm::ImprimeActaClick()
                             {Combo5->currentText().isEmpty(), Combo5,
                              QStringLiteral("Debe seleccionar una Asignatura para imprimir Acta")},
                             {Combo6->currentText().isEmpty(), Combo6,
-                             QStringLiteral("Debe seleccionar un Período para imprimir Acta")}},
+                             QStringLiteral("Debe seleccionar un Período para imprimir Acta")},
+                            CajaFecha::existenEn(DTPicker1)},
                            Atencion))
         return;
     const QVariantList hoja = claveHoja();

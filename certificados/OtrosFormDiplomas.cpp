@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
@@ -290,7 +291,7 @@ bool OtrosForm::alumnoElegido(bool reverso)
 
 void OtrosForm::ImprimirDiploma()
 {
-    if (!alumnoElegido(false))
+    if (!alumnoElegido(false) || !Controles::Cumple({CajaFecha::existenEn(DTPicker2)}, QStringLiteral("Atención")))
         return;
     const QDate fecha = DTPicker2->date();
     QList<QPair<int, QString>> datos;
@@ -322,7 +323,7 @@ void OtrosForm::ImprimirDiploma()
 
 void OtrosForm::ReversoClick()
 {
-    if (!alumnoElegido(true))
+    if (!alumnoElegido(true) || !Controles::Cumple({CajaFecha::existenEn(DTPicker2)}, QStringLiteral("Atención")))
         return;
     const QDate fecha = DTPicker2->date();
     const QList<QPair<int, QString>> datos = {

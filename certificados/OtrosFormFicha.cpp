@@ -1,4 +1,5 @@
 #include "certificados/OtrosForm.h"
+#include "common/Fechas.h"
 #include "certificados/PanelesOtrosForm.h"
 
 #include "common/Impresion.h"
@@ -302,6 +303,16 @@ bool OtrosForm::GuardarFechasExamen()
         MsgBox(QStringLiteral("Debe seleccionar un curso a modificar"), QMessageBox::Information);
         Combo7->setFocus();
         return false;
+    }
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        for (int c : {1, 3}) {
+            const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
+            if (item && FechaInexistente(item->text())) {
+                MsgBox(AvisoFechaInexistente(item->text()), QMessageBox::Information);
+                MSFlexGrid1->setCurrentCell(fila, c);
+                return false;
+            }
+        }
     }
     QHash<qint64, int> filas;
     for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {

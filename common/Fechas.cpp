@@ -1,5 +1,6 @@
 #include "common/Fechas.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
 
@@ -37,4 +38,31 @@ QString HoraFormateada(const QString& hora)
     }
     const QTime t(valores[0], valores[1], valores[2]);
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+bool FechaInexistente(const QString& texto)
+{
+    static const QRegularExpression fecha(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}))?\\s*$"));
+    const QRegularExpressionMatch m = fecha.match(texto);
+    if (!m.hasMatch())
+        return false;
+    const int dia = m.captured(1).toInt(), mes = m.captured(2).toInt();
+    // 2000 is a leap year: a day and month alone exist when they exist in it.
+    const int anio = m.captured(3).isEmpty() ? 2000 : m.captured(3).toInt();
+    return !QDate(anio, mes, dia).isValid();
+}
+
+QString AvisoFechaInexistente(const QString& texto)
+{
+    return QStringLiteral("La fecha %1 no existe.").arg(texto.trimmed());
+}
+
+int AnioEscolar(const QString& texto)
+{
+    static const QRegularExpression anio(QStringLiteral("^\\d{4}$"));
+    const QString limpio = texto.trimmed();
+    if (!anio.match(limpio).hasMatch())
+        return 0;
+    const int valor = limpio.toInt();
+    return valor >= 1900 && valor <= 2100 ? valor : 0;
 }

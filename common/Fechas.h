@@ -12,3 +12,11 @@ QString FechaEnPalabras(const QDate& fecha);
 QString FechaEscrita(const QDate& fecha);
 // A stored "H:M" time of day as "hh:mm:ss"; an empty text when it is no time.
 QString HoraFormateada(const QString& hora);
+// A typed "día/mes" or "día/mes/año" that names no day of the calendar
+// (31/02/2023, 31/04, 00/01, 32/01); a day of the month without a year may be
+// any day it has in a leap year. Any other text is no date and gives false.
+bool FechaInexistente(const QString& texto);
+// What a refused date says: "La fecha 31/02/2024 no existe."
+QString AvisoFechaInexistente(const QString& texto);
+// A school year as typed: four digits from 1900 to 2100; 0 for anything else.
+int AnioEscolar(const QString& texto);

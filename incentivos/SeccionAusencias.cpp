@@ -1,4 +1,5 @@
 #include "incentivos/SeccionAusencias.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -90,7 +91,7 @@ QWidget* SeccionAusencias::construirPanel()
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), panel);
     tInas = Controles::combo(panel, QStringLiteral("tInas"), {});
     for (int i = 0; i < 2; ++i) {
-        DTPicker1[i] = new QDateEdit(panel);
+        DTPicker1[i] = new CajaFecha(panel);
         DTPicker1[i]->setObjectName(QStringLiteral("DTPicker1(%1)").arg(i));
         DTPicker1[i]->setCalendarPopup(true);
         DTPicker1[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -362,6 +363,7 @@ bool SeccionAusencias::validar(Docente& docente, QVariant& habiles)
     if (!Controles::Cumple(
             {{Ausente->currentText().isEmpty(), Ausente, QStringLiteral("Debe agregar el nombre de un docente")},
              {tInas->currentText().isEmpty(), tInas, QStringLiteral("Debe agregar un Tipo de Inasistencia")},
+             CajaFecha::existenEn(DTPicker1[0]), CajaFecha::existenEn(DTPicker1[1]),
              {DTPicker1[0]->date() > DTPicker1[1]->date(), DTPicker1[1],
               QStringLiteral("La fecha de comienzo es mayor a la de finalización")}},
             QString()))

@@ -1,4 +1,5 @@
 #include "incentivos/SeccionIncentivo.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/Fechas.h"
 #include "common/Impresion.h"
@@ -37,7 +38,7 @@ Database& base()
 
 QDateEdit* selectorMes(QWidget* padre, const QString& nombre, const QString& formato)
 {
-    auto* fecha = new QDateEdit(padre);
+    auto* fecha = new CajaFecha(padre);
     fecha->setObjectName(nombre);
     fecha->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
     fecha->setCalendarPopup(true);
@@ -333,6 +334,8 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QString()))
+        return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
         const bool reliquidar = Liquidacion::liquidado(base(), periodo);
@@ -391,6 +394,8 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(MesImpresion)}, QString()))
+        return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;
     opciones.boton = ImpRecibos;

@@ -1,4 +1,5 @@
 #include "incentivos/SeccionInforme.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -85,7 +86,7 @@ void SeccionInforme::construir()
     Combo3->setMinimumWidth(220);
     Combo4->setMinimumWidth(160);
     for (int i = 0; i < 2; ++i) {
-        Fecha[i] = new QDateEdit(this);
+        Fecha[i] = new CajaFecha(this);
         Fecha[i]->setObjectName(QStringLiteral("Fecha(%1)").arg(i));
         Fecha[i]->setCalendarPopup(true);
         Fecha[i]->setDisplayFormat(FormatoFecha);
@@ -153,6 +154,8 @@ void SeccionInforme::llenarFiltros()
 
 void SeccionInforme::ConsultarInasistencias()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QString()))
+        return;
     QStringList condiciones{QStringLiteral("desde between ? and ?")};
     QVariantList valores{Fecha[0]->date(), Fecha[1]->date()};
     filtro(Combo4, QStringLiteral("Tipo"), condiciones, valores);

@@ -1,4 +1,5 @@
 #include "institucion/ConfigFechas.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/pantallas/FechaOpcional.h"
 #include "common/datos/Fila.h"
@@ -88,6 +89,8 @@ void ConfigFechas::cargar()
 
 void ConfigFechas::guardar()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
+        return;
     try {
         Valores fechas;
         for (int i = 0; i < 6; ++i)

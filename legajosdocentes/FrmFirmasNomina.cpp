@@ -1,4 +1,5 @@
 #include "legajosdocentes/FrmFirmas.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -216,9 +217,9 @@ QWidget* FrmFirmas::construirPanelLicencia()
     ComboLincenc = Controles::combo(FLicen, QStringLiteral("ComboLincenc"),
                                     {QStringLiteral("Licencia C/Sueldo"), QStringLiteral("Licencia S/Sueldo")});
     ComboLincenc->setEditText(QStringLiteral("Licencia C/Sueldo"));
-    DTPicker1 = new QDateEdit(FLicen);
+    DTPicker1 = new CajaFecha(FLicen);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
-    DTPicker2 = new QDateEdit(FLicen);
+    DTPicker2 = new CajaFecha(FLicen);
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
     for (QDateEdit* d : {DTPicker1, DTPicker2}) {
         d->setCalendarPopup(true);
@@ -501,6 +502,8 @@ void FrmFirmas::pasarALicencia()
 
 void FrmFirmas::agregarLicencia()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(FLicen)}, Atencion))
+        return;
     if (Text3[8]->text().isEmpty()) {
         MsgBox(QStringLiteral("Debe cargar el motivo de la licencia"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);

@@ -1,4 +1,5 @@
 #include "legajosdocentes/FrmFirmas.h"
+#include "common/pantallas/CajaFecha.h"
 
 #include "common/Impresion.h"
 #include "common/datos/Recordset.h"
@@ -66,7 +67,7 @@ QWidget* FrmFirmas::construirPlanilla()
         rejilla->addWidget(Controles::etiqueta(Frame1, QStringLiteral("Label3(%1)").arg(i),
                                                QLatin1String(etiquetas[i])),
                            i, 0, 1, 2);
-        DTPickerFirmas[i] = new QDateEdit(Frame1);
+        DTPickerFirmas[i] = new CajaFecha(Frame1);
         DTPickerFirmas[i]->setObjectName(QStringLiteral("DTPickerFirmas(%1)").arg(i));
         DTPickerFirmas[i]->setCalendarPopup(true);
         DTPickerFirmas[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
@@ -116,7 +117,7 @@ QWidget* FrmFirmas::construirPlanilla()
     rejilla->setRowStretch(12, 1);
     rejilla->setColumnStretch(3, 1);
 
-    DTPicker3 = new QDateEdit(this);
+    DTPicker3 = new CajaFecha(this);
     DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
     DTPicker3->hide();
 

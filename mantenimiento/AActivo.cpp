@@ -1,6 +1,7 @@
 #include "mantenimiento/AActivo.h"
 
 #include "common/Avisos.h"
+#include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
@@ -85,10 +86,8 @@ void AActivo::cargar()
 
 void AActivo::modificar()
 {
-    // A year is a whole number that fits the 16-bit column.
-    bool valido = false;
-    const short anio = Text1->text().trimmed().toShort(&valido);
-    if (!Controles::Cumple({{!valido, Text1, QStringLiteral("Debe Colocar un Año Activo Válido")}}, Titulo))
+    const int anio = AnioEscolar(Text1->text());
+    if (!Controles::Cumple({{anio == 0, Text1, QStringLiteral("Debe Colocar un Año Activo Válido")}}, Titulo))
         return;
     try {
         Recordset rs(Module1::BaseDatos);
@@ -99,7 +98,7 @@ void AActivo::modificar()
             return;
         }
         rs.edit();
-        rs.setField(Columna, int(anio));
+        rs.setField(Columna, anio);
         rs.update();
     } catch (const DbError& e) {
         MostrarErrorBase(e);

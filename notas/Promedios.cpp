@@ -1,9 +1,9 @@
 #include "notas/Promedios.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -20,35 +20,33 @@ namespace Promedios {
 
 bool leerNota(const QString& texto, double* valor)
 {
+    // Digits with at most one decimal mark: "1e3", "-3" or "0x8" are no grade.
+    static const QRegularExpression forma(QStringLiteral("^\\d{1,2}([.,]\\d+)?$"));
     QString limpio = texto.trimmed();
+    if (!forma.match(limpio).hasMatch())
+        return false;
     // Read as a thousands separator, "7.5" would count as 75.
     limpio.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
     const double v = argentina().toDouble(limpio, &ok);
-    if (!ok || !std::isfinite(v))
+    if (!ok || v < NotaMinima || v > NotaMaxima)
         return false;
     *valor = v;
     return true;
 }
 
-qint64 notaEntera(const QString& texto, qint64 minimo, qint64 maximo)
+qint64 notaEntera(const QString& texto)
 {
     double v = 0;
     if (!leerNota(texto, &v))
         return 0;
     // The default rounding mode sends a half to the even neighbour.
-    const double entero = std::nearbyint(v);
-    if (entero < double(minimo) || entero > double(maximo))
-        return 0;
-    return qint64(entero);
+    return qint64(std::nearbyint(v));
 }
 
 QString promedio(const QString& primera, const QString& segunda, const QString& tercera)
 {
-    constexpr qint64 min16 = std::numeric_limits<qint16>::min(), max16 = std::numeric_limits<qint16>::max();
-    constexpr qint64 min32 = std::numeric_limits<qint32>::min(), max32 = std::numeric_limits<qint32>::max();
-    const qint64 suma = notaEntera(primera, min16, max16) + notaEntera(segunda, min32, max32)
-        + notaEntera(tercera, min16, max16);
+    const qint64 suma = notaEntera(primera) + notaEntera(segunda) + notaEntera(tercera);
     if (suma == 0)
         return QStringLiteral("0");
     const double a = double(suma) / 3.0;

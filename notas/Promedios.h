@@ -7,14 +7,19 @@
 // separator, and a full stop typed by the secretary is a decimal point too.
 namespace Promedios {
 
-// A grade's text as a number; false when it is empty or reads as no number.
+// The scale the school grades with.
+constexpr double NotaMinima = 0;
+constexpr double NotaMaxima = 10;
+
+// A grade's text as a number: digits with a decimal comma or point, within
+// the scale; false for anything else (empty, "--", "1e3", "-3", "11"), which
+// every average and pass mark leaves out.
 bool leerNota(const QString& texto, double* valor);
 // The whole number a grade counts for in the average: rounded, a half going
-// to the even neighbour (7,5 gives 8, 6,5 gives 6); 0 when empty, not a
-// number, or beyond the range [minimo, maximo] of the whole number it is read into.
-qint64 notaEntera(const QString& texto, qint64 minimo, qint64 maximo);
+// to the even neighbour (7,5 gives 8, 6,5 gives 6); 0 when it is no grade.
+qint64 notaEntera(const QString& texto);
 // The average of three term grades, always divided by 3: "0" when they add
-// up to 0, 1 to 10 without decimals, anything else with two ("7,33", "11,00").
+// up to 0, 1 to 10 without decimals, anything else with two ("7,33").
 QString promedio(const QString& primera, const QString& segunda, const QString& tercera);
 // The final grade after the carry: the average when it is at least 7 with a
 // third term of at least 4; kept when the third term is below 1; else empty.

@@ -49,7 +49,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<int>("anio");
         QTest::newRow("2014") << "2014" << 2014;
-        QTest::newRow("cero") << "0" << 0;
+        QTest::newRow("el último") << "2100" << 2100;
         QTest::newRow("el mismo") << "2013" << 2013;
     }
 
@@ -87,6 +87,11 @@ private slots:
         QTest::newRow("letras") << "20a1";
         QTest::newRow("exponente") << "9e99";
         QTest::newRow("decimal") << "20.5";
+        QTest::newRow("cero") << "0";
+        QTest::newRow("negativo") << "-1";
+        QTest::newRow("nueve mil") << "9999";
+        QTest::newRow("antes de 1900") << "1899";
+        QTest::newRow("después de 2100") << "2101";
     }
 
     void rechazaLoQueNoEsAnio()

@@ -242,6 +242,12 @@ private slots:
                                    << "Debe colocar un número de Legajo (Familia) válido";
         QTest::newRow("individual 00") << QStringList{"12", "00", "A", "B", "C"}
                                        << "Debe colocar un número de Legajo (Individuo) válido";
+        QTest::newRow("family -21") << QStringList{"-21", "01", "A", "B", "C"}
+                                    << "Debe colocar un número de Legajo (Familia) válido";
+        QTest::newRow("family +21") << QStringList{"+21", "01", "A", "B", "C"}
+                                    << "Debe colocar un número de Legajo (Familia) válido";
+        QTest::newRow("individual -1") << QStringList{"12", "-1", "A", "B", "C"}
+                                       << "Debe colocar un número de Legajo (Individuo) válido";
         QTest::newRow("surname") << QStringList{"12", "01", "", "", ""} << "Debe colocar el Apellido del Alumno";
         QTest::newRow("names") << QStringList{"12", "01", "A", "", ""} << "Debe colocar el o los Nombres del Alumno";
         QTest::newRow("course") << QStringList{"12", "01", "A", "B", ""} << "Debe seleccionar el Curso del Alumno";

@@ -98,6 +98,9 @@ private slots:
         agregarFila(QStringLiteral("analiticos"), {"Legajo", "curso", "idmateria", "nota"},
                     {qint64(4), QStringLiteral("1A"), qint64(1), QStringLiteral("viejo")});
         nota(4, QStringLiteral("1"), QStringLiteral("6"));
+        // Texts that are no grade of the scale go as no grade.
+        nota(5, QStringLiteral("1"), QStringLiteral("-3"));
+        nota(5, QStringLiteral("2"), QStringLiteral("1e1"));
         clic(w, "Toolbar1(1)");
         elegirTipo(w, QStringLiteral("Masivo"));
         clic(w, "GENERAPASAJE");
@@ -111,7 +114,9 @@ private slots:
             {"2", "1", "1A", "1", "1", "Materia 1", "7,5", "Siete 50", "Regular", "Diciembre", "2027",
              "En este establecimiento", ""},
             {"2", "1", "1A", "2", "2", "Materia 2", "", "", "", "", "", "", ""},
-            {"4", "", "1A", "1", "", "", "viejo", "", "", "", "", "", ""}};
+            {"4", "", "1A", "1", "", "", "viejo", "", "", "", "", "", ""},
+            {"5", "1", "1A", "1", "1", "Materia 1", "", "", "", "", "", "", ""},
+            {"5", "1", "1A", "2", "2", "Materia 2", "", "", "", "", "", "", ""}};
         QCOMPARE(lineas(), esperadas);
         app->mensajes.clear();
         clic(w, "GENERAPASAJE");

@@ -3,10 +3,12 @@
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/Sancion.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "common/Module1.h"
 #include "common/pantallas/Pantalla.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -70,6 +72,25 @@ void tipearFecha(QDateEdit* fecha, const QString& digitos)
     QTest::keyClicks(QApplication::focusWidget(), digitos);
 }
 
+// The teacher file at the office PCs' size, the first teacher picked from the
+// chooser's list and "Modificar" pressed.
+FrmDocentes* modificarDocente12()
+{
+    auto* w = new FrmDocentes;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(1366, 768);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("la ventana no se activó");
+    auto* c = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+    auto* lista = c->findChild<QListView*>();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
+    clic(w, QStringLiteral("Toolbar2(2)"));
+    return w;
+}
+
 QStringList alumno(const QStringList& columnas)
 {
     return filasConsulta(QStringLiteral("select * from alumnos where legajo = 100101"), {}, columnas).value(0);
@@ -127,59 +148,95 @@ private slots:
         w->close();
     }
 
-    // A day the month does not have is not turned into another date in
-    // silence: the box says so and keeps the date it held.
-    void fechaInexistente()
+    // A day the month does not have, typed into any date box, stays in the
+    // box as typed after leaving it; the save refuses it naming the date and
+    // stores nothing, neither that date nor another.
+    void fechaImposible_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("fecha");
+        const QStringList cajas{"alumno ingreso", "alumno egreso", "docente ingreso", "sanción"};
+        const QList<QPair<QString, QString>> fechas{{"31022023", "31/02/2023"}, {"29022023", "29/02/2023"},
+                                                    {"31042025", "31/04/2025"}, {"00012023", "00/01/2023"},
+                                                    {"32012023", "32/01/2023"}};
+        for (const QString& caja : cajas) {
+            for (const auto& f : fechas)
+                QTest::addRow("%s %s", qPrintable(caja), qPrintable(f.second)) << caja << f.first << f.second;
+        }
+    }
+
+    void fechaImposible()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, digitos);
+        QFETCH(QString, fecha);
+        AppTemporal app;
+        alumno100101();
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "fingreso", "nombrescompletos"},
+                    {12, "LUNA", "Eva", "2024-03-01", "LUNA Eva | Legajo: 12"});
+        QWidget* w = nullptr;
+        QDateEdit* box = nullptr;
+        QString guardar;
+        std::function<QStringList()> guardado;
+        if (caja.startsWith(QLatin1String("alumno"))) {
+            w = modificar100101();
+            guardar = QStringLiteral("Guardar");
+            guardado = [] { return alumno({"fingreso", "fegreso"}); };
+            if (caja.endsWith(QLatin1String("egreso"))) {
+                auto* egreso = control<QWidget>(w, QStringLiteral("FEgreso"));
+                QTest::mouseClick(control<QCheckBox>(egreso, QStringLiteral("Marcada")), Qt::LeftButton);
+                box = control<QDateEdit>(egreso, QStringLiteral("Fecha"));
+            } else {
+                box = control<QDateEdit>(w, QStringLiteral("FIngreso"));
+            }
+        } else if (caja.startsWith(QLatin1String("docente"))) {
+            w = modificarDocente12();
+            guardar = QStringLiteral("Toolbar1(1)");
+            box = control<QDateEdit>(w, QStringLiteral("FIngreso"));
+            guardado = [] { return filasConsulta(QStringLiteral("select fingreso from docentes"), {}, {"fingreso"}).value(0); };
+        } else {
+            w = new Sancion(100101);
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            w->resize(1366, 768);
+            w->show();
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("2"));
+            guardar = QStringLiteral("Aplicar");
+            box = control<QDateEdit>(w, QStringLiteral("DTPicker1"));
+            guardado = [] {
+                return QStringList{filasConsulta(QStringLiteral("select count(*) as n from sanciones"), {}, {"n"}).value(0).value(0),
+                                   alumno({"amonestaciones"}).value(0)};
+            };
+        }
+        const QStringList antes = guardado();
+        tipearFecha(box, digitos);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->text(), fecha);
+        clic(w, guardar);
+        QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(fecha)});
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(box->text(), fecha);
+        QCOMPARE(guardado(), antes);
+        w->close();
+    }
+
+    // A day that exists, typed after one that did not, is the one saved.
+    void fechaCorregida()
     {
         AppTemporal app;
         alumno100101();
         Alumnos* w = modificar100101();
         auto* fecha = control<QDateEdit>(w, QStringLiteral("FIngreso"));
-        QCOMPARE(fecha->date(), QDate(2024, 3, 1));
-        tipearFecha(fecha, QStringLiteral("31022024"));
-        QCOMPARE(fecha->text(), QStringLiteral("31/02/2024"));
-        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
-            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/alumnos.png"));
-        // The save, from the toolbar, leaves the focus in the box.
+        tipearFecha(fecha, QStringLiteral("31022023"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        tipearFecha(fecha, QStringLiteral("28022023"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         clic(w, QStringLiteral("Guardar"));
-        QCOMPARE(app.textosMensajes(), QStringList{"La fecha 31/02/2024 no existe."});
-        QCOMPARE(QApplication::focusWidget(), fecha);
-        QCOMPARE(alumno({"fingreso"}), QStringList{"2024-03-01"});
-        // Leaving the box says so too, and puts back the date it held.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La fecha 31/02/2024 no existe. La fecha queda en "
-                                                               "31/03/2024."));
-        QCOMPARE(fecha->text(), QStringLiteral("31/03/2024"));
-        w->close();
-    }
-
-    // The teacher file refuses it the same way.
-    void fechaInexistenteDocente()
-    {
-        AppTemporal app;
-        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "fingreso", "nombrescompletos"},
-                    {12, "LUNA", "Eva", "2024-03-01", "LUNA Eva | Legajo: 12"});
-        auto* w = new FrmDocentes;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->resize(1366, 768);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        auto* c = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
-        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
-        auto* lista = c->findChild<QListView*>();
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(0, 0)).center());
-        clic(w, QStringLiteral("Toolbar2(2)"));
-        auto* fecha = control<QDateEdit>(w, QStringLiteral("FIngreso"));
-        tipearFecha(fecha, QStringLiteral("31022024"));
-        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
-            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/docentes.png"));
-        clic(w, QStringLiteral("Toolbar1(1)"));
-        QCOMPARE(app.textosMensajes(), QStringList{"La fecha 31/02/2024 no existe."});
-        QCOMPARE(filasConsulta(QStringLiteral("select fingreso from docentes"), {}, {"fingreso"}),
-                 QList<QStringList>{{"2024-03-01"}});
+        QCOMPARE(app.textosMensajes().size(), 1);
+        QCOMPARE(alumno({"fingreso"}), QStringList{"2023-02-28"});
         w->close();
     }
 };

@@ -148,6 +148,37 @@ private slots:
         QCOMPARE(columna(w, 1).at(15), QStringLiteral("10/12/2027"));
     }
 
+    // A day its month does not have is refused naming it, and no date of
+    // the sheet is written; free texts and days without a year still go.
+    void fechaImposible_data()
+    {
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QString>("fecha");
+        QTest::newRow("31/02 de diciembre") << 1 << "31/02/2027";
+        QTest::newRow("29/02 sin bisiesto") << 3 << "29/02/2027";
+        QTest::newRow("31/04 sin año") << 1 << "31/04";
+        QTest::newRow("00/01") << 3 << "00/01/2028";
+        QTest::newRow("32/01") << 1 << "32/01";
+    }
+
+    void fechaImposible()
+    {
+        QFETCH(int, columna);
+        QFETCH(QString, fecha);
+        abrir();
+        elegir(w, Primero);
+        tipear(w, 0, 1, QStringLiteral("a confirmar"));
+        tipear(w, 1, 3, QStringLiteral("29/02"));
+        tipear(w, 2, columna, fecha);
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(fecha)});
+        QCOMPARE(control<QTableWidget>(w, "MSFlexGrid1")->currentRow(), 2);
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from asignamat where fechadic is not null "
+                                              "or fechamar is not null"),
+                               {}, {"n"}),
+                 QList<QStringList>{{"0"}});
+    }
+
     // An edit still open in the box is saved, not left behind.
     void guardaLaCeldaAbierta()
     {
