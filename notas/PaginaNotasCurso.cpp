@@ -51,8 +51,10 @@ PaginaNotasCurso::PaginaNotasCurso(EleccionesNotas& elecciones, QWidget* ventana
     Text1 = new QLineEdit(ventana);
     Text1->setObjectName(QStringLiteral("Text1"));
     editor1 = new EditorCelda(MSFlexGrid1, Text1, {0, 1});
-    // Only the grade grid's box marks unsaved grades.
+    // Only the grade grid marks unsaved grades: every key in its box, and a
+    // cell changed by a key that never reached the box.
     connect(editor1, &EditorCelda::teclaEnCaja, this, [this] { CambiosSinGuardar = true; });
+    connect(editor1, &EditorCelda::celdaCambiada, this, [this] { CambiosSinGuardar = true; });
 }
 
 void PaginaNotasCurso::construirBotones(QWidget* marco, QHBoxLayout* fila)
