@@ -192,6 +192,7 @@ void OtrosForm::conectarFicha()
     connect(Command2, &QPushButton::clicked, this, &OtrosForm::GuardarFechasExamen);
     connect(PrintFicha, &QPushButton::clicked, this, &OtrosForm::PrintFichaClick);
     connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
+    connect(editorFechas, &EditorCelda::celdaCambiada, this, [this] { FechasModificadas = true; });
 }
 
 void OtrosForm::mostrarFicha()

@@ -1,5 +1,7 @@
 #include "notas/Grillas.h"
 
+#include "common/datos/DbError.h"
+
 #include <QColor>
 #include <QHash>
 #include <QHeaderView>
@@ -110,6 +112,26 @@ QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QS
             + QStringLiteral(", que otra terminal cambió después de que se cargó la planilla:\n")
             + conflictos(r, grilla, columnas);
     return aviso;
+}
+
+void reponerRetenidas(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
+{
+    QHash<qint64, int> filas;
+    for (int fila = 0; fila < grilla->rowCount(); ++fila)
+        filas.insert(grilla->item(fila, 0)->data(RolClave).toLongLong(), fila);
+    for (const Cambios::Conflicto& c : r.conflictos) {
+        const int fila = filas.value(c.fila.toLongLong(), -1);
+        const int columna = int(columnas.indexOf(c.columna));
+        if (fila >= 0 && columna >= 0)
+            ponerTexto(grilla, fila, columna + 2, c.suyo.toString());
+    }
+}
+
+QString sinRelectura(const DbError& error)
+{
+    return QStringLiteral("\n\nLa planilla no pudo leerse de nuevo y puede no mostrar lo guardado: vuelva a "
+                          "cargarla para verlo.\n")
+        + error.text();
 }
 
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class DbError;
 class QColor;
 class QTableWidget;
 class QWidget;
@@ -43,5 +44,10 @@ void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor);
 // in the grid (columnas start at grid column 2).
 QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
                      const QString& hecho, const QString& filasBorradas, const QString& celdas);
+// After a save the grid is read again from the file: the cells the save held
+// back show this workstation's value again, as the message says.
+void reponerRetenidas(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas);
+// What a save's message adds when the grid could not be read again.
+QString sinRelectura(const DbError& error);
 
 }

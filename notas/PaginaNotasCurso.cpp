@@ -51,8 +51,10 @@ PaginaNotasCurso::PaginaNotasCurso(EleccionesNotas& elecciones, QWidget* ventana
     Text1 = new QLineEdit(ventana);
     Text1->setObjectName(QStringLiteral("Text1"));
     editor1 = new EditorCelda(MSFlexGrid1, Text1, {0, 1});
-    // Only the grade grid's box marks unsaved grades.
+    // Only the grade grid marks unsaved grades: every key in its box, and a
+    // cell changed by a key that never reached the box.
     connect(editor1, &EditorCelda::teclaEnCaja, this, [this] { CambiosSinGuardar = true; });
+    connect(editor1, &EditorCelda::celdaCambiada, this, [this] { CambiosSinGuardar = true; });
 }
 
 void PaginaNotasCurso::construirBotones(QWidget* marco, QHBoxLayout* fila)
@@ -127,13 +129,13 @@ void PaginaNotasCurso::CargarNotasCurso()
         : CalifAnual::CrearFilasAnuales(base(), e.CodCurso, elegida, idMateria, Module1::AnioActivoSistema);
     const bool parcial = e.CheckParcial->isChecked();
     const QStringList& columnas = parcial ? NotasParcial : NotasTrimestre;
+    const QString consulta = QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
+                                            "where curso = ? and codmateria = ?%2")
+                                 .arg(columnas.join(QStringLiteral(", ")),
+                                      CalifAnual::filtroYOrden(e.SoloActivos->isChecked(), e.ordenElegido()));
     Recordset notas(base());
     if (!codigo.isNull())
-        notas.openQuery(QStringLiteral("select rowid as clave, apellido, nombres, curso, %1 from califanual "
-                                       "where curso = ? and codmateria = ?%2")
-                            .arg(columnas.join(QStringLiteral(", ")),
-                                 CalifAnual::filtroYOrden(e.SoloActivos->isChecked(), e.ordenElegido())),
-                        {codigo, idMateria});
+        notas.openQuery(consulta, {codigo, idMateria});
 
     CantidadFilas = 0;
     Promediar->show();
@@ -155,6 +157,17 @@ void PaginaNotasCurso::CargarNotasCurso()
         return;
     }
     cargaParcial = parcial;
+    consultaCargada = consulta;
+    parametrosCargados = {codigo, idMateria};
+    llenarGrilla(notas);
+    MSFlexGrid1->setEnabled(true);
+    PrintPlanilla->show();
+    CambiosSinGuardar = false;
+}
+
+void PaginaNotasCurso::llenarGrilla(Recordset& notas)
+{
+    const QStringList& columnas = cargaParcial ? NotasParcial : NotasTrimestre;
     CantidadFilas = notas.recordCount();
     notasCargadas.vaciar();
     MSFlexGrid1->setRowCount(CantidadFilas);
@@ -175,10 +188,8 @@ void PaginaNotasCurso::CargarNotasCurso()
                 notasCargadas.cargada(clave, columnas.at(c), notas.field(columnas.at(c)).value(), valor);
         }
     }
-    MSFlexGrid1->setEnabled(true);
-    PrintPlanilla->show();
-    CambiosSinGuardar = false;
 }
+
 void PaginaNotasCurso::GuardarNotas()
 {
     editor1->confirmar();
@@ -203,22 +214,65 @@ void PaginaNotasCurso::GuardarNotas()
     }
     Cambios::Resultado r;
     try {
-        r = notasCargadas.guardar(base());
+        r = escribirNotas(columnas);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    if (r.borradas.isEmpty() && r.conflictos.isEmpty()) {
-        MsgBox(QStringLiteral("La Planilla se ha actualizado"), QMessageBox::Information, QMessageBox::Ok,
-               QStringLiteral("Atencion"));
-        CambiosSinGuardar = false;
-        return;
+    const bool completa = r.borradas.isEmpty() && r.conflictos.isEmpty();
+    // Worded while the grid still holds the rows the message names.
+    QString aviso = completa ? QStringLiteral("La Planilla se ha actualizado")
+                             : avisoParcial(r, MSFlexGrid1, columnas, QStringLiteral("La Planilla se ha actualizado"),
+                                            QStringLiteral("cuya fila de notas fue borrada"),
+                                            QStringLiteral("estas notas"));
+    bool releida = true;
+    try {
+        releer(r, columnas);
+    } catch (const DbError& e) {
+        releida = false;
+        aviso += sinRelectura(e);
     }
-    MsgBox(avisoParcial(r, MSFlexGrid1, columnas, QStringLiteral("La Planilla se ha actualizado"),
-                        QStringLiteral("cuya fila de notas fue borrada"), QStringLiteral("estas notas")),
-           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atencion"));
+    MsgBox(aviso, completa && releida ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok,
+           QStringLiteral("Atencion"));
     // The grades kept back still differ from what is stored.
     CambiosSinGuardar = !r.conflictos.isEmpty();
+}
+
+// The cells still without a value in the saved rows take the empty text, as
+// an erased grade does: the exam permit tells a missing definitive grade by
+// it. Never a change to report, nor one that meets another workstation's.
+Cambios::Resultado PaginaNotasCurso::escribirNotas(const QStringList& columnas)
+{
+    QVariantList claves;
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila)
+        claves << MSFlexGrid1->item(fila, 0)->data(RolClave);
+    if (!claves.isEmpty()) {
+        QStringList vacias;
+        QStringList nulas;
+        for (const QString& c : columnas) {
+            vacias << QStringLiteral("%1 = coalesce(%1, '')").arg(Database::quoted(c));
+            nulas << QStringLiteral("%1 is null").arg(Database::quoted(c));
+        }
+        base().exec(QStringLiteral("update califanual set %1 where rowid in (%2) and (%3)")
+                        .arg(vacias.join(QStringLiteral(", ")),
+                             QStringList(claves.size(), QStringLiteral("?")).join(QLatin1Char(',')),
+                             nulas.join(QStringLiteral(" or "))),
+                    claves);
+    }
+    return notasCargadas.guardar(base());
+}
+
+// After a save the grid shows what is stored, other workstations' grades
+// included; the cells the save held back show this workstation's value again.
+void PaginaNotasCurso::releer(const Cambios::Resultado& r, const QStringList& columnas)
+{
+    const int fila = MSFlexGrid1->currentRow();
+    const int columna = MSFlexGrid1->currentColumn();
+    Recordset notas(base());
+    notas.openQuery(consultaCargada, parametrosCargados);
+    llenarGrilla(notas);
+    reponerRetenidas(r, MSFlexGrid1, columnas);
+    MSFlexGrid1->setCurrentCell(fila, columna);
 }
 
 void PaginaNotasCurso::alPromediar()

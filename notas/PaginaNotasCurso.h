@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 class Database;
 class EditorCelda;
@@ -14,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 class QWidget;
+class Recordset;
 
 // The grades of a course and subject: loaded into the grade grid, averaged,
 // printed as a sheet and saved. The grid is also the one the per-student
@@ -51,6 +53,9 @@ public:
     int CantidadFilas = 0;
 
 private:
+    void llenarGrilla(Recordset& notas);
+    Cambios::Resultado escribirNotas(const QStringList& columnas);
+    void releer(const Cambios::Resultado& r, const QStringList& columnas);
     void alPromediar();
     void alImprimirPlanilla();
     void llenarPlanilla(Database& db, const QStringList& encabezado) const;
@@ -64,6 +69,9 @@ private:
     QPushButton* PrintPlanilla = nullptr;
     // The grade set of the load the grid holds: the save writes that set.
     bool cargaParcial = false;
+    // The load's query, read again after a save.
+    QString consultaCargada;
+    QVariantList parametrosCargados;
     // The grades as loaded, so a save writes only what this workstation changed.
     Cambios notasCargadas{QStringLiteral("califanual"), QStringLiteral("rowid")};
 };

@@ -167,6 +167,11 @@ private slots:
             esperado << (i <= 20 ? QStringLiteral("10") : QStringLiteral("4"));
         QCOMPARE(columnaTabla(QStringLiteral("select nota1 from califanual order by legajo"), "nota1"), esperado);
         QVERIFY(!w->porCurso().CambiosSinGuardar);
+        // The sheet shows what is stored, the other PC's grades included.
+        QStringList enGrilla;
+        for (int i = 1; i <= 40; ++i)
+            enGrilla << g->item(filaDe(g, nombreAlumno(i)), 2)->text();
+        QCOMPARE(enGrilla, esperado);
         w->close();
     }
 
@@ -201,6 +206,10 @@ private slots:
                                {"nota1", "nota2", "nota3"}),
                  QList<QStringList>({{"8", "6", "9"}, {"7", "", ""}}));
         QVERIFY(w->porCurso().CambiosSinGuardar);
+        // The other PC's grade shows; the one held back keeps this PC's value.
+        const int tercero = filaDe(g, nombreAlumno(3));
+        QCOMPARE(QStringList({g->item(tercero, 2)->text(), g->item(tercero, 3)->text(), g->item(tercero, 4)->text()}),
+                 QStringList({"10", "6", "9"}));
 
         clic(w, QStringLiteral("BtonGuardar"));
         QCOMPARE(app.textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));
@@ -272,6 +281,9 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select * from DatosBoletin where Legajo in (1, 2) order by Legajo"), {},
                                {"Inas1TR", "In-Comp1TR", "Sancio1TR"}),
                  QList<QStringList>({{"5", "1", "2"}, {"4", "", ""}}));
+        const int primero = filaDe(g, nombreAlumno(1));
+        QCOMPARE(QStringList({g->item(primero, 2)->text(), g->item(primero, 3)->text(), g->item(primero, 4)->text()}),
+                 QStringList({"3", "1", "2"}));
         w->close();
     }
 

@@ -2,7 +2,9 @@
 
 #include "common/pantallas/EditorCelda.h"
 
+#include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -11,18 +13,22 @@
 
 namespace {
 
-// A host with a 40-row grid holding "6" in every cell and its box; columns 0
-// and 1 are refused, as the grade grid refuses the student and the course.
+// A host with a 40-row grid holding "6" in every cell and its box, then a
+// button; columns 0 and 1 are refused, as the grade grid refuses the student
+// and the course.
 struct Anfitrion {
     QWidget ventana;
     QTableWidget* grilla = new QTableWidget(40, 4, &ventana);
     QLineEdit* caja = new QLineEdit(&ventana);
+    QPushButton* siguiente = new QPushButton(QStringLiteral("Guardar"), &ventana);
     EditorCelda editor{grilla, caja, {0, 1}};
 
     Anfitrion()
     {
         ventana.setObjectName(QStringLiteral("Anfitrion"));
-        (new QVBoxLayout(&ventana))->addWidget(grilla);
+        auto* columna = new QVBoxLayout(&ventana);
+        columna->addWidget(grilla);
+        columna->addWidget(siguiente);
         for (int f = 0; f < 40; ++f)
             for (int c = 0; c < 4; ++c)
                 grilla->setItem(f, c, new QTableWidgetItem(QStringLiteral("6")));
@@ -40,7 +46,9 @@ struct Anfitrion {
     {
         static const QHash<QString, Qt::Key> teclas{{"Esc", Qt::Key_Escape}, {"Enter", Qt::Key_Return},
                                                     {"Abajo", Qt::Key_Down}, {"Arriba", Qt::Key_Up},
-                                                    {"Blanco", Qt::Key_Space}, {"Borrar", Qt::Key_Backspace}};
+                                                    {"Blanco", Qt::Key_Space}, {"Borrar", Qt::Key_Backspace},
+                                                    {"Suprimir", Qt::Key_Delete}, {"Izquierda", Qt::Key_Left},
+                                                    {"Tab", Qt::Key_Tab}, {"AtrasTab", Qt::Key_Backtab}};
         QWidget* foco = QApplication::focusWidget();
         if (teclas.contains(paso))
             QTest::keyClick(foco, teclas.value(paso));
@@ -50,7 +58,10 @@ struct Anfitrion {
             grilla->setCurrentCell(grilla->currentRow(), 3);
         else if (paso == QLatin1String("Foco"))
             grilla->setFocus();
-        else if (paso == QLatin1String("Desplazar"))
+        else if (paso == QLatin1String("Pegar")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("\x7f" "9\t"));
+            QTest::keyClick(foco, Qt::Key_V, Qt::ControlModifier);
+        } else if (paso == QLatin1String("Desplazar"))
             grilla->verticalScrollBar()->setValue(grilla->verticalScrollBar()->maximum());
         else
             QTest::keyClicks(foco, paso);
@@ -119,6 +130,73 @@ private slots:
         QTEST(a.grilla->currentRow(), "filaFinal");
         QCOMPARE(a.grilla->currentColumn(), pasos.contains("OtraCelda") ? 3 : columna);
         QVERIFY(!a.editor.abierta() || QApplication::focusWidget() == a.caja);
+    }
+
+    // Delete, Backspace and Tab as in any editor: each ends with the cells'
+    // texts (those that changed, as "row,column=text"), where the grid's
+    // current cell is ("out" when the focus left the grid) and how many
+    // changes the host was told of.
+    void recorridos_data()
+    {
+        QTest::addColumn<int>("fila");
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("cambiadas");
+        QTest::addColumn<QString>("final");
+        QTest::addColumn<int>("avisos");
+
+        QTest::newRow("Delete empties the cell") << 1 << 2 << QStringList{"Suprimir"} << QStringList{"1,2="} << "1,2"
+                                                 << 1;
+        QTest::newRow("Backspace empties the cell") << 1 << 2 << QStringList{"Borrar"} << QStringList{"1,2="} << "1,2"
+                                                    << 1;
+        QTest::newRow("typing after Delete") << 1 << 2 << QStringList{"Suprimir", "7", "Enter"} << QStringList{"1,2=7"}
+                                             << "1,2" << 2;
+        QTest::newRow("Delete in the box erases a character")
+            << 1 << 2 << QStringList{"8", "5", "Izquierda", "Suprimir", "Enter"} << QStringList{"1,2=8"} << "1,2" << 1;
+        QTest::newRow("Delete on a refused column") << 1 << 0 << QStringList{"Suprimir", "Borrar"} << QStringList{}
+                                                    << "1,0" << 0;
+        QTest::newRow("pasted control characters") << 1 << 2 << QStringList{"Blanco", "Pegar", "Enter"}
+                                                   << QStringList{"1,2=69"} << "1,2" << 1;
+        QTest::newRow("Tab commits, typing edits the next cell")
+            << 1 << 2 << QStringList{"8", "Tab", "5", "Tab", "4", "Enter"}
+            << QStringList{"1,2=8", "1,3=5", "2,2=4"} << "2,2" << 3;
+        QTest::newRow("Tab on the grid skips refused columns") << 1 << 3 << QStringList{"Tab"} << QStringList{} << "2,2"
+                                                               << 0;
+        QTest::newRow("Tab from a refused column") << 1 << 0 << QStringList{"Tab", "7", "Tab"}
+                                                   << QStringList{"1,2=7"} << "1,3" << 1;
+        QTest::newRow("Shift+Tab goes back") << 1 << 2 << QStringList{"8", "AtrasTab", "9", "AtrasTab"}
+                                             << QStringList{"0,3=9", "1,2=8"} << "0,2" << 2;
+        QTest::newRow("Tab past the last cell leaves the grid") << 39 << 3 << QStringList{"8", "Tab"}
+                                                                << QStringList{"39,3=8"} << "out" << 1;
+        QTest::newRow("Shift+Tab before the first cell leaves the grid") << 0 << 2 << QStringList{"AtrasTab"}
+                                                                         << QStringList{} << "out" << 0;
+    }
+
+    void recorridos()
+    {
+        QFETCH(int, fila);
+        QFETCH(int, columna);
+        QFETCH(QStringList, pasos);
+        AppTemporal app(false);
+        Anfitrion a;
+        QSignalSpy avisos(&a.editor, &EditorCelda::celdaCambiada);
+        a.grilla->setCurrentCell(fila, columna);
+        a.grilla->setFocus();
+        for (const QString& p : pasos)
+            a.paso(p);
+
+        QStringList cambiadas;
+        for (int f = 0; f < a.grilla->rowCount(); ++f)
+            for (int c = 0; c < a.grilla->columnCount(); ++c)
+                if (a.texto(f, c) != QLatin1String("6"))
+                    cambiadas << QStringLiteral("%1,%2=%3").arg(f).arg(c).arg(a.texto(f, c));
+        QTEST(cambiadas, "cambiadas");
+        QVERIFY(!a.editor.abierta());
+        const bool enGrilla = QApplication::focusWidget() == a.grilla;
+        QTEST(enGrilla ? QStringLiteral("%1,%2").arg(a.grilla->currentRow()).arg(a.grilla->currentColumn())
+                       : QStringLiteral("out"),
+              "final");
+        QTEST(int(avisos.count()), "avisos");
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

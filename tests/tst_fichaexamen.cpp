@@ -6,12 +6,15 @@
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
 #include "common/frmReporte.h"
+#include "notas/Notas.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -282,6 +285,69 @@ private slots:
         QVERIFY(!control(w, "PrintFicha")->isEnabled());
         reporte()->close();
         QVERIFY(control(w, "PrintFicha")->isEnabled());
+    }
+
+    // Grades entered as a user enters them, the definitive one never typed:
+    // the student who failed gets the permit, with the longest name a school
+    // has; the one who passed, and a subject whose sheet was never saved,
+    // stay off it.
+    void permisoTrasCargarNotas()
+    {
+        const QString apellido = QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE");
+        const QString nombres = QStringLiteral("María de los Ángeles Josefa");
+        const QString nombre = apellido + QLatin1Char(' ') + nombres;
+        QCOMPARE(nombre.size(), 58);
+        const qint64 lengua = agregarFila(QStringLiteral("materias"), {"materia"}, {QStringLiteral("Materia 1")});
+        agregarFila(QStringLiteral("materias"), {"materia"}, {QStringLiteral("Materia 3")});
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set cod = '1A', idmateria = ? where IdCurso = ? and "
+                                               "ordenmat = 1"),
+                                {QString::number(lengua), primero});
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set cod = '1A' where IdCurso = ?"), {primero});
+        for (const auto& [legajo, a, n] : {std::tuple{1, apellido, nombres},
+                                           std::tuple{2, QStringLiteral("BRAVO"), QStringLiteral("Ana")}})
+            agregarFila(QStringLiteral("alumnos"),
+                        {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                        {legajo, a, n, "Femenino", "1A", Primero, true, a + QLatin1Char(' ') + n + "   |   1A"});
+        Module1::AnioActivoSistema = 2026;
+
+        auto* notas = new Notas;
+        notas->setAttribute(Qt::WA_DeleteOnClose);
+        notas->resize(1366, 768);
+        notas->show();
+        ::elegir(notas, QStringLiteral("Combo1"), QStringLiteral("1A - ") + Primero);
+        ::elegir(notas, QStringLiteral("Combo3"), QStringLiteral("Materia 1"));
+        auto* g = control<QTableWidget>(notas, "MSFlexGrid1");
+        QCOMPARE(g->item(0, 0)->text(), QStringLiteral("BRAVO Ana"));
+        clicEnCelda(g, 0, 2);
+        teclear(QStringLiteral("8\t8\t8\n"));
+        clicEnCelda(g, 1, 2);
+        teclear(QStringLiteral("6\t5\t4\n"));
+        app->respuestas << QMessageBox::Yes;
+        clic(notas, "Promediar");
+        clic(notas, "BtonGuardar");
+        QCOMPARE(app->textosMensajes().value(1), QStringLiteral("La Planilla se ha actualizado"));
+        QCOMPARE(filasConsulta(QStringLiteral("select * from califanual order by legajo"), {},
+                               {"nota1", "nota2", "nota3", "nota7", "nota10"}),
+                 QList<QStringList>({{"6", "5", "4", "5", ""}, {"8", "8", "8", "8", "8"}}));
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from califanual where nota10 is null or nota8 "
+                                              "is null or nota9 is null"),
+                               {}, {"n"}),
+                 QList<QStringList>{{"0"}});
+        notas->close();
+
+        app->mensajes.clear();
+        abrir();
+        elegir(w, Primero);
+        clic(w, "PrintFicha");
+        QVERIFY(reporte());
+        QCOMPARE(filasImpresion(QStringLiteral("select * from ImprFicha"), {"Nombre", "MateriaDic1", "MateriaDic2"}),
+                 QList<QStringList>({{nombre, "Materia 1", ""}}));
+        const QStringList planos = reporte()->documento().paginas.first().textosPlanos();
+        QVERIFY(!planos.contains(QStringLiteral("Sin datos")));
+        QVERIFY2(planos.contains(QStringLiteral("Alumno/a: ") + nombre), qPrintable(planos.join('|')));
+        QVERIFY(planos.contains(QStringLiteral("Materia 1")));
+        for (const Informe::TextoEnPagina& t : reporte()->documento().paginas.first().textos)
+            QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
     }
 
     // A student with more December exams than a permit holds: a warning

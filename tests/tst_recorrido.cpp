@@ -535,8 +535,12 @@ private slots:
         g->setFocus();
         QTest::keyClicks(QApplication::focusWidget(), valor.left(1));
         QTest::keyClicks(QApplication::focusWidget(), valor.mid(1));
+        // Tab commits the cell and goes on through the grid's cells; the user
+        // goes on to the course list, out of the grid, where Esc closes.
         teclear(w, Qt::Key_Tab);
         QCOMPARE(celdaDe(g, 0, columna), valor);
+        QCOMPARE(g->currentColumn(), fechas ? 2 : 4);
+        tabularHasta(control(w, fechas ? QStringLiteral("Combo7") : QStringLiteral("Combo1")));
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
         cerrarPor(w, camino, fechas ? QStringLiteral("Command1") : QStringLiteral("btonCerrar"));

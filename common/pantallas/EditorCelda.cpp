@@ -1,5 +1,6 @@
 #include "common/pantallas/EditorCelda.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +10,30 @@
 namespace {
 
 const QColor Amarillo(255, 255, 192);
+
+// A cell holds one line of what the keyboard types: the text a key like
+// Delete carries, or a pasted tab or line break, never reaches a column.
+QString sinControles(const QString& texto)
+{
+    QString limpio;
+    limpio.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c.category() != QChar::Other_Control)
+            limpio += c;
+    }
+    return limpio;
+}
+
+bool esTabulador(const QKeyEvent* tecla)
+{
+    return (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+        && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+bool haciaAdelante(const QKeyEvent* tecla)
+{
+    return tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
+}
 
 }
 
@@ -41,6 +66,8 @@ EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>
     : QObject(grilla), grilla_(grilla), caja_(caja), rechazadas_(columnasRechazadas)
 {
     grilla_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab walks the editable cells only (see saltar), then leaves the grid.
+    grilla_->setTabKeyNavigation(false);
     caja_->setParent(grilla_->viewport());
     caja_->hide();
     grilla_->installEventFilter(this);
@@ -74,13 +101,13 @@ void EditorCelda::abrir(const QString& texto)
 {
     const int fila = grilla_->currentRow();
     const int columna = grilla_->currentColumn();
-    if (!grilla_->isEnabled() || fila < 0 || columna < 0 || rechazadas_.contains(columna))
+    if (!editable(fila, columna))
         return;
     fila_ = fila;
     columna_ = columna;
     const QTableWidgetItem* celda = grilla_->item(fila, columna);
     caja_->setGeometry(grilla_->visualRect(grilla_->model()->index(fila, columna)));
-    caja_->setText(texto.isEmpty() ? (celda ? celda->text() : QString()) : texto);
+    caja_->setText(sinControles(texto.isEmpty() ? (celda ? celda->text() : QString()) : texto));
     caja_->setCursorPosition(caja_->text().size());
     caja_->show();
     caja_->raise();
@@ -94,12 +121,45 @@ void EditorCelda::confirmar()
     ocultar();
     if (fila_ < 0 || fila_ >= grilla_->rowCount() || columna_ < 0 || columna_ >= grilla_->columnCount())
         return;
-    QTableWidgetItem* celda = grilla_->item(fila_, columna_);
+    escribir(fila_, columna_, caja_->text());
+}
+
+void EditorCelda::escribir(int fila, int columna, const QString& texto)
+{
+    const QString limpio = sinControles(texto);
+    QTableWidgetItem* celda = grilla_->item(fila, columna);
     if (!celda) {
         celda = new QTableWidgetItem;
-        grilla_->setItem(fila_, columna_, celda);
+        grilla_->setItem(fila, columna, celda);
     }
-    celda->setText(caja_->text());
+    if (celda->text() == limpio)
+        return;
+    celda->setText(limpio);
+    emit celdaCambiada();
+}
+
+bool EditorCelda::editable(int fila, int columna) const
+{
+    return grilla_->isEnabled() && fila >= 0 && fila < grilla_->rowCount() && columna >= 0
+        && columna < grilla_->columnCount() && !rechazadas_.contains(columna) && !grilla_->isColumnHidden(columna);
+}
+
+// The next (or previous) editable cell in reading order becomes current;
+// false when there is none, so the focus can go on to the next control.
+bool EditorCelda::saltar(bool adelante)
+{
+    const int columnas = grilla_->columnCount();
+    const int total = grilla_->rowCount() * columnas;
+    const int actual = grilla_->currentRow() < 0 ? (adelante ? -1 : total)
+                                                 : grilla_->currentRow() * columnas + grilla_->currentColumn();
+    const int paso = adelante ? 1 : -1;
+    for (int celda = actual + paso; celda >= 0 && celda < total; celda += paso) {
+        if (editable(celda / columnas, celda % columnas)) {
+            grilla_->setCurrentCell(celda / columnas, celda % columnas);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Hiding the box while it has the focus would hand the focus on as a Tab
@@ -133,23 +193,38 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
     return false;
 }
 
-// Only keys that type a character open the box; the arrows and Tab keep
-// moving around the grid.
+// Only keys that type a character open the box; the arrows keep moving
+// around the grid.
 bool EditorCelda::teclaDeGrilla(QEvent* evento)
 {
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (esTabulador(tecla))
+        return saltar(haciaAdelante(tecla));
+    if (tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) {
+        if (editable(grilla_->currentRow(), grilla_->currentColumn()))
+            escribir(grilla_->currentRow(), grilla_->currentColumn(), QString());
+        return true;
+    }
     const QString texto = tecla->text();
-    if (texto.isEmpty() || tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+    if (texto.isEmpty())
         return false;
     const QChar primero = texto.at(0);
-    abrir(primero.unicode() > 32 ? texto : QString());
+    abrir(primero.isPrint() && !primero.isSpace() ? texto : QString());
     return true;
 }
 
 bool EditorCelda::teclaDeCaja(QEvent* evento)
 {
     emit teclaEnCaja();
-    switch (static_cast<QKeyEvent*>(evento)->key()) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (esTabulador(tecla)) {
+        // Committed, then the grid takes the same key and moves on.
+        confirmar();
+        grilla_->setFocus();
+        QCoreApplication::sendEvent(grilla_, tecla);
+        return true;
+    }
+    switch (tecla->key()) {
     case Qt::Key_Escape:
         ocultar();
         grilla_->setFocus();

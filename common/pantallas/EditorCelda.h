@@ -12,18 +12,23 @@ class QWidget;
 // hands its text back to the cell when the edit ends.
 //
 // - A printable key on the grid opens the box holding just that character
-//   (it replaces the cell once committed); the blank, Enter, Esc, Backspace or
-//   a double click open it with the cell's text, caret at the end.
+//   (it replaces the cell once committed); the blank, Enter, Esc or a double
+//   click open it with the cell's text, caret at the end. Delete and
+//   Backspace on the grid empty the cell.
+// - Tab and Shift+Tab, on the grid or in the box, move cell by cell through
+//   the editable cells, row after row (an open edit is committed first); past
+//   the last one the focus leaves the grid as from any other control.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
 //   then move one row, never past the data rows). Moving to another cell,
 //   scrolling the grid or giving it the focus commits it too, always into
-//   the edited cell.
+//   the edited cell. A cell never takes a control character.
 // - The refused columns never open the box; a disabled grid opens nothing.
 //
 // Hosting it: give the grid and a QLineEdit of the same window, both named as
 // the host's screen names them, and the refused columns. Call preparar() from
-// the host's grid layout routine; connect teclaEnCaja() if the host marks
-// unsaved changes (it fires for every key pressed in the box, Esc included);
+// the host's grid layout routine; connect celdaCambiada() if the host marks
+// unsaved changes (teclaEnCaja() fires for every key pressed in the box, Esc
+// included);
 // call confirmar() before anything reads the grid (a save, a print, a
 // computation), so an edit still open in the box is not left out.
 class EditorCelda : public QObject {
@@ -49,6 +54,8 @@ public:
 
 signals:
     void teclaEnCaja();
+    // A commit or an emptying changed a cell's text.
+    void celdaCambiada();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -56,6 +63,9 @@ protected:
 private:
     void abrir(const QString& texto);
     void ocultar();
+    void escribir(int fila, int columna, const QString& texto);
+    bool editable(int fila, int columna) const;
+    bool saltar(bool adelante);
     bool teclaDeGrilla(QEvent* evento);
     bool teclaDeCaja(QEvent* evento);
     void moverFila(int paso);

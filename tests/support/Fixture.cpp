@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -123,6 +124,17 @@ void enfocar(QWidget* w)
         bajoElClic = ventana;
     QTest::mouseClick(bajoElClic, Qt::LeftButton, Qt::NoModifier, bajoElClic->mapFrom(ventana, enVentana));
     QVERIFY2(tieneElFoco(w), qPrintable(QStringLiteral("%1 no toma el foco con un clic").arg(w->objectName())));
+}
+
+void clicEnCelda(QTableWidget* grilla, int fila, int columna)
+{
+    QVERIFY2(activarVentana(grilla), qPrintable(QStringLiteral("%1 no se activa").arg(grilla->window()->objectName())));
+    const QModelIndex celda = grilla->model()->index(fila, columna);
+    grilla->scrollTo(celda);
+    QTest::mouseClick(grilla->viewport(), Qt::LeftButton, Qt::NoModifier, grilla->visualRect(celda).center());
+    QVERIFY2(tieneElFoco(grilla), qPrintable(QStringLiteral("%1 no toma el foco con un clic").arg(grilla->objectName())));
+    QCOMPARE(grilla->currentRow(), fila);
+    QCOMPARE(grilla->currentColumn(), columna);
 }
 
 void tabularHasta(QWidget* w)

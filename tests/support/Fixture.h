@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+class QTableWidget;
 class QTreeWidgetItem;
 
 #include <functional>
@@ -53,6 +54,9 @@ void clic(QWidget* raiz, const QString& nombre);
 // control (on the child under the click, as a real click lands); it fails the
 // test when the control does not end up with the focus.
 void enfocar(QWidget* w);
+// Clicks into a cell of a grid, scrolled into view first; fails the test when
+// the grid does not end up with the focus on that cell.
+void clicEnCelda(QTableWidget* grilla, int fila, int columna);
 // Presses Tab until the focus reaches w; fails after a full round.
 void tabularHasta(QWidget* w);
 // Types the text key by key, accents and ñ included; "\n" is Enter.

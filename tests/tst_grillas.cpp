@@ -1,0 +1,137 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "certificados/OtrosForm.h"
+#include "common/Module1.h"
+#include "common/pantallas/Pantalla.h"
+#include "notas/Notas.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+// Course 1AS with three subjects in its slots and three active students.
+void escuela()
+{
+    const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    for (int orden = 1; orden <= 3; ++orden) {
+        const QString nombre = QStringLiteral("Materia %1").arg(orden);
+        const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {nombre});
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "idmateria"},
+                    {"1AS", curso, orden, nombre, QString::number(id)});
+    }
+    for (int legajo = 1; legajo <= 3; ++legajo)
+        agregarFila(QStringLiteral("alumnos"),
+                    {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                    {legajo, QStringLiteral("ALUMNO%1").arg(legajo), "Ana", "Femenino", "1AS", "Primero A", true,
+                     QStringLiteral("ALUMNO%1 Ana   |   1AS").arg(legajo)});
+    Module1::AnioActivoSistema = 2024;
+}
+
+QWidget* mostrar(QWidget* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(1366, 768);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("la ventana no se activó");
+    return w;
+}
+
+// Each editable grid of the program, loaded with course 1AS as a user loads it.
+QTableWidget* abrirGrilla(const QString& cual)
+{
+    QWidget* w = nullptr;
+    if (cual == QLatin1String("notas") || cual == QLatin1String("boletin")) {
+        w = mostrar(new Notas);
+        if (cual == QLatin1String("boletin"))
+            clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        if (cual == QLatin1String("notas"))
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Materia 1"));
+        else
+            elegir(w, QStringLiteral("Combo4"), QStringLiteral("1° Trimestre"));
+        return control<QTableWidget>(w, cual == QLatin1String("notas") ? "MSFlexGrid1" : "MSFlexGrid2");
+    }
+    if (cual == QLatin1String("fechas")) {
+        w = mostrar(new OtrosForm);
+        clic(w, "Toolbar1(5)");
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+    } else {
+        w = mostrar(Pantallas::crear(QStringLiteral("Listados")));
+        elegir(w, QStringLiteral("TipodeListados"), control<QComboBox>(w, "TipodeListados")->itemText(2));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    }
+    return control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+}
+
+QString texto(QTableWidget* g, int fila, int columna)
+{
+    return g->item(fila, columna) ? g->item(fila, columna)->text() : QString();
+}
+
+}
+
+class PruebasGrillas : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Pantallas::fijarSinEspera(true);
+    }
+
+    // In every editable grid, after a click into a cell: typing with Tab
+    // between the values fills the editable cells one after the other, Tab
+    // past a row's last one goes on to the next row's first, and Delete and
+    // Backspace empty a cell.
+    void teclado_data()
+    {
+        QTest::addColumn<QString>("grilla");
+        QTest::addColumn<QList<int>>("editables");  // of one row, in order
+        QTest::newRow("grades") << "notas" << QList<int>{2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("report-card data") << "boletin" << QList<int>{2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("exam dates") << "fechas" << QList<int>{1, 2, 3, 4};
+        QTest::newRow("documentation") << "documentacion" << QList<int>{2, 4, 6, 8, 10};
+    }
+
+    void teclado()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(QList<int>, editables);
+        AppTemporal app;
+        escuela();
+        QTableWidget* g = abrirGrilla(grilla);
+        QVERIFY(g->isEnabled());
+        QVERIFY(g->rowCount() >= 2);
+
+        clicEnCelda(g, 0, editables.at(0));
+        teclear(QStringLiteral("6\t11/12/2026\t4\n"));
+        QCOMPARE(QStringList({texto(g, 0, editables.at(0)), texto(g, 0, editables.at(1)), texto(g, 0, editables.at(2))}),
+                 QStringList({"6", "11/12/2026", "4"}));
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        clicEnCelda(g, 0, editables.at(1));
+        pulsar(Qt::Key_Delete);
+        clicEnCelda(g, 0, editables.at(2));
+        pulsar(Qt::Key_Backspace);
+        QCOMPARE(texto(g, 0, editables.at(1)), QString());
+        QCOMPARE(texto(g, 0, editables.at(2)), QString());
+        QCOMPARE(texto(g, 0, editables.at(0)), QStringLiteral("6"));
+
+        clicEnCelda(g, 0, editables.last());
+        teclear(QStringLiteral("9\t3\t"));
+        QCOMPARE(texto(g, 0, editables.last()), QStringLiteral("9"));
+        QCOMPARE(texto(g, 1, editables.at(0)), QStringLiteral("3"));
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->currentRow(), 1);
+        QCOMPARE(g->currentColumn(), editables.at(1));
+        g->window()->close();
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasGrillas)
+#include "tst_grillas.moc"
