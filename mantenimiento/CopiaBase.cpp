@@ -317,6 +317,9 @@ void instantanea(Database& db, const QString& destino)
                 throw;
             fallar(MotivoSinEscritura(carpetaDe(parcial), QFileInfo(db.path()).size()));
         }
+        // A snapshot of a file another workstation replaced meanwhile is no
+        // backup of the school.
+        db.checkNotReplaced();
         pasar(Paso::Instantanea);
         asentarEnDisco(parcial);
         revisarOFallar(parcial);

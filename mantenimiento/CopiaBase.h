@@ -44,7 +44,8 @@ void asentarEnDisco(const QString& ruta);
 QString revisar(const QString& ruta, const QString& nombre = QString());
 
 // Writes a compacted snapshot of the open database to destino and checks it;
-// destino appears whole or not at all. Throws DbError.
+// destino appears whole or not at all. Throws DbError, also when another
+// workstation has replaced the open file.
 void instantanea(Database& db, const QString& destino);
 
 // Puts the snapshot at rutaInstantanea() at destino: as a second name of the

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
@@ -8,6 +9,7 @@
 #include "mantenimiento/CopiaBase.h"
 #include "shell/Inicio.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -659,6 +661,63 @@ private slots:
         Database anterior;
         QVERIFY(anterior.open(resguardo));
         QCOMPARE(valor(anterior, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
+    }
+
+    // Another workstation restores while this one runs: neither a backup nor
+    // a print reads the school it replaced. Each says why, as a save does,
+    // and leaves no copy behind.
+    void lecturaTrasRestauracionAjena_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::newRow("copia de seguridad") << "copia";
+        QTest::newRow("impresión") << "impresion";
+    }
+
+    void lecturaTrasRestauracionAjena()
+    {
+        QFETCH(QString, operacion);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        llenarEscuela(Module1::BaseDatos);
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo", "nomcomp"},
+                    {101, "GARCIA", "Luis", "1B", true, "GARCIA Luis   |   1B"});
+        agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"}, {"Juan Pérez", "Secretario"});
+        const QString base = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Anterior'"));
+        QWidget* w = Pantallas::crear(operacion == QLatin1String("copia") ? QStringLiteral("Backup")
+                                                                           : QStringLiteral("Constancias"));
+        w->show();
+        Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato1='sin imprimir'"));
+
+        // The other workstation is a process of its own on the same file.
+        QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, QStringLiteral("fin")), QStringLiteral("FIN"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+
+        const QString destino = app.ruta(QStringLiteral("nueva.bak"));
+        if (operacion == QLatin1String("copia")) {
+            crearCopia(w, destino);
+        } else {
+            auto* tipo = control<QComboBox>(w, QStringLiteral("TipoCon"));
+            tipo->setCurrentIndex(0);
+            emit tipo->activated(0);
+            escribir(w, QStringLiteral("Ausente"), QStringLiteral("GARCIA Luis   |   1B"));
+            pulsar(Qt::Key_Return);
+            auto* autoridad = control<QComboBox>(w, QStringLiteral("ComboAutorid"));
+            autoridad->setCurrentIndex(0);
+            emit autoridad->activated(0);
+            clic(w, QStringLiteral("btonImprimir"));
+        }
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Finalizada")), qPrintable(texto));
+        QVERIFY(!QFileInfo::exists(destino));
+        QVERIFY(!QFileInfo::exists(CopiaBase::rutaInstantanea()));
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+        QCOMPARE(valor(Module1::BaseImpresion, QStringLiteral("select Dato1 from reptit")), QStringLiteral("sin imprimir"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        w->close();
     }
 
     // A process killed partway through a backup leaves the database in use
