@@ -26,6 +26,9 @@ QString rutaBaseImpresion();
 bool prepararCarpetaAplicacion();
 // Creates a new main database with its institution row and ten bells.
 void crearBasePrincipal(const QString& ruta);
+// The institution row and the ten bells a main database must hold, each
+// added when missing, and no password left as an older version stored it.
+void completarFilas(Database& db);
 
 // The address line: street, number, postal code in parentheses, town; parts
 // left empty are skipped with their brackets and blanks.

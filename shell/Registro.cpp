@@ -1,5 +1,6 @@
 #include "common/Impresion.h"
 #include "shell/Conexion.h"
+#include "shell/Inicio.h"
 #include "shell/TablasShell.h"
 #include "shell/Usuarios.h"
 #include "shell/VerificaTabla.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-const Esquema::Registro tablas(1, Base::Principal, tablasShell);
+const Esquema::Registro tablas(1, Base::Principal, tablasShell, Inicio::completarFilas);
 const Esquema::Registro tablasImpresion(1, Base::Impresion, tablasImpresionShell);
 
 const Pantallas::Registro conexion(QStringLiteral("Conexion"), []() -> Pantalla* { return new Conexion; });

@@ -4,9 +4,11 @@
 #include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Pantalla.h"
 #include "mantenimiento/CopiaBase.h"
+#include "shell/Clave.h"
 #include "shell/Inicio.h"
 
 #include <QComboBox>
@@ -107,6 +109,12 @@ void restaurar(AppTemporal& app, QWidget* w, const QString& origen)
     app.respuestas << QMessageBox::Yes << QMessageBox::Yes;
     responderDialogo(origen);
     clic(w, QStringLiteral("CmdRecuperar"));
+}
+
+QByteArray contenido(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList archivos(const QString& carpeta)
@@ -394,19 +402,22 @@ private slots:
         QVERIFY(control<QPushButton>(w, QStringLiteral("CmdCopiaseguridad"))->isEnabled());
     }
 
-    // A file that is not a sound backup of this program is refused before
-    // anything is touched.
+    // A file that is not a sound backup of this program, or one the upgrade
+    // cannot bring up to date, is refused before anything is touched, the
+    // chosen file included.
     void copiaDanadaRechazada_data()
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("texto") << "texto" << "no es una base de datos legible";
-        QTest::newRow("vacío") << "vacio" << "le faltan las tablas";
+        QTest::newRow("vacío") << "vacio" << "le faltan las tablas Licencia, alumnos.";
         QTest::newRow("cortado") << "cortado" << "dañada";
         QTest::newRow("página dañada") << "pagina" << "dañada";
-        QTest::newRow("otra base") << "otra" << "le faltan las tablas";
-        QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le faltan las tablas";
-        QTest::newRow("escuela sin una tabla") << "sinTabla" << "le falta la tabla cursos.";
+        QTest::newRow("otra base") << "otra" << "le faltan las tablas Licencia, alumnos.";
+        QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le falta la tabla alumnos.";
+        QTest::newRow("escuela sin su registro de institución") << "sinLicencia" << "le falta la tabla Licencia.";
+        QTest::newRow("una tabla que falta ocupada por una vista")
+            << "vista" << "no se puede poner al día con esta versión del programa";
         QTest::newRow("la base en uso") << "enUso" << "es la base de datos en uso";
     }
 
@@ -433,11 +444,16 @@ private slots:
                 // Garbage over the middle pages of the filler table.
                 f.seek(largo / 2);
                 f.write(QByteArray(int(largo / 4), '\x5a'));
-            } else if (caso == QLatin1String("sinTabla")) {
+            } else if (caso == QLatin1String("sinLicencia") || caso == QLatin1String("vista")) {
                 f.close();
                 Database escuela;
                 QVERIFY(escuela.open(copia));
-                escuela.exec(QStringLiteral("drop table cursos"));
+                if (caso == QLatin1String("sinLicencia")) {
+                    escuela.exec(QStringLiteral("drop table Licencia"));
+                } else {
+                    escuela.exec(QStringLiteral("drop table DatosBoletin"));
+                    escuela.exec(QStringLiteral("create view DatosBoletin as select 1 as Legajo"));
+                }
             } else {
                 f.close();
                 QFile::remove(copia);
@@ -453,6 +469,7 @@ private slots:
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
         const QString elegido = caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia;
+        const QByteArray bytes = contenido(elegido);
         QWidget* w = abrirBackup();
         restaurar(app, w, elegido);
         QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
@@ -464,6 +481,91 @@ private slots:
         QVERIFY(Module1::BaseDatos.isOpen());
         QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "mala.bak"}));
+        if (caso != QLatin1String("enUso"))
+            QCOMPARE(contenido(elegido), bytes);
+    }
+
+    // A backup made by an earlier version, without the tables, indexes and
+    // rows later versions added, is restored and brought up to date as a
+    // start brings an older file; the backup itself is never written.
+    void copiaDeVersionAnterior_data()
+    {
+        QTest::addColumn<QStringList>("sinTablas");
+        QTest::addColumn<bool>("sinIndices");
+        QTest::addColumn<bool>("filasAntiguas");
+        QTest::newRow("sin DatosBoletin") << QStringList{"DatosBoletin"} << false << false;
+        QTest::newRow("sin las tablas de docentes, incentivos y certificados")
+            << QStringList{"DatosBoletin", "firmas", "tipoinasdoc", "InasistDocente", "liquidaciones",
+                           "analiticos"}
+            << true << false;
+        QTest::newRow("sin índices, con claves legibles y menos timbres") << QStringList{} << true << true;
+    }
+
+    void copiaDeVersionAnterior()
+    {
+        QFETCH(QStringList, sinTablas);
+        QFETCH(bool, sinIndices);
+        QFETCH(bool, filasAntiguas);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString enUso = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("anterior.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        {
+            Database anterior;
+            QVERIFY(anterior.open(copia));
+            for (const QString& tabla : sinTablas) {
+                QVERIFY2(anterior.hasTable(tabla), qPrintable(tabla));
+                anterior.exec(QStringLiteral("drop table %1").arg(tabla));
+            }
+            if (sinIndices) {
+                Recordset indices(anterior);
+                indices.openQuery(QStringLiteral("select name from sqlite_master where type='index' and name like ?"),
+                                  {QStringLiteral("%_indice%")});
+                QStringList nombres;
+                for (; !indices.eof(); indices.moveNext())
+                    nombres << indices.field(0).toText();
+                QVERIFY(!nombres.isEmpty());
+                for (const QString& nombre : nombres)
+                    anterior.exec(QStringLiteral("drop index %1").arg(Database::quoted(nombre)));
+            }
+            if (filasAntiguas) {
+                anterior.exec(QStringLiteral("insert into Pass (nombreusuario, contras) values ('Ana', 'secreto')"));
+                anterior.exec(QStringLiteral("delete from HoraAlarm where id > 4"));
+            }
+        }
+        const QByteArray bytes = contenido(copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+
+        QWidget* w = abrirBackup();
+        restaurar(app, w, copia);
+        QCOMPARE(app.textosMensajes().mid(2),
+                 (QStringList{"Recuperacion de la base de datos ha sido satisfactoria",
+                              "El SISTEMA SE CERRARÁ.\nAl ingresar nuevamente los cambios tendrán efecto"}));
+        QCOMPARE(contenido(copia), bytes);
+        QCOMPARE(escuelaEnArchivo(enUso), NombreEscuela);
+        Database restaurada;
+        QVERIFY(restaurada.open(enUso));
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        // Every table as this version declares it, with its indexes.
+        for (const Tabla& tabla : Esquema::tablasPrincipal()) {
+            QStringList declaradas;
+            for (const Columna& c : tabla.columnas)
+                declaradas << c.nombre;
+            QCOMPARE(restaurada.columns(tabla.nombre), declaradas);
+            for (int n = 1; n <= tabla.indices.size(); ++n) {
+                const QString indice = QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n);
+                QVERIFY2(valor(restaurada, QStringLiteral("select count(*) from sqlite_master where name='%1'").arg(indice))
+                             == QLatin1String("1"),
+                         qPrintable(indice));
+            }
+        }
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from HoraAlarm")), QStringLiteral("10"));
+        if (filasAntiguas) {
+            const QString clave = valor(restaurada, QStringLiteral("select contras from Pass where nombreusuario='Ana'"));
+            QVERIFY(Clave::esCifrada(clave));
+            QVERIFY(Clave::coincide(clave, QStringLiteral("secreto")));
+        }
     }
 
     // A restore failing at any step leaves the database in use as it was,
@@ -472,6 +574,7 @@ private slots:
     {
         QTest::addColumn<Paso>("paso");
         QTest::newRow("copia revisada") << Paso::ArchivoRevisado;
+        QTest::newRow("copia puesta al día") << Paso::PuestaAlDia;
         QTest::newRow("nueva escrita") << Paso::NuevaEscrita;
         QTest::newRow("resguardo escrito") << Paso::Resguardo;
         QTest::newRow("base cerrada") << Paso::Cerrada;
@@ -764,6 +867,7 @@ private slots:
         QTest::addColumn<QString>("punto");
         QTest::addColumn<QString>("queda");
         QTest::newRow("copia revisada") << "revisado" << "Actual";
+        QTest::newRow("copia puesta al día") << "aldia" << "Actual";
         QTest::newRow("nueva escrita") << "nueva" << "Actual";
         QTest::newRow("resguardo escrito") << "resguardo" << "Actual";
         QTest::newRow("base cerrada") << "cerrada" << "Actual";
