@@ -416,6 +416,9 @@ QString restaurar(Database& db, const QString& origen)
         // crashed one left half-written is rolled back before the file is kept.
         db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         bloqueada = true;
+        // The lock holds the file this workstation opened: when another one
+        // has restored meanwhile, it would not keep anyone off the file in place.
+        db.checkNotReplaced();
         resguardo = nombreResguardo(vivo);
         guardarResguardo(vivo, resguardo);
         pasar(Paso::Resguardo);

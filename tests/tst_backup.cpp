@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
@@ -767,13 +768,15 @@ private slots:
     }
 
     // Another workstation restores while this one runs: neither a backup nor
-    // a print reads the school it replaced. Each says why, as a save does,
-    // and leaves no copy behind.
+    // a print reads the school it replaced, nor does a restore of its own
+    // replace the other's file while locking the one it replaced. Each says
+    // why, as a save does, and leaves no copy behind.
     void lecturaTrasRestauracionAjena_data()
     {
         QTest::addColumn<QString>("operacion");
         QTest::newRow("copia de seguridad") << "copia";
         QTest::newRow("impresión") << "impresion";
+        QTest::newRow("restauración") << "restauracion";
     }
 
     void lecturaTrasRestauracionAjena()
@@ -789,8 +792,10 @@ private slots:
         const QString copia = app.ruta(QStringLiteral("buena.bak"));
         CopiaBase::instantanea(Module1::BaseDatos, copia);
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Anterior'"));
-        QWidget* w = Pantallas::crear(operacion == QLatin1String("copia") ? QStringLiteral("Backup")
-                                                                           : QStringLiteral("Constancias"));
+        const QString propia = app.ruta(QStringLiteral("propia.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, propia);
+        QWidget* w = Pantallas::crear(operacion == QLatin1String("impresion") ? QStringLiteral("Constancias")
+                                                                               : QStringLiteral("Backup"));
         w->show();
         Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato1='sin imprimir'"));
 
@@ -798,9 +803,21 @@ private slots:
         QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, QStringLiteral("fin")), QStringLiteral("FIN"));
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
 
-        const QString destino = app.ruta(QStringLiteral("nueva.bak"));
         if (operacion == QLatin1String("copia")) {
-            crearCopia(w, destino);
+            // Refused before its file dialog: one that opens is cancelled and fails the test.
+            QTimer guardia;
+            bool dialogo = false;
+            connect(&guardia, &QTimer::timeout, [&dialogo] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialogo = true;
+                    d->reject();
+                }
+            });
+            guardia.start(10);
+            clic(w, QStringLiteral("CmdCopiaseguridad"));
+            QVERIFY(!dialogo);
+        } else if (operacion == QLatin1String("restauracion")) {
+            restaurar(app, w, propia);
         } else {
             auto* tipo = control<QComboBox>(w, QStringLiteral("TipoCon"));
             tipo->setCurrentIndex(0);
@@ -815,11 +832,12 @@ private slots:
         const QString texto = app.textosMensajes().join(QLatin1Char('|'));
         QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
         QVERIFY2(!texto.contains(QStringLiteral("Finalizada")), qPrintable(texto));
-        QVERIFY(!QFileInfo::exists(destino));
         QVERIFY(!QFileInfo::exists(CopiaBase::rutaInstantanea()));
         QVERIFY(!pantalla(QStringLiteral("frmReporte")));
         QCOMPARE(valor(Module1::BaseImpresion, QStringLiteral("select Dato1 from reptit")), QStringLiteral("sin imprimir"));
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        QCOMPARE(QDir(app.carpeta()).entryList({QStringLiteral("Db_anterior_*.mdb")}).size(), 1);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
         w->close();
     }
 
