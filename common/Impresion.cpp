@@ -87,6 +87,8 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
     if (opciones.relojArena)
         reloj.emplace();
     try {
+        // A school restored from another workstation is not printed from the file it replaced.
+        Module1::BaseDatos.checkNotReplaced();
         Transaction transaccion(db);
         if (llenar)
             llenar(db);

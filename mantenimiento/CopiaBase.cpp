@@ -164,16 +164,38 @@ void revisarOFallar(const QString& ruta)
         fallar(motivo);
 }
 
-// The program's tables, as the start-up creates them, that a file lacks: a
-// database the program made has every one of them.
+// The tables a school's file has held since the program's first version, as
+// the start-up names them, that a file lacks. A file without them is some
+// other program's; the tables later versions added come with the upgrade.
 QStringList tablasFaltantes(const QStringList& presentes)
 {
     QStringList faltan;
-    for (const Tabla& tabla : Esquema::tablasPrincipal()) {
-        if (!presentes.contains(tabla.nombre, Qt::CaseInsensitive))
-            faltan << tabla.nombre;
+    for (const QString& tabla : {QStringLiteral("Licencia"), QStringLiteral("Alumnos")}) {
+        const QString nombre = Esquema::tabla(tabla).nombre;
+        if (!presentes.contains(nombre, Qt::CaseInsensitive))
+            faltan << nombre;
     }
     return faltan;
+}
+
+// A backup made by an earlier version gets what this one added, by the
+// upgrade every start runs, in the copy that goes into use: the backup the
+// user chose is only ever read.
+void ponerAlDia(const QString& nueva, const QString& origen)
+{
+    Database copia;
+    if (!copia.open(nueva))
+        fallar(QStringLiteral("No se puede abrir la copia de %1: %2").arg(nativa(origen), copia.lastError()));
+    try {
+        Esquema::actualizar(copia, Base::Principal);
+    } catch (const DbError& e) {
+        if (fallaDeEscritura(e.number()))
+            fallar(MotivoSinEscritura(carpetaDe(nueva), 0));
+        fallar(QStringLiteral("La copia %1 no se puede poner al día con esta versión del programa: %2")
+                   .arg(nativa(origen), e.text()));
+    }
+    copia.close();
+    asentarEnDisco(nueva);
 }
 
 // Where a snapshot is written before it is checked and renamed into place.
@@ -317,6 +339,9 @@ void instantanea(Database& db, const QString& destino)
                 throw;
             fallar(MotivoSinEscritura(carpetaDe(parcial), QFileInfo(db.path()).size()));
         }
+        // A snapshot of a file another workstation replaced meanwhile is no
+        // backup of the school.
+        db.checkNotReplaced();
         pasar(Paso::Instantanea);
         asentarEnDisco(parcial);
         revisarOFallar(parcial);
@@ -384,11 +409,16 @@ QString restaurar(Database& db, const QString& origen)
         if (!motivo.isEmpty())
             fallar(motivo);
         pasar(Paso::ArchivoRevisado);
+        ponerAlDia(nueva, origen);
+        pasar(Paso::PuestaAlDia);
 
         // No other workstation reads or writes from here on, and a change a
         // crashed one left half-written is rolled back before the file is kept.
         db.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         bloqueada = true;
+        // The lock holds the file this workstation opened: when another one
+        // has restored meanwhile, it would not keep anyone off the file in place.
+        db.checkNotReplaced();
         resguardo = nombreResguardo(vivo);
         guardarResguardo(vivo, resguardo);
         pasar(Paso::Resguardo);

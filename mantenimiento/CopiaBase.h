@@ -17,6 +17,7 @@ enum class Paso {
     Instantanea,      // the snapshot is written, not yet checked
     NuevaEscrita,     // the restored file is written beside the one in use
     ArchivoRevisado,  // the restored file passed its check
+    PuestaAlDia,      // the restored file has what this version added
     Resguardo,        // the safety copy of the file in use is written
     Cerrada,          // the database in use is closed, not yet replaced
 };
@@ -38,13 +39,14 @@ void fijarAlPaso(std::function<void(Paso)> alPaso);
 void asentarEnDisco(const QString& ruta);
 
 // Why the file is not a sound database of this program, or an empty text
-// when it is: readable, passing the engine's structure check, holding every
-// table of the program. The file is opened read-only; the text names nombre
-// when given (the file ruta is a copy of).
+// when it is: readable, passing the engine's structure check, holding the
+// tables every version of the program has had. The file is opened read-only;
+// the text names nombre when given (the file ruta is a copy of).
 QString revisar(const QString& ruta, const QString& nombre = QString());
 
 // Writes a compacted snapshot of the open database to destino and checks it;
-// destino appears whole or not at all. Throws DbError.
+// destino appears whole or not at all. Throws DbError, also when another
+// workstation has replaced the open file.
 void instantanea(Database& db, const QString& destino);
 
 // Puts the snapshot at rutaInstantanea() at destino: as a second name of the
@@ -54,8 +56,9 @@ void instantanea(Database& db, const QString& destino);
 // that differs from the snapshot is removed (DbError).
 bool guardarCopia(const QString& destino);
 
-// Replaces the file of the open database with the backup at origen, keeping
-// a safety copy of the file in use beside it; returns that copy's path. On
+// Replaces the file of the open database with the backup at origen, brought
+// up to date as a start would in the copy that replaces it, keeping a safety
+// copy of the file in use beside it; returns that copy's path. On
 // success the database is left closed; on any failure (DbError) the file in
 // use is untouched and open again.
 QString restaurar(Database& db, const QString& origen);

@@ -60,17 +60,6 @@ void avisarDanada(const QString& ruta, const QString& error)
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
 }
 
-// Brings an existing file's schema up to date, and its rows when given a
-// filler, in one write lock so two starts never both add the same table.
-void completar(Database& db, const QList<Tabla>& tablas, void (*rellenar)(Database&))
-{
-    Transaction t(db);
-    Esquema::asegurar(db, tablas);
-    if (rellenar)
-        rellenar(db);
-    t.commit();
-}
-
 // Gives the file its final name only when that name is free. Never replaces
 // nor copies: a start that lost the race must not touch the winner's file,
 // which other starts may already be reading.
@@ -97,7 +86,7 @@ bool moverSinReemplazar(const QString& desde, const QString& hacia)
 // Builds a new database under a name of its own beside the target and moves
 // it into place once complete, so no start ever sees a half-made file. A
 // start that loses the race keeps the winner's file; only our own is removed.
-void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&))
+void crearEnSuLugar(const QString& ruta, Base base)
 {
     QDir().mkpath(QFileInfo(ruta).absolutePath());
     const QString nueva = QStringLiteral("%1.%2.nueva").arg(ruta).arg(QRandomGenerator::global()->generate64(), 0, 36);
@@ -106,7 +95,7 @@ void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rell
         if (!db.create(nueva))
             throw DbError(DbError::Otro, db.lastError());
         try {
-            completar(db, tablas, rellenar);
+            Esquema::actualizar(db, base);
         } catch (const DbError&) {
             db.close();
             QFile::remove(nueva);
@@ -124,17 +113,16 @@ void crearEnSuLugar(const QString& ruta, const QList<Tabla>& tablas, void (*rell
 // foreign file gets the tables, and rows, of a first start. A damaged file is
 // left untouched. On success db stays open on the file, so start-up goes on
 // with the connection it has already checked.
-bool prepararBase(Database& db, const QString& ruta, const QList<Tabla>& tablas, void (*rellenar)(Database&),
-                  bool avisar)
+bool prepararBase(Database& db, const QString& ruta, Base base, bool avisar)
 {
     QString error;
     try {
         if (!QFileInfo::exists(ruta))
-            crearEnSuLugar(ruta, tablas, rellenar);
+            crearEnSuLugar(ruta, base);
         if (!db.open(ruta))
             error = db.lastError();
         else
-            completar(db, tablas, rellenar);
+            Esquema::actualizar(db, base);
     } catch (const DbError& e) {
         error = e.text();
     }
@@ -146,8 +134,30 @@ bool prepararBase(Database& db, const QString& ruta, const QList<Tabla>& tablas,
     return false;
 }
 
-// The institution record and the ten bells, each added when missing, and
-// no password left as an older version stored it.
+QString sinBarraFinal(QString carpeta)
+{
+    while (carpeta.size() > 1 && (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'))))
+        carpeta.chop(1);
+    return carpeta;
+}
+
+// The application folder's database, left open in its connection.
+bool prepararPrincipal(Database& aplicacion)
+{
+    return prepararBase(aplicacion, RutaBaseAplicacion(), Base::Principal, true);
+}
+
+// The print database and the document templates. A print database that
+// cannot be prepared only shows up when a screen prints.
+void prepararBaseImpresion(Database& impresion)
+{
+    if (!prepararBase(impresion, rutaBaseImpresion(), Base::Impresion, false))
+        impresion.open(rutaBaseImpresion());
+    InstalarPlantillas();
+}
+
+}
+
 void completarFilas(Database& db)
 {
     Clave::cifrarPendientes(db);
@@ -179,30 +189,6 @@ void completarFilas(Database& db)
     }
 }
 
-QString sinBarraFinal(QString carpeta)
-{
-    while (carpeta.size() > 1 && (carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'))))
-        carpeta.chop(1);
-    return carpeta;
-}
-
-// The application folder's database, left open in its connection.
-bool prepararPrincipal(Database& aplicacion)
-{
-    return prepararBase(aplicacion, RutaBaseAplicacion(), Esquema::tablasPrincipal(), completarFilas, true);
-}
-
-// The print database and the document templates. A print database that
-// cannot be prepared only shows up when a screen prints.
-void prepararBaseImpresion(Database& impresion)
-{
-    if (!prepararBase(impresion, rutaBaseImpresion(), Esquema::tablasImpresion(), nullptr, false))
-        impresion.open(rutaBaseImpresion());
-    InstalarPlantillas();
-}
-
-}
-
 bool esBaseDelPrograma(const Database& db)
 {
     for (const Tabla& tabla : Esquema::tablasPrincipal()) {
@@ -219,7 +205,7 @@ QString rutaBaseImpresion()
 
 void crearBasePrincipal(const QString& ruta)
 {
-    crearEnSuLugar(ruta, Esquema::tablasPrincipal(), completarFilas);
+    crearEnSuLugar(ruta, Base::Principal);
 }
 
 bool prepararCarpetaAplicacion()
@@ -275,7 +261,7 @@ Resultado arrancar()
     const bool conectado = apertura == Apertura::Abierta && esBaseDelPrograma(BaseDatos);
     if (conectado) {
         try {
-            completar(BaseDatos, Esquema::tablasPrincipal(), completarFilas);
+            Esquema::actualizar(BaseDatos, Base::Principal);
         } catch (const DbError&) {
             // A read-only or busy data file still serves; its missing tables show up where used.
         }

@@ -25,6 +25,9 @@ QString rutaBaseImpresion();
 bool prepararCarpetaAplicacion();
 // Creates a new main database with its institution row and ten bells.
 void crearBasePrincipal(const QString& ruta);
+// The institution row and the ten bells a main database must hold, each
+// added when missing, and no password left as an older version stored it.
+void completarFilas(Database& db);
 
 // The start-up sequence up to the main menu; afterwards the main database is
 // open and the program-wide state is filled.

@@ -1,13 +1,17 @@
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Pantalla.h"
 #include "mantenimiento/CopiaBase.h"
+#include "shell/Clave.h"
 #include "shell/Inicio.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_LINUX
 #include <sched.h>
@@ -105,6 +110,12 @@ void restaurar(AppTemporal& app, QWidget* w, const QString& origen)
     app.respuestas << QMessageBox::Yes << QMessageBox::Yes;
     responderDialogo(origen);
     clic(w, QStringLiteral("CmdRecuperar"));
+}
+
+QByteArray contenido(const QString& ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList archivos(const QString& carpeta)
@@ -392,19 +403,22 @@ private slots:
         QVERIFY(control<QPushButton>(w, QStringLiteral("CmdCopiaseguridad"))->isEnabled());
     }
 
-    // A file that is not a sound backup of this program is refused before
-    // anything is touched.
+    // A file that is not a sound backup of this program, or one the upgrade
+    // cannot bring up to date, is refused before anything is touched, the
+    // chosen file included.
     void copiaDanadaRechazada_data()
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("texto") << "texto" << "no es una base de datos legible";
-        QTest::newRow("vacío") << "vacio" << "le faltan las tablas";
+        QTest::newRow("vacío") << "vacio" << "le faltan las tablas Licencia, alumnos.";
         QTest::newRow("cortado") << "cortado" << "dañada";
         QTest::newRow("página dañada") << "pagina" << "dañada";
-        QTest::newRow("otra base") << "otra" << "le faltan las tablas";
-        QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le faltan las tablas";
-        QTest::newRow("escuela sin una tabla") << "sinTabla" << "le falta la tabla cursos.";
+        QTest::newRow("otra base") << "otra" << "le faltan las tablas Licencia, alumnos.";
+        QTest::newRow("otra base con dos tablas de la escuela") << "parecida" << "le falta la tabla alumnos.";
+        QTest::newRow("escuela sin su registro de institución") << "sinLicencia" << "le falta la tabla Licencia.";
+        QTest::newRow("una tabla que falta ocupada por una vista")
+            << "vista" << "no se puede poner al día con esta versión del programa";
         QTest::newRow("la base en uso") << "enUso" << "es la base de datos en uso";
     }
 
@@ -431,11 +445,16 @@ private slots:
                 // Garbage over the middle pages of the filler table.
                 f.seek(largo / 2);
                 f.write(QByteArray(int(largo / 4), '\x5a'));
-            } else if (caso == QLatin1String("sinTabla")) {
+            } else if (caso == QLatin1String("sinLicencia") || caso == QLatin1String("vista")) {
                 f.close();
                 Database escuela;
                 QVERIFY(escuela.open(copia));
-                escuela.exec(QStringLiteral("drop table cursos"));
+                if (caso == QLatin1String("sinLicencia")) {
+                    escuela.exec(QStringLiteral("drop table Licencia"));
+                } else {
+                    escuela.exec(QStringLiteral("drop table DatosBoletin"));
+                    escuela.exec(QStringLiteral("create view DatosBoletin as select 1 as Legajo"));
+                }
             } else {
                 f.close();
                 QFile::remove(copia);
@@ -451,6 +470,7 @@ private slots:
         }
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
         const QString elegido = caso == QLatin1String("enUso") ? Module1::BaseDatos.path() : copia;
+        const QByteArray bytes = contenido(elegido);
         QWidget* w = abrirBackup();
         restaurar(app, w, elegido);
         QVERIFY2(app.textosMensajes().last().startsWith(QLatin1String("Error recuperando la base de datos\n")),
@@ -462,6 +482,91 @@ private slots:
         QVERIFY(Module1::BaseDatos.isOpen());
         QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "mala.bak"}));
+        if (caso != QLatin1String("enUso"))
+            QCOMPARE(contenido(elegido), bytes);
+    }
+
+    // A backup made by an earlier version, without the tables, indexes and
+    // rows later versions added, is restored and brought up to date as a
+    // start brings an older file; the backup itself is never written.
+    void copiaDeVersionAnterior_data()
+    {
+        QTest::addColumn<QStringList>("sinTablas");
+        QTest::addColumn<bool>("sinIndices");
+        QTest::addColumn<bool>("filasAntiguas");
+        QTest::newRow("sin DatosBoletin") << QStringList{"DatosBoletin"} << false << false;
+        QTest::newRow("sin las tablas de docentes, incentivos y certificados")
+            << QStringList{"DatosBoletin", "firmas", "tipoinasdoc", "InasistDocente", "liquidaciones",
+                           "analiticos"}
+            << true << false;
+        QTest::newRow("sin índices, con claves legibles y menos timbres") << QStringList{} << true << true;
+    }
+
+    void copiaDeVersionAnterior()
+    {
+        QFETCH(QStringList, sinTablas);
+        QFETCH(bool, sinIndices);
+        QFETCH(bool, filasAntiguas);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString enUso = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("anterior.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        {
+            Database anterior;
+            QVERIFY(anterior.open(copia));
+            for (const QString& tabla : sinTablas) {
+                QVERIFY2(anterior.hasTable(tabla), qPrintable(tabla));
+                anterior.exec(QStringLiteral("drop table %1").arg(tabla));
+            }
+            if (sinIndices) {
+                Recordset indices(anterior);
+                indices.openQuery(QStringLiteral("select name from sqlite_master where type='index' and name like ?"),
+                                  {QStringLiteral("%_indice%")});
+                QStringList nombres;
+                for (; !indices.eof(); indices.moveNext())
+                    nombres << indices.field(0).toText();
+                QVERIFY(!nombres.isEmpty());
+                for (const QString& nombre : nombres)
+                    anterior.exec(QStringLiteral("drop index %1").arg(Database::quoted(nombre)));
+            }
+            if (filasAntiguas) {
+                anterior.exec(QStringLiteral("insert into Pass (nombreusuario, contras) values ('Ana', 'secreto')"));
+                anterior.exec(QStringLiteral("delete from HoraAlarm where id > 4"));
+            }
+        }
+        const QByteArray bytes = contenido(copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+
+        QWidget* w = abrirBackup();
+        restaurar(app, w, copia);
+        QCOMPARE(app.textosMensajes().mid(2),
+                 (QStringList{"Recuperacion de la base de datos ha sido satisfactoria",
+                              "El SISTEMA SE CERRARÁ.\nAl ingresar nuevamente los cambios tendrán efecto"}));
+        QCOMPARE(contenido(copia), bytes);
+        QCOMPARE(escuelaEnArchivo(enUso), NombreEscuela);
+        Database restaurada;
+        QVERIFY(restaurada.open(enUso));
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from Perfis")), QString::number(FilasRelleno));
+        // Every table as this version declares it, with its indexes.
+        for (const Tabla& tabla : Esquema::tablasPrincipal()) {
+            QStringList declaradas;
+            for (const Columna& c : tabla.columnas)
+                declaradas << c.nombre;
+            QCOMPARE(restaurada.columns(tabla.nombre), declaradas);
+            for (int n = 1; n <= tabla.indices.size(); ++n) {
+                const QString indice = QStringLiteral("%1_indice%2").arg(tabla.nombre).arg(n);
+                QVERIFY2(valor(restaurada, QStringLiteral("select count(*) from sqlite_master where name='%1'").arg(indice))
+                             == QLatin1String("1"),
+                         qPrintable(indice));
+            }
+        }
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from HoraAlarm")), QStringLiteral("10"));
+        if (filasAntiguas) {
+            const QString clave = valor(restaurada, QStringLiteral("select contras from Pass where nombreusuario='Ana'"));
+            QVERIFY(Clave::esCifrada(clave));
+            QVERIFY(Clave::coincide(clave, QStringLiteral("secreto")));
+        }
     }
 
     // A restore failing at any step leaves the database in use as it was,
@@ -470,6 +575,7 @@ private slots:
     {
         QTest::addColumn<Paso>("paso");
         QTest::newRow("copia revisada") << Paso::ArchivoRevisado;
+        QTest::newRow("copia puesta al día") << Paso::PuestaAlDia;
         QTest::newRow("nueva escrita") << Paso::NuevaEscrita;
         QTest::newRow("resguardo escrito") << Paso::Resguardo;
         QTest::newRow("base cerrada") << Paso::Cerrada;
@@ -661,6 +767,80 @@ private slots:
         QCOMPARE(valor(anterior, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
     }
 
+    // Another workstation restores while this one runs: neither a backup nor
+    // a print reads the school it replaced, nor does a restore of its own
+    // replace the other's file while locking the one it replaced. Each says
+    // why, as a save does, and leaves no copy behind.
+    void lecturaTrasRestauracionAjena_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::newRow("copia de seguridad") << "copia";
+        QTest::newRow("impresión") << "impresion";
+        QTest::newRow("restauración") << "restauracion";
+    }
+
+    void lecturaTrasRestauracionAjena()
+    {
+        QFETCH(QString, operacion);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        llenarEscuela(Module1::BaseDatos);
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo", "nomcomp"},
+                    {101, "GARCIA", "Luis", "1B", true, "GARCIA Luis   |   1B"});
+        agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"}, {"Juan Pérez", "Secretario"});
+        const QString base = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Anterior'"));
+        const QString propia = app.ruta(QStringLiteral("propia.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, propia);
+        QWidget* w = Pantallas::crear(operacion == QLatin1String("impresion") ? QStringLiteral("Constancias")
+                                                                               : QStringLiteral("Backup"));
+        w->show();
+        Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato1='sin imprimir'"));
+
+        // The other workstation is a process of its own on the same file.
+        QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, QStringLiteral("fin")), QStringLiteral("FIN"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+
+        if (operacion == QLatin1String("copia")) {
+            // Refused before its file dialog: one that opens is cancelled and fails the test.
+            QTimer guardia;
+            bool dialogo = false;
+            connect(&guardia, &QTimer::timeout, [&dialogo] {
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    dialogo = true;
+                    d->reject();
+                }
+            });
+            guardia.start(10);
+            clic(w, QStringLiteral("CmdCopiaseguridad"));
+            QVERIFY(!dialogo);
+        } else if (operacion == QLatin1String("restauracion")) {
+            restaurar(app, w, propia);
+        } else {
+            auto* tipo = control<QComboBox>(w, QStringLiteral("TipoCon"));
+            tipo->setCurrentIndex(0);
+            emit tipo->activated(0);
+            escribir(w, QStringLiteral("Ausente"), QStringLiteral("GARCIA Luis   |   1B"));
+            pulsar(Qt::Key_Return);
+            auto* autoridad = control<QComboBox>(w, QStringLiteral("ComboAutorid"));
+            autoridad->setCurrentIndex(0);
+            emit autoridad->activated(0);
+            clic(w, QStringLiteral("btonImprimir"));
+        }
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("Finalizada")), qPrintable(texto));
+        QVERIFY(!QFileInfo::exists(CopiaBase::rutaInstantanea()));
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+        QCOMPARE(valor(Module1::BaseImpresion, QStringLiteral("select Dato1 from reptit")), QStringLiteral("sin imprimir"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        QCOMPARE(QDir(app.carpeta()).entryList({QStringLiteral("Db_anterior_*.mdb")}).size(), 1);
+        QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
+        w->close();
+    }
+
     // A process killed partway through a backup leaves the database in use
     // sound and whole, and no backup or a sound one.
     void copiaCortada_data()
@@ -705,6 +885,7 @@ private slots:
         QTest::addColumn<QString>("punto");
         QTest::addColumn<QString>("queda");
         QTest::newRow("copia revisada") << "revisado" << "Actual";
+        QTest::newRow("copia puesta al día") << "aldia" << "Actual";
         QTest::newRow("nueva escrita") << "nueva" << "Actual";
         QTest::newRow("resguardo escrito") << "resguardo" << "Actual";
         QTest::newRow("base cerrada") << "cerrada" << "Actual";

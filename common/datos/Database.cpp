@@ -153,6 +153,21 @@ qint64 Database::lastInsertId() const
     return sqlite3_last_insert_rowid(handle());
 }
 
+bool Database::fileReplaced() const
+{
+    // The engine compares the open file with what the path names now; a
+    // system where an open file cannot be replaced answers no.
+    sqlite3* h = isOpen() ? handle() : nullptr;
+    int moved = 0;
+    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
+void Database::checkNotReplaced() const
+{
+    if (fileReplaced())
+        throw replacedError();
+}
+
 bool Database::hasTable(const QString& table) const
 {
     QSqlQuery q(connection());
@@ -183,10 +198,7 @@ DbError Database::errorFrom(const QSqlError& error)
     // Another workstation put a new file in this one's place (a restore):
     // this connection still holds the old one, which takes no more changes.
     if (code == SQLITE_READONLY_DBMOVED)
-        return DbError(code,
-                       QStringLiteral("La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar "
-                                      "una copia de seguridad) y no se ha guardado nada. Cierre el programa y vuelva "
-                                      "a ingresar para trabajar con la base de datos nueva."));
+        return replacedError();
     // The busy wait is over and another workstation still holds the file.
     const int primary = code & 0xff;
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
@@ -194,6 +206,14 @@ DbError Database::errorFrom(const QSqlError& error)
                        QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
                                       "Vuelva a intentarlo en unos momentos."));
     return DbError(code, error.text());
+}
+
+DbError Database::replacedError()
+{
+    return DbError(SQLITE_READONLY_DBMOVED,
+                   QStringLiteral("La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar "
+                                  "una copia de seguridad) y no se ha guardado nada. Cierre el programa y vuelva "
+                                  "a ingresar para trabajar con la base de datos nueva."));
 }
 
 void Database::setBusyTimeout(int ms)

@@ -48,10 +48,18 @@ public:
     // The key of the row the last INSERT on this connection added.
     qint64 lastInsertId() const;
 
+    // Whether another workstation put a new file under this connection's path
+    // (a restore): the connection still reads the old one.
+    bool fileReplaced() const;
+    // Throws the same DbError a write meets on a replaced file, so a backup
+    // or a print never reads the replaced school.
+    void checkNotReplaced() const;
+
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;
 
     static DbError errorFrom(const QSqlError& error);
+    static DbError replacedError();
     // How long a statement waits on another workstation's lock, for the
     // connections opened afterwards; ten seconds unless tests shorten it.
     static void setBusyTimeout(int ms);

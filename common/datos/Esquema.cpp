@@ -36,6 +36,7 @@ namespace {
 struct Registrada {
     Base base;
     Registro::Declaracion tablas;
+    Registro::Relleno filas;
 };
 
 std::multimap<int, Registrada>& registradas()
@@ -68,9 +69,9 @@ const QHash<QString, Tabla>& porNombre()
 
 }
 
-Registro::Registro(int orden, Base base, Declaracion tablas)
+Registro::Registro(int orden, Base base, Declaracion tablas, Relleno filas)
 {
-    registradas().emplace(orden, Registrada{base, tablas});
+    registradas().emplace(orden, Registrada{base, tablas, filas});
 }
 
 QList<Tabla> tablasPrincipal()
@@ -210,6 +211,17 @@ void asegurar(Database& db, const QList<Tabla>& tablas)
         crear(db, tabla);
     for (const Tabla& tabla : conIndices)
         crearIndices(db, tabla);
+    t.commit();
+}
+
+void actualizar(Database& db, Base base)
+{
+    Transaction t(db);
+    asegurar(db, tablasDe(base));
+    for (const auto& [orden, r] : registradas()) {
+        if (r.base == base && r.filas)
+            r.filas(db);
+    }
     t.commit();
 }
 

@@ -53,12 +53,19 @@ QString columnaSql(const Columna& columna);
 void asegurar(Database& db, const QList<Tabla>& tablas);
 
 // Each feature folder registers its tables once, from a static object of its
-// own; the number orders the folders (the subsystem's number).
+// own; the number orders the folders (the subsystem's number). filas, when
+// given, adds the rows every file must hold in those tables when missing.
 class Registro {
 public:
     using Declaracion = QList<Tabla> (*)();
-    Registro(int orden, Base base, Declaracion tablas);
+    using Relleno = void (*)(Database&);
+    Registro(int orden, Base base, Declaracion tablas, Relleno filas = nullptr);
 };
+
+// Brings a file of that database up to date, as every start does: the tables
+// and indexes it lacks, then the rows the folders require, in one write lock
+// so two starts never both add the same table. Throws DbError.
+void actualizar(Database& db, Base base);
 
 // Every registered table of each database.
 QList<Tabla> tablasPrincipal();

@@ -35,6 +35,7 @@ const char* nombre(CopiaBase::Paso paso)
     switch (paso) {
     case CopiaBase::Paso::Instantanea: return "instantanea";
     case CopiaBase::Paso::ArchivoRevisado: return "revisado";
+    case CopiaBase::Paso::PuestaAlDia: return "aldia";
     case CopiaBase::Paso::NuevaEscrita: return "nueva";
     case CopiaBase::Paso::Resguardo: return "resguardo";
     case CopiaBase::Paso::Cerrada: return "cerrada";
