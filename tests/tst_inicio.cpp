@@ -283,8 +283,9 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
         for (const QString& columna : {QStringLiteral("curso"), QStringLiteral("legajo")}) {
             Recordset plan(Module1::BaseDatos);
-            plan.openQuery(QStringLiteral("explain query plan select nomcompl from califanual where %1 = ?").arg(columna),
-                           {QStringLiteral("1AS")});
+            plan.openQuery(
+                QStringLiteral("explain query plan select nomcompl from califanual where %1 = ?").arg(columna),
+                {QStringLiteral("1AS")});
             QVERIFY(!plan.eof());
             const QString detalle = plan.field(QStringLiteral("detail")).toText();
             QVERIFY2(detalle.contains(QStringLiteral("INDEX")) && detalle.contains(columna + QStringLiteral("=?")),
