@@ -103,7 +103,18 @@ void compararApertura(benchmark::State& state, const std::function<QWidget*()>& 
     cerrar(vacia);
 }
 
+QtMessageHandler avisosDeQt = nullptr;
+
+// The headless platform says at every window shown that it keeps no size
+// hints; the figures are easier to read without it.
+void filtrarAvisos(QtMsgType tipo, const QMessageLogContext& contexto, const QString& texto)
+{
+    if (!texto.contains(QLatin1String("propagateSizeHints")))
+        avisosDeQt(tipo, contexto, texto);
+}
+
 [[maybe_unused]] const bool registradas = [] {
+    avisosDeQt = qInstallMessageHandler(filtrarAvisos);
     for (const QString& nombre : Pantallas::registradas()) {
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("BM_Abrir/") + nombre),
                                      [nombre](benchmark::State& state) {
