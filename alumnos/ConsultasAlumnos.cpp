@@ -36,6 +36,13 @@ void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, boo
                       {codCurso});
 }
 
+void AbrirAlumnosAPasar(Recordset& alumnos, const QString& codCurso)
+{
+    alumnos.openQuery(QStringLiteral("select apellido, nombres, curso, DescripCurso, nomcomp, fegreso, activo "
+                                     "from alumnos where curso = ? and activo <> 0 order by rowid"),
+                      {codCurso});
+}
+
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});

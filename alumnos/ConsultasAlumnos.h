@@ -20,6 +20,10 @@ void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso);
 // The course's active students in the order they were written; with
 // sinEgresados only those who have not left.
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);
+// The course's active students in the order they were written, with only
+// what a promotion rewrites and the names it rebuilds nomcomp from: the
+// promotion of a whole school reads no other column.
+void AbrirAlumnosAPasar(Recordset& alumnos, const QString& codCurso);
 // One student by legajo, whatever his course or active flag.
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
 // The students whose lookup text (nomcomp) is exactly that.

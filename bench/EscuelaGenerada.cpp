@@ -9,6 +9,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "notas/CalifAnual.h"
 
 #include <QDate>
 #include <QSqlError>
@@ -143,6 +144,20 @@ void llenar(Database& db, const Medidas& medidas)
     t.commit();
 }
 
+void llenarNotas(Database& db, int anio)
+{
+    Transaction t(db);
+    Recordset cursos(db);
+    cursos.openQuery(QStringLiteral("select cod from cursos order by rowid"));
+    Recordset materias(db);
+    materias.openQuery(QStringLiteral("select id, materia from materias order by rowid"));
+    for (; !cursos.eof(); cursos.moveNext()) {
+        for (materias.moveFirst(); !materias.eof(); materias.moveNext())
+            CalifAnual::CrearFilasAnuales(db, cursos.field(0).toText(), materias.field(1).toText(),
+                                          QString::number(materias.field(0).toLong()), anio);
+    }
+    t.commit();
+}
 
 void llenarAsistencia(Database& db, const MedidasAsistencia& medidas)
 {

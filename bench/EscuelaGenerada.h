@@ -30,6 +30,10 @@ struct Medidas {
 // Fills an open main database whose tables exist already.
 void llenar(Database& db, const Medidas& medidas = {});
 
+// Every course's grade rows of every subject for the given year, with empty
+// grades, made as a caller making a whole year's does: in one transaction.
+void llenarNotas(Database& db, int anio = 2026);
+
 struct MedidasAsistencia {
     int dias = 180;                   // school days, weekends skipped
     QDate desde = QDate(2026, 3, 2);  // the first Monday of the year

@@ -1,7 +1,10 @@
 // Report cards of a 40-student course with sixteen subjects in a whole school:
 // filling impboletin, laying out the forty cards, and both as the print
-// button does them.
+// button does them; each beside the same reading, writing and measuring done
+// with plain SQL and plain Qt.
 #include "EscuelaGenerada.h"
+#include "LadoALado.h"
+#include "Plano.h"
 
 #include "boletines/ImpresionBoletin.h"
 #include "boletines/MateriasImpresas.h"
@@ -86,40 +89,57 @@ Escuela& escuela()
 void BM_LlenarBoletines(benchmark::State& state)
 {
     Escuela& e = escuela();
-    for (auto _ : state)
-        e.llenar();
+    auto rutina = [&e] { e.llenar(); };
+    LadoALado::comparar(state, {rutina},
+                        {Plano::copiaDeCurso(db(), Module1::BaseImpresion, e.eleccion.codCurso, rutina)});
     Recordset rs(Module1::BaseImpresion);
     rs.openQuery(QStringLiteral("select count(*) from impboletin where Asig16Def is not null"));
     state.counters["alumnos"] = e.alumnos;
     state.counters["materias"] = double(e.materias.idMateria.size());
     state.counters["completos"] = rs.field(0).toInt();
 }
-BENCHMARK(BM_LlenarBoletines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LlenarBoletines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The forty cards laid out, beside the card table read with plain SQL and
+// the texts of the same pages measured at their fonts.
 void BM_ComponerBoletines(benchmark::State& state)
 {
     Escuela& e = escuela();
     e.llenar();
-    int paginas = 0;
-    for (auto _ : state)
-        paginas = int(Informe::generarInforme(Plantilla, Module1::BaseImpresion).paginas.size());
-    state.counters["paginas"] = paginas;
+    const Informe::Documento hecho = Informe::generarInforme(Plantilla, Module1::BaseImpresion);
+    LadoALado::comparar(state,
+                        {[] { benchmark::DoNotOptimize(Informe::generarInforme(Plantilla, Module1::BaseImpresion)); }},
+                        {[&hecho] {
+                            Plano::leer(Module1::BaseImpresion, QStringLiteral("select * from impboletin"));
+                            Plano::medirTextos(hecho);
+                        }});
+    state.counters["paginas"] = double(hecho.paginas.size());
 }
-BENCHMARK(BM_ComponerBoletines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponerBoletines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What a secretary waits for: the materias read, the table filled and the
-// forty pages laid out.
+// forty pages laid out; beside it the two baselines above one after the other.
 void BM_ImprimirBoletines(benchmark::State& state)
 {
     Escuela& e = escuela();
-    int paginas = 0;
-    for (auto _ : state) {
+    auto llenar = [&e] {
         e.materias = MateriasImpresas::leer(db(), e.eleccion.codCurso, QStringLiteral("Bolet"));
         e.llenar();
-        paginas = int(Informe::generarInforme(Plantilla, Module1::BaseImpresion).paginas.size());
-    }
-    state.counters["paginas"] = paginas;
+    };
+    const std::function<void()> copia = Plano::copiaDeCurso(db(), Module1::BaseImpresion, e.eleccion.codCurso, llenar);
+    const Informe::Documento hecho = Informe::generarInforme(Plantilla, Module1::BaseImpresion);
+    LadoALado::comparar(state,
+                        {[&llenar] {
+                            llenar();
+                            benchmark::DoNotOptimize(Informe::generarInforme(Plantilla, Module1::BaseImpresion));
+                        }},
+                        {[&copia, &hecho] {
+                            copia();
+                            Plano::leer(Module1::BaseImpresion, QStringLiteral("select * from impboletin"));
+                            Plano::medirTextos(hecho);
+                        }});
+    state.counters["paginas"] = double(hecho.paginas.size());
 }
-BENCHMARK(BM_ImprimirBoletines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImprimirBoletines)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }

@@ -1,8 +1,11 @@
 // The grade book and the grade summary of the largest course a sheet set
 // holds, in a school whose grade table holds that course's year: reading the
 // students and grades, and writing the print tables in one transaction
-// (the per-student rows and their imposition, or the summary's rows).
+// (the per-student rows and their imposition, or the summary's rows); each
+// beside the same reading and writing done with plain SQL.
 #include "EscuelaGenerada.h"
+#include "LadoALado.h"
+#include "Plano.h"
 
 #include "boletines/ImpresionCalificador.h"
 #include "boletines/MateriasImpresas.h"
@@ -51,14 +54,16 @@ void BM_Calificador(benchmark::State& state)
 {
     const Escuela& e = escuela();
     const MateriasImpresas materias = MateriasImpresas::leer(Module1::BaseDatos, e.curso, QStringLiteral("Calif"));
-    for (auto _ : state) {
+    auto rutina = [&] {
         const auto filas = ImpresionCalificador::alumnos(e.curso, materias, QStringLiteral("2026"),
                                                          OrdenAlumnos::VaronMujer, true);
         Transaction t(Module1::BaseImpresion);
         ImpresionCalificador::escribirAlumnos(Module1::BaseImpresion, filas);
         ImpresionCalificador::imponer(Module1::BaseImpresion, int(filas.size()));
         t.commit();
-    }
+    };
+    LadoALado::comparar(state, {rutina},
+                        {Plano::copiaDeCurso(Module1::BaseDatos, Module1::BaseImpresion, e.curso, rutina)});
     state.counters["alumnos"] = e.alumnos;
 }
 
@@ -66,15 +71,17 @@ void BM_ResumenNotas(benchmark::State& state)
 {
     const Escuela& e = escuela();
     const MateriasImpresas materias = MateriasImpresas::leer(Module1::BaseDatos, e.curso, QStringLiteral("Bolet"));
-    for (auto _ : state) {
+    auto rutina = [&] {
         Transaction t(Module1::BaseImpresion);
         ResumenNotas::llenar(Module1::BaseImpresion, e.curso, materias, QStringLiteral("Varón - Mujer"), true);
         t.commit();
-    }
+    };
+    LadoALado::comparar(state, {rutina},
+                        {Plano::copiaDeCurso(Module1::BaseDatos, Module1::BaseImpresion, e.curso, rutina)});
     state.counters["alumnos"] = e.alumnos;
 }
 
-BENCHMARK(BM_Calificador)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ResumenNotas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Calificador)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResumenNotas)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }

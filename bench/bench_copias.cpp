@@ -11,7 +11,6 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/MsgBox.h"
 #include "mantenimiento/CopiaBase.h"
-#include "notas/CalifAnual.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,15 +36,7 @@ Database& db()
 // Every course's subjects get their grade rows, with three terms' grades.
 void llenarNotas()
 {
-    Recordset cursos(db());
-    cursos.openQuery(QStringLiteral("select cod from cursos order by rowid"));
-    Recordset materias(db());
-    materias.openQuery(QStringLiteral("select id, materia from materias order by rowid"));
-    for (; !cursos.eof(); cursos.moveNext()) {
-        for (materias.moveFirst(); !materias.eof(); materias.moveNext())
-            CalifAnual::CrearFilasAnuales(db(), cursos.field(0).toText(), materias.field(1).toText(),
-                                          QString::number(materias.field(0).toLong()), 2026);
-    }
+    EscuelaGenerada::llenarNotas(db());
     db().exec(QStringLiteral("update califanual set nota1 = 4 + abs(random() % 7), nota2 = 4 + abs(random() % 7), "
                              "nota3 = 4 + abs(random() % 7)"));
 }

@@ -1,6 +1,8 @@
-// The recordset layer against plain prepared statements on the same work:
+// The recordset layer beside plain prepared statements on the same work:
 // 10,000 rows added, then edited, inside one transaction, and a table read
 // field by field.
+#include "LadoALado.h"
+
 #include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
@@ -10,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -77,23 +81,22 @@ void agregarPlano(Database& db)
     t.commit();
 }
 
-template <void (*Agregar)(Database&)>
+// Each side adds the rows to a new, empty table of its own.
 void BM_Agregar(benchmark::State& state)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Base base;
-        state.ResumeTiming();
-        Agregar(base.db);
-    }
+    std::unique_ptr<Base> rutina;
+    std::unique_ptr<Base> plano;
+    LadoALado::comparar(state, {[&] { agregarConRecordset(rutina->db); }, [&] { rutina = std::make_unique<Base>(); }},
+                        {[&] { agregarPlano(plano->db); }, [&] { plano = std::make_unique<Base>(); }});
 }
 
-void BM_Editar_Recordset(benchmark::State& state)
+// Every row's course and grade rewritten; each turn writes a grade of its own.
+void BM_Editar(benchmark::State& state)
 {
     Base base;
     agregarPlano(base.db);
     int vuelta = 0;
-    for (auto _ : state) {
+    auto conRecordset = [&] {
         ++vuelta;
         Transaction t(base.db);
         Recordset rs(base.db);
@@ -105,15 +108,8 @@ void BM_Editar_Recordset(benchmark::State& state)
             rs.update();
         }
         t.commit();
-    }
-}
-
-void BM_Editar_Plano(benchmark::State& state)
-{
-    Base base;
-    agregarPlano(base.db);
-    int vuelta = 0;
-    for (auto _ : state) {
+    };
+    auto plano = [&] {
         ++vuelta;
         Transaction t(base.db);
         QSqlQuery filas(base.db.connection());
@@ -128,14 +124,15 @@ void BM_Editar_Plano(benchmark::State& state)
             q.exec();
         }
         t.commit();
-    }
+    };
+    LadoALado::comparar(state, {conRecordset}, {plano});
 }
 
-void BM_Leer_Recordset(benchmark::State& state)
+void BM_Leer(benchmark::State& state)
 {
     Base base;
     agregarPlano(base.db);
-    for (auto _ : state) {
+    auto conRecordset = [&] {
         Recordset rs(base.db);
         rs.openTable(QStringLiteral("alumnos"));
         qint64 total = 0;
@@ -144,14 +141,8 @@ void BM_Leer_Recordset(benchmark::State& state)
                 total += rs.field(c).toText().size();
         }
         benchmark::DoNotOptimize(total);
-    }
-}
-
-void BM_Leer_Plano(benchmark::State& state)
-{
-    Base base;
-    agregarPlano(base.db);
-    for (auto _ : state) {
+    };
+    auto plano = [&] {
         QSqlQuery q(base.db.connection());
         q.setForwardOnly(true);
         q.exec(QStringLiteral("SELECT * FROM alumnos ORDER BY rowid"));
@@ -161,14 +152,12 @@ void BM_Leer_Plano(benchmark::State& state)
                 total += q.value(c).toString().size();
         }
         benchmark::DoNotOptimize(total);
-    }
+    };
+    LadoALado::comparar(state, {conRecordset}, {plano});
 }
 
 }
 
-BENCHMARK(BM_Agregar<agregarConRecordset>)->Name("BM_Agregar_Recordset")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Agregar<agregarPlano>)->Name("BM_Agregar_Plano")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Editar_Recordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Editar_Plano)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Leer_Recordset)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Leer_Plano)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Agregar)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Editar)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Leer)->UseManualTime()->Unit(benchmark::kMillisecond);

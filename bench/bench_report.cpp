@@ -1,3 +1,9 @@
+// The renderer on a long listing and on forty report cards: laying out, and
+// laying out and writing the PDF, each beside the same pages measured or
+// drawn with plain Qt.
+#include "LadoALado.h"
+#include "Plano.h"
+
 #include "common/report/Composicion.h"
 #include "common/report/Pintor.h"
 
@@ -104,44 +110,60 @@ const Plantilla& plantilla(const QByteArray& xml)
     return leidas[xml];
 }
 
+// The routine lays the document out; the baseline measures the texts of the
+// same pages, each at its font.
+void compararComposicion(benchmark::State& state, const QByteArray& xml, const Datos& datos)
+{
+    const Documento hecho = componer(plantilla(xml), datos);
+    LadoALado::comparar(state, {[&] { benchmark::DoNotOptimize(componer(plantilla(xml), datos)); }},
+                        {[&] { Plano::medirTextos(hecho); }});
+    state.counters["paginas"] = double(hecho.paginas.size());
+}
+
+// The routine lays the document out and writes its PDF; the baseline draws
+// the same pages into a PDF with a bare QPainter.
+void compararPdf(benchmark::State& state, const QByteArray& xml, const Datos& datos)
+{
+    const Documento hecho = componer(plantilla(xml), datos);
+    QTemporaryDir carpeta;
+    const QString rutina = carpeta.filePath(QStringLiteral("rutina.pdf"));
+    const QString base = carpeta.filePath(QStringLiteral("base.pdf"));
+    LadoALado::comparar(state, {[&] { escribirPdf(componer(plantilla(xml), datos), rutina); }},
+                        {[&] { Plano::pintarPdf(hecho, base); }});
+}
+
 void BM_ComponerListado(benchmark::State& state)
 {
-    const Datos datos = datosListado(int(state.range(0)));
-    int paginas = 0;
-    for (auto _ : state)
-        paginas = int(componer(plantilla(Listado), datos).paginas.size());
-    state.counters["paginas"] = paginas;
+    compararComposicion(state, Listado, datosListado(int(state.range(0))));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ComponerListado)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ComponerListado)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_ListadoAPdf(benchmark::State& state)
 {
-    const Datos datos = datosListado(int(state.range(0)));
-    QTemporaryDir carpeta;
-    for (auto _ : state)
-        escribirPdf(componer(plantilla(Listado), datos), carpeta.filePath(QStringLiteral("listado.pdf")));
+    compararPdf(state, Listado, datosListado(int(state.range(0))));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ListadoAPdf)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_ListadoAPdf)->Arg(250)->Arg(500)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();
 
 void BM_ComponerFichas(benchmark::State& state)
 {
-    const Datos datos = datosFichas(int(state.range(0)));
-    int paginas = 0;
-    for (auto _ : state)
-        paginas = int(componer(plantilla(Fichas), datos).paginas.size());
-    state.counters["paginas"] = paginas;
+    compararComposicion(state, Fichas, datosFichas(int(state.range(0))));
 }
-BENCHMARK(BM_ComponerFichas)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComponerFichas)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_FichasAPdf(benchmark::State& state)
 {
-    const Datos datos = datosFichas(int(state.range(0)));
-    QTemporaryDir carpeta;
-    for (auto _ : state)
-        escribirPdf(componer(plantilla(Fichas), datos), carpeta.filePath(QStringLiteral("fichas.pdf")));
+    compararPdf(state, Fichas, datosFichas(int(state.range(0))));
 }
-BENCHMARK(BM_FichasAPdf)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FichasAPdf)->Arg(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }

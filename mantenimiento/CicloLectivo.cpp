@@ -65,7 +65,7 @@ int moverAlumnos(Database& db, const Pasaje& par)
     Recordset rs(db);
     // The selection is settled here: a student rewritten by this pair is not
     // visited again, even when the target is the source.
-    AbrirAlumnosCurso(rs, par.origen, OrdenAlumnos::Alfabetico, true);
+    AbrirAlumnosAPasar(rs, par.origen);
     int movidos = 0;
     for (; !rs.eof(); rs.moveNext()) {
         rs.edit();

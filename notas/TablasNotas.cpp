@@ -5,8 +5,9 @@ namespace {
 // One row per student and subject, with copies of the student and the
 // subject so the grade screens and printouts read this table alone. Its key,
 // legajo and codmateria, is kept by CrearFilasAnuales; old files may hold
-// duplicates, so its indexes are plain ones: a student's rows, and whether a
-// student has the row of a subject without reading the rows themselves.
+// duplicates, so its indexes are plain ones: a student's rows, whether a
+// student has the row of a subject without reading the rows themselves, and a
+// course's rows (the chooser of a course's students reads only those).
 Tabla califanual()
 {
     Tabla t{QStringLiteral("califanual"), {{QStringLiteral("legajo"), Tipo::Largo}}};
@@ -19,7 +20,8 @@ Tabla califanual()
     t.columnas << Columna{QStringLiteral("cfechaegreso"), Tipo::Fecha}
                << Columna{QStringLiteral("AnioActivo"), Tipo::Texto} << Columna{QStringLiteral("IdCur"), Tipo::Largo};
     t.indices << QStringList{QStringLiteral("legajo")}
-              << QStringList{QStringLiteral("legajo"), QStringLiteral("codmateria")};
+              << QStringList{QStringLiteral("legajo"), QStringLiteral("codmateria")}
+              << QStringList{QStringLiteral("curso")};
     return t;
 }
 

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTime>
@@ -32,10 +33,30 @@ namespace {
 constexpr int AnchoTwips = 10200;
 constexpr int AltoTwips = 6250;
 
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& estilo = QString())
+// How a label of the menu stands out. Set as font and palette, not as a
+// style sheet: the first style sheet would cost the menu's first paint a
+// style of its own wrapped around the application's.
+struct Aspecto {
+    bool negrita = false;
+    bool cursiva = false;
+    qreal puntos = 0;  // the application's size when 0
+    QColor color;      // the palette's text colour when invalid
+};
+
+QLabel* etiqueta(QWidget* padre, const QString& nombre, const Aspecto& aspecto = {})
 {
     QLabel* l = Controles::etiqueta(padre, nombre);
-    l->setStyleSheet(estilo);
+    QFont fuente = l->font();
+    fuente.setBold(aspecto.negrita);
+    fuente.setItalic(aspecto.cursiva);
+    if (aspecto.puntos > 0)
+        fuente.setPointSizeF(aspecto.puntos);
+    l->setFont(fuente);
+    if (aspecto.color.isValid()) {
+        QPalette colores = l->palette();
+        colores.setColor(QPalette::WindowText, aspecto.color);
+        l->setPalette(colores);
+    }
     return l;
 }
 
@@ -103,8 +124,9 @@ void MenuPrinc::construir()
     raiz->setContentsMargins(8, 6, 8, 0);
     raiz->setSpacing(4);
 
-    Info = etiqueta(this, QStringLiteral("Info"), QStringLiteral("font-weight: bold;"));
-    HoraKOLMO = etiqueta(this, QStringLiteral("HoraKOLMO"), QStringLiteral("font-weight: bold;"));
+    const Aspecto negrita{true};
+    Info = etiqueta(this, QStringLiteral("Info"), negrita);
+    HoraKOLMO = etiqueta(this, QStringLiteral("HoraKOLMO"), negrita);
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(Info);
     cabecera->addStretch();
@@ -113,9 +135,8 @@ void MenuPrinc::construir()
 
     // Label3 is the red shadow laid slightly offset over Label1.
     auto* nombres = new QWidget(this);
-    Label1 = etiqueta(nombres, QStringLiteral("Label1"), QStringLiteral("font-size: 16pt; font-weight: bold;"));
-    Label3 = etiqueta(nombres, QStringLiteral("Label3"),
-                      QStringLiteral("font-size: 16pt; font-weight: bold; color: red; background: transparent;"));
+    Label1 = etiqueta(nombres, QStringLiteral("Label1"), {true, false, 16});
+    Label3 = etiqueta(nombres, QStringLiteral("Label3"), {true, false, 16, Qt::red});
     // A long name wraps instead of being cut; both layers fill the same cell
     // with the same text width, so they break at the same places.
     auto* capas = new QGridLayout(nombres);
@@ -129,7 +150,7 @@ void MenuPrinc::construir()
     Label3->setContentsMargins(2, 2, 0, 0);
     raiz->addWidget(nombres);
 
-    Titulo = etiqueta(this, QStringLiteral("Titulo"), QStringLiteral("font-style: italic;"));
+    Titulo = etiqueta(this, QStringLiteral("Titulo"), {false, true});
     Titulo->setText(QStringLiteral("Zodorid ev Idurirurud"));
     Titulo->setAlignment(Qt::AlignCenter);
     raiz->addWidget(Titulo);
@@ -162,8 +183,8 @@ void MenuPrinc::construir()
         botones->setColumnStretch(c, 1);
     raiz->addLayout(botones);
 
-    LbelAnioActivo = etiqueta(this, QStringLiteral("LbelAnioActivo"), QStringLiteral("color: blue; font-weight: bold;"));
-    MensajePrincipal = etiqueta(this, QStringLiteral("MensajePrincipal"), QStringLiteral("color: red; font-weight: bold;"));
+    LbelAnioActivo = etiqueta(this, QStringLiteral("LbelAnioActivo"), {true, false, 0, Qt::blue});
+    MensajePrincipal = etiqueta(this, QStringLiteral("MensajePrincipal"), {true, false, 0, Qt::red});
     MensajePrincipal->setAlignment(Qt::AlignCenter);
     raiz->addWidget(LbelAnioActivo);
     raiz->addWidget(MensajePrincipal);

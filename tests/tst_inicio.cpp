@@ -242,6 +242,57 @@ private slots:
         QCOMPARE(rs.field(0).toText(), QStringLiteral("08:15"));
     }
 
+    void indicesEnBaseAntigua_data()
+    {
+        QTest::addColumn<bool>("enDatos");
+        QTest::newRow("carpeta de aplicación") << false;
+        QTest::newRow("carpeta de datos") << true;
+    }
+
+    // A file made by an older version has the grade table without its
+    // indexes: the start adds them, so a course's grade rows are looked up
+    // instead of read whole.
+    void indicesEnBaseAntigua()
+    {
+        QFETCH(bool, enDatos);
+        AppTemporal app(false);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        QString ruta = app.ruta("Db.mdb");
+        if (enDatos) {
+            QVERIFY(QDir().mkpath(app.ruta("datos")));
+            ruta = app.ruta("datos/Db.mdb");
+            Inicio::crearBasePrincipal(ruta);
+            escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
+        }
+        {
+            Database db;
+            QVERIFY(db.open(ruta));
+            Recordset indices(db);
+            indices.openQuery(QStringLiteral("select name from sqlite_master where type = 'index' and "
+                                             "tbl_name = 'califanual' and sql is not null"));
+            QStringList nombres;
+            for (; !indices.eof(); indices.moveNext())
+                nombres << indices.field(0).toText();
+            QVERIFY(!nombres.isEmpty());
+            for (const QString& nombre : nombres)
+                db.exec(QStringLiteral("DROP INDEX %1").arg(Database::quoted(nombre)));
+        }
+
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(Module1::BaseDatos.path(), ruta);
+        QVERIFY(app.mensajes.isEmpty());
+        for (const QString& columna : {QStringLiteral("curso"), QStringLiteral("legajo")}) {
+            Recordset plan(Module1::BaseDatos);
+            plan.openQuery(
+                QStringLiteral("explain query plan select nomcompl from califanual where %1 = ?").arg(columna),
+                {QStringLiteral("1AS")});
+            QVERIFY(!plan.eof());
+            const QString detalle = plan.field(QStringLiteral("detail")).toText();
+            QVERIFY2(detalle.contains(QStringLiteral("INDEX")) && detalle.contains(columna + QStringLiteral("=?")),
+                     qPrintable(detalle));
+        }
+    }
+
     void baseDeImpresionFaltanteODanada()
     {
         AppTemporal app(false);
