@@ -36,14 +36,10 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 const QString Femenino = QStringLiteral("Femenino");
+const QString ListaAlumnos = QStringLiteral("la lista de alumnos");
 
 enum { Guardar = 1, Cancelar };
 enum { Nuevo = 1, Modificar, Eliminar };
-
-Database& base()
-{
-    return Module1::BaseDatos;
-}
 
 // The chooser's entry of a stored row: built from its columns, so it equals
 // nomcomp for every row this program writes.
@@ -77,7 +73,7 @@ bool numeroNoCero(const QString& texto)
 }
 
 Alumnos::Alumnos(QWidget* parent)
-    : Pantalla(QStringLiteral("Alumnos"), parent)
+    : FichaRegistro(QStringLiteral("Alumnos"), QStringLiteral("alumnos"), parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Alumnos"));
     construir();
@@ -126,19 +122,13 @@ void Alumnos::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    connect(ComboAlumnos, &ComboAutocompletar::buscar, this, &Alumnos::buscarAlumno);
-    connect(ComboAlumnos, &ComboAutocompletar::elegida, this, [this](int i) {
-        if (!cargarAlumno(ComboAlumnos->itemData(i).toLongLong()))
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    });
+    conectarFicha(ComboAlumnos, Toolbar2, Toolbar1);
     connect(BuscaActivos, &QCheckBox::clicked, this, [this] {
         RecargarAlumnos();
         ComboAlumnos->setFocus();
     });
     connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
-    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
-    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
     resize(1000, 600);
 }
 
@@ -371,7 +361,7 @@ void Alumnos::limpiarCajas()
     FIngreso->setDate(QDate::currentDate());
 }
 
-void Alumnos::alumnoMostrado()
+void Alumnos::cargado()
 {
     BloquearCampos();
     volverANavegar();
@@ -379,7 +369,7 @@ void Alumnos::alumnoMostrado()
 
 // The chooser is locked while editing, so the student being edited stays the
 // one that was loaded.
-void Alumnos::editando(bool nuevo)
+void Alumnos::abrirEdicion(bool nuevo)
 {
     Toolbar2->habilitar({Nuevo}, nuevo);
     Toolbar2->habilitar({Modificar}, !nuevo);
@@ -390,27 +380,14 @@ void Alumnos::editando(bool nuevo)
     ComboAlumnos->setEnabled(false);
 }
 
-void Alumnos::buscarAlumno()
+QString Alumnos::noValido() const
 {
-    const QVariant legajo =
-        ComboAlumnos->claveDelTexto(base(), ConsultaLegajoNomcomp());
-    if (legajo.isNull() || !cargarAlumno(legajo.toLongLong())) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboAlumnos->setFocus();
-    }
+    return NoValido;
 }
 
-bool Alumnos::cargarAlumno(qint64 legajo)
+QString Alumnos::consultaClave() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    LegajoCargado = legajo;
-    mostrar(rs);
-    cargado_.cargar(rs, valoresAlumno());
-    alumnoMostrado();
-    return true;
+    return ConsultaLegajoNomcomp();
 }
 
 void Alumnos::mostrar(Recordset& rs)
@@ -476,10 +453,9 @@ void Alumnos::abrirSanciones()
     Pantallas::mostrarModal(sancion);
 }
 
-void Alumnos::nuevo()
+void Alumnos::prepararAlta()
 {
-    editando(true);
-    ModoAlta = true;
+    abrirEdicion(true);
     ComboAlumnos->setEditText(QString());
     limpiarCajas();
     Amon->clear();
@@ -490,24 +466,22 @@ void Alumnos::nuevo()
     LegF->setFocus();
     llenarCursos();
     ComboCurso->setEditText(QString());
-    alEditar_ = Enlace::valores(nombrados());
 }
 
-void Alumnos::modificar()
+bool Alumnos::prepararModificacion()
 {
     if (ComboAlumnos->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un alumno para modificar"), QMessageBox::Information,
                QMessageBox::Ok, QStringLiteral("Atencón"));
         ComboAlumnos->setFocus();
-        return;
+        return false;
     }
     const QString curso = ComboCurso->currentText();
-    ModoAlta = false;
-    editando(false);
+    abrirEdicion(false);
     llenarCursos();
     ComboCurso->setEditText(curso);
     HabilitarCampos();
-    alEditar_ = Enlace::valores(nombrados());
+    return true;
 }
 
 int Alumnos::hermanos(qint64 familia)
@@ -518,52 +492,48 @@ int Alumnos::hermanos(qint64 familia)
     return rs.field(0).toInt();
 }
 
+void Alumnos::sinElegirParaEliminar()
+{
+    MsgBox(QStringLiteral("No hay alumno/a seleccionado para eliminar"), QMessageBox::Information, QMessageBox::Ok,
+           Atencion);
+}
+
 // Removes the loaded student and, when no sibling is left, the family's row;
 // nothing else of the student is touched, and the question says so.
-void Alumnos::eliminar()
+QString Alumnos::preguntaEliminar()
 {
     const QString texto = ComboAlumnos->currentText();
-    if (texto.isEmpty()) {
-        MsgBox(QStringLiteral("No hay alumno/a seleccionado para eliminar"), QMessageBox::Information,
-               QMessageBox::Ok, Atencion);
-        return;
-    }
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres, curso, familia from alumnos where legajo = ?"),
                  {LegajoCargado});
-    if (rs.eof() || entradaDe(rs) != texto) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboAlumnos->setFocus();
-        return;
-    }
-    const qint64 familia = rs.field(QStringLiteral("familia")).toLong();
-    const int quedan = hermanos(familia);
-    const QString alcance = quedan > 0
+    if (rs.eof() || entradaDe(rs) != texto)
+        return {};
+    familiaEliminada_ = rs.field(QStringLiteral("familia")).toLong();
+    hermanosQuedan_ = hermanos(familiaEliminada_);
+    const QString alcance = hermanosQuedan_ > 0
         ? QStringLiteral("Se eliminará el legajo del alumno; los datos de la familia se conservan porque tiene "
                          "hermanos.")
         : QStringLiteral("Se eliminarán el legajo del alumno y los datos de su familia.");
-    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\n") + texto + QLatin1Char('\n') + alcance,
-               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
-        != QMessageBox::Yes)
-        return;
-    try {
-        Transaction t(base());
-        base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
-        if (hermanos(familia) == 0)
-            base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
-                                       "where familia = ? order by rowid limit 1)"),
-                        {familia});
-        t.commit();
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-        return;
-    }
-    if (quedan > 0)
+    return QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\n") + texto + QLatin1Char('\n') + alcance;
+}
+
+void Alumnos::borrar()
+{
+    base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
+    if (hermanos(familiaEliminada_) == 0)
+        base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
+                                   "where familia = ? order by rowid limit 1)"),
+                    {familiaEliminada_});
+}
+
+void Alumnos::eliminado()
+{
+    if (hermanosQuedan_ > 0)
         MsgBox(QStringLiteral("Existen alumnos con legajo de la familia, no se eliminarán los datos de la familia "
                               "mientras existan hermanos"),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
-    RecargarAlumnos();
-    MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    if (ActualizarTrasGuardar([this] { RecargarAlumnos(); }, ListaAlumnos))
+        MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 
 bool Alumnos::validar()
@@ -578,7 +548,7 @@ bool Alumnos::validar()
         Atencion);
 }
 
-Valores Alumnos::valoresAlumno() const
+Valores Alumnos::valores() const
 {
     const QString apellido = ClavesAlumno::apellido(Apellido->text());
     const QString nombres = ClavesAlumno::nombres(Nombres->text());
@@ -590,7 +560,7 @@ Valores Alumnos::valoresAlumno() const
     return v + Enlace::valores(enlaces_);
 }
 
-QList<Enlace> Alumnos::nombrados() const
+QList<Enlace> Alumnos::enlaces() const
 {
     return QList<Enlace>{Enlace(QStringLiteral("familia"), LegF), Enlace(QStringLiteral("individuo"), LegI),
                          Enlace(QStringLiteral("legajo"), Legajo), Enlace(QStringLiteral("apellido"), Apellido),
@@ -600,7 +570,7 @@ QList<Enlace> Alumnos::nombrados() const
 
 // The lookup text and the copies the grade and report-card rows carry of the
 // student follow the row as stored, which may hold another PC's changes too.
-void Alumnos::actualizarDerivados(qint64 legajo)
+void Alumnos::derivados(qint64 legajo)
 {
     Recordset rs(base());
     AbrirAlumnoLegajo(rs, legajo);
@@ -621,75 +591,53 @@ void Alumnos::actualizarDerivados(qint64 legajo)
     ActualizarCopiasAlumno(base(), LegajoCargado, copia);
 }
 
-// The student's changed fields and what follows from them in one transaction:
-// on any refusal nothing is written. False, with the message shown, when the
-// loaded student is no longer there or another PC changed one of the same
-// fields since the load.
-bool Alumnos::actualizarCargado(const Valores& valores)
+QString Alumnos::quien() const
 {
-    Transaction t(base());
-    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
-                                 nombrados(), NoValido))
-        return false;
-    // Unchanged here, the legajo is the loaded one; changed, it was written.
-    actualizarDerivados(valores.at(2).second.toLongLong());
-    t.commit();
-    return true;
+    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
 }
 
-void Alumnos::guardar()
+// The chooser's entry of a new student, as the rest of the program looks it up.
+void Alumnos::agregar(const Valores& valores)
 {
-    if (!validar())
-        return;
-    const Valores valores = valoresAlumno();
-    try {
-        if (ModoAlta) {
-            Transaction t(base());
-            const QString nomcomp = ClavesAlumno::nomcomp(valores.at(3).second.toString(),
-                                                          valores.at(4).second.toString(), Curso->text());
-            Fila::agregar(base(), QStringLiteral("alumnos"),
-                          Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
-            Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valores.at(0).second}});
-            t.commit();
-            BloquearCampos();
-            MsgBox(QStringLiteral("Se ha agregado un nuevo alumno con éxito"), QMessageBox::Information,
-                   QMessageBox::Ok, Atencion);
-        } else {
-            if (!actualizarCargado(valores))
-                return;
-            RecargarAlumnos();
-            MsgBox(QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
-                                  "cambios"),
-                   QMessageBox::Information, QMessageBox::Ok, Atencion);
-        }
-    } catch (const DbError& e) {
-        if (!e.isDuplicateKey()) {
-            MostrarErrorBase(e);
-            return;
-        }
-        MsgBox(QStringLiteral("Lejajo ya asignado a otro alumno. Modifique el legajo de Familia y/o Individuo e "
-                              "intente guardar nuevamente."),
-               QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEGAJO DE ALUMNO DUPLICADO"));
-        LegF->setFocus();
-        return;
-    }
+    const QString nomcomp =
+        ClavesAlumno::nomcomp(valor(QStringLiteral("apellido")).toString(), valor(QStringLiteral("nombres")).toString(),
+                              Curso->text());
+    Fila::agregar(base(), QStringLiteral("alumnos"),
+                  Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
+    Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valor(QStringLiteral("familia"))}});
+}
+
+void Alumnos::claveRepetida()
+{
+    MsgBox(QStringLiteral("Lejajo ya asignado a otro alumno. Modifique el legajo de Familia y/o Individuo e "
+                          "intente guardar nuevamente."),
+           QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEGAJO DE ALUMNO DUPLICADO"));
+    LegF->setFocus();
+}
+
+// Whatever "Solo Activos" shows, the list after a save holds every student.
+// A list that could not be read again is told once, as such.
+void Alumnos::guardado(bool alta)
+{
+    bool alDia = true;
+    if (alta)
+        BloquearCampos();
+    else
+        alDia = ActualizarTrasGuardar([this] { RecargarAlumnos(); }, ListaAlumnos);
+    if (alDia)
+        MsgBox(alta ? QStringLiteral("Se ha agregado un nuevo alumno con éxito")
+                    : QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver "
+                                     "los cambios"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
     volverANavegar();
-    // Whatever "Solo Activos" shows, the list after a save holds every student.
-    llenarLista(false);
+    if (alDia)
+        ActualizarTrasGuardar([this] { llenarLista(false); }, ListaAlumnos);
     ComboAlumnos->setFocus();
 }
 
-QString Alumnos::cambiosPendientes()
+QString Alumnos::nombreCambios() const
 {
-    if (!Toolbar1->isEnabled() || Enlace::valores(nombrados()) == alEditar_)
-        return {};
     return QStringLiteral("el legajo del alumno");
-}
-
-bool Alumnos::guardarPendientes()
-{
-    guardar();
-    return !Toolbar1->isEnabled();
 }
 
 void Alumnos::volverANavegar()

@@ -28,17 +28,13 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un Docente válido");
 const QString Femenino = QStringLiteral("Femenino");
+const QString ListaDocentes = QStringLiteral("la lista de docentes");
 // Signature books keep their header rows at 99999 and tell them from teacher
 // lines by 90000.
 constexpr qint64 LegajoMaximo = 89999;
 
 enum { Guardar = 1, Cancelar = 2 };
 enum { Nuevo = 1, Modificar = 2, Eliminar = 3 };
-
-Database& base()
-{
-    return Module1::BaseDatos;
-}
 
 const QString TablaDocentes = QStringLiteral("docentes");
 
@@ -51,7 +47,7 @@ QString nombreCompleto(const QString& apellido, const QString& nombres, const QS
 }
 
 FrmDocentes::FrmDocentes(QWidget* parent)
-    : Pantalla(QStringLiteral("FrmDocentes"), parent)
+    : FichaRegistro(QStringLiteral("FrmDocentes"), QStringLiteral("docentes"), parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Docentes"));
     construir();
@@ -95,14 +91,7 @@ void FrmDocentes::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    connect(ComboDocentes, &ComboAutocompletar::buscar, this, &FrmDocentes::buscarDocente);
-    connect(ComboDocentes, &ComboAutocompletar::elegida, this, [this](int i) {
-        CargarSecciones();
-        if (!cargarDocente(ComboDocentes->itemData(i).toLongLong()))
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    });
-    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
-    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
+    conectarFicha(ComboDocentes, Toolbar2, Toolbar1);
     connect(Command1, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
@@ -382,48 +371,53 @@ void FrmDocentes::DeshabilitarBotones()
     Toolbar1->habilitar({Guardar, Cancelar}, false);
 }
 
-void FrmDocentes::buscarDocente()
+QString FrmDocentes::noValido() const
 {
-    CargarSecciones();
-    const QVariant legajo =
-        ComboDocentes->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?"));
-    if (legajo.isNull() || !cargarDocente(legajo.toLongLong())) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboDocentes->setFocus();
-    }
+    return NoValido;
 }
 
-bool FrmDocentes::cargarDocente(qint64 legajo)
+QString FrmDocentes::consultaClave() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from docentes where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    LegajoCargado = legajo;
+    return QStringLiteral("select legajo from docentes where nombrescompletos = ?");
+}
+
+void FrmDocentes::antesDeBuscar()
+{
+    CargarSecciones();
+}
+
+void FrmDocentes::mostrar(Recordset& rs)
+{
     Legajo->setText(rs.field(QStringLiteral("legajo")).toText());
     for (const Enlace& e : std::as_const(enlaces_))
         e.mostrar(rs.field(e.columna()));
-    cargado_.cargar(rs, valoresDocente(legajo));
+}
+
+void FrmDocentes::cargado()
+{
     BloquearLegajo();
     DeshabilitarBotones();
     Toolbar2->habilitar({Modificar, Eliminar}, true);
-    return true;
 }
 
-void FrmDocentes::volverAlInicio()
+// Back to browsing with a fresh list; after a save, a list that cannot be
+// read again is told as such.
+void FrmDocentes::volverAlInicio(bool trasGuardar)
 {
     LegajoCargado = 0;
     LimpiarLegajo();
     ComboDocentes->setFocus();
-    CargarDocentes();
+    if (trasGuardar)
+        ActualizarTrasGuardar([this] { CargarDocentes(); }, ListaDocentes);
+    else
+        CargarDocentes();
     BloquearLegajo();
     DeshabilitarBotones();
     Toolbar2->habilitar({Nuevo}, true);
 }
 
-void FrmDocentes::nuevo()
+void FrmDocentes::prepararAlta()
 {
-    ModoNuevo = true;
     LegajoCargado = 0;
     LimpiarLegajo();
     ComboDocentes->setEditText(QString());
@@ -433,158 +427,127 @@ void FrmDocentes::nuevo()
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
     CargarSecciones();
-    alEditar_ = enPantalla();
 }
 
-void FrmDocentes::modificar()
+bool FrmDocentes::prepararModificacion()
 {
     if (Legajo->text().isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un legajo para modificar"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
         ComboDocentes->setFocus();
-        return;
+        return false;
     }
-    ModoNuevo = false;
     HabilitarLegajo();
     Apellido->setFocus();
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
-    alEditar_ = enPantalla();
+    return true;
+}
+
+void FrmDocentes::sinElegirParaEliminar()
+{
+    MsgBox(QStringLiteral("No se seleccionó Legajo a eliminar"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    ComboDocentes->setFocus();
 }
 
 // The question names the teacher that is deleted: the one loaded, by its
 // stored name, whatever the chooser shows by now.
-void FrmDocentes::eliminar()
+QString FrmDocentes::preguntaEliminar()
 {
-    if (ComboDocentes->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("No se seleccionó Legajo a eliminar"), QMessageBox::Information, QMessageBox::Ok,
-               Atencion);
-        ComboDocentes->setFocus();
-        return;
-    }
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select nombrescompletos from docentes where legajo = ?"), {LegajoCargado});
-    if (rs.eof()) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboDocentes->setFocus();
-        return;
-    }
-    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\n") + rs.field(0).toText()
-                   + QStringLiteral("\nEsta acción no se podrá deshacer.-"),
-               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
-        != QMessageBox::Yes)
-        return;
-    try {
-        base().exec(QStringLiteral("delete from docentes where legajo = ?"), {LegajoCargado});
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-        return;
-    }
+    if (rs.eof())
+        return {};
+    return QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\n") + rs.field(0).toText()
+        + QStringLiteral("\nEsta acción no se podrá deshacer.-");
+}
+
+void FrmDocentes::borrar()
+{
+    base().exec(QStringLiteral("delete from docentes where legajo = ?"), {LegajoCargado});
+}
+
+void FrmDocentes::eliminado()
+{
     MsgBox(QStringLiteral("El Registro se ha eliminado.\nEsta acción no lo elimina del Registro de Firmas si "
                           "existiera, para hacerlo debe ingresar en 'Libro de Firmas'"),
            QMessageBox::Information, QMessageBox::Ok, Atencion);
-    volverAlInicio();
+    volverAlInicio(true);
 }
 
 // A whole number below the signature books' header rows, or a message and the
-// focus on the box.
-bool FrmDocentes::legajoValido(qint64& legajo)
+// focus on the box; then the dates.
+bool FrmDocentes::validar()
 {
     bool ok = false;
-    legajo = Legajo->text().toLongLong(&ok);
-    if (ok && legajo >= 1 && legajo <= LegajoMaximo)
-        return true;
-    MsgBox(QStringLiteral("El Legajo debe ser un número entero entre 1 y %1").arg(LegajoMaximo),
-           QMessageBox::Information, QMessageBox::Ok, Atencion);
-    Legajo->setFocus();
-    return false;
+    const qint64 legajo = Legajo->text().toLongLong(&ok);
+    if (!ok || legajo < 1 || legajo > LegajoMaximo) {
+        MsgBox(QStringLiteral("El Legajo debe ser un número entero entre 1 y %1").arg(LegajoMaximo),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Legajo->setFocus();
+        return false;
+    }
+    return Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()}, Atencion);
 }
 
-Valores FrmDocentes::valoresDocente(qint64 legajo) const
+Valores FrmDocentes::valores() const
 {
-    return Valores{{QStringLiteral("legajo"), legajo}} + Enlace::valores(enlaces_);
+    return Valores{{QStringLiteral("legajo"), Legajo->text().toLongLong()}} + Enlace::valores(enlaces_);
+}
+
+QList<Enlace> FrmDocentes::enlaces() const
+{
+    return QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_;
+}
+
+QString FrmDocentes::quien() const
+{
+    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
+}
+
+void FrmDocentes::agregar(const Valores& valores)
+{
+    Fila::agregar(base(), TablaDocentes,
+                  Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
+                                                QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
+                                                                        Legajo->text()))));
 }
 
 // The chooser's text follows the row as stored, which may hold another PC's
 // changes too.
-bool FrmDocentes::modificarCargado(qint64 legajo, const Valores& valores)
+void FrmDocentes::derivados(qint64 legajo)
 {
-    Transaction t(base());
-    const QList<Enlace> nombrados = QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_;
-    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
-                                 nombrados, NoValido))
-        return false;
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres from docentes where legajo = ?"), {legajo});
     Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nombrescompletos"),
                          nombreCompleto(rs.field(0).toText(), rs.field(1).toText(), QString::number(legajo))}});
-    t.commit();
-    return true;
 }
 
-bool FrmDocentes::GuardarDocente()
+void FrmDocentes::claveRepetida()
 {
-    qint64 legajo = 0;
-    if (!legajoValido(legajo)
-        || !Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
-                              Atencion))
-        return false;
-    const Valores valores = valoresDocente(legajo);
-    try {
-        if (ModoNuevo) {
-            Fila::agregar(base(), TablaDocentes,
-                          Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
-                                                        QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
-                                                                                Legajo->text()))));
-        } else if (!modificarCargado(legajo, valores)) {
-            return false;
-        }
-    } catch (const DbError& e) {
-        if (!e.isDuplicateKey()) {
-            MostrarErrorBase(e);
-            return false;
-        }
-        MsgBox(QStringLiteral("El Legajo %1 ya está asignado a otro docente. Cambie el número de Legajo e intente "
-                              "guardar nuevamente.")
-                   .arg(legajo),
-               QMessageBox::Information, QMessageBox::Ok, Atencion);
-        Legajo->setFocus();
-        return false;
-    }
-    return true;
+    MsgBox(QStringLiteral("El Legajo %1 ya está asignado a otro docente. Cambie el número de Legajo e intente "
+                          "guardar nuevamente.")
+               .arg(valor(QStringLiteral("legajo")).toLongLong()),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
+    Legajo->setFocus();
 }
 
-void FrmDocentes::guardar()
+void FrmDocentes::guardado(bool)
 {
-    if (!GuardarDocente())
-        return;
     MsgBox(QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"), QMessageBox::Information,
            QMessageBox::Ok, Atencion);
-    volverAlInicio();
+    volverAlInicio(true);
 }
 
 void FrmDocentes::cancelar()
 {
-    volverAlInicio();
+    volverAlInicio(false);
 }
 
-Valores FrmDocentes::enPantalla() const
+QString FrmDocentes::nombreCambios() const
 {
-    return Enlace::valores(QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_);
-}
-
-QString FrmDocentes::cambiosPendientes()
-{
-    if (!Toolbar1->boton(Guardar)->isEnabled() || enPantalla() == alEditar_)
-        return {};
     return QStringLiteral("el legajo del docente");
-}
-
-bool FrmDocentes::guardarPendientes()
-{
-    guardar();
-    return !Toolbar1->boton(Guardar)->isEnabled();
 }
 
 // The sheet prints what the fields show, saved or not.
