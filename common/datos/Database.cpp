@@ -68,7 +68,8 @@ QString notWritable(int primary, const QString& path)
             + (primary == SQLITE_FULL ? QStringLiteral("El disco está lleno.")
                                       : QStringLiteral("El archivo o su carpeta son de solo lectura."));
     const QFileInfo archivo(path);
-    if (primary == SQLITE_READONLY && archivo.isFile() && !archivo.isWritable())
+    if (primary == SQLITE_READONLY && archivo.isFile() && !archivo.isWritable()
+        && QFileInfo(archivo.absolutePath()).isWritable())
         return inicio
             + QStringLiteral("El archivo %1 es de solo lectura.").arg(QDir::toNativeSeparators(archivo.absoluteFilePath()));
     // A full disk could not take the journal, which grows up to the file's size.

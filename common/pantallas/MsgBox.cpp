@@ -56,8 +56,41 @@ QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono
     return QMessageBox::StandardButton(botones.toInt());
 }
 
+namespace {
+
+// What a refresh after a good save is re-reading, while it runs; a refusal
+// met there, even one the refresh tells itself, is told as such.
+struct TrasGuardar {
+    QString vista;
+    bool fallo = false;
+};
+
+TrasGuardar*& trasGuardar()
+{
+    static TrasGuardar* actual = nullptr;
+    return actual;
+}
+
+void avisarSinActualizar(const DbError& e, TrasGuardar& t)
+{
+    if (std::exchange(t.fallo, true))
+        return;
+    const QString motivo = e.number() == DbError::Bloqueada
+        ? QStringLiteral("Otra terminal está escribiendo en la base de datos; vuelva a seleccionar los datos en unos "
+                         "momentos para verlos al día.")
+        : e.text();
+    MsgBox(QStringLiteral("Los cambios se han guardado, pero no se pudo actualizar %1.\n\n").arg(t.vista) + motivo,
+           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+}
+
 void MostrarErrorBase(const DbError& error)
 {
+    if (TrasGuardar* t = trasGuardar()) {
+        avisarSinActualizar(error, *t);
+        return;
+    }
     MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
                + error.text(),
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
@@ -65,16 +98,13 @@ void MostrarErrorBase(const DbError& error)
 
 bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista)
 {
+    TrasGuardar t{vista};
+    TrasGuardar* anterior = std::exchange(trasGuardar(), &t);
     try {
         actualizar();
-        return true;
     } catch (const DbError& e) {
-        const QString motivo = e.number() == DbError::Bloqueada
-            ? QStringLiteral("Otra terminal está escribiendo en la base de datos; vuelva a seleccionar los datos en "
-                             "unos momentos para verlos al día.")
-            : e.text();
-        MsgBox(QStringLiteral("Los cambios se han guardado, pero no se pudo actualizar %1.\n\n").arg(vista) + motivo,
-               QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-        return false;
+        avisarSinActualizar(e, t);
     }
+    trasGuardar() = anterior;
+    return !t.fallo;
 }

@@ -21,9 +21,10 @@ class DbError;
 // Tells the user that the database refused an operation, with its own text.
 void MostrarErrorBase(const DbError& error);
 // Runs what a screen reads again after a save that was stored (its list, its
-// counts). A refusal of the database there is told as what it is: the change
-// is saved and only "vista" (say "la lista de alumnos") could not follow.
-// False after that message.
+// counts). A refusal of the database there, thrown or told by the refresh
+// through MostrarErrorBase, is told once as what it is: the change is saved
+// and only "vista" (say "la lista de alumnos") could not follow. False after
+// that message.
 bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista);
 
 namespace Mensajes {
