@@ -137,12 +137,7 @@ QWidget* Alumnos::construirDatos()
     FrameLegajos = new QGroupBox(QStringLiteral("Alumnos"), this);
     FrameLegajos->setObjectName(QStringLiteral("FrameLegajos"));
     QWidget* f = FrameLegajos;
-    // Data boxes on the tool-tip colour; a palette, as style sheets on every
-    // box would slow the opening down.
-    QPalette cajas = f->palette();
-    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    f->setPalette(cajas);
+    colorDeDatos(f);
     auto caja = [&](const QString& nombre, int maximo = 0) {
         QLineEdit* c = Controles::caja(f, nombre, maximo);
         textos_ << c;
@@ -184,14 +179,8 @@ QWidget* Alumnos::construirDatos()
     Check1->setChecked(true);
     QLineEdit* egresoA = caja(QStringLiteral("EgresoA"));
     QLineEdit* establOrigen = caja(QStringLiteral("EstablOrigen"));
-    QLineEdit* calle = caja(QStringLiteral("Calle"));
-    QLineEdit* num = caja(QStringLiteral("Num"));
-    QLineEdit* piso = caja(QStringLiteral("Piso"));
-    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
-    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
-    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
-    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
-    provincia->setText(QStringLiteral("Buenos Aires"));
+    const Domicilio domicilio = FichaRegistro::domicilio(caja);
+    domicilio.provincia->setText(QStringLiteral("Buenos Aires"));
     QLineEdit* email = caja(QStringLiteral("Email"));
     QLineEdit* telef = caja(QStringLiteral("Telef"));
     QLineEdit* otroTel = caja(QStringLiteral("OtroTel"));
@@ -206,15 +195,9 @@ QWidget* Alumnos::construirDatos()
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
     connect(sanciones, &QPushButton::clicked, this, &Alumnos::abrirSanciones);
 
-    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
-        auto* h = new QHBoxLayout;
-        for (int i = 0; i < celdas.size(); ++i)
-            h->addWidget(Controles::conLeyenda(f, celdas[i].first, celdas[i].second), anchos.value(i, 1));
-        destino->addLayout(h);
-    };
 
     auto* columna = new QVBoxLayout(FrameLegajos);
-    fila(columna,
+    fila(f, columna,
          {{QStringLiteral("Familia"), LegF}, {QStringLiteral("Indiv"), LegI}, {QStringLiteral("Legajo"), Legajo},
           {QStringLiteral("Apellido/s"), Apellido}, {QStringLiteral("Nombre/s"), Nombres},
           {QStringLiteral("Sexo"), ComboSexo}},
@@ -222,15 +205,15 @@ QWidget* Alumnos::construirDatos()
 
     auto* bloque = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
-    fila(izquierda,
+    fila(f, izquierda,
          {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), dni},
           {QStringLiteral("Otorgado por:"), otorgado}},
          {5, 2, 3, 3});
-    fila(izquierda,
+    fila(f, izquierda,
          {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac},
           {QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional}},
          {3, 3, 3, 3});
-    fila(izquierda,
+    fila(f, izquierda,
          {{QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso},
           {QString(), Check1}, {QStringLiteral("Institución de Egreso"), egresoA},
           {QStringLiteral("Establecimiento de Origen"), establOrigen}},
@@ -243,15 +226,12 @@ QWidget* Alumnos::construirDatos()
     bloque->addWidget(frame3);
     columna->addLayout(bloque);
 
-    fila(columna,
-         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
-          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
-         {6, 2, 1, 1, 2, 5});
-    fila(columna,
-         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Correo Electrónico"), email},
+    domicilio.enFila(f, columna);
+    fila(f, columna,
+         {{QStringLiteral("Provincia"), domicilio.provincia}, {QStringLiteral("Correo Electrónico"), email},
           {QStringLiteral("Teléfono"), telef}, {QStringLiteral("Otro Teléfono"), otroTel}},
          {3, 5, 3, 3});
-    fila(columna,
+    fila(f, columna,
          {{QStringLiteral("Pertence a:"), perteneceA}, {QStringLiteral("Observaciones:"), observ},
           {QStringLiteral("Amonest."), Amon}},
          {4, 8, 1});
@@ -283,13 +263,13 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("curso"), Curso),
                 Enlace(QStringLiteral("DescripCurso"), ComboCurso),
                 Enlace(QStringLiteral("establecimientoorigen"), establOrigen),
-                Enlace(QStringLiteral("calle"), calle),
-                Enlace(QStringLiteral("numero"), num),
-                Enlace(QStringLiteral("piso"), piso),
-                Enlace(QStringLiteral("dpto"), dpto),
-                Enlace(QStringLiteral("localidad"), localidad),
-                Enlace(QStringLiteral("cp"), codPost),
-                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("calle"), domicilio.calle),
+                Enlace(QStringLiteral("numero"), domicilio.numero),
+                Enlace(QStringLiteral("piso"), domicilio.piso),
+                Enlace(QStringLiteral("dpto"), domicilio.dpto),
+                Enlace(QStringLiteral("localidad"), domicilio.localidad),
+                Enlace(QStringLiteral("cp"), domicilio.codPost),
+                Enlace(QStringLiteral("provincia"), domicilio.provincia),
                 Enlace(QStringLiteral("correo"), email),
                 Enlace(QStringLiteral("telefono"), telef),
                 Enlace(QStringLiteral("otrotelefono"), otroTel),

@@ -108,10 +108,7 @@ QWidget* FrmDocentes::construirDatos()
 
     auto* frame = new QGroupBox(QStringLiteral("Docente"), cuadro);
     frame->setObjectName(QStringLiteral("Frame1"));
-    QPalette cajas = frame->palette();
-    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    frame->setPalette(cajas);
+    colorDeDatos(frame);
     auto caja = [&](const QString& nombre) {
         QLineEdit* c = Controles::caja(frame, nombre);
         textos_ << c;
@@ -137,13 +134,7 @@ QWidget* FrmDocentes::construirDatos()
     FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
     // Still employed: no leaving date, today's shown for when one is ticked.
     FEgreso->mostrarFecha(QDate::currentDate());
-    QLineEdit* calle = caja(QStringLiteral("Calle"));
-    QLineEdit* num = caja(QStringLiteral("Num"));
-    QLineEdit* piso = caja(QStringLiteral("Piso"));
-    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
-    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
-    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
-    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
+    const Domicilio domicilio = FichaRegistro::domicilio(caja);
     QLineEdit* telef = caja(QStringLiteral("Telef"));
     QLineEdit* email = caja(QStringLiteral("Email"));
     QLineEdit* celular = caja(QStringLiteral("Celular"));
@@ -154,39 +145,30 @@ QWidget* FrmDocentes::construirDatos()
     QLineEdit* instEnCurso = caja(QStringLiteral("InstEnCurso"));
     QLineEdit* otrosCursos = caja(QStringLiteral("OtrosCursos"));
 
-    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
-        auto* h = new QHBoxLayout;
-        for (int i = 0; i < celdas.size(); ++i)
-            h->addWidget(Controles::conLeyenda(frame, celdas[i].first, celdas[i].second), anchos.value(i, 1));
-        destino->addLayout(h);
-    };
     auto* columna = new QVBoxLayout(frame);
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("Legajo"), Legajo}, {QStringLiteral("Apellido/s"), Apellido},
           {QStringLiteral("Nombre/s"), Nombres}, {QStringLiteral("Sexo"), ComboSexo}},
          {2, 6, 6, 3});
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("DNI"), dni}, {QStringLiteral("Otorgado por:"), otorgado},
           {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac}},
          {2, 5, 3, 4});
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional},
           {QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso}},
          {4, 3, 3, 3});
-    fila(columna,
-         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
-          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
-         {6, 2, 1, 1, 2, 5});
-    fila(columna,
-         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Teléfono Fijo:"), telef},
+    domicilio.enFila(frame, columna);
+    fila(frame, columna,
+         {{QStringLiteral("Provincia"), domicilio.provincia}, {QStringLiteral("Teléfono Fijo:"), telef},
           {QStringLiteral("Correo Electrónico"), email}, {QStringLiteral("Otro Teléfono (Celular)"), celular}},
          {3, 3, 5, 3});
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("Obra Social:"), obraSocial}, {QStringLiteral("Título:"), tituloDoc},
           {QStringLiteral("Institución:"), institucion}},
          {3, 5, 5});
-    fila(columna, {{QStringLiteral("En Curso:"), enCurso}, {QString(), instEnCurso}}, {1, 1});
-    fila(columna, {{QStringLiteral("Otros Cursos Capacitaciones:"), otrosCursos}}, {1});
+    fila(frame, columna, {{QStringLiteral("En Curso:"), enCurso}, {QString(), instEnCurso}}, {1, 1});
+    fila(frame, columna, {{QStringLiteral("Otros Cursos Capacitaciones:"), otrosCursos}}, {1});
     auto* botones = new QHBoxLayout;
     Command1 = Controles::boton(frame, QStringLiteral("Command1"), QStringLiteral("Familiares a Cargo"));
     Command2 = Controles::boton(frame, QStringLiteral("Command2"), QStringLiteral("Imprimir Legajo"));
@@ -198,7 +180,7 @@ QWidget* FrmDocentes::construirDatos()
 
     auto* incentivo = new QGroupBox(QStringLiteral("Para el INCENTIVO"), cuadro);
     incentivo->setObjectName(QStringLiteral("Frame2"));
-    incentivo->setPalette(cajas);
+    colorDeDatos(incentivo);
     CUIL = Controles::caja(incentivo, QStringLiteral("CUIL"), 13);
     CARGO = Controles::caja(incentivo, QStringLiteral("CARGO"), 15);
     ComboSec = Controles::combo(incentivo, QStringLiteral("ComboSec"), {});
@@ -227,13 +209,13 @@ QWidget* FrmDocentes::construirDatos()
                 Enlace(QStringLiteral("nacionalidad"), nacional),
                 Enlace(QStringLiteral("fingreso"), FIngreso),
                 Enlace(QStringLiteral("fegreso"), FEgreso),
-                Enlace(QStringLiteral("calle"), calle),
-                Enlace(QStringLiteral("numero"), num),
-                Enlace(QStringLiteral("piso"), piso),
-                Enlace(QStringLiteral("dpto"), dpto),
-                Enlace(QStringLiteral("cp"), codPost),
-                Enlace(QStringLiteral("localidad"), localidad),
-                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("calle"), domicilio.calle),
+                Enlace(QStringLiteral("numero"), domicilio.numero),
+                Enlace(QStringLiteral("piso"), domicilio.piso),
+                Enlace(QStringLiteral("dpto"), domicilio.dpto),
+                Enlace(QStringLiteral("cp"), domicilio.codPost),
+                Enlace(QStringLiteral("localidad"), domicilio.localidad),
+                Enlace(QStringLiteral("provincia"), domicilio.provincia),
                 Enlace(QStringLiteral("telefono"), telef),
                 Enlace(QStringLiteral("correo"), email),
                 Enlace(QStringLiteral("celular"), celular),
@@ -248,9 +230,33 @@ QWidget* FrmDocentes::construirDatos()
                 Enlace(QStringLiteral("cargo"), CARGO),
                 Enlace(QStringLiteral("seccion"), ComboSec)};
 
-    cadena_ = {Legajo,   Apellido, Nombres, ComboSexo, dni,      otorgado, Nacim,    lugarNac,   provNac,
-               nacional, FIngreso, FEgreso, calle,     num,      piso,     dpto,     codPost,    localidad,
-               provincia, telef,   email,   celular,   obraSocial, tituloDoc, institucion, enCurso, instEnCurso,
+    cadena_ = {Legajo,
+               Apellido,
+               Nombres,
+               ComboSexo,
+               dni,
+               otorgado,
+               Nacim,
+               lugarNac,
+               provNac,
+               nacional,
+               FIngreso,
+               FEgreso,
+               domicilio.calle,
+               domicilio.numero,
+               domicilio.piso,
+               domicilio.dpto,
+               domicilio.codPost,
+               domicilio.localidad,
+               domicilio.provincia,
+               telef,
+               email,
+               celular,
+               obraSocial,
+               tituloDoc,
+               institucion,
+               enCurso,
+               instEnCurso,
                otrosCursos};
     cadenaDeEnter();
     return cuadro;

@@ -4,8 +4,11 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
+#include <QBoxLayout>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -171,4 +174,42 @@ bool FichaRegistro::guardarPendientes()
 {
     guardar();
     return !editando();
+}
+
+void FichaRegistro::colorDeDatos(QWidget* marco)
+{
+    QPalette cajas = marco->palette();
+    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    marco->setPalette(cajas);
+}
+
+void FichaRegistro::fila(QWidget* marco, QBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas,
+                         const QList<int>& anchos)
+{
+    auto* h = new QHBoxLayout;
+    for (int i = 0; i < celdas.size(); ++i)
+        h->addWidget(Controles::conLeyenda(marco, celdas[i].first, celdas[i].second), anchos.value(i, 1));
+    destino->addLayout(h);
+}
+
+FichaRegistro::Domicilio FichaRegistro::domicilio(const std::function<QLineEdit*(const QString&)>& caja)
+{
+    Domicilio d{};
+    d.calle = caja(QStringLiteral("Calle"));
+    d.numero = caja(QStringLiteral("Num"));
+    d.piso = caja(QStringLiteral("Piso"));
+    d.dpto = caja(QStringLiteral("Dpto"));
+    d.codPost = caja(QStringLiteral("CodPost"));
+    d.localidad = caja(QStringLiteral("Localidad"));
+    d.provincia = caja(QStringLiteral("Provincia"));
+    return d;
+}
+
+void FichaRegistro::Domicilio::enFila(QWidget* marco, QBoxLayout* destino) const
+{
+    fila(marco, destino,
+         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), numero}, {QStringLiteral("Piso"), piso},
+          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
+         {6, 2, 1, 1, 2, 5});
 }

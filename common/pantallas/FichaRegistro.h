@@ -6,8 +6,13 @@
 #include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
+#include <QPair>
+
+#include <functional>
 
 class BarraHerramientas;
+class QBoxLayout;
+class QLineEdit;
 class ComboAutocompletar;
 class Database;
 class Recordset;
@@ -89,6 +94,27 @@ protected:
 
     ComboAutocompletar* selector() const { return selector_; }
     Database& base() const;
+
+    // What both files lay out alike. The frame of the record's boxes on the
+    // tool-tip colour (a palette: style sheets on every box would slow the
+    // opening down).
+    static void colorDeDatos(QWidget* marco);
+    // A row of controls, each under its caption, as wide as its share.
+    static void fila(QWidget* marco, QBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas,
+                     const QList<int>& anchos);
+    // The address boxes, street to province, made by caja in typing order.
+    struct Domicilio {
+        QLineEdit* calle;
+        QLineEdit* numero;
+        QLineEdit* piso;
+        QLineEdit* dpto;
+        QLineEdit* codPost;
+        QLineEdit* localidad;
+        QLineEdit* provincia;
+        // The row from the street to the locality.
+        void enFila(QWidget* marco, QBoxLayout* destino) const;
+    };
+    static Domicilio domicilio(const std::function<QLineEdit*(const QString&)>& caja);
 
 private:
     void buscar();
