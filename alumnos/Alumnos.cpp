@@ -156,24 +156,15 @@ QWidget* Alumnos::construirDatos()
     ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
     ComboCurso = Controles::combo(f, QStringLiteral("ComboCurso"), {});
     Curso = caja(QStringLiteral("Curso"));
-    QLineEdit* dni = caja(QStringLiteral("DNI"));
-    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
-    Nacim = new FechaOpcional(QStringLiteral("Nacim"), f);
-    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
-    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
-    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    nacional->setText(QStringLiteral("Argentina"));
+    const Identidad id = identidad(f, caja);
+    Nacim = id.nacimiento;
+    id.nacionalidad->setText(QStringLiteral("Argentina"));
     auto* frame3 = new QGroupBox(QStringLiteral("Para el Título"), f);
     frame3->setObjectName(QStringLiteral("Frame3"));
     QLineEdit* regEgr = caja(QStringLiteral("RegEgr"));
     QLineEdit* libroMatr = caja(QStringLiteral("LibroMatr"));
     QLineEdit* folio = caja(QStringLiteral("Folio"));
-    FIngreso = new CajaFecha(QDate::currentDate(), f);
-    FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setCalendarPopup(true);
-    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
-    // Still enrolled: no leaving date, today's shown for when one is ticked.
-    FEgreso->mostrarFecha(QDate::currentDate());
+    std::tie(FIngreso, FEgreso) = ingresoYEgreso(f);
     Check1 = new QCheckBox(QStringLiteral("Activo"), f);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
@@ -206,12 +197,12 @@ QWidget* Alumnos::construirDatos()
     auto* bloque = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
     fila(f, izquierda,
-         {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), dni},
-          {QStringLiteral("Otorgado por:"), otorgado}},
+         {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), id.dni},
+          {QStringLiteral("Otorgado por:"), id.otorgado}},
          {5, 2, 3, 3});
     fila(f, izquierda,
-         {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac},
-          {QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional}},
+         {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), id.lugar},
+          {QStringLiteral("Provincia de Nacimiento"), id.provincia}, {QStringLiteral("Nacionalidad"), id.nacionalidad}},
          {3, 3, 3, 3});
     fila(f, izquierda,
          {{QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso},
@@ -246,13 +237,13 @@ QWidget* Alumnos::construirDatos()
     v->addWidget(FrameLegajos, 1);
     v->addWidget(sanciones, 0, Qt::AlignLeft);
 
-    enlaces_ = {Enlace(QStringLiteral("dni"), dni),
-                Enlace(QStringLiteral("otorgadopor"), otorgado),
+    enlaces_ = {Enlace(QStringLiteral("dni"), id.dni),
+                Enlace(QStringLiteral("otorgadopor"), id.otorgado),
                 Enlace(QStringLiteral("sexo"), ComboSexo),
                 Enlace(QStringLiteral("fnacimiento"), Nacim),
-                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
-                Enlace(QStringLiteral("provincianacimiento"), provNac),
-                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("lugarnacimiento"), id.lugar),
+                Enlace(QStringLiteral("provincianacimiento"), id.provincia),
+                Enlace(QStringLiteral("nacionalidad"), id.nacionalidad),
                 Enlace(QStringLiteral("regegreso"), regEgr),
                 Enlace(QStringLiteral("libromatriz"), libroMatr),
                 Enlace(QStringLiteral("folio"), folio),

@@ -122,18 +122,9 @@ QWidget* FrmDocentes::construirDatos()
     ComboSexo = new QComboBox(frame);
     ComboSexo->setObjectName(QStringLiteral("ComboSexo"));
     ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
-    QLineEdit* dni = caja(QStringLiteral("DNI"));
-    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
-    Nacim = new FechaOpcional(QStringLiteral("Nacim"), frame);
-    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
-    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
-    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    FIngreso = new CajaFecha(QDate::currentDate(), frame);
-    FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setCalendarPopup(true);
-    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
-    // Still employed: no leaving date, today's shown for when one is ticked.
-    FEgreso->mostrarFecha(QDate::currentDate());
+    const Identidad id = identidad(frame, caja);
+    Nacim = id.nacimiento;
+    std::tie(FIngreso, FEgreso) = ingresoYEgreso(frame);
     const Domicilio domicilio = FichaRegistro::domicilio(caja);
     QLineEdit* telef = caja(QStringLiteral("Telef"));
     QLineEdit* email = caja(QStringLiteral("Email"));
@@ -151,11 +142,11 @@ QWidget* FrmDocentes::construirDatos()
           {QStringLiteral("Nombre/s"), Nombres}, {QStringLiteral("Sexo"), ComboSexo}},
          {2, 6, 6, 3});
     fila(frame, columna,
-         {{QStringLiteral("DNI"), dni}, {QStringLiteral("Otorgado por:"), otorgado},
-          {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac}},
+         {{QStringLiteral("DNI"), id.dni}, {QStringLiteral("Otorgado por:"), id.otorgado},
+          {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), id.lugar}},
          {2, 5, 3, 4});
     fila(frame, columna,
-         {{QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional},
+         {{QStringLiteral("Provincia de Nacimiento"), id.provincia}, {QStringLiteral("Nacionalidad"), id.nacionalidad},
           {QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso}},
          {4, 3, 3, 3});
     domicilio.enFila(frame, columna);
@@ -201,12 +192,12 @@ QWidget* FrmDocentes::construirDatos()
 
     enlaces_ = {Enlace(QStringLiteral("apellido"), Apellido),
                 Enlace(QStringLiteral("nombres"), Nombres),
-                Enlace(QStringLiteral("dni"), dni),
-                Enlace(QStringLiteral("otorgadopor"), otorgado),
+                Enlace(QStringLiteral("dni"), id.dni),
+                Enlace(QStringLiteral("otorgadopor"), id.otorgado),
                 Enlace(QStringLiteral("fnacimiento"), Nacim),
-                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
-                Enlace(QStringLiteral("provincianacimiento"), provNac),
-                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("lugarnacimiento"), id.lugar),
+                Enlace(QStringLiteral("provincianacimiento"), id.provincia),
+                Enlace(QStringLiteral("nacionalidad"), id.nacionalidad),
                 Enlace(QStringLiteral("fingreso"), FIngreso),
                 Enlace(QStringLiteral("fegreso"), FEgreso),
                 Enlace(QStringLiteral("calle"), domicilio.calle),
@@ -234,12 +225,12 @@ QWidget* FrmDocentes::construirDatos()
                Apellido,
                Nombres,
                ComboSexo,
-               dni,
-               otorgado,
+               id.dni,
+               id.otorgado,
                Nacim,
-               lugarNac,
-               provNac,
-               nacional,
+               id.lugar,
+               id.provincia,
+               id.nacionalidad,
                FIngreso,
                FEgreso,
                domicilio.calle,

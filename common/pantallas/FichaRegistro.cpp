@@ -3,8 +3,10 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QBoxLayout>
@@ -212,4 +214,26 @@ void FichaRegistro::Domicilio::enFila(QWidget* marco, QBoxLayout* destino) const
          {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), numero}, {QStringLiteral("Piso"), piso},
           {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
          {6, 2, 1, 1, 2, 5});
+}
+
+FichaRegistro::Identidad FichaRegistro::identidad(QWidget* marco, const std::function<QLineEdit*(const QString&)>& caja)
+{
+    Identidad i{};
+    i.dni = caja(QStringLiteral("DNI"));
+    i.otorgado = caja(QStringLiteral("Otorgado"));
+    i.nacimiento = new FechaOpcional(QStringLiteral("Nacim"), marco);
+    i.lugar = caja(QStringLiteral("LugarNac"));
+    i.provincia = caja(QStringLiteral("ProvNac"));
+    i.nacionalidad = caja(QStringLiteral("Nacional"));
+    return i;
+}
+
+QPair<CajaFecha*, FechaOpcional*> FichaRegistro::ingresoYEgreso(QWidget* marco)
+{
+    auto* ingreso = new CajaFecha(QDate::currentDate(), marco);
+    ingreso->setObjectName(QStringLiteral("FIngreso"));
+    ingreso->setCalendarPopup(true);
+    auto* egreso = new FechaOpcional(QStringLiteral("FEgreso"), marco);
+    egreso->mostrarFecha(QDate::currentDate());
+    return {ingreso, egreso};
 }

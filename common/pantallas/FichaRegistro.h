@@ -11,6 +11,8 @@
 #include <functional>
 
 class BarraHerramientas;
+class CajaFecha;
+class FechaOpcional;
 class QBoxLayout;
 class QLineEdit;
 class ComboAutocompletar;
@@ -115,6 +117,19 @@ protected:
         void enFila(QWidget* marco, QBoxLayout* destino) const;
     };
     static Domicilio domicilio(const std::function<QLineEdit*(const QString&)>& caja);
+    // The document and birth boxes, in typing order; the birth date on marco.
+    struct Identidad {
+        QLineEdit* dni;
+        QLineEdit* otorgado;
+        FechaOpcional* nacimiento;
+        QLineEdit* lugar;
+        QLineEdit* provincia;
+        QLineEdit* nacionalidad;
+    };
+    static Identidad identidad(QWidget* marco, const std::function<QLineEdit*(const QString&)>& caja);
+    // The joining date, today's until changed, and the leaving date, none
+    // until ticked (today's shown for when it is).
+    static QPair<CajaFecha*, FechaOpcional*> ingresoYEgreso(QWidget* marco);
 
 private:
     void buscar();
