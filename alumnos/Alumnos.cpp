@@ -37,14 +37,10 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 const QString Femenino = QStringLiteral("Femenino");
+const QString ListaAlumnos = QStringLiteral("la lista de alumnos");
 
 enum { Guardar = 1, Cancelar };
 enum { Nuevo = 1, Modificar, Eliminar };
-
-Database& base()
-{
-    return Module1::BaseDatos;
-}
 
 // The chooser's entry of a stored row: built from its columns, so it equals
 // nomcomp for every row this program writes.
@@ -77,7 +73,7 @@ bool numeroNoCero(const QString& texto)
 }
 
 Alumnos::Alumnos(QWidget* parent)
-    : Pantalla(QStringLiteral("Alumnos"), parent)
+    : FichaRegistro(QStringLiteral("Alumnos"), QStringLiteral("alumnos"), parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Alumnos"));
     construir();
@@ -126,19 +122,13 @@ void Alumnos::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    connect(ComboAlumnos, &ComboAutocompletar::buscar, this, &Alumnos::buscarAlumno);
-    connect(ComboAlumnos, &ComboAutocompletar::elegida, this, [this](int i) {
-        if (!cargarAlumno(ComboAlumnos->itemData(i).toLongLong()))
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    });
+    conectarFicha(ComboAlumnos, Toolbar2, Toolbar1);
     connect(BuscaActivos, &QCheckBox::clicked, this, [this] {
         RecargarAlumnos();
         ComboAlumnos->setFocus();
     });
     connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
-    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
-    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
     resize(1000, 600);
 }
 
@@ -147,12 +137,7 @@ QWidget* Alumnos::construirDatos()
     FrameLegajos = new QGroupBox(QStringLiteral("Alumnos"), this);
     FrameLegajos->setObjectName(QStringLiteral("FrameLegajos"));
     QWidget* f = FrameLegajos;
-    // Data boxes on the tool-tip colour; a palette, as style sheets on every
-    // box would slow the opening down.
-    QPalette cajas = f->palette();
-    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    f->setPalette(cajas);
+    colorDeDatos(f);
     auto caja = [&](const QString& nombre, int maximo = 0) {
         QLineEdit* c = Controles::caja(f, nombre, maximo);
         textos_ << c;
@@ -171,37 +156,22 @@ QWidget* Alumnos::construirDatos()
     ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
     ComboCurso = Controles::combo(f, QStringLiteral("ComboCurso"), {});
     Curso = caja(QStringLiteral("Curso"));
-    QLineEdit* dni = caja(QStringLiteral("DNI"));
-    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
-    Nacim = new FechaOpcional(QStringLiteral("Nacim"), f);
-    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
-    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
-    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    nacional->setText(QStringLiteral("Argentina"));
+    const Identidad id = identidad(f, caja);
+    Nacim = id.nacimiento;
+    id.nacionalidad->setText(QStringLiteral("Argentina"));
     auto* frame3 = new QGroupBox(QStringLiteral("Para el Título"), f);
     frame3->setObjectName(QStringLiteral("Frame3"));
     QLineEdit* regEgr = caja(QStringLiteral("RegEgr"));
     QLineEdit* libroMatr = caja(QStringLiteral("LibroMatr"));
     QLineEdit* folio = caja(QStringLiteral("Folio"));
-    FIngreso = new CajaFecha(QDate::currentDate(), f);
-    FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setCalendarPopup(true);
-    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), f);
-    // Still enrolled: no leaving date, today's shown for when one is ticked.
-    FEgreso->mostrarFecha(QDate::currentDate());
+    std::tie(FIngreso, FEgreso) = ingresoYEgreso(f);
     Check1 = new QCheckBox(QStringLiteral("Activo"), f);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
     QLineEdit* egresoA = caja(QStringLiteral("EgresoA"));
     QLineEdit* establOrigen = caja(QStringLiteral("EstablOrigen"));
-    QLineEdit* calle = caja(QStringLiteral("Calle"));
-    QLineEdit* num = caja(QStringLiteral("Num"));
-    QLineEdit* piso = caja(QStringLiteral("Piso"));
-    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
-    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
-    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
-    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
-    provincia->setText(QStringLiteral("Buenos Aires"));
+    const Domicilio domicilio = FichaRegistro::domicilio(caja);
+    domicilio.provincia->setText(QStringLiteral("Buenos Aires"));
     QLineEdit* email = caja(QStringLiteral("Email"));
     QLineEdit* telef = caja(QStringLiteral("Telef"));
     QLineEdit* otroTel = caja(QStringLiteral("OtroTel"));
@@ -216,15 +186,9 @@ QWidget* Alumnos::construirDatos()
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
     connect(sanciones, &QPushButton::clicked, this, &Alumnos::abrirSanciones);
 
-    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
-        auto* h = new QHBoxLayout;
-        for (int i = 0; i < celdas.size(); ++i)
-            h->addWidget(Controles::conLeyenda(f, celdas[i].first, celdas[i].second), anchos.value(i, 1));
-        destino->addLayout(h);
-    };
 
     auto* columna = new QVBoxLayout(FrameLegajos);
-    fila(columna,
+    fila(f, columna,
          {{QStringLiteral("Familia"), LegF}, {QStringLiteral("Indiv"), LegI}, {QStringLiteral("Legajo"), Legajo},
           {QStringLiteral("Apellido/s"), Apellido}, {QStringLiteral("Nombre/s"), Nombres},
           {QStringLiteral("Sexo"), ComboSexo}},
@@ -232,15 +196,15 @@ QWidget* Alumnos::construirDatos()
 
     auto* bloque = new QHBoxLayout;
     auto* izquierda = new QVBoxLayout;
-    fila(izquierda,
-         {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), dni},
-          {QStringLiteral("Otorgado por:"), otorgado}},
+    fila(f, izquierda,
+         {{QStringLiteral("Curso"), ComboCurso}, {QString(), Curso}, {QStringLiteral("DNI"), id.dni},
+          {QStringLiteral("Otorgado por:"), id.otorgado}},
          {5, 2, 3, 3});
-    fila(izquierda,
-         {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac},
-          {QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional}},
+    fila(f, izquierda,
+         {{QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), id.lugar},
+          {QStringLiteral("Provincia de Nacimiento"), id.provincia}, {QStringLiteral("Nacionalidad"), id.nacionalidad}},
          {3, 3, 3, 3});
-    fila(izquierda,
+    fila(f, izquierda,
          {{QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso},
           {QString(), Check1}, {QStringLiteral("Institución de Egreso"), egresoA},
           {QStringLiteral("Establecimiento de Origen"), establOrigen}},
@@ -253,15 +217,12 @@ QWidget* Alumnos::construirDatos()
     bloque->addWidget(frame3);
     columna->addLayout(bloque);
 
-    fila(columna,
-         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
-          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
-         {6, 2, 1, 1, 2, 5});
-    fila(columna,
-         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Correo Electrónico"), email},
+    domicilio.enFila(f, columna);
+    fila(f, columna,
+         {{QStringLiteral("Provincia"), domicilio.provincia}, {QStringLiteral("Correo Electrónico"), email},
           {QStringLiteral("Teléfono"), telef}, {QStringLiteral("Otro Teléfono"), otroTel}},
          {3, 5, 3, 3});
-    fila(columna,
+    fila(f, columna,
          {{QStringLiteral("Pertence a:"), perteneceA}, {QStringLiteral("Observaciones:"), observ},
           {QStringLiteral("Amonest."), Amon}},
          {4, 8, 1});
@@ -276,13 +237,13 @@ QWidget* Alumnos::construirDatos()
     v->addWidget(FrameLegajos, 1);
     v->addWidget(sanciones, 0, Qt::AlignLeft);
 
-    enlaces_ = {Enlace(QStringLiteral("dni"), dni),
-                Enlace(QStringLiteral("otorgadopor"), otorgado),
+    enlaces_ = {Enlace(QStringLiteral("dni"), id.dni),
+                Enlace(QStringLiteral("otorgadopor"), id.otorgado),
                 Enlace(QStringLiteral("sexo"), ComboSexo),
                 Enlace(QStringLiteral("fnacimiento"), Nacim),
-                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
-                Enlace(QStringLiteral("provincianacimiento"), provNac),
-                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("lugarnacimiento"), id.lugar),
+                Enlace(QStringLiteral("provincianacimiento"), id.provincia),
+                Enlace(QStringLiteral("nacionalidad"), id.nacionalidad),
                 Enlace(QStringLiteral("regegreso"), regEgr),
                 Enlace(QStringLiteral("libromatriz"), libroMatr),
                 Enlace(QStringLiteral("folio"), folio),
@@ -293,13 +254,13 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("curso"), Curso),
                 Enlace(QStringLiteral("DescripCurso"), ComboCurso),
                 Enlace(QStringLiteral("establecimientoorigen"), establOrigen),
-                Enlace(QStringLiteral("calle"), calle),
-                Enlace(QStringLiteral("numero"), num),
-                Enlace(QStringLiteral("piso"), piso),
-                Enlace(QStringLiteral("dpto"), dpto),
-                Enlace(QStringLiteral("localidad"), localidad),
-                Enlace(QStringLiteral("cp"), codPost),
-                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("calle"), domicilio.calle),
+                Enlace(QStringLiteral("numero"), domicilio.numero),
+                Enlace(QStringLiteral("piso"), domicilio.piso),
+                Enlace(QStringLiteral("dpto"), domicilio.dpto),
+                Enlace(QStringLiteral("localidad"), domicilio.localidad),
+                Enlace(QStringLiteral("cp"), domicilio.codPost),
+                Enlace(QStringLiteral("provincia"), domicilio.provincia),
                 Enlace(QStringLiteral("correo"), email),
                 Enlace(QStringLiteral("telefono"), telef),
                 Enlace(QStringLiteral("otrotelefono"), otroTel),
@@ -371,7 +332,7 @@ void Alumnos::limpiarCajas()
     FIngreso->setDate(QDate::currentDate());
 }
 
-void Alumnos::alumnoMostrado()
+void Alumnos::cargado()
 {
     BloquearCampos();
     volverANavegar();
@@ -379,7 +340,7 @@ void Alumnos::alumnoMostrado()
 
 // The chooser is locked while editing, so the student being edited stays the
 // one that was loaded.
-void Alumnos::editando(bool nuevo)
+void Alumnos::abrirEdicion(bool nuevo)
 {
     Toolbar2->habilitar({Nuevo}, nuevo);
     Toolbar2->habilitar({Modificar}, !nuevo);
@@ -390,27 +351,14 @@ void Alumnos::editando(bool nuevo)
     ComboAlumnos->setEnabled(false);
 }
 
-void Alumnos::buscarAlumno()
+QString Alumnos::noValido() const
 {
-    const QVariant legajo =
-        ComboAlumnos->claveDelTexto(base(), ConsultaLegajoNomcomp());
-    if (legajo.isNull() || !cargarAlumno(legajo.toLongLong())) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboAlumnos->setFocus();
-    }
+    return NoValido;
 }
 
-bool Alumnos::cargarAlumno(qint64 legajo)
+QString Alumnos::consultaClave() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    LegajoCargado = legajo;
-    mostrar(rs);
-    cargado_.cargar(rs, valoresAlumno());
-    alumnoMostrado();
-    return true;
+    return ConsultaLegajoNomcomp();
 }
 
 void Alumnos::mostrar(Recordset& rs)
@@ -476,10 +424,9 @@ void Alumnos::abrirSanciones()
     Pantallas::mostrarModal(sancion);
 }
 
-void Alumnos::nuevo()
+void Alumnos::prepararAlta()
 {
-    editando(true);
-    ModoAlta = true;
+    abrirEdicion(true);
     ComboAlumnos->setEditText(QString());
     limpiarCajas();
     Amon->clear();
@@ -490,24 +437,22 @@ void Alumnos::nuevo()
     LegF->setFocus();
     llenarCursos();
     ComboCurso->setEditText(QString());
-    alEditar_ = Enlace::valores(nombrados());
 }
 
-void Alumnos::modificar()
+bool Alumnos::prepararModificacion()
 {
     if (ComboAlumnos->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un alumno para modificar"), QMessageBox::Information,
                QMessageBox::Ok, QStringLiteral("Atencón"));
         ComboAlumnos->setFocus();
-        return;
+        return false;
     }
     const QString curso = ComboCurso->currentText();
-    ModoAlta = false;
-    editando(false);
+    abrirEdicion(false);
     llenarCursos();
     ComboCurso->setEditText(curso);
     HabilitarCampos();
-    alEditar_ = Enlace::valores(nombrados());
+    return true;
 }
 
 int Alumnos::hermanos(qint64 familia)
@@ -518,52 +463,48 @@ int Alumnos::hermanos(qint64 familia)
     return rs.field(0).toInt();
 }
 
+void Alumnos::sinElegirParaEliminar()
+{
+    MsgBox(QStringLiteral("No hay alumno/a seleccionado para eliminar"), QMessageBox::Information, QMessageBox::Ok,
+           Atencion);
+}
+
 // Removes the loaded student and, when no sibling is left, the family's row;
 // nothing else of the student is touched, and the question says so.
-void Alumnos::eliminar()
+QString Alumnos::preguntaEliminar()
 {
     const QString texto = ComboAlumnos->currentText();
-    if (texto.isEmpty()) {
-        MsgBox(QStringLiteral("No hay alumno/a seleccionado para eliminar"), QMessageBox::Information,
-               QMessageBox::Ok, Atencion);
-        return;
-    }
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres, curso, familia from alumnos where legajo = ?"),
                  {LegajoCargado});
-    if (rs.eof() || entradaDe(rs) != texto) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboAlumnos->setFocus();
-        return;
-    }
-    const qint64 familia = rs.field(QStringLiteral("familia")).toLong();
-    const int quedan = hermanos(familia);
-    const QString alcance = quedan > 0
+    if (rs.eof() || entradaDe(rs) != texto)
+        return {};
+    familiaEliminada_ = rs.field(QStringLiteral("familia")).toLong();
+    hermanosQuedan_ = hermanos(familiaEliminada_);
+    const QString alcance = hermanosQuedan_ > 0
         ? QStringLiteral("Se eliminará el legajo del alumno; los datos de la familia se conservan porque tiene "
                          "hermanos.")
         : QStringLiteral("Se eliminarán el legajo del alumno y los datos de su familia.");
-    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\n") + texto + QLatin1Char('\n') + alcance,
-               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
-        != QMessageBox::Yes)
-        return;
-    try {
-        Transaction t(base());
-        base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
-        if (hermanos(familia) == 0)
-            base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
-                                       "where familia = ? order by rowid limit 1)"),
-                        {familia});
-        t.commit();
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-        return;
-    }
-    if (quedan > 0)
+    return QStringLiteral("¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\n") + texto + QLatin1Char('\n') + alcance;
+}
+
+void Alumnos::borrar()
+{
+    base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
+    if (hermanos(familiaEliminada_) == 0)
+        base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
+                                   "where familia = ? order by rowid limit 1)"),
+                    {familiaEliminada_});
+}
+
+void Alumnos::eliminado()
+{
+    if (hermanosQuedan_ > 0)
         MsgBox(QStringLiteral("Existen alumnos con legajo de la familia, no se eliminarán los datos de la familia "
                               "mientras existan hermanos"),
                QMessageBox::Information, QMessageBox::Ok, Atencion);
-    RecargarAlumnos();
-    MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    if (ActualizarTrasGuardar([this] { RecargarAlumnos(); }, ListaAlumnos))
+        MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 
 bool Alumnos::validar()
@@ -578,7 +519,7 @@ bool Alumnos::validar()
         Atencion);
 }
 
-Valores Alumnos::valoresAlumno() const
+Valores Alumnos::valores() const
 {
     const QString apellido = ClavesAlumno::apellido(Apellido->text());
     const QString nombres = ClavesAlumno::nombres(Nombres->text());
@@ -590,7 +531,7 @@ Valores Alumnos::valoresAlumno() const
     return v + Enlace::valores(enlaces_);
 }
 
-QList<Enlace> Alumnos::nombrados() const
+QList<Enlace> Alumnos::enlaces() const
 {
     return QList<Enlace>{Enlace(QStringLiteral("familia"), LegF), Enlace(QStringLiteral("individuo"), LegI),
                          Enlace(QStringLiteral("legajo"), Legajo), Enlace(QStringLiteral("apellido"), Apellido),
@@ -600,7 +541,7 @@ QList<Enlace> Alumnos::nombrados() const
 
 // The lookup text and the copies the grade and report-card rows carry of the
 // student follow the row as stored, which may hold another PC's changes too.
-void Alumnos::actualizarDerivados(qint64 legajo)
+void Alumnos::derivados(qint64 legajo)
 {
     Recordset rs(base());
     AbrirAlumnoLegajo(rs, legajo);
@@ -622,75 +563,53 @@ void Alumnos::actualizarDerivados(qint64 legajo)
     Seguimiento<CopiaAlumno>::seguir(base(), copia);
 }
 
-// The student's changed fields and what follows from them in one transaction:
-// on any refusal nothing is written. False, with the message shown, when the
-// loaded student is no longer there or another PC changed one of the same
-// fields since the load.
-bool Alumnos::actualizarCargado(const Valores& valores)
+QString Alumnos::quien() const
 {
-    Transaction t(base());
-    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
-                                 nombrados(), NoValido))
-        return false;
-    // Unchanged here, the legajo is the loaded one; changed, it was written.
-    actualizarDerivados(valores.at(2).second.toLongLong());
-    t.commit();
-    return true;
+    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
 }
 
-void Alumnos::guardar()
+// The chooser's entry of a new student, as the rest of the program looks it up.
+void Alumnos::agregar(const Valores& valores)
 {
-    if (!validar())
-        return;
-    const Valores valores = valoresAlumno();
-    try {
-        if (ModoAlta) {
-            Transaction t(base());
-            const QString nomcomp = ClavesAlumno::nomcomp(valores.at(3).second.toString(),
-                                                          valores.at(4).second.toString(), Curso->text());
-            Fila::agregar(base(), QStringLiteral("alumnos"),
-                          Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
-            Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valores.at(0).second}});
-            t.commit();
-            BloquearCampos();
-            MsgBox(QStringLiteral("Se ha agregado un nuevo alumno con éxito"), QMessageBox::Information,
-                   QMessageBox::Ok, Atencion);
-        } else {
-            if (!actualizarCargado(valores))
-                return;
-            RecargarAlumnos();
-            MsgBox(QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
-                                  "cambios"),
-                   QMessageBox::Information, QMessageBox::Ok, Atencion);
-        }
-    } catch (const DbError& e) {
-        if (!e.isDuplicateKey()) {
-            MostrarErrorBase(e);
-            return;
-        }
-        MsgBox(QStringLiteral("Lejajo ya asignado a otro alumno. Modifique el legajo de Familia y/o Individuo e "
-                              "intente guardar nuevamente."),
-               QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEGAJO DE ALUMNO DUPLICADO"));
-        LegF->setFocus();
-        return;
-    }
+    const QString nomcomp =
+        ClavesAlumno::nomcomp(valor(QStringLiteral("apellido")).toString(), valor(QStringLiteral("nombres")).toString(),
+                              Curso->text());
+    Fila::agregar(base(), QStringLiteral("alumnos"),
+                  Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
+    Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valor(QStringLiteral("familia"))}});
+}
+
+void Alumnos::claveRepetida()
+{
+    MsgBox(QStringLiteral("Lejajo ya asignado a otro alumno. Modifique el legajo de Familia y/o Individuo e "
+                          "intente guardar nuevamente."),
+           QMessageBox::Information, QMessageBox::Ok, QStringLiteral("LEGAJO DE ALUMNO DUPLICADO"));
+    LegF->setFocus();
+}
+
+// Whatever "Solo Activos" shows, the list after a save holds every student.
+// A list that could not be read again is told once, as such.
+void Alumnos::guardado(bool alta)
+{
+    bool alDia = true;
+    if (alta)
+        BloquearCampos();
+    else
+        alDia = ActualizarTrasGuardar([this] { RecargarAlumnos(); }, ListaAlumnos);
+    if (alDia)
+        MsgBox(alta ? QStringLiteral("Se ha agregado un nuevo alumno con éxito")
+                    : QStringLiteral("Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver "
+                                     "los cambios"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
     volverANavegar();
-    // Whatever "Solo Activos" shows, the list after a save holds every student.
-    llenarLista(false);
+    if (alDia)
+        ActualizarTrasGuardar([this] { llenarLista(false); }, ListaAlumnos);
     ComboAlumnos->setFocus();
 }
 
-QString Alumnos::cambiosPendientes()
+QString Alumnos::nombreCambios() const
 {
-    if (!Toolbar1->isEnabled() || Enlace::valores(nombrados()) == alEditar_)
-        return {};
     return QStringLiteral("el legajo del alumno");
-}
-
-bool Alumnos::guardarPendientes()
-{
-    guardar();
-    return !Toolbar1->isEnabled();
 }
 
 void Alumnos::volverANavegar()

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "common/datos/Fila.h"
-#include "common/pantallas/Enlace.h"
-#include "common/pantallas/RegistroCargado.h"
-#include "common/pantallas/Pantalla.h"
+#include "common/pantallas/FichaRegistro.h"
 
 #include <QList>
 
@@ -17,10 +14,9 @@ class QGroupBox;
 class QLineEdit;
 class Recordset;
 
-// The student file: the type-ahead chooser, every field of the chosen
-// student, and new, modify, delete and save. Every write acts on the student
-// that was loaded (LegajoCargado), never on whatever the chooser's text names.
-class Alumnos : public Pantalla {
+// The student file: every field of the chosen student, its family and its
+// sanctions; a new student's family number follows the highest stored.
+class Alumnos : public FichaRegistro {
     Q_OBJECT
 public:
     explicit Alumnos(QWidget* parent = nullptr);
@@ -32,14 +28,28 @@ public:
     // The sanction screen's new running total, which the next save stores.
     void mostrarAmonestaciones(int total);
 
-    qint64 LegajoCargado = 0;
-    bool ModoAlta = false;
-
 protected:
-    // Halfway through "Nuevo" or "Modificar", what was typed is saved or
-    // dropped only when the user says so.
-    QString cambiosPendientes() override;
-    bool guardarPendientes() override;
+    QString noValido() const override;
+    QString consultaClave() const override;
+    QList<Enlace> enlaces() const override;
+    Valores valores() const override;
+    QString quien() const override;
+    void mostrar(Recordset& rs) override;
+    void cargado() override;
+    void prepararAlta() override;
+    bool prepararModificacion() override;
+    bool validar() override;
+    void agregar(const Valores& valores) override;
+    // The lookup text and the copies other rows carry of the student.
+    void derivados(qint64 legajo) override;
+    void claveRepetida() override;
+    void guardado(bool alta) override;
+    void sinElegirParaEliminar() override;
+    QString preguntaEliminar() override;
+    void borrar() override;
+    void eliminado() override;
+    void cancelar() override;
+    QString nombreCambios() const override;
 
 private:
     void construir();
@@ -48,13 +58,9 @@ private:
 
     void llenarLista(bool soloActivos);
     void limpiarCajas();
-    void alumnoMostrado();
-    void editando(bool nuevo);
+    void abrirEdicion(bool nuevo);
     void volverANavegar();
 
-    void buscarAlumno();
-    bool cargarAlumno(qint64 legajo);
-    void mostrar(Recordset& rs);
     void cursoElegido(int indice);
     void llenarCursos();
     // False, after the message, while the chooser names no student.
@@ -62,17 +68,6 @@ private:
     void abrirFamilia();
     void abrirSanciones();
 
-    void nuevo();
-    void modificar();
-    void eliminar();
-    void guardar();
-    void cancelar();
-    bool validar();
-    Valores valoresAlumno() const;
-    // The controls that name each written column in a refusal.
-    QList<Enlace> nombrados() const;
-    bool actualizarCargado(const Valores& valores);
-    void actualizarDerivados(qint64 legajo);
     int hermanos(qint64 familia);
 
     ComboAutocompletar* ComboAlumnos = nullptr;
@@ -97,8 +92,7 @@ private:
     QList<QLineEdit*> textos_;  // the plain text boxes, in the order they are laid
     // The columns written as the boxes show them.
     QList<Enlace> enlaces_;
-    // The loaded student as stored and as shown, for a save of the changes only.
-    RegistroCargado cargado_{QStringLiteral("alumnos"), QStringLiteral("legajo")};
-    // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.
-    Valores alEditar_;
+    // The student "Eliminar" asks about: its family, and the siblings left.
+    qint64 familiaEliminada_ = 0;
+    int hermanosQuedan_ = 0;
 };

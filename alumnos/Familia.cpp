@@ -230,6 +230,7 @@ bool Familia::guardar()
         return false;
     }
     Valores valores = Enlace::valores(enlaces_);
+    QString rechazo;
     try {
         Transaction t(base());
         Recordset primera(base());
@@ -240,15 +241,18 @@ bool Familia::guardar()
             Fila::agregar(base(), QStringLiteral("familia"), valores);
         } else {
             const Cambios::Resultado r = cargada_.guardar(base(), primera.field(0).toLong(), valores);
-            if (!r.conflictos.isEmpty()) {
-                MsgBox(RegistroCargado::aviso(r, QStringLiteral("Familia de ") + Label1->text(), enlaces_),
-                       QMessageBox::Warning, QMessageBox::Ok, Atencion);
-                return false;
-            }
+            if (!r.conflictos.isEmpty())
+                rechazo = RegistroCargado::aviso(r, QStringLiteral("Familia de ") + Label1->text(), enlaces_);
         }
-        t.commit();
+        if (rechazo.isEmpty())
+            t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return false;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return false;
     }
     MsgBox(QStringLiteral("Se ha modificado la familia del alumno con éxito"), QMessageBox::Information,

@@ -17,7 +17,7 @@ bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
                                              "order by apellido")
                             : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido"))) {
         combo->vaciar();
-        MostrarErrorBase(Database::errorFrom(q.lastError()));
+        MostrarErrorBase(Database::errorFrom(q.lastError(), Module1::BaseDatos.path()));
         return false;
     }
     QStringList textos;

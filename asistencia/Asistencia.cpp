@@ -589,17 +589,17 @@ void Asistencia::CargarAlumnosCurso()
 
 void Asistencia::refrescarTrasCambio(bool tardesPrimero)
 {
-    try {
-        TotalAlumnos = contarAlumnos();
-        TOTAL->setText(QString::number(TotalAlumnos));
-        if (tardesPrimero)
-            CargarTardes();
-        CargarAusentes();
-        if (!tardesPrimero)
-            CargarTardes();
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-    }
+    ActualizarTrasGuardar(
+        [&] {
+            TotalAlumnos = contarAlumnos();
+            TOTAL->setText(QString::number(TotalAlumnos));
+            if (tardesPrimero)
+                CargarTardes();
+            CargarAusentes();
+            if (!tardesPrimero)
+                CargarTardes();
+        },
+        QStringLiteral("la lista de ausentes y tardes"));
 }
 
 // Hours are stored under the course last read, so one must have been read.

@@ -18,6 +18,8 @@ namespace {
 
 const QString Atencion = QStringLiteral("Atención");
 const QString Tabla = QStringLiteral("numpgen");
+const QString ListaPartes = QStringLiteral("la lista de partes generales");
+const QString CursosDelParte = QStringLiteral("la lista de cursos del parte");
 constexpr int MaximoPartes = 10;
 
 Database& base()
@@ -120,7 +122,7 @@ void Asistencia::nuevoParte()
     }
     informar(QStringLiteral("Se ha creado el Parte General N°: ") + QString::number(n)
              + QStringLiteral("\nDebe seleccionarlo para comenzar a cargar los cursos"));
-    CargarNumerosParte();
+    ActualizarTrasGuardar([this] { CargarNumerosParte(); }, ListaPartes);
     Combo2->setFocus();
 }
 
@@ -206,8 +208,8 @@ void Asistencia::eliminarParte()
         MostrarErrorBase(e);
         return;
     }
-    CargarNumerosParte();
-    informar(QStringLiteral("El parte ha sido eliminado"));
+    if (ActualizarTrasGuardar([this] { CargarNumerosParte(); }, ListaPartes))
+        informar(QStringLiteral("El parte ha sido eliminado"));
 }
 
 void Asistencia::agregarCurso()
@@ -218,7 +220,8 @@ void Asistencia::agregarCurso()
         return;
     }
     auto* picker = new BuscarCurso(numeroParte(), nombreParte(), this);
-    connect(picker, &BuscarCurso::cargado, this, &Asistencia::RefrescarCursosParte);
+    connect(picker, &BuscarCurso::cargado, this,
+            [this](int num) { ActualizarTrasGuardar([&] { RefrescarCursosParte(num); }, CursosDelParte); });
     Pantallas::mostrarModal(picker);
 }
 
@@ -264,7 +267,7 @@ void Asistencia::quitarCurso()
     CursosPG->quitarSeleccionada();
     MsgBox(QStringLiteral("El Curso se ha eliminado"), QMessageBox::Information, QMessageBox::Ok, QStringLiteral(""));
     RenumerarCursosParte();
-    CargarCursosParte();
+    ActualizarTrasGuardar([this] { CargarCursosParte(); }, CursosDelParte);
 }
 
 void Asistencia::RenumerarCursosParte()
@@ -304,5 +307,5 @@ void Asistencia::subirOrden()
         MostrarErrorBase(e);
         return;
     }
-    CargarCursosParte();
+    ActualizarTrasGuardar([this] { CargarCursosParte(); }, CursosDelParte);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datos/SinEscritura.h"
+
 #include <QString>
 
 // The application folder: the program's per-user data folder, where the
@@ -27,7 +29,3 @@ bool ExisteArchivo(const QString& ruta);
 // told to the user here; the result says whether the copy was made (false
 // also when the user declined to replace the target).
 bool CopiarArchivo(const QString& origen, const QString& destino);
-// Why a file of that many bytes could not be written into the folder, in the
-// user's words: the folder is missing, read-only or short of space, or it
-// refused the write for a reason the system does not tell.
-QString MotivoSinEscritura(const QString& carpeta, qint64 bytes);

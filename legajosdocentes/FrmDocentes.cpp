@@ -28,17 +28,13 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un Docente válido");
 const QString Femenino = QStringLiteral("Femenino");
+const QString ListaDocentes = QStringLiteral("la lista de docentes");
 // Signature books keep their header rows at 99999 and tell them from teacher
 // lines by 90000.
 constexpr qint64 LegajoMaximo = 89999;
 
 enum { Guardar = 1, Cancelar = 2 };
 enum { Nuevo = 1, Modificar = 2, Eliminar = 3 };
-
-Database& base()
-{
-    return Module1::BaseDatos;
-}
 
 const QString TablaDocentes = QStringLiteral("docentes");
 
@@ -51,7 +47,7 @@ QString nombreCompleto(const QString& apellido, const QString& nombres, const QS
 }
 
 FrmDocentes::FrmDocentes(QWidget* parent)
-    : Pantalla(QStringLiteral("FrmDocentes"), parent)
+    : FichaRegistro(QStringLiteral("FrmDocentes"), QStringLiteral("docentes"), parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Docentes"));
     construir();
@@ -95,14 +91,7 @@ void FrmDocentes::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    connect(ComboDocentes, &ComboAutocompletar::buscar, this, &FrmDocentes::buscarDocente);
-    connect(ComboDocentes, &ComboAutocompletar::elegida, this, [this](int i) {
-        CargarSecciones();
-        if (!cargarDocente(ComboDocentes->itemData(i).toLongLong()))
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    });
-    Toolbar2->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
-    Toolbar1->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
+    conectarFicha(ComboDocentes, Toolbar2, Toolbar1);
     connect(Command1, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
@@ -119,10 +108,7 @@ QWidget* FrmDocentes::construirDatos()
 
     auto* frame = new QGroupBox(QStringLiteral("Docente"), cuadro);
     frame->setObjectName(QStringLiteral("Frame1"));
-    QPalette cajas = frame->palette();
-    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
-    frame->setPalette(cajas);
+    colorDeDatos(frame);
     auto caja = [&](const QString& nombre) {
         QLineEdit* c = Controles::caja(frame, nombre);
         textos_ << c;
@@ -136,25 +122,10 @@ QWidget* FrmDocentes::construirDatos()
     ComboSexo = new QComboBox(frame);
     ComboSexo->setObjectName(QStringLiteral("ComboSexo"));
     ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
-    QLineEdit* dni = caja(QStringLiteral("DNI"));
-    QLineEdit* otorgado = caja(QStringLiteral("Otorgado"));
-    Nacim = new FechaOpcional(QStringLiteral("Nacim"), frame);
-    QLineEdit* lugarNac = caja(QStringLiteral("LugarNac"));
-    QLineEdit* provNac = caja(QStringLiteral("ProvNac"));
-    QLineEdit* nacional = caja(QStringLiteral("Nacional"));
-    FIngreso = new CajaFecha(QDate::currentDate(), frame);
-    FIngreso->setObjectName(QStringLiteral("FIngreso"));
-    FIngreso->setCalendarPopup(true);
-    FEgreso = new FechaOpcional(QStringLiteral("FEgreso"), frame);
-    // Still employed: no leaving date, today's shown for when one is ticked.
-    FEgreso->mostrarFecha(QDate::currentDate());
-    QLineEdit* calle = caja(QStringLiteral("Calle"));
-    QLineEdit* num = caja(QStringLiteral("Num"));
-    QLineEdit* piso = caja(QStringLiteral("Piso"));
-    QLineEdit* dpto = caja(QStringLiteral("Dpto"));
-    QLineEdit* codPost = caja(QStringLiteral("CodPost"));
-    QLineEdit* localidad = caja(QStringLiteral("Localidad"));
-    QLineEdit* provincia = caja(QStringLiteral("Provincia"));
+    const Identidad id = identidad(frame, caja);
+    Nacim = id.nacimiento;
+    std::tie(FIngreso, FEgreso) = ingresoYEgreso(frame);
+    const Domicilio domicilio = FichaRegistro::domicilio(caja);
     QLineEdit* telef = caja(QStringLiteral("Telef"));
     QLineEdit* email = caja(QStringLiteral("Email"));
     QLineEdit* celular = caja(QStringLiteral("Celular"));
@@ -165,39 +136,30 @@ QWidget* FrmDocentes::construirDatos()
     QLineEdit* instEnCurso = caja(QStringLiteral("InstEnCurso"));
     QLineEdit* otrosCursos = caja(QStringLiteral("OtrosCursos"));
 
-    auto fila = [&](QVBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas, const QList<int>& anchos) {
-        auto* h = new QHBoxLayout;
-        for (int i = 0; i < celdas.size(); ++i)
-            h->addWidget(Controles::conLeyenda(frame, celdas[i].first, celdas[i].second), anchos.value(i, 1));
-        destino->addLayout(h);
-    };
     auto* columna = new QVBoxLayout(frame);
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("Legajo"), Legajo}, {QStringLiteral("Apellido/s"), Apellido},
           {QStringLiteral("Nombre/s"), Nombres}, {QStringLiteral("Sexo"), ComboSexo}},
          {2, 6, 6, 3});
-    fila(columna,
-         {{QStringLiteral("DNI"), dni}, {QStringLiteral("Otorgado por:"), otorgado},
-          {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), lugarNac}},
+    fila(frame, columna,
+         {{QStringLiteral("DNI"), id.dni}, {QStringLiteral("Otorgado por:"), id.otorgado},
+          {QStringLiteral("Fecha Nacimiento"), Nacim}, {QStringLiteral("Lugar de Nacimiento"), id.lugar}},
          {2, 5, 3, 4});
-    fila(columna,
-         {{QStringLiteral("Provincia de Nacimiento"), provNac}, {QStringLiteral("Nacionalidad"), nacional},
+    fila(frame, columna,
+         {{QStringLiteral("Provincia de Nacimiento"), id.provincia}, {QStringLiteral("Nacionalidad"), id.nacionalidad},
           {QStringLiteral("Fecha de Ingreso"), FIngreso}, {QStringLiteral("Fecha de Egreso"), FEgreso}},
          {4, 3, 3, 3});
-    fila(columna,
-         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), num}, {QStringLiteral("Piso"), piso},
-          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
-         {6, 2, 1, 1, 2, 5});
-    fila(columna,
-         {{QStringLiteral("Provincia"), provincia}, {QStringLiteral("Teléfono Fijo:"), telef},
+    domicilio.enFila(frame, columna);
+    fila(frame, columna,
+         {{QStringLiteral("Provincia"), domicilio.provincia}, {QStringLiteral("Teléfono Fijo:"), telef},
           {QStringLiteral("Correo Electrónico"), email}, {QStringLiteral("Otro Teléfono (Celular)"), celular}},
          {3, 3, 5, 3});
-    fila(columna,
+    fila(frame, columna,
          {{QStringLiteral("Obra Social:"), obraSocial}, {QStringLiteral("Título:"), tituloDoc},
           {QStringLiteral("Institución:"), institucion}},
          {3, 5, 5});
-    fila(columna, {{QStringLiteral("En Curso:"), enCurso}, {QString(), instEnCurso}}, {1, 1});
-    fila(columna, {{QStringLiteral("Otros Cursos Capacitaciones:"), otrosCursos}}, {1});
+    fila(frame, columna, {{QStringLiteral("En Curso:"), enCurso}, {QString(), instEnCurso}}, {1, 1});
+    fila(frame, columna, {{QStringLiteral("Otros Cursos Capacitaciones:"), otrosCursos}}, {1});
     auto* botones = new QHBoxLayout;
     Command1 = Controles::boton(frame, QStringLiteral("Command1"), QStringLiteral("Familiares a Cargo"));
     Command2 = Controles::boton(frame, QStringLiteral("Command2"), QStringLiteral("Imprimir Legajo"));
@@ -209,7 +171,7 @@ QWidget* FrmDocentes::construirDatos()
 
     auto* incentivo = new QGroupBox(QStringLiteral("Para el INCENTIVO"), cuadro);
     incentivo->setObjectName(QStringLiteral("Frame2"));
-    incentivo->setPalette(cajas);
+    colorDeDatos(incentivo);
     CUIL = Controles::caja(incentivo, QStringLiteral("CUIL"), 13);
     CARGO = Controles::caja(incentivo, QStringLiteral("CARGO"), 15);
     ComboSec = Controles::combo(incentivo, QStringLiteral("ComboSec"), {});
@@ -230,21 +192,21 @@ QWidget* FrmDocentes::construirDatos()
 
     enlaces_ = {Enlace(QStringLiteral("apellido"), Apellido),
                 Enlace(QStringLiteral("nombres"), Nombres),
-                Enlace(QStringLiteral("dni"), dni),
-                Enlace(QStringLiteral("otorgadopor"), otorgado),
+                Enlace(QStringLiteral("dni"), id.dni),
+                Enlace(QStringLiteral("otorgadopor"), id.otorgado),
                 Enlace(QStringLiteral("fnacimiento"), Nacim),
-                Enlace(QStringLiteral("lugarnacimiento"), lugarNac),
-                Enlace(QStringLiteral("provincianacimiento"), provNac),
-                Enlace(QStringLiteral("nacionalidad"), nacional),
+                Enlace(QStringLiteral("lugarnacimiento"), id.lugar),
+                Enlace(QStringLiteral("provincianacimiento"), id.provincia),
+                Enlace(QStringLiteral("nacionalidad"), id.nacionalidad),
                 Enlace(QStringLiteral("fingreso"), FIngreso),
                 Enlace(QStringLiteral("fegreso"), FEgreso),
-                Enlace(QStringLiteral("calle"), calle),
-                Enlace(QStringLiteral("numero"), num),
-                Enlace(QStringLiteral("piso"), piso),
-                Enlace(QStringLiteral("dpto"), dpto),
-                Enlace(QStringLiteral("cp"), codPost),
-                Enlace(QStringLiteral("localidad"), localidad),
-                Enlace(QStringLiteral("provincia"), provincia),
+                Enlace(QStringLiteral("calle"), domicilio.calle),
+                Enlace(QStringLiteral("numero"), domicilio.numero),
+                Enlace(QStringLiteral("piso"), domicilio.piso),
+                Enlace(QStringLiteral("dpto"), domicilio.dpto),
+                Enlace(QStringLiteral("cp"), domicilio.codPost),
+                Enlace(QStringLiteral("localidad"), domicilio.localidad),
+                Enlace(QStringLiteral("provincia"), domicilio.provincia),
                 Enlace(QStringLiteral("telefono"), telef),
                 Enlace(QStringLiteral("correo"), email),
                 Enlace(QStringLiteral("celular"), celular),
@@ -259,9 +221,33 @@ QWidget* FrmDocentes::construirDatos()
                 Enlace(QStringLiteral("cargo"), CARGO),
                 Enlace(QStringLiteral("seccion"), ComboSec)};
 
-    cadena_ = {Legajo,   Apellido, Nombres, ComboSexo, dni,      otorgado, Nacim,    lugarNac,   provNac,
-               nacional, FIngreso, FEgreso, calle,     num,      piso,     dpto,     codPost,    localidad,
-               provincia, telef,   email,   celular,   obraSocial, tituloDoc, institucion, enCurso, instEnCurso,
+    cadena_ = {Legajo,
+               Apellido,
+               Nombres,
+               ComboSexo,
+               id.dni,
+               id.otorgado,
+               Nacim,
+               id.lugar,
+               id.provincia,
+               id.nacionalidad,
+               FIngreso,
+               FEgreso,
+               domicilio.calle,
+               domicilio.numero,
+               domicilio.piso,
+               domicilio.dpto,
+               domicilio.codPost,
+               domicilio.localidad,
+               domicilio.provincia,
+               telef,
+               email,
+               celular,
+               obraSocial,
+               tituloDoc,
+               institucion,
+               enCurso,
+               instEnCurso,
                otrosCursos};
     cadenaDeEnter();
     return cuadro;
@@ -382,48 +368,53 @@ void FrmDocentes::DeshabilitarBotones()
     Toolbar1->habilitar({Guardar, Cancelar}, false);
 }
 
-void FrmDocentes::buscarDocente()
+QString FrmDocentes::noValido() const
 {
-    CargarSecciones();
-    const QVariant legajo =
-        ComboDocentes->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?"));
-    if (legajo.isNull() || !cargarDocente(legajo.toLongLong())) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboDocentes->setFocus();
-    }
+    return NoValido;
 }
 
-bool FrmDocentes::cargarDocente(qint64 legajo)
+QString FrmDocentes::consultaClave() const
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select * from docentes where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    LegajoCargado = legajo;
+    return QStringLiteral("select legajo from docentes where nombrescompletos = ?");
+}
+
+void FrmDocentes::antesDeBuscar()
+{
+    CargarSecciones();
+}
+
+void FrmDocentes::mostrar(Recordset& rs)
+{
     Legajo->setText(rs.field(QStringLiteral("legajo")).toText());
     for (const Enlace& e : std::as_const(enlaces_))
         e.mostrar(rs.field(e.columna()));
-    cargado_.cargar(rs, valoresDocente(legajo));
+}
+
+void FrmDocentes::cargado()
+{
     BloquearLegajo();
     DeshabilitarBotones();
     Toolbar2->habilitar({Modificar, Eliminar}, true);
-    return true;
 }
 
-void FrmDocentes::volverAlInicio()
+// Back to browsing with a fresh list; after a save, a list that cannot be
+// read again is told as such.
+void FrmDocentes::volverAlInicio(bool trasGuardar)
 {
     LegajoCargado = 0;
     LimpiarLegajo();
     ComboDocentes->setFocus();
-    CargarDocentes();
+    if (trasGuardar)
+        ActualizarTrasGuardar([this] { CargarDocentes(); }, ListaDocentes);
+    else
+        CargarDocentes();
     BloquearLegajo();
     DeshabilitarBotones();
     Toolbar2->habilitar({Nuevo}, true);
 }
 
-void FrmDocentes::nuevo()
+void FrmDocentes::prepararAlta()
 {
-    ModoNuevo = true;
     LegajoCargado = 0;
     LimpiarLegajo();
     ComboDocentes->setEditText(QString());
@@ -433,158 +424,127 @@ void FrmDocentes::nuevo()
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
     CargarSecciones();
-    alEditar_ = enPantalla();
 }
 
-void FrmDocentes::modificar()
+bool FrmDocentes::prepararModificacion()
 {
     if (Legajo->text().isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un legajo para modificar"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
         ComboDocentes->setFocus();
-        return;
+        return false;
     }
-    ModoNuevo = false;
     HabilitarLegajo();
     Apellido->setFocus();
     DeshabilitarBotones();
     Toolbar1->habilitar({Guardar, Cancelar}, true);
-    alEditar_ = enPantalla();
+    return true;
+}
+
+void FrmDocentes::sinElegirParaEliminar()
+{
+    MsgBox(QStringLiteral("No se seleccionó Legajo a eliminar"), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    ComboDocentes->setFocus();
 }
 
 // The question names the teacher that is deleted: the one loaded, by its
 // stored name, whatever the chooser shows by now.
-void FrmDocentes::eliminar()
+QString FrmDocentes::preguntaEliminar()
 {
-    if (ComboDocentes->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("No se seleccionó Legajo a eliminar"), QMessageBox::Information, QMessageBox::Ok,
-               Atencion);
-        ComboDocentes->setFocus();
-        return;
-    }
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select nombrescompletos from docentes where legajo = ?"), {LegajoCargado});
-    if (rs.eof()) {
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        ComboDocentes->setFocus();
-        return;
-    }
-    if (MsgBox(QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\n") + rs.field(0).toText()
-                   + QStringLiteral("\nEsta acción no se podrá deshacer.-"),
-               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
-        != QMessageBox::Yes)
-        return;
-    try {
-        base().exec(QStringLiteral("delete from docentes where legajo = ?"), {LegajoCargado});
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-        return;
-    }
+    if (rs.eof())
+        return {};
+    return QStringLiteral("¿ESTA SEGURO DE ELIMINAR el DOCENTE?\n\n") + rs.field(0).toText()
+        + QStringLiteral("\nEsta acción no se podrá deshacer.-");
+}
+
+void FrmDocentes::borrar()
+{
+    base().exec(QStringLiteral("delete from docentes where legajo = ?"), {LegajoCargado});
+}
+
+void FrmDocentes::eliminado()
+{
     MsgBox(QStringLiteral("El Registro se ha eliminado.\nEsta acción no lo elimina del Registro de Firmas si "
                           "existiera, para hacerlo debe ingresar en 'Libro de Firmas'"),
            QMessageBox::Information, QMessageBox::Ok, Atencion);
-    volverAlInicio();
+    volverAlInicio(true);
 }
 
 // A whole number below the signature books' header rows, or a message and the
-// focus on the box.
-bool FrmDocentes::legajoValido(qint64& legajo)
+// focus on the box; then the dates.
+bool FrmDocentes::validar()
 {
     bool ok = false;
-    legajo = Legajo->text().toLongLong(&ok);
-    if (ok && legajo >= 1 && legajo <= LegajoMaximo)
-        return true;
-    MsgBox(QStringLiteral("El Legajo debe ser un número entero entre 1 y %1").arg(LegajoMaximo),
-           QMessageBox::Information, QMessageBox::Ok, Atencion);
-    Legajo->setFocus();
-    return false;
+    const qint64 legajo = Legajo->text().toLongLong(&ok);
+    if (!ok || legajo < 1 || legajo > LegajoMaximo) {
+        MsgBox(QStringLiteral("El Legajo debe ser un número entero entre 1 y %1").arg(LegajoMaximo),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+        Legajo->setFocus();
+        return false;
+    }
+    return Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()}, Atencion);
 }
 
-Valores FrmDocentes::valoresDocente(qint64 legajo) const
+Valores FrmDocentes::valores() const
 {
-    return Valores{{QStringLiteral("legajo"), legajo}} + Enlace::valores(enlaces_);
+    return Valores{{QStringLiteral("legajo"), Legajo->text().toLongLong()}} + Enlace::valores(enlaces_);
+}
+
+QList<Enlace> FrmDocentes::enlaces() const
+{
+    return QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_;
+}
+
+QString FrmDocentes::quien() const
+{
+    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
+}
+
+void FrmDocentes::agregar(const Valores& valores)
+{
+    Fila::agregar(base(), TablaDocentes,
+                  Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
+                                                QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
+                                                                        Legajo->text()))));
 }
 
 // The chooser's text follows the row as stored, which may hold another PC's
 // changes too.
-bool FrmDocentes::modificarCargado(qint64 legajo, const Valores& valores)
+void FrmDocentes::derivados(qint64 legajo)
 {
-    Transaction t(base());
-    const QList<Enlace> nombrados = QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_;
-    if (!cargado_.guardarOAvisar(base(), LegajoCargado, valores, Apellido->text() + QLatin1Char(' ') + Nombres->text(),
-                                 nombrados, NoValido))
-        return false;
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres from docentes where legajo = ?"), {legajo});
     Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nombrescompletos"),
                          nombreCompleto(rs.field(0).toText(), rs.field(1).toText(), QString::number(legajo))}});
-    t.commit();
-    return true;
 }
 
-bool FrmDocentes::GuardarDocente()
+void FrmDocentes::claveRepetida()
 {
-    qint64 legajo = 0;
-    if (!legajoValido(legajo)
-        || !Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
-                              Atencion))
-        return false;
-    const Valores valores = valoresDocente(legajo);
-    try {
-        if (ModoNuevo) {
-            Fila::agregar(base(), TablaDocentes,
-                          Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
-                                                        QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
-                                                                                Legajo->text()))));
-        } else if (!modificarCargado(legajo, valores)) {
-            return false;
-        }
-    } catch (const DbError& e) {
-        if (!e.isDuplicateKey()) {
-            MostrarErrorBase(e);
-            return false;
-        }
-        MsgBox(QStringLiteral("El Legajo %1 ya está asignado a otro docente. Cambie el número de Legajo e intente "
-                              "guardar nuevamente.")
-                   .arg(legajo),
-               QMessageBox::Information, QMessageBox::Ok, Atencion);
-        Legajo->setFocus();
-        return false;
-    }
-    return true;
+    MsgBox(QStringLiteral("El Legajo %1 ya está asignado a otro docente. Cambie el número de Legajo e intente "
+                          "guardar nuevamente.")
+               .arg(valor(QStringLiteral("legajo")).toLongLong()),
+           QMessageBox::Information, QMessageBox::Ok, Atencion);
+    Legajo->setFocus();
 }
 
-void FrmDocentes::guardar()
+void FrmDocentes::guardado(bool)
 {
-    if (!GuardarDocente())
-        return;
     MsgBox(QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"), QMessageBox::Information,
            QMessageBox::Ok, Atencion);
-    volverAlInicio();
+    volverAlInicio(true);
 }
 
 void FrmDocentes::cancelar()
 {
-    volverAlInicio();
+    volverAlInicio(false);
 }
 
-Valores FrmDocentes::enPantalla() const
+QString FrmDocentes::nombreCambios() const
 {
-    return Enlace::valores(QList<Enlace>{Enlace(QStringLiteral("legajo"), Legajo)} + enlaces_);
-}
-
-QString FrmDocentes::cambiosPendientes()
-{
-    if (!Toolbar1->boton(Guardar)->isEnabled() || enPantalla() == alEditar_)
-        return {};
     return QStringLiteral("el legajo del docente");
-}
-
-bool FrmDocentes::guardarPendientes()
-{
-    guardar();
-    return !Toolbar1->boton(Guardar)->isEnabled();
 }
 
 // The sheet prints what the fields show, saved or not.

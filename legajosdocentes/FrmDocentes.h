@@ -1,9 +1,6 @@
 #pragma once
 
-#include "common/datos/Fila.h"
-#include "common/pantallas/Enlace.h"
-#include "common/pantallas/Pantalla.h"
-#include "common/pantallas/RegistroCargado.h"
+#include "common/pantallas/FichaRegistro.h"
 
 #include <QList>
 
@@ -16,11 +13,9 @@ class QLineEdit;
 class QPushButton;
 class Recordset;
 
-// The teacher file, open beside the main menu: the type-ahead chooser, the
-// teacher's fields, new, modify, delete and the printed sheet. Modify and
-// delete act on the teacher that was loaded (LegajoCargado), whatever the
-// chooser's text says by then.
-class FrmDocentes : public Pantalla {
+// The teacher file, open beside the main menu: the teacher's fields, the
+// incentive's section and the printed sheet; Enter walks the fields.
+class FrmDocentes : public FichaRegistro {
     Q_OBJECT
 public:
     explicit FrmDocentes(QWidget* parent = nullptr);
@@ -32,18 +27,32 @@ public:
     void BloquearLegajo();
     void HabilitarLegajo();
     void DeshabilitarBotones();
-    // False, with its message shown, when the row was not written.
-    bool GuardarDocente();
-
-    qint64 LegajoCargado = 0;
-    bool ModoNuevo = false;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    // Halfway through "Nuevo" or "Modificar", what was typed is saved or
-    // dropped only when the user says so.
-    QString cambiosPendientes() override;
-    bool guardarPendientes() override;
+
+    QString noValido() const override;
+    QString consultaClave() const override;
+    QList<Enlace> enlaces() const override;
+    Valores valores() const override;
+    QString quien() const override;
+    // The sections are read again, as another PC may have added one.
+    void antesDeBuscar() override;
+    void mostrar(Recordset& rs) override;
+    void cargado() override;
+    void prepararAlta() override;
+    bool prepararModificacion() override;
+    bool validar() override;
+    void agregar(const Valores& valores) override;
+    void derivados(qint64 legajo) override;
+    void claveRepetida() override;
+    void guardado(bool alta) override;
+    void sinElegirParaEliminar() override;
+    QString preguntaEliminar() override;
+    void borrar() override;
+    void eliminado() override;
+    void cancelar() override;
+    QString nombreCambios() const override;
 
 private:
     void construir();
@@ -51,25 +60,10 @@ private:
     void cadenaDeEnter();
     QList<QWidget*> campos() const;
 
-    void buscarDocente();
-    bool cargarDocente(qint64 legajo);
-    void volverAlInicio();
+    void volverAlInicio(bool trasGuardar);
 
-    void nuevo();
-    void modificar();
-    void eliminar();
-    void guardar();
-    void cancelar();
     void imprimir();
     void llenarFicha(Database& db) const;
-
-    // Every box the screen writes, as it shows it now.
-    Valores enPantalla() const;
-    bool legajoValido(qint64& legajo);
-    Valores valoresDocente(qint64 legajo) const;
-    // Writes the fields changed since the load; false, with the message shown,
-    // when the teacher is gone or another PC changed one of the same fields.
-    bool modificarCargado(qint64 legajo, const Valores& valores);
 
     ComboAutocompletar* ComboDocentes = nullptr;
     BarraHerramientas* Toolbar1 = nullptr;  // Guardar, Cancelar
@@ -90,8 +84,4 @@ private:
     QList<QWidget*> cadena_;          // where Enter goes next, in order
     // Every column the screen writes but legajo and nombrescompletos.
     QList<Enlace> enlaces_;
-    // The loaded teacher as stored and as shown.
-    RegistroCargado cargado_{QStringLiteral("docentes"), QStringLiteral("legajo")};
-    // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.
-    Valores alEditar_;
 };

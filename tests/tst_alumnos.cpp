@@ -1,3 +1,4 @@
+#include "support/CarpetaMontada.h"
 #include "support/Fixture.h"
 
 #include "alumnos/Alumnos.h"
@@ -11,6 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
 
@@ -322,6 +326,57 @@ private slots:
         QCOMPARE(consulta(QStringLiteral("select count(*) from alumnos")), QStringList{"1"});
         QCOMPARE(consulta(QStringLiteral("select familia from familia")), QStringList{"15"});
         QVERIFY(control(w, QStringLiteral("Toolbar1"))->isEnabled());
+    }
+
+    // A new student saved with the data folder read-only or full: the
+    // message names the folder and what it lacks, in Spanish, and nothing is
+    // written.
+    void altaSinEscritura_data()
+    {
+        QTest::addColumn<bool>("soloLectura");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("carpeta de solo lectura") << true << "es de solo lectura.";
+        QTest::newRow("carpeta llena") << false << "está llena.";
+    }
+
+    void altaSinEscritura()
+    {
+        QFETCH(bool, soloLectura);
+        QFETCH(QString, motivo);
+        AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
+        const QString original = db().path();
+        const qint64 tamano = QFileInfo(original).size();
+        const QString chica = app.ruta(QStringLiteral("chica"));
+        CarpetaMontada montada(chica, tamano + 64 * 1024, soloLectura);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos pequeño en esta máquina");
+        db().close();
+        const QString base = chica + QStringLiteral("/Db.mdb");
+        QVERIFY(QFile::copy(original, base));
+        if (soloLectura) {
+            montada.cerrarEscritura();
+        } else {
+            // What is left of the disk taken by another file.
+            QFile relleno(chica + QStringLiteral("/relleno"));
+            QVERIFY(relleno.open(QIODevice::WriteOnly));
+            const QByteArray bloque(4096, 'x');
+            while (relleno.write(bloque) == bloque.size() && relleno.flush()) {
+            }
+        }
+        QVERIFY(db().open(base));
+
+        Alumnos* w = abrir();
+        alta(w, QStringLiteral("15"), QStringLiteral("1"), QStringLiteral("PAZ"), QStringLiteral("Eva"),
+             QStringLiteral("Primero A"));
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(QStringLiteral("La carpeta %1 ").arg(QDir::toNativeSeparators(chica)) + motivo),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("no se ha hecho ningún cambio")), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("database")), qPrintable(texto));
+        QCOMPARE(consulta(QStringLiteral("select count(*) from alumnos")), QStringList{"0"});
+        w->close();
+        db().close();
     }
 
     // The update rewrites the loaded student and its copies only, even when

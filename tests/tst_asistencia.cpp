@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 
 const QDate Lunes(2012, 3, 5);
@@ -389,6 +391,56 @@ private slots:
                  qPrintable(app.mensajes.first().texto));
         QCOMPARE(dialogo(w), d);
         QVERIFY(entradas().isEmpty());
+    }
+
+    // Another workstation takes the file right after the entry is written,
+    // before the list is read again: the message says the absence is saved
+    // and only the list is behind, and it is stored with its head-count.
+    void otraTerminalTrasGuardar()
+    {
+        Database::setBusyTimeout(100);
+        AppTemporal app;
+        Database otra;
+        QVERIFY(otra.open(Module1::BaseDatos.path()));
+        Database::setBusyTimeout(10000);
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        clic(w, QStringLiteral("Limpiar"));
+        QWidget* d = dialogo(w);
+        escribir(d, QStringLiteral("Ausente"), nomcomp("PEREZ", "Ana"));
+
+        // The other PC's lock, taken as this PC starts its first statement
+        // after the commit.
+        struct Toma {
+            Database& otra;
+            bool trasCommit = false;
+            bool tomada = false;
+        } toma{otra};
+        const auto alEmpezar = [](unsigned, void* contexto, void*, void* sql) {
+            auto* t = static_cast<Toma*>(contexto);
+            if (QByteArray(static_cast<const char*>(sql)).startsWith("COMMIT")) {
+                t->trasCommit = true;
+            } else if (t->trasCommit && !t->tomada) {
+                t->otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+                t->tomada = true;
+            }
+            return 0;
+        };
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), SQLITE_TRACE_STMT, alEmpezar, &toma);
+        clic(d, QStringLiteral("Agregar"));
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), 0, nullptr, nullptr);
+        otra.exec(QStringLiteral("ROLLBACK"));
+
+        QVERIFY(toma.tomada);
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"Los cambios se han guardado, pero no se pudo actualizar la lista de ausentes y tardes.\n\n"
+                             "Otra terminal está escribiendo en la base de datos; vuelva a seleccionar los datos en "
+                             "unos momentos para verlos al día."});
+        QCOMPARE(entradas().size(), 1);
+        QCOMPARE(filasConsulta(QStringLiteral("select ausentes, presentes from partegeneral"), {},
+                               {"ausentes", "presentes"}),
+                 QList<QStringList>({{"1", "2"}}));
     }
 
     // The entry dialog alone, built with its date, course and type: it writes

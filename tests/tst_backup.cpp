@@ -1,3 +1,4 @@
+#include "support/CarpetaMontada.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
@@ -21,11 +22,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-#ifdef Q_OS_LINUX
-#include <sched.h>
-#include <sys/mount.h>
-#endif
 
 Q_DECLARE_METATYPE(CopiaBase::Paso)
 
@@ -128,56 +124,6 @@ QString correrHasta(const QString& operacion, const QString& base, const QString
 {
     return correrHastaParar(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
 }
-
-// A small filesystem of its own mounted over a new folder: tmpfs of the given
-// size, read-only when asked. Mounting needs a mount namespace of the test's
-// own (so nothing shows outside it) and the right to mount; without them
-// montada() is false.
-class CarpetaMontada {
-public:
-    CarpetaMontada(const QString& ruta, qint64 bytes, bool soloLectura = false)
-        : ruta_(ruta)
-    {
-        QDir().mkpath(ruta);
-#ifdef Q_OS_LINUX
-        static const bool propio = unshare(CLONE_NEWNS) == 0
-                                   && mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        const QByteArray opciones = "size=" + QByteArray::number(bytes);
-        montada_ = propio
-                   && mount("tmpfs", QFile::encodeName(ruta).constData(), "tmpfs", 0, opciones.constData()) == 0;
-        if (montada_ && soloLectura)
-            soloLectura_ = true;
-#else
-        Q_UNUSED(bytes);
-        Q_UNUSED(soloLectura);
-#endif
-    }
-    ~CarpetaMontada()
-    {
-#ifdef Q_OS_LINUX
-        if (montada_)
-            umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
-#endif
-    }
-    CarpetaMontada(const CarpetaMontada&) = delete;
-    CarpetaMontada& operator=(const CarpetaMontada&) = delete;
-
-    bool montada() const { return montada_; }
-
-    // Files put in place before the folder turns read-only.
-    void cerrarEscritura()
-    {
-#ifdef Q_OS_LINUX
-        if (soloLectura_)
-            mount("tmpfs", QFile::encodeName(ruta_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
-#endif
-    }
-
-private:
-    QString ruta_;
-    bool montada_ = false;
-    bool soloLectura_ = false;
-};
 
 }
 

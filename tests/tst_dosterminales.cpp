@@ -17,6 +17,12 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -488,6 +494,109 @@ private slots:
                                {"apellidopadre", "nombresmadre", "tellaboralmadre"}),
                  QList<QStringList>({{"PAZ", "Lia", "4999-0000"}}));
         ficha->close();
+    }
+
+    // While a save's refusal is on this PC's screen, a third PC writes at
+    // once: the refusal is told after the save's transaction is over.
+    void terceraEscribeConElAviso_data()
+    {
+        QTest::addColumn<QString>("ficha");
+        QTest::newRow("alumno") << "alumno";
+        QTest::newRow("docente") << "docente";
+        QTest::newRow("familia") << "familia";
+    }
+
+    void terceraEscribeConElAviso()
+    {
+        QFETCH(QString, ficha);
+        Database tercera;
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        alumno100101();
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "telefono", "nombrescompletos"},
+                    {12, "LUNA", "Eva", "4000", "LUNA Eva | Legajo: 12"});
+        Database::setBusyTimeout(300);
+        QVERIFY(tercera.open(db().path()));
+        Database::setBusyTimeout(10000);
+        QStringList escrituras;
+        Mensajes::instalarContestador([&](const Mensajes::Mensaje& m) {
+            app.mensajes << m;
+            try {
+                tercera.exec(QStringLiteral("insert into cursos (cod, descrip) values (?, 'Otro')"),
+                             {QStringLiteral("T%1").arg(app.mensajes.size())});
+                escrituras << QStringLiteral("escribió");
+            } catch (const DbError& e) {
+                escrituras << e.text();
+            }
+            return QMessageBox::StandardButton(m.botones.toInt() & -m.botones.toInt());
+        });
+
+        OtraTerminal otra;
+        QWidget* w = nullptr;
+        if (ficha == QLatin1String("docente")) {
+            w = mostrar(new FrmDocentes);
+            elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
+            clic(w, QStringLiteral("Toolbar2(2)"));
+            otra.exec(QStringLiteral("update docentes set telefono = '4222' where legajo = 12"));
+            tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));
+            clic(w, QStringLiteral("Toolbar1(1)"));
+        } else {
+            w = mostrar(new Alumnos);
+            elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+            if (ficha == QLatin1String("alumno")) {
+                clic(w, QStringLiteral("Modificar"));
+                otra.exec(QStringLiteral("update alumnos set telefono = '4666-9999' where legajo = 100101"));
+                tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+                clic(w, QStringLiteral("Guardar"));
+            } else {
+                clic(w, QStringLiteral("Command1"));
+                QWidget* familia = pantalla(QStringLiteral("Familia"));
+                QVERIFY(familia);
+                otra.exec(QStringLiteral("update familia set tellaboralmadre = '4999-0000'"));
+                tipearEn(familia, QStringLiteral("TelLAbormadre"), QStringLiteral("4111-0000"));
+                clic(familia, QStringLiteral("guarda"));
+            }
+        }
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY2(app.mensajes.first().texto.startsWith(QStringLiteral("No se ha guardado ningún cambio: otra terminal "
+                                                                      "modificó")),
+                 qPrintable(app.mensajes.first().texto));
+        QCOMPARE(escrituras, QStringList{"escribió"});
+        w->close();
+    }
+
+    // A save that waits on another PC's write shows the hourglass while it
+    // waits, and the usual cursor once it is over.
+    void esperaConReloj()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        alumno100101();
+        auto* w = mostrar(new Alumnos);
+        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(w, QStringLiteral("Modificar"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+
+        sqlite3* otra = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db().path()).constData(), &otra), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        std::atomic<int> cursor{-1};
+        std::thread terminal([&] {
+            QThread::msleep(400);
+            const QCursor* c = QGuiApplication::overrideCursor();
+            cursor = c ? int(c->shape()) : -1;
+            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        clic(w, QStringLiteral("Guardar"));
+        terminal.join();
+        sqlite3_close(otra);
+
+        QCOMPARE(cursor.load(), int(Qt::WaitCursor));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el "
+                                                   "nombre para ver los cambios"});
+        QCoreApplication::processEvents();
+        QVERIFY(!QGuiApplication::overrideCursor());
+        w->close();
     }
 
     // An absence and the day's head-count go together: the entering PC killed

@@ -1,11 +1,13 @@
 #include "common/datos/Database.h"
 
 #include "common/datos/Collation.h"
+#include "common/datos/SinEscritura.h"
 
 #include <sqlite3.h>
 
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,6 +26,54 @@ int nextConnectionNumber()
 {
     static int counter = 0;
     return ++counter;
+}
+
+int& openWrites()
+{
+    static int n = 0;
+    return n;
+}
+
+std::function<void()>& busyWaitStarted()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+std::function<void()>& writeEnded()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+// The write transactions open on all connections; the hook runs when the
+// last one ends.
+void writeBegun()
+{
+    ++openWrites();
+}
+
+void writeOver()
+{
+    if (--openWrites() == 0 && writeEnded())
+        writeEnded()();
+}
+
+// Why the engine could not write into the file, in the user's words.
+QString notWritable(int primary, const QString& path)
+{
+    const QString inicio = QStringLiteral("No se puede escribir en la base de datos. ");
+    if (path.isEmpty())
+        return inicio
+            + (primary == SQLITE_FULL ? QStringLiteral("El disco está lleno.")
+                                      : QStringLiteral("El archivo o su carpeta son de solo lectura."));
+    const QFileInfo archivo(path);
+    if (primary == SQLITE_READONLY && archivo.isFile() && !archivo.isWritable()
+        && QFileInfo(archivo.absolutePath()).isWritable())
+        return inicio
+            + QStringLiteral("El archivo %1 es de solo lectura.").arg(QDir::toNativeSeparators(archivo.absoluteFilePath()));
+    // A full disk could not take the journal, which grows up to the file's size.
+    return inicio + MotivoSinEscritura(archivo.absolutePath(), primary == SQLITE_FULL ? archivo.size() : 0);
 }
 
 }
@@ -47,7 +97,7 @@ bool Database::open(const QString& path)
     QSqlQuery probe(connection());
     if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         lastError_ = probe.lastError().text();
-        lastErrorNumber_ = errorFrom(probe.lastError()).number();
+        lastErrorNumber_ = errorFrom(probe.lastError(), path).number();
         close();
         return false;
     }
@@ -74,7 +124,7 @@ bool Database::openConnection(const QString& path)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs()));
         if (!db.open()) {
             lastError_ = db.lastError().text();
-            lastErrorNumber_ = errorFrom(db.lastError()).number();
+            lastErrorNumber_ = errorFrom(db.lastError(), path).number();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             return false;
@@ -86,6 +136,10 @@ bool Database::openConnection(const QString& path)
     lastErrorNumber_ = DbError::Otro;
     sqlite3* h = handle();
     sqlite3_extended_result_codes(h, 1);
+    // The driver's busy timeout covered the opening; from here the wait is
+    // ours, so the screens can show that the program is waiting.
+    busyTimeout_ = busyTimeoutMs();
+    sqlite3_busy_handler(h, &Database::busyHandler, this);
     Collation::registerOn(h);
     // Several workstations share the file over the network, where a
     // write-ahead log does not work: keep the rollback journal.
@@ -105,6 +159,8 @@ void Database::close()
     QSqlDatabase::removeDatabase(connectionName_);
     connectionName_.clear();
     path_.clear();
+    if (transactionDepth_ > 0)
+        writeOver();
     transactionDepth_ = 0;
 }
 
@@ -128,7 +184,7 @@ QSqlQuery& Database::prepared(const QString& sql)
         auto q = std::make_shared<QSqlQuery>(connection());
         q->setForwardOnly(true);
         if (!q->prepare(sql))
-            throw errorFrom(q->lastError());
+            throw errorFrom(q->lastError(), path_);
         it = statements_.insert(sql, q);
     }
     return *it.value();
@@ -140,11 +196,11 @@ int Database::exec(const QString& sql, const QVariantList& params)
         throw DbError(DbError::Otro, QStringLiteral("La base de datos no está abierta"));
     QSqlQuery q(connection());
     if (!q.prepare(sql))
-        throw errorFrom(q.lastError());
+        throw errorFrom(q.lastError(), path_);
     for (const QVariant& p : params)
         q.addBindValue(toStorage(p));
     if (!q.exec())
-        throw errorFrom(q.lastError());
+        throw errorFrom(q.lastError(), path_);
     return q.numRowsAffected();
 }
 
@@ -190,7 +246,22 @@ QStringList Database::columns(const QString& table) const
     return names;
 }
 
-DbError Database::errorFrom(const QSqlError& error)
+int Database::busyHandler(void* database, int tries)
+{
+    auto* db = static_cast<Database*>(database);
+    if (tries == 0) {
+        db->busySince_.start();
+        if (busyWaitStarted())
+            busyWaitStarted()();
+    }
+    const qint64 left = db->busyTimeout_ - db->busySince_.elapsed();
+    if (left <= 0)
+        return 0;
+    sqlite3_sleep(int(qMin<qint64>(left, 10)));
+    return 1;
+}
+
+DbError Database::errorFrom(const QSqlError& error, const QString& path)
 {
     const int code = error.nativeErrorCode().toInt();
     if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
@@ -199,8 +270,10 @@ DbError Database::errorFrom(const QSqlError& error)
     // this connection still holds the old one, which takes no more changes.
     if (code == SQLITE_READONLY_DBMOVED)
         return replacedError();
-    // The busy wait is over and another workstation still holds the file.
     const int primary = code & 0xff;
+    if (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
+        return DbError(code, notWritable(primary, path));
+    // The busy wait is over and another workstation still holds the file.
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         return DbError(DbError::Bloqueada,
                        QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
@@ -237,6 +310,21 @@ QVariant Database::toStorage(const QVariant& value)
     }
 }
 
+bool Database::writing()
+{
+    return openWrites() > 0;
+}
+
+void Database::onBusyWait(std::function<void()> started)
+{
+    busyWaitStarted() = std::move(started);
+}
+
+void Database::onWriteEnd(std::function<void()> ended)
+{
+    writeEnded() = std::move(ended);
+}
+
 QString Database::quoted(const QString& identifier)
 {
     QString q = identifier;
@@ -251,14 +339,15 @@ Transaction::Transaction(Database& db)
         db_.exec(QStringLiteral("BEGIN IMMEDIATE"));
     else
         db_.exec(QStringLiteral("SAVEPOINT kolmo_%1").arg(level_));
-    ++db_.transactionDepth_;
+    if (++db_.transactionDepth_ == 1)
+        writeBegun();
 }
 
 Transaction::~Transaction()
 {
     if (done_ || !db_.isOpen())
         return;
-    --db_.transactionDepth_;
+    const bool outermost = --db_.transactionDepth_ == 0;
     try {
         if (level_ == 0) {
             db_.exec(QStringLiteral("ROLLBACK"));
@@ -269,6 +358,8 @@ Transaction::~Transaction()
     } catch (const DbError&) {
         // The engine already rolled back on its own.
     }
+    if (outermost)
+        writeOver();
 }
 
 void Transaction::commit()
@@ -280,5 +371,6 @@ void Transaction::commit()
     else
         db_.exec(QStringLiteral("RELEASE kolmo_%1").arg(level_));
     done_ = true;
-    --db_.transactionDepth_;
+    if (--db_.transactionDepth_ == 0)
+        writeOver();
 }

@@ -2,6 +2,7 @@
 
 #include "common/datos/DbError.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -58,7 +60,9 @@ public:
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;
 
-    static DbError errorFrom(const QSqlError& error);
+    // The error as the screens tell it. A refusal to write (read-only or
+    // full folder) names the reason by the folder of the file, when known.
+    static DbError errorFrom(const QSqlError& error, const QString& path = {});
     static DbError replacedError();
     // How long a statement waits on another workstation's lock, for the
     // connections opened afterwards; ten seconds unless tests shorten it.
@@ -66,9 +70,20 @@ public:
     static QVariant toStorage(const QVariant& value);
     static QString quoted(const QString& identifier);
 
+    // Whether a write transaction is open on any connection of the program:
+    // meanwhile every other workstation waits for this one.
+    static bool writing();
+    // What the screens do around the data layer, which shows nothing itself:
+    // onBusyWait runs when a statement starts waiting on another
+    // workstation's lock; onWriteEnd when the last open write transaction has
+    // ended, committed or rolled back.
+    static void onBusyWait(std::function<void()> started);
+    static void onWriteEnd(std::function<void()> ended);
+
 private:
     friend class Transaction;
     bool openConnection(const QString& path);
+    static int busyHandler(void* database, int tries);
 
     QString connectionName_;
     QString path_;
@@ -76,6 +91,8 @@ private:
     int lastErrorNumber_ = DbError::Otro;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int transactionDepth_ = 0;
+    int busyTimeout_ = 0;
+    QElapsedTimer busySince_;
 };
 
 // Scoped transaction for routines that write more than one row: commits on

@@ -183,7 +183,7 @@ static QSet<QString> catalogo(Database& db)
     QSet<QString> nombres;
     QSqlQuery q(db.connection());
     if (!q.exec(QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type IN ('table', 'index')")))
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db.path());
     while (q.next())
         nombres.insert(q.value(0).toString());
     return nombres;

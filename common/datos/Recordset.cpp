@@ -96,11 +96,11 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool hasRow
     QSqlQuery q(db_.connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db_.path());
     for (const QVariant& p : params)
         q.addBindValue(Database::toStorage(p));
     if (!q.exec())
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db_.path());
 
     const QSqlRecord rec = q.record();
     const int first = hasRowid ? 1 : 0;
@@ -214,7 +214,7 @@ void Recordset::refresh(Row& row)
                                     .arg(selectList_, Database::quoted(table_)));
     q.bindValue(0, row.rowid);
     if (!q.exec())
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db_.path());
     row.values.resize(names_.size());
     if (q.next()) {
         for (int i = 0; i < row.values.size(); ++i)
@@ -326,7 +326,7 @@ void Recordset::update()
     if (mode_ == Mode::Editing)
         q.bindValue(pos, rows_[position_].rowid);
     if (!q.exec())
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db_.path());
     if (mode_ == Mode::Adding) {
         Row row;
         row.rowid = q.lastInsertId().toLongLong();
@@ -351,7 +351,7 @@ void Recordset::remove()
     QSqlQuery& q = db_.prepared(QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(Database::quoted(table_)));
     q.bindValue(0, rows_[position_].rowid);
     if (!q.exec())
-        throw Database::errorFrom(q.lastError());
+        throw Database::errorFrom(q.lastError(), db_.path());
     rows_[position_].deleted = true;
     --liveCount_;
 }

@@ -1,8 +1,11 @@
 #include "common/pantallas/MsgBox.h"
 
+#include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 
 #include <QApplication>
+
+#include <utility>
 
 namespace {
 
@@ -11,6 +14,28 @@ Mensajes::Contestador& contestador()
     static Mensajes::Contestador c;
     return c;
 }
+
+QMessageBox::StandardButton mostrar(const Mensajes::Mensaje& m)
+{
+    if (contestador())
+        return contestador()(m);
+    QMessageBox box(m.icono, m.titulo, m.texto, m.botones, QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QList<Mensajes::Mensaje>& retenidos()
+{
+    static QList<Mensajes::Mensaje> lista;
+    return lista;
+}
+
+void mostrarRetenidos()
+{
+    for (const Mensajes::Mensaje& m : std::exchange(retenidos(), {}))
+        mostrar(m);
+}
+
+[[maybe_unused]] const bool alTerminarEscritura = (Database::onWriteEnd(&mostrarRetenidos), true);
 
 }
 
@@ -22,16 +47,64 @@ void Mensajes::instalarContestador(Contestador c)
 QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono,
                                    QMessageBox::StandardButtons botones, const QString& titulo)
 {
-    const QString tituloFinal = titulo.isNull() ? Mensajes::TituloAplicacion : titulo;
-    if (contestador())
-        return contestador()(Mensajes::Mensaje{texto, tituloFinal, icono, botones});
-    QMessageBox box(icono, tituloFinal, texto, botones, QApplication::activeWindow());
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const Mensajes::Mensaje m{texto, titulo.isNull() ? Mensajes::TituloAplicacion : titulo, icono, botones};
+    if (!Database::writing())
+        return mostrar(m);
+    if (qPopulationCount(uint(botones.toInt())) > 1)
+        qFatal("Pregunta con una escritura abierta: %s", qPrintable(texto));
+    retenidos() << m;
+    return QMessageBox::StandardButton(botones.toInt());
+}
+
+namespace {
+
+// What a refresh after a good save is re-reading, while it runs; a refusal
+// met there, even one the refresh tells itself, is told as such.
+struct TrasGuardar {
+    QString vista;
+    bool fallo = false;
+};
+
+TrasGuardar*& trasGuardar()
+{
+    static TrasGuardar* actual = nullptr;
+    return actual;
+}
+
+void avisarSinActualizar(const DbError& e, TrasGuardar& t)
+{
+    if (std::exchange(t.fallo, true))
+        return;
+    const QString motivo = e.number() == DbError::Bloqueada
+        ? QStringLiteral("Otra terminal está escribiendo en la base de datos; vuelva a seleccionar los datos en unos "
+                         "momentos para verlos al día.")
+        : e.text();
+    MsgBox(QStringLiteral("Los cambios se han guardado, pero no se pudo actualizar %1.\n\n").arg(t.vista) + motivo,
+           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
 }
 
 void MostrarErrorBase(const DbError& error)
 {
+    if (TrasGuardar* t = trasGuardar()) {
+        avisarSinActualizar(error, *t);
+        return;
+    }
     MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
                + error.text(),
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista)
+{
+    TrasGuardar t{vista};
+    TrasGuardar* anterior = std::exchange(trasGuardar(), &t);
+    try {
+        actualizar();
+    } catch (const DbError& e) {
+        avisarSinActualizar(e, t);
+    }
+    trasGuardar() = anterior;
+    return !t.fallo;
 }

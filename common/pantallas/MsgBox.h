@@ -7,6 +7,10 @@
 
 // Every message box of the program goes through MsgBox. A null title shows the
 // application's title; an empty one ("") shows an empty title bar.
+// No box is ever shown while a write transaction is open, since every other
+// workstation would wait on it: a message with one button is held and shown
+// as soon as the write is over (committed or rolled back); a question there
+// is a fault of the program and stops it.
 QMessageBox::StandardButton MsgBox(const QString& texto,
                                    QMessageBox::Icon icono = QMessageBox::NoIcon,
                                    QMessageBox::StandardButtons botones = QMessageBox::Ok,
@@ -16,6 +20,12 @@ class DbError;
 
 // Tells the user that the database refused an operation, with its own text.
 void MostrarErrorBase(const DbError& error);
+// Runs what a screen reads again after a save that was stored (its list, its
+// counts). A refusal of the database there, thrown or told by the refresh
+// through MostrarErrorBase, is told once as what it is: the change is saved
+// and only "vista" (say "la lista de alumnos") could not follow. False after
+// that message.
+bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista);
 
 namespace Mensajes {
 

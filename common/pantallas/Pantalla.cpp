@@ -1,5 +1,6 @@
 #include "common/pantallas/Pantalla.h"
 
+#include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -34,6 +36,23 @@ QHash<QString, int>& cierranAlTerminar()
     static QHash<QString, int> turnos;
     return turnos;
 }
+
+// A statement waiting on another workstation's lock shows the hourglass
+// until the program is back in its event loop, where the wait is over.
+void esperandoOtraTerminal()
+{
+    static bool mostrado = false;
+    if (mostrado || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    mostrado = true;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, [] {
+        QGuiApplication::restoreOverrideCursor();
+        mostrado = false;
+    });
+}
+
+[[maybe_unused]] const bool alEsperar = (Database::onBusyWait(&esperandoOtraTerminal), true);
 
 bool& sinEspera()
 {
@@ -182,6 +201,9 @@ QStringList Pantallas::registradas()
 
 int Pantallas::mostrarModal(QDialog* pantalla)
 {
+    // Every other workstation would wait on the window.
+    if (Database::writing())
+        qFatal("Ventana %s abierta con una escritura abierta", qPrintable(pantalla->objectName()));
     if (sinEspera()) {
         pantalla->setModal(true);
         pantalla->show();

@@ -1,7 +1,6 @@
 #include "common/pantallas/RegistroCargado.h"
 
 #include "common/datos/Recordset.h"
-#include "common/pantallas/MsgBox.h"
 
 RegistroCargado::RegistroCargado(const QString& tabla, const QString& clave) : tabla_(tabla), clave_(clave) {}
 
@@ -50,18 +49,11 @@ QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien
                          "cancela, vuelva a seleccionarlo para ver los de la otra.");
 }
 
-bool RegistroCargado::guardarOAvisar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
-                                     const QList<Enlace>& enlaces, const QString& sinFila)
+QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
+                                          const QString& quien, const QList<Enlace>& enlaces, const QString& sinFila)
 {
     const Cambios::Resultado r = guardar(db, clave, valores);
-    const QString titulo = QStringLiteral("Atención");
-    if (!r.borradas.isEmpty()) {
-        MsgBox(sinFila, QMessageBox::Warning, QMessageBox::Ok, titulo);
-        return false;
-    }
-    if (!r.conflictos.isEmpty()) {
-        MsgBox(aviso(r, quien, enlaces), QMessageBox::Warning, QMessageBox::Ok, titulo);
-        return false;
-    }
-    return true;
+    if (!r.borradas.isEmpty())
+        return sinFila;
+    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, enlaces);
 }

@@ -28,11 +28,11 @@ public:
     // them knowingly. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
-    // guardar, with the refusal shown under "Atención": sinFila when the row
-    // is gone, the fields another PC changed (named as aviso does) otherwise.
-    // False when nothing was written.
-    bool guardarOAvisar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
-                        const QList<Enlace>& enlaces, const QString& sinFila);
+    // guardar, and the refusal the screen tells once its transaction is over:
+    // sinFila when the row is gone, the fields another PC changed (named as
+    // aviso does) otherwise. Empty when the changes were written.
+    QString guardarORechazar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
+                             const QList<Enlace>& enlaces, const QString& sinFila);
 
     // The refusal of a save that met another PC's change: each field by the
     // caption of its control.

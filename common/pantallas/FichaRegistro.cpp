@@ -1,0 +1,239 @@
+#include "common/pantallas/FichaRegistro.h"
+
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString Clave = QStringLiteral("legajo");
+
+enum { Guardar = 1, Cancelar };
+
+}
+
+FichaRegistro::FichaRegistro(const QString& nombre, const QString& tabla, QWidget* parent)
+    : Pantalla(nombre, parent), tabla_(tabla), cargado_(tabla, Clave)
+{
+}
+
+Database& FichaRegistro::base() const
+{
+    return Module1::BaseDatos;
+}
+
+void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramientas* registro,
+                                  BarraHerramientas* edicion)
+{
+    selector_ = selector;
+    edicion_ = edicion;
+    connect(selector_, &ComboAutocompletar::buscar, this, &FichaRegistro::buscar);
+    connect(selector_, &ComboAutocompletar::elegida, this, [this](int i) {
+        antesDeBuscar();
+        if (!cargar(selector_->itemData(i).toLongLong()))
+            MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    });
+    registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
+    edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
+}
+
+void FichaRegistro::buscar()
+{
+    antesDeBuscar();
+    const QVariant legajo = selector_->claveDelTexto(base(), consultaClave());
+    if (legajo.isNull() || !cargar(legajo.toLongLong()))
+        avisarNoValido();
+}
+
+void FichaRegistro::avisarNoValido()
+{
+    MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    selector_->setFocus();
+}
+
+bool FichaRegistro::cargar(qint64 legajo)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select * from %1 where legajo = ?").arg(Database::quoted(tabla_)), {legajo});
+    if (rs.eof())
+        return false;
+    LegajoCargado = legajo;
+    mostrar(rs);
+    cargado_.cargar(rs, valores());
+    cargado();
+    return true;
+}
+
+QVariant FichaRegistro::valor(const QString& columna) const
+{
+    for (const auto& [nombre, v] : valores()) {
+        if (nombre == columna)
+            return v;
+    }
+    return {};
+}
+
+bool FichaRegistro::editando() const
+{
+    return edicion_->boton(Guardar)->isEnabled();
+}
+
+void FichaRegistro::nuevo()
+{
+    ModoAlta = true;
+    prepararAlta();
+    alEditar_ = Enlace::valores(enlaces());
+}
+
+void FichaRegistro::modificar()
+{
+    if (!prepararModificacion())
+        return;
+    ModoAlta = false;
+    alEditar_ = Enlace::valores(enlaces());
+}
+
+void FichaRegistro::eliminar()
+{
+    if (selector_->currentText().isEmpty()) {
+        sinElegirParaEliminar();
+        return;
+    }
+    const QString pregunta = preguntaEliminar();
+    if (pregunta.isEmpty()) {
+        avisarNoValido();
+        return;
+    }
+    if (MsgBox(pregunta, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
+        != QMessageBox::Yes)
+        return;
+    try {
+        Transaction t(base());
+        borrar();
+        t.commit();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
+    eliminado();
+}
+
+QString FichaRegistro::escribir(const Valores& v)
+{
+    Transaction t(base());
+    if (ModoAlta) {
+        agregar(v);
+    } else {
+        const QString rechazo = cargado_.guardarORechazar(base(), LegajoCargado, v, quien(), enlaces(), noValido());
+        if (!rechazo.isEmpty())
+            return rechazo;
+        // Unchanged here, the key is the loaded one; changed, it was written.
+        derivados(valor(Clave).toLongLong());
+    }
+    t.commit();
+    return {};
+}
+
+void FichaRegistro::guardar()
+{
+    if (!validar())
+        return;
+    QString rechazo;
+    try {
+        rechazo = escribir(valores());
+    } catch (const DbError& e) {
+        if (e.isDuplicateKey())
+            claveRepetida();
+        else
+            MostrarErrorBase(e);
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    guardado(ModoAlta);
+}
+
+QString FichaRegistro::cambiosPendientes()
+{
+    if (!editando() || Enlace::valores(enlaces()) == alEditar_)
+        return {};
+    return nombreCambios();
+}
+
+bool FichaRegistro::guardarPendientes()
+{
+    guardar();
+    return !editando();
+}
+
+void FichaRegistro::colorDeDatos(QWidget* marco)
+{
+    QPalette cajas = marco->palette();
+    cajas.setColor(QPalette::Active, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    cajas.setColor(QPalette::Inactive, QPalette::Base, cajas.color(QPalette::ToolTipBase));
+    marco->setPalette(cajas);
+}
+
+void FichaRegistro::fila(QWidget* marco, QBoxLayout* destino, const QList<QPair<QString, QWidget*>>& celdas,
+                         const QList<int>& anchos)
+{
+    auto* h = new QHBoxLayout;
+    for (int i = 0; i < celdas.size(); ++i)
+        h->addWidget(Controles::conLeyenda(marco, celdas[i].first, celdas[i].second), anchos.value(i, 1));
+    destino->addLayout(h);
+}
+
+FichaRegistro::Domicilio FichaRegistro::domicilio(const std::function<QLineEdit*(const QString&)>& caja)
+{
+    Domicilio d{};
+    d.calle = caja(QStringLiteral("Calle"));
+    d.numero = caja(QStringLiteral("Num"));
+    d.piso = caja(QStringLiteral("Piso"));
+    d.dpto = caja(QStringLiteral("Dpto"));
+    d.codPost = caja(QStringLiteral("CodPost"));
+    d.localidad = caja(QStringLiteral("Localidad"));
+    d.provincia = caja(QStringLiteral("Provincia"));
+    return d;
+}
+
+void FichaRegistro::Domicilio::enFila(QWidget* marco, QBoxLayout* destino) const
+{
+    fila(marco, destino,
+         {{QStringLiteral("Domicilio - Calle"), calle}, {QStringLiteral("N°"), numero}, {QStringLiteral("Piso"), piso},
+          {QStringLiteral("Dpto."), dpto}, {QStringLiteral("C.P."), codPost}, {QStringLiteral("Localidad"), localidad}},
+         {6, 2, 1, 1, 2, 5});
+}
+
+FichaRegistro::Identidad FichaRegistro::identidad(QWidget* marco, const std::function<QLineEdit*(const QString&)>& caja)
+{
+    Identidad i{};
+    i.dni = caja(QStringLiteral("DNI"));
+    i.otorgado = caja(QStringLiteral("Otorgado"));
+    i.nacimiento = new FechaOpcional(QStringLiteral("Nacim"), marco);
+    i.lugar = caja(QStringLiteral("LugarNac"));
+    i.provincia = caja(QStringLiteral("ProvNac"));
+    i.nacionalidad = caja(QStringLiteral("Nacional"));
+    return i;
+}
+
+QPair<CajaFecha*, FechaOpcional*> FichaRegistro::ingresoYEgreso(QWidget* marco)
+{
+    auto* ingreso = new CajaFecha(QDate::currentDate(), marco);
+    ingreso->setObjectName(QStringLiteral("FIngreso"));
+    ingreso->setCalendarPopup(true);
+    auto* egreso = new FechaOpcional(QStringLiteral("FEgreso"), marco);
+    egreso->mostrarFecha(QDate::currentDate());
+    return {ingreso, egreso};
+}
