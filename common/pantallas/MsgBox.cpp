@@ -44,14 +44,26 @@ void Mensajes::instalarContestador(Contestador c)
     contestador() = std::move(c);
 }
 
+void Mensajes::faltaConEscrituraAbierta(const QString& que)
+{
+    // Under the tests' answerer the run stops, so the fault is found; before a
+    // person the window is shown all the same, since stopping would lose what
+    // the screen holds.
+    if (contestador())
+        qFatal("%s con una escritura abierta", qPrintable(que));
+    qCritical("%s con una escritura abierta", qPrintable(que));
+}
+
 QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono,
                                    QMessageBox::StandardButtons botones, const QString& titulo)
 {
     const Mensajes::Mensaje m{texto, titulo.isNull() ? Mensajes::TituloAplicacion : titulo, icono, botones};
     if (!Database::writing())
         return mostrar(m);
-    if (qPopulationCount(uint(botones.toInt())) > 1)
-        qFatal("Pregunta con una escritura abierta: %s", qPrintable(texto));
+    if (qPopulationCount(uint(botones.toInt())) > 1) {
+        Mensajes::faltaConEscrituraAbierta(QStringLiteral("Pregunta \"%1\"").arg(texto));
+        return mostrar(m);
+    }
     retenidos() << m;
     return QMessageBox::StandardButton(botones.toInt());
 }

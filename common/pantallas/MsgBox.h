@@ -10,7 +10,7 @@
 // No box is ever shown while a write transaction is open, since every other
 // workstation would wait on it: a message with one button is held and shown
 // as soon as the write is over (committed or rolled back); a question there
-// is a fault of the program and stops it.
+// is a fault of the program (Mensajes::faltaConEscrituraAbierta).
 QMessageBox::StandardButton MsgBox(const QString& texto,
                                    QMessageBox::Icon icono = QMessageBox::NoIcon,
                                    QMessageBox::StandardButtons botones = QMessageBox::Ok,
@@ -42,5 +42,9 @@ struct Mensaje {
 // real boxes.
 using Contestador = std::function<QMessageBox::StandardButton(const Mensaje&)>;
 void instalarContestador(Contestador contestador);
+
+// A question or window about to be shown while a write is open: a fault of the
+// program, which stops a test run and is logged before a person.
+void faltaConEscrituraAbierta(const QString& que);
 
 }

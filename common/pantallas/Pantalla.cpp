@@ -203,7 +203,7 @@ int Pantallas::mostrarModal(QDialog* pantalla)
 {
     // Every other workstation would wait on the window.
     if (Database::writing())
-        qFatal("Ventana %s abierta con una escritura abierta", qPrintable(pantalla->objectName()));
+        Mensajes::faltaConEscrituraAbierta(QStringLiteral("Ventana %1").arg(pantalla->objectName()));
     if (sinEspera()) {
         pantalla->setModal(true);
         pantalla->show();
