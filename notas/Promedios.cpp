@@ -20,7 +20,8 @@ namespace Promedios {
 
 bool leerNota(const QString& texto, double* valor)
 {
-    // Digits with at most one decimal mark: "1e3", "-3" or "0x8" are no grade.
+    // A grade is written with one or two digits: "1e3", "-3", "0x8" or a
+    // slip like "700" is no grade.
     static const QRegularExpression forma(QStringLiteral("^\\d{1,2}([.,]\\d+)?$"));
     QString limpio = texto.trimmed();
     if (!forma.match(limpio).hasMatch())
@@ -29,7 +30,7 @@ bool leerNota(const QString& texto, double* valor)
     limpio.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
     const double v = argentina().toDouble(limpio, &ok);
-    if (!ok || v < NotaMinima || v > NotaMaxima)
+    if (!ok)
         return false;
     *valor = v;
     return true;

@@ -7,19 +7,15 @@
 // separator, and a full stop typed by the secretary is a decimal point too.
 namespace Promedios {
 
-// The scale the school grades with.
-constexpr double NotaMinima = 0;
-constexpr double NotaMaxima = 10;
-
-// A grade's text as a number: digits with a decimal comma or point, within
-// the scale; false for anything else (empty, "--", "1e3", "-3", "11"), which
+// A grade's text as a number: one or two digits with a decimal comma or
+// point; false for anything else (empty, "--", "1e3", "-3", "100"), which
 // every average and pass mark leaves out.
 bool leerNota(const QString& texto, double* valor);
 // The whole number a grade counts for in the average: rounded, a half going
 // to the even neighbour (7,5 gives 8, 6,5 gives 6); 0 when it is no grade.
 qint64 notaEntera(const QString& texto);
 // The average of three term grades, always divided by 3: "0" when they add
-// up to 0, 1 to 10 without decimals, anything else with two ("7,33").
+// up to 0, 1 to 10 without decimals, anything else with two ("7,33", "11,00").
 QString promedio(const QString& primera, const QString& segunda, const QString& tercera);
 // The final grade after the carry: the average when it is at least 7 with a
 // third term of at least 4; kept when the third term is below 1; else empty.

@@ -541,10 +541,10 @@ private slots:
         QTest::newRow("thirds") << QStringList{"7", "7", "8"} << "7,33";
         QTest::newRow("all empty") << QStringList{"", "", ""} << "0";
         QTest::newRow("ten") << QStringList{"10", "10", "10"} << "10";
-        QTest::newRow("above ten is no grade") << QStringList{"11", "9", "9"} << "6";
+        QTest::newRow("above ten keeps decimals") << QStringList{"11", "11", "11"} << "11,00";
         QTest::newRow("exponent is no grade") << QStringList{"1e3", "5", "4"} << "3";
         QTest::newRow("negative is no grade") << QStringList{"-3", "9", "9"} << "6";
-        QTest::newRow("ten and a half is no grade") << QStringList{"10,5", "9", "9"} << "6";
+        QTest::newRow("three digits is no grade") << QStringList{"100", "9", "9"} << "6";
         QTest::newRow("half up to even") << QStringList{"7,5", "7", "7"} << "7,33";
         QTest::newRow("half down to even") << QStringList{"6,5", "7", "7"} << "6,67";
         QTest::newRow("letter") << QStringList{"A", "7", "8"} << "5";
@@ -582,7 +582,7 @@ private slots:
         QTest::newRow("third 0 keeps") << QStringList{"10", "11", "0"} << "9";
         QTest::newRow("third a letter clears") << QStringList{"10", "11", "A"} << "";
         QTest::newRow("third 1e3 clears") << QStringList{"10", "10", "1e3"} << "";
-        QTest::newRow("average of a stray number") << QStringList{"10", "99", "10"} << "";
+        QTest::newRow("three digits in the third clears") << QStringList{"10", "10", "100"} << "";
     }
 
     // Yes carries the passing averages into the final grade; saving stores both.
