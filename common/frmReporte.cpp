@@ -2,6 +2,7 @@
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
+#include "common/pantallas/DialogoArchivos.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/report/Composicion.h"
 #include "common/report/Instalacion.h"
@@ -9,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -165,9 +165,15 @@ QString carpetaPdf()
 
 void frmReporte::guardarComoPdf()
 {
-    QString ruta = QFileDialog::getSaveFileName(this, QStringLiteral("Guardar como PDF"),
-                                                QDir(carpetaPdf()).filePath(nombrePdfPorDefecto()),
-                                                QStringLiteral("Documentos PDF (*.pdf)"));
+    DialogoArchivos dialogo(this);
+    dialogo.setWindowTitle(QStringLiteral("Guardar como PDF"));
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilter(QStringLiteral("Documentos PDF (*.pdf)"));
+    dialogo.setDirectory(carpetaPdf());
+    dialogo.selectFile(nombrePdfPorDefecto());
+    if (dialogo.exec() != QDialog::Accepted)
+        return;
+    QString ruta = dialogo.selectedFiles().value(0);
     if (ruta.isEmpty())
         return;
     ultimaCarpetaPdf() = QFileInfo(ruta).absolutePath();

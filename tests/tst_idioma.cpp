@@ -2,8 +2,10 @@
 
 #include "certificados/Constancias.h"
 #include "common/Programa.h"
+#include "common/frmReporte.h"
 #include "mantenimiento/Backup.h"
 
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -77,12 +80,7 @@ private slots:
     {
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
-        QFile copia(app.ruta(QStringLiteral("14_12_2026.bak")));
-        QVERIFY(copia.open(QIODevice::WriteOnly));
-        copia.write("x");
-        copia.flush();
-        QVERIFY(copia.setFileTime(QDateTime(QDate(2025, 11, 14), QTime(15, 4)), QFileDevice::FileModificationTime));
-        copia.close();
+        archivoDeFechaConocida(app.ruta(QStringLiteral("14_12_2026.bak")));
         app.respuestas = {QMessageBox::Yes};
         QPointer<Backup> w = new Backup;
         w->show();
@@ -93,14 +91,7 @@ private slots:
                 auto* dialogo = qobject_cast<QFileDialog*>(d);
                 QVERIFY(dialogo);
                 filtros << dialogo->nameFilters();
-                auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
-                QCOMPARE(lista->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Última modificación"));
-                const QModelIndex raiz = lista->rootIndex();
-                QTRY_VERIFY(lista->model()->rowCount(raiz) > 0);
-                for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
-                    if (lista->model()->index(i, 0, raiz).data().toString() == QLatin1String("14_12_2026.bak"))
-                        fechas << lista->model()->index(i, 3, raiz).data().toString();
-                }
+                fechas << fechaEnLaLista(dialogo, QStringLiteral("14_12_2026.bak"));
                 dialogo->reject();
             });
             clic(w, boton);
@@ -109,6 +100,52 @@ private slots:
         QCOMPARE(fechas, (QStringList{"14/11/25 15:04", "14/11/25 15:04"}));
         QCOMPARE(filtros, (QList<QStringList>{copiaDeSeguridad, copiaDeSeguridad}));
         delete w.data();
+    }
+
+    void dialogoDelPdf()
+    {
+        AppTemporal app;
+        QTemporaryDir casa;
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        archivoDeFechaConocida(QDir(casa.path()).filePath(QStringLiteral("boletin.pdf")));
+        frmReporte ventana(QStringLiteral("ListadosxCurso"));
+        QString fecha;
+        alAbrirseModal([&](QWidget* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            QVERIFY(dialogo);
+            fecha = fechaEnLaLista(dialogo, QStringLiteral("boletin.pdf"));
+            dialogo->reject();
+        });
+        ventana.findChild<QAction*>(QStringLiteral("accPdf"))->trigger();
+        qputenv("HOME", home);
+        QCOMPARE(fecha, QStringLiteral("14/11/25 15:04"));
+    }
+
+private:
+    static void archivoDeFechaConocida(const QString& ruta)
+    {
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly));
+        archivo.write("x");
+        archivo.flush();
+        QVERIFY(archivo.setFileTime(QDateTime(QDate(2025, 11, 14), QTime(15, 4)), QFileDevice::FileModificationTime));
+    }
+
+    // The date column of a file dialog's list, under its Spanish header, for one file.
+    static QString fechaEnLaLista(QFileDialog* dialogo, const QString& archivo)
+    {
+        auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (lista->model()->headerData(3, Qt::Horizontal).toString() != QStringLiteral("Última modificación"))
+            return QStringLiteral("<encabezado %1>").arg(lista->model()->headerData(3, Qt::Horizontal).toString());
+        const QModelIndex raiz = lista->rootIndex();
+        if (!QTest::qWaitFor([&] { return lista->model()->rowCount(raiz) > 0; }))
+            return QStringLiteral("<lista vacía>");
+        for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
+            if (lista->model()->index(i, 0, raiz).data().toString() == archivo)
+                return lista->model()->index(i, 3, raiz).data().toString();
+        }
+        return QStringLiteral("<no está %1>").arg(archivo);
     }
 };
 
