@@ -58,22 +58,10 @@ void escuela()
     Module1::AnioActivoSistema = 2024;
 }
 
-// The screen at the office PCs' size, in front and taking keys.
-template <typename T>
-T* mostrar(T* w)
-{
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(1366, 768);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("la ventana no se activó");
-    return w;
-}
 
 Notas* abrirNotas()
 {
-    return mostrar(new Notas);
+    return mostrarEnOficina(new Notas);
 }
 
 // Types a value through the grid's cell editor, as the user does, and
@@ -303,7 +291,7 @@ private slots:
         for (int orden = 1; orden <= 16; ++orden)
             agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion"},
                         {curso, orden, QStringLiteral("Materia %1").arg(orden)});
-        auto* w = mostrar(new OtrosForm);
+        auto* w = mostrarEnOficina(new OtrosForm);
         clic(w, "Toolbar1(5)");
         elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
         auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
@@ -338,7 +326,7 @@ private slots:
         escuela();
         QWidget* w = Pantallas::crear(QStringLiteral("Listados"));
         QVERIFY(w);
-        mostrar(w);
+        mostrarEnOficina(w);
         elegir(w, QStringLiteral("TipodeListados"), control<QComboBox>(w, "TipodeListados")->itemText(2));
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
         auto* g = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
@@ -370,7 +358,7 @@ private slots:
         Pantallas::fijarSinEspera(true);
         alumno100101();
         db().exec(QStringLiteral("insert into califanual (legajo, apellido, codmateria) values (100101, 'PAZ', 'm')"));
-        auto* w = mostrar(new Alumnos);
+        auto* w = mostrarEnOficina(new Alumnos);
         elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
         QCOMPARE(w->LegajoCargado, qint64(100101));
         clic(w, QStringLiteral("Modificar"));
@@ -398,7 +386,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* w = mostrar(new Alumnos);
+        auto* w = mostrarEnOficina(new Alumnos);
         elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
         clic(w, QStringLiteral("Modificar"));
 
@@ -434,7 +422,7 @@ private slots:
         Pantallas::fijarSinEspera(true);
         agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "telefono", "calle", "nombrescompletos"},
                     {12, "LUNA", "Eva", "4000", "Mitre 1", "LUNA Eva | Legajo: 12"});
-        auto* w = mostrar(new FrmDocentes);
+        auto* w = mostrarEnOficina(new FrmDocentes);
         elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
         QCOMPARE(w->LegajoCargado, qint64(12));
         clic(w, QStringLiteral("Toolbar2(2)"));
@@ -469,7 +457,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* ficha = mostrar(new Alumnos);
+        auto* ficha = mostrarEnOficina(new Alumnos);
         elegirEn(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
         clic(ficha, QStringLiteral("Command1"));
         QWidget* w = pantalla(QStringLiteral("Familia"));
@@ -534,14 +522,14 @@ private slots:
         OtraTerminal otra;
         QWidget* w = nullptr;
         if (ficha == QLatin1String("docente")) {
-            w = mostrar(new FrmDocentes);
+            w = mostrarEnOficina(new FrmDocentes);
             elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
             clic(w, QStringLiteral("Toolbar2(2)"));
             otra.exec(QStringLiteral("update docentes set telefono = '4222' where legajo = 12"));
             tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));
             clic(w, QStringLiteral("Toolbar1(1)"));
         } else {
-            w = mostrar(new Alumnos);
+            w = mostrarEnOficina(new Alumnos);
             elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
             if (ficha == QLatin1String("alumno")) {
                 clic(w, QStringLiteral("Modificar"));
@@ -572,7 +560,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* w = mostrar(new Alumnos);
+        auto* w = mostrarEnOficina(new Alumnos);
         elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
         clic(w, QStringLiteral("Modificar"));
         tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));

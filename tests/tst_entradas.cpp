@@ -33,13 +33,7 @@ void alumno100101()
 // chooser's list and "Modificar" pressed.
 Alumnos* modificar100101()
 {
-    auto* w = new Alumnos;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(1366, 768);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("la ventana no se activó");
+    auto* w = mostrarEnOficina(new Alumnos);
     auto* c = control<QComboBox>(w, QStringLiteral("ComboAlumnos"));
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
     auto* lista = c->findChild<QListView*>();
@@ -76,13 +70,7 @@ void tipearFecha(QDateEdit* fecha, const QString& digitos)
 // chooser's list and "Modificar" pressed.
 FrmDocentes* modificarDocente12()
 {
-    auto* w = new FrmDocentes;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(1366, 768);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("la ventana no se activó");
+    auto* w = mostrarEnOficina(new FrmDocentes);
     auto* c = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
     QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
     auto* lista = c->findChild<QListView*>();

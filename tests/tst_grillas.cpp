@@ -30,23 +30,12 @@ void escuela()
     Module1::AnioActivoSistema = 2024;
 }
 
-QWidget* mostrar(QWidget* w)
-{
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->resize(1366, 768);
-    w->show();
-    w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
-        qWarning("la ventana no se activó");
-    return w;
-}
-
 // Each editable grid of the program, loaded with course 1AS as a user loads it.
 QTableWidget* abrirGrilla(const QString& cual)
 {
     QWidget* w = nullptr;
     if (cual == QLatin1String("notas") || cual == QLatin1String("boletin")) {
-        w = mostrar(new Notas);
+        w = mostrarEnOficina(new Notas);
         if (cual == QLatin1String("boletin"))
             clic(w, QStringLiteral("MenuNotas(5)"));
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
@@ -57,11 +46,11 @@ QTableWidget* abrirGrilla(const QString& cual)
         return control<QTableWidget>(w, cual == QLatin1String("notas") ? "MSFlexGrid1" : "MSFlexGrid2");
     }
     if (cual == QLatin1String("fechas")) {
-        w = mostrar(new OtrosForm);
+        w = mostrarEnOficina(new OtrosForm);
         clic(w, "Toolbar1(5)");
         elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
     } else {
-        w = mostrar(Pantallas::crear(QStringLiteral("Listados")));
+        w = mostrarEnOficina(Pantallas::crear(QStringLiteral("Listados")));
         elegir(w, QStringLiteral("TipodeListados"), control<QComboBox>(w, "TipodeListados")->itemText(2));
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
     }

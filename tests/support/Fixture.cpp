@@ -114,6 +114,17 @@ static bool activarVentana(QWidget* w)
     return true;
 }
 
+QWidget* mostrarEnOficina(QWidget* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->resize(1366, 768);
+    w->show();
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("la ventana no se activó");
+    return w;
+}
+
 void enfocar(QWidget* w)
 {
     QVERIFY2(activarVentana(w), qPrintable(QStringLiteral("%1 no se activa").arg(w->window()->objectName())));

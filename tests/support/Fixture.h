@@ -81,6 +81,16 @@ QString correrHastaParar(const QString& programa, const QStringList& argumentos)
 // The texts of a list row, column by column.
 QStringList filaLista(QTreeWidgetItem* fila);
 
+// Shows the window at the office PCs' size (1366×768), in front and taking
+// keys; it is deleted when closed.
+QWidget* mostrarEnOficina(QWidget* w);
+template <typename T>
+T* mostrarEnOficina(T* w)
+{
+    mostrarEnOficina(static_cast<QWidget*>(w));
+    return w;
+}
+
 // The open top-level screen of that name, or null.
 QWidget* pantalla(const QString& nombre);
 
