@@ -36,6 +36,21 @@ QString textoDe(QWidget* raiz, const QString& nombre)
 
 }
 
+// A first start's application folder; with enDatos the school's file is in
+// a data folder of its own that the institution record names. Its path.
+QString baseDeLaEscuela(AppTemporal& app, bool enDatos)
+{
+    if (!Inicio::prepararCarpetaAplicacion())
+        qFatal("no se prepara la carpeta de la aplicación");
+    if (!enDatos)
+        return app.ruta("Db.mdb");
+    QDir().mkpath(app.ruta("datos"));
+    const QString ruta = app.ruta("datos/Db.mdb");
+    Inicio::crearBasePrincipal(ruta);
+    escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
+    return ruta;
+}
+
 class PruebasInicio : public QObject {
     Q_OBJECT
 
@@ -188,14 +203,7 @@ private slots:
         QFETCH(bool, enDatos);
         QFETCH(QString, estado);
         AppTemporal app(false);
-        QVERIFY(Inicio::prepararCarpetaAplicacion());
-        QString ruta = app.ruta("Db.mdb");
-        if (enDatos) {
-            QVERIFY(QDir().mkpath(app.ruta("datos")));
-            ruta = app.ruta("datos/Db.mdb");
-            Inicio::crearBasePrincipal(ruta);
-            escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
-        }
+        const QString ruta = baseDeLaEscuela(app, enDatos);
         if (estado == QLatin1String("vacia") || estado == QLatin1String("ajena")) {
             QFile::remove(ruta);
             Database db;
@@ -256,14 +264,7 @@ private slots:
     {
         QFETCH(bool, enDatos);
         AppTemporal app(false);
-        QVERIFY(Inicio::prepararCarpetaAplicacion());
-        QString ruta = app.ruta("Db.mdb");
-        if (enDatos) {
-            QVERIFY(QDir().mkpath(app.ruta("datos")));
-            ruta = app.ruta("datos/Db.mdb");
-            Inicio::crearBasePrincipal(ruta);
-            escribirLicencia(app.ruta("Db.mdb"), {{"rutabase", app.ruta("datos")}});
-        }
+        const QString ruta = baseDeLaEscuela(app, enDatos);
         {
             Database db;
             QVERIFY(db.open(ruta));
