@@ -230,6 +230,7 @@ QWidget* Alumnos::construirDatos()
     pie->addWidget(previas);
     pie->addStretch(1);
     columna->addLayout(pie);
+    columna->addStretch(1);
 
     auto* conSanciones = new QWidget(this);
     auto* v = new QVBoxLayout(conSanciones);

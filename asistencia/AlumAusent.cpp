@@ -61,12 +61,15 @@ void AlumAusent::construir()
     Label1->setFont(titulo);
     Label1->setStyleSheet(QStringLiteral("color: darkblue"));
 
+    // Room for a 60-character name and its course: brothers and sisters
+    // differ only at the end of the line.
+    const int ancho = fontMetrics().horizontalAdvance(QString(72, QLatin1Char('n')));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
-    Ausente->setMinimumWidth(380);
+    Ausente->setMinimumWidth(ancho);
     connect(Ausente, &ComboAutocompletar::buscar, this, &AlumAusent::buscar);
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
     MAus->setFrameShape(QFrame::Box);
-    MAus->setMinimumWidth(380);
+    MAus->setMinimumWidth(ancho);
     for (QWidget* w : {static_cast<QWidget*>(Ausente), static_cast<QWidget*>(MAus)})
         w->setStyleSheet(QStringLiteral("background-color: palette(tooltip-base)"));
     TextId = Controles::caja(this, QStringLiteral("TextId"));

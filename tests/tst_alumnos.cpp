@@ -10,6 +10,7 @@
 #include "common/pantallas/FechaOpcional.h"
 #include "shell/Legajos.h"
 
+#include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -100,6 +101,23 @@ class PruebasAlumnos : public QObject {
 
 private slots:
     void init() { Pantallas::fijarSinEspera(true); }
+
+    // At the office size every caption sits on its box, whatever room the
+    // rows get.
+    void leyendasSobreSusCajas()
+    {
+        AppTemporal app;
+        Alumnos* w = mostrarEnOficina(new Alumnos);
+        for (const char* nombre : {"Apellido", "Nombres", "DNI", "Calle", "Localidad", "Provincia", "Observ"}) {
+            QWidget* caja = control(w, QLatin1String(nombre));
+            const QLabel* leyenda = caja->parentWidget()->findChild<QLabel*>();
+            QVERIFY2(leyenda, nombre);
+            // A label taller than its text shows the text centred, away from the box.
+            const int hueco = caja->geometry().top() - leyenda->geometry().top() - leyenda->sizeHint().height();
+            QVERIFY2(hueco >= 0 && hueco <= 4, qPrintable(QStringLiteral("%1: %2 px").arg(nombre).arg(hueco)));
+        }
+        w->close();
+    }
 
     void claves_data()
     {

@@ -474,6 +474,35 @@ private slots:
         QCOMPARE(app.mensajes.size(), 0);
     }
 
+    // A 60-character name with its course reads whole in the chooser and,
+    // once entered, in the change dialog: siblings differ only at the end.
+    void nombreLargoEntero()
+    {
+        AppTemporal app;
+        escuela();
+        Pantallas::fijarSinEspera(true);
+        const QString apellido = QStringLiteral("BUSTAMANTE ECHEVERRÍA DE LA VEGA");
+        const QString nombres = QStringLiteral("María de los Ángeles Solana");
+        alumno(105, apellido, nombres, QStringLiteral("1AS"));
+        QWidget padre;
+        auto* d = new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, 1, &padre);
+        Pantallas::mostrarModal(d);
+        escribir(d, QStringLiteral("Ausente"), nomcomp(apellido, nombres));
+        auto* combo = control<QComboBox>(d, QStringLiteral("Ausente"));
+        QCOMPARE(combo->currentText(), nomcomp(apellido, nombres));
+        QVERIFY(combo->lineEdit()->fontMetrics().horizontalAdvance(combo->currentText())
+                < combo->lineEdit()->contentsRect().width() - 4);
+        clic(d, QStringLiteral("Agregar"));
+        auto* cambio = new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase"),
+                                       entradas().first()[0].toLongLong()},
+                                      2, &padre);
+        Pantallas::mostrarModal(cambio);
+        auto* nombre = control<QLabel>(cambio, QStringLiteral("MAus"));
+        QCOMPARE(nombre->text(), nomcomp(apellido, nombres));
+        QVERIFY(nombre->fontMetrics().horizontalAdvance(nombre->text()) <= nombre->contentsRect().width());
+        QCOMPARE(app.mensajes.size(), 0);
+    }
+
     // Changing keeps the entry; a late arrival already there refuses it.
     void cambiaATarde()
     {

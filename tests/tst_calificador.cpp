@@ -6,6 +6,7 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/report/Composicion.h"
+#include "common/report/ModeloPagina.h"
 #include "notas/Notas.h"
 #include "common/frmReporte.h"
 
@@ -43,6 +44,26 @@ void notas(qint64 legajo)
         agregarFila(QStringLiteral("califanual"), {"legajo", "codmateria", "asignatura", "nota1", "nota10"},
                     {legajo, QString::number(k), QStringLiteral("Materia %1").arg(k), QStringLiteral("7"),
                      QStringLiteral("%1").arg(k)});
+}
+
+// How many texts reading so have a rule to write on just under them,
+// starting inside their width and running at least 30 mm.
+int conRenglon(const Informe::Pagina& pagina, const QString& texto)
+{
+    int n = 0;
+    for (const Informe::TextoEnPagina& t : pagina.textos) {
+        if (t.texto.trimmed() != texto)
+            continue;
+        for (const Informe::LineaEnPagina& l : pagina.lineas) {
+            const QLineF& r = l.linea;
+            if (r.dy() == 0 && r.y1() >= t.rect.bottom() - 1 && r.y1() - t.rect.bottom() < 3 && r.x1() > t.rect.left()
+                && r.x1() < t.rect.right() && r.x2() - r.x1() >= 30) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
 }
 
 }
@@ -175,7 +196,8 @@ private slots:
     }
 
     // An odd course leaves a card without a student: it comes headed with
-    // the course and the subjects, ready to fill in by hand.
+    // the course and the subjects, with rules for the name, D.N.I. and legajo,
+    // ready to fill in by hand.
     void tarjetaEnBlancoEncabezada()
     {
         ::alumnos(3);
@@ -194,6 +216,12 @@ private slots:
         QCOMPARE(planos.count(QStringLiteral("Curso 1° A")), 2);
         QCOMPARE(planos.count(QStringLiteral("Materia 16")), 2);
         QVERIFY(!planos.contains(QStringLiteral("Curso °")));
+        const Informe::Pagina& ultima = documento.paginas.last();
+        QCOMPARE(conRenglon(ultima, QStringLiteral("Alumno/a:")), 1);
+        QCOMPARE(conRenglon(ultima, QStringLiteral("D.N.I.")), 1);
+        QCOMPARE(conRenglon(ultima, QStringLiteral("Legajo")), 1);
+        QCOMPARE(conRenglon(ultima, QStringLiteral("Alumno/a: ALU03 Ana")), 0);
+        QCOMPARE(conRenglon(documento.paginas.first(), QStringLiteral("Alumno/a: ALU01 Ana")), 0);
     }
 
     // No set holds 53: refused before any print table changes.

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -503,6 +504,49 @@ private slots:
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
             ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + QTest::currentDataTag()
                                 + QStringLiteral(".pdf"));
+        cerrarReporte();
+    }
+
+    void pocosAusentes_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("entrada");
+        QTest::newRow("ParteD") << "Clase y Tarde" << "Clase";
+        QTest::newRow("ParteD2") << "Computación" << "Computación";
+    }
+
+    // A usual day, two absent and one late, in a school without a logo: the
+    // lines without a name carry no number, the school's name starts at the
+    // margin, and both signatures are captioned on one line.
+    void pocosAusentes()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(QString, entrada);
+        AppTemporal app;
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion = ?"),
+                                {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
+        curso(QStringLiteral("1AS"));
+        agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+        for (const QString& n : nombres(QStringLiteral("AUS"), 2))
+            ::entrada(n.section(' ', 0, 0), entrada);
+        ::entrada(QStringLiteral("TAR01"), QStringLiteral("Tarde"));
+        QWidget* w = abrir(1);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS"));
+        elegir(w, QStringLiteral("ListaTipoAsist"), tipo);
+        clic(w, QStringLiteral("btonImprimir"));
+        QVERIFY(ventanaReporte());
+        const Informe::Pagina& pagina = ventanaReporte()->documento().paginas.first();
+        const QStringList planos = pagina.textosPlanos();
+        QCOMPARE(planos.count(QStringLiteral("1.")), 2);
+        QCOMPARE(planos.count(QStringLiteral("2.")), 1);
+        QVERIFY(!planos.contains(QStringLiteral("3.")));
+        QHash<QString, QRectF> lugar;
+        for (const Informe::TextoEnPagina& t : pagina.textos)
+            lugar.insert(t.texto, t.rect);
+        QCOMPARE(lugar.value(QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")).left(),
+                 lugar.value(QStringLiteral("HORARIO DEL DÍA")).left());
+        QCOMPARE(lugar.value(QStringLiteral("Firma Regente/Director/a")).top(),
+                 lugar.value(QStringLiteral("Preceptor/a")).top());
         cerrarReporte();
     }
 

@@ -98,6 +98,8 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
     texto->setPalette(azul);
     columna->addWidget(texto);
     columna->addWidget(caja);
+    // A taller row keeps the caption on its box, the room goes below.
+    columna->addStretch(1);
     return celda;
 }
 
