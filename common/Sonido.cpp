@@ -1,43 +1,18 @@
 #include "common/Sonido.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "common/Modulo.h"
+
 #include <QMetaObject>
 #include <QObject>
-
-#ifndef Q_OS_WIN
-#include <dlfcn.h>
-#endif
 
 namespace Sonido {
 namespace {
 
 using Creador = QObject* (*)(const QString&);
 
-// The module sits beside this library.
-QString carpetaDelPrograma()
-{
-#ifdef Q_OS_WIN
-    return QCoreApplication::applicationDirPath();
-#else
-    Dl_info info;
-    if (dladdr(reinterpret_cast<void*>(&crear), &info) && info.dli_fname)
-        return QFileInfo(QFile::decodeName(info.dli_fname)).absolutePath();
-    return QCoreApplication::applicationDirPath();
-#endif
-}
-
 Creador creador()
 {
-    static const Creador f = [] {
-        QLibrary modulo(QDir(carpetaDelPrograma()).filePath(QStringLiteral("kolmo_sonido")));
-        const auto resuelto = reinterpret_cast<Creador>(modulo.resolve("kolmoCrearSonido"));
-        if (!resuelto)
-            qWarning("No se puede cargar el sonido: %s", qPrintable(modulo.errorString()));
-        return resuelto;
-    }();
+    static const Creador f = reinterpret_cast<Creador>(Modulo::funcion("kolmo_sonido", "kolmoCrearSonido"));
     return f;
 }
 

@@ -2,10 +2,7 @@
 
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
-
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "common/Modulo.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -18,6 +15,16 @@ constexpr int Iteraciones = 600000;
 constexpr int LargoSal = 16;
 constexpr int LargoHash = 32;
 
+// The hash comes from the crypto module, loaded on the first password.
+template <typename F>
+F cifrado(const char* nombre)
+{
+    const auto f = reinterpret_cast<F>(Modulo::funcion("kolmo_cifrado", nombre));
+    if (!f)
+        throw DbError(DbError::Otro, QStringLiteral("No se pudo cifrar la contraseña."));
+    return f;
+}
+
 int& contadorDerivaciones()
 {
     static int n = 0;
@@ -29,16 +36,19 @@ QByteArray derivar(const QString& clave, const QByteArray& sal, int iteraciones)
     ++contadorDerivaciones();
     const QByteArray texto = clave.toUtf8();
     QByteArray hash(LargoHash, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()),
-                          int(sal.size()), iteraciones, EVP_sha256(), LargoHash,
-                          reinterpret_cast<unsigned char*>(hash.data())) != 1)
+    using Derivar = int (*)(const char*, int, const unsigned char*, int, int, unsigned char*, int);
+    static const auto f = cifrado<Derivar>("kolmoDerivarClave");
+    if (f(texto.constData(), int(texto.size()), reinterpret_cast<const unsigned char*>(sal.constData()), int(sal.size()),
+          iteraciones, reinterpret_cast<unsigned char*>(hash.data()), LargoHash) != 1)
         throw DbError(DbError::Otro, QStringLiteral("No se pudo cifrar la contraseña."));
     return hash;
 }
 
 bool iguales(const QByteArray& a, const QByteArray& b)
 {
-    return a.size() == b.size() && CRYPTO_memcmp(a.constData(), b.constData(), size_t(a.size())) == 0;
+    using Iguales = int (*)(const void*, const void*, size_t);
+    static const auto f = cifrado<Iguales>("kolmoIguales");
+    return a.size() == b.size() && f(a.constData(), b.constData(), size_t(a.size())) == 1;
 }
 
 }
@@ -46,7 +56,9 @@ bool iguales(const QByteArray& a, const QByteArray& b)
 QString cifrar(const QString& clave)
 {
     QByteArray sal(LargoSal, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(sal.data()), LargoSal) != 1)
+    using Azar = int (*)(unsigned char*, int);
+    static const auto azar = cifrado<Azar>("kolmoAzar");
+    if (azar(reinterpret_cast<unsigned char*>(sal.data()), LargoSal) != 1)
         throw DbError(DbError::Otro, QStringLiteral("No se pudo generar la sal de la contraseña."));
     return QStringList{Prefijo, QString::number(Iteraciones), QString::fromLatin1(sal.toBase64()),
                        QString::fromLatin1(derivar(clave, sal, Iteraciones).toBase64())}
