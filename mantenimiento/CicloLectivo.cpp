@@ -62,22 +62,26 @@ QList<Blanqueo> enUnaTransaccion(Database& db, Pasos pasos)
 int moverAlumnos(Database& db, const Pasaje& par)
 {
     const bool egresan = par.destino == Egresados;
+    const QDate hoy = QDate::currentDate();
     Recordset rs(db);
     // The selection is settled here: a student rewritten by this pair is not
     // visited again, even when the target is the source.
     AbrirAlumnosAPasar(rs, par.origen);
+    // Columns by name once, not once a student.
+    auto columna = [&rs](const char* nombre) { return rs.fieldIndex(QLatin1String(nombre)); };
+    const int apellido = columna("apellido"), nombres = columna("nombres"), curso = columna("curso"),
+              descripcion = columna("DescripCurso"), nomcomp = columna("nomcomp"), fegreso = columna("fegreso"),
+              activo = columna("activo");
     int movidos = 0;
     for (; !rs.eof(); rs.moveNext()) {
         rs.edit();
         if (egresan) {
-            rs.setField(QStringLiteral("fegreso"), QDate::currentDate());
-            rs.setField(QStringLiteral("activo"), false);
+            rs.setField(fegreso, hoy);
+            rs.setField(activo, false);
         }
-        rs.setField(QStringLiteral("curso"), par.destino);
-        rs.setField(QStringLiteral("DescripCurso"), par.descDestino);
-        rs.setField(QStringLiteral("nomcomp"),
-                    ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
-                                          rs.field(QStringLiteral("nombres")).toText(), par.destino));
+        rs.setField(curso, par.destino);
+        rs.setField(descripcion, par.descDestino);
+        rs.setField(nomcomp, ClavesAlumno::nomcomp(rs.field(apellido).toText(), rs.field(nombres).toText(), par.destino));
         rs.update();
         ++movidos;
         pasarPor(Paso::AlumnoMovido);

@@ -109,6 +109,10 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool hasRow
         names_ << name;
         index_.insert(name.toLower(), i - first);
     }
+    // A name asked as the query spells it is found without lowering it first:
+    // loops that set fields by name row after row ask the same names.
+    for (const QString& name : std::as_const(names_))
+        index_.insert(name, index_.value(name.toLower()));
     const int n = int(names_.size());
     while (q.next()) {
         Row row;
@@ -193,7 +197,8 @@ void Recordset::moveLast()
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    return index_.value(name.toLower(), -1);
+    const auto tal = index_.constFind(name);
+    return tal != index_.cend() ? *tal : index_.value(name.toLower(), -1);
 }
 
 void Recordset::requireCurrent() const
