@@ -683,14 +683,15 @@ private slots:
         Module1::BaseDatos.exec(QStringLiteral("update Licencia set anioactivo=2025"));
         QCOMPARE(valor(Module1::BaseDatos, QStringLiteral("select anioactivo from Licencia")), QStringLiteral("2025"));
 
-        // The workstation that restores has its own connection; this one keeps Module1's.
+        // The screen is open on this workstation when the other one restores;
+        // that one has its own connection, this one keeps Module1's.
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = Pantallas::crear(QStringLiteral("AActivo"));
+        w->show();
         Database restauradora;
         QVERIFY(restauradora.open(base));
         const QString resguardo = CopiaBase::restaurar(restauradora, copia);
 
-        Pantallas::fijarSinEspera(true);
-        QWidget* w = Pantallas::crear(QStringLiteral("AActivo"));
-        w->show();
         QApplication::setActiveWindow(w);
         auto* anio = control<QLineEdit>(w, QStringLiteral("Text1"));
         QTest::mouseClick(anio, Qt::LeftButton);
@@ -723,6 +724,7 @@ private slots:
         QTest::newRow("copia de seguridad") << "copia";
         QTest::newRow("impresión") << "impresion";
         QTest::newRow("restauración") << "restauracion";
+        QTest::newRow("otra pantalla") << "pantalla";
     }
 
     void lecturaTrasRestauracionAjena()
@@ -764,6 +766,10 @@ private slots:
             QVERIFY(!dialogo);
         } else if (operacion == QLatin1String("restauracion")) {
             restaurar(app, w, propia);
+        } else if (operacion == QLatin1String("pantalla")) {
+            // A screen opened afterwards would show the replaced school.
+            QVERIFY(!Pantallas::crear(QStringLiteral("Alumnos")));
+            QVERIFY(!pantalla(QStringLiteral("Alumnos")));
         } else {
             auto* tipo = control<QComboBox>(w, QStringLiteral("TipoCon"));
             tipo->setCurrentIndex(0);

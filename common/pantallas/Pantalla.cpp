@@ -1,5 +1,6 @@
 #include "common/pantallas/Pantalla.h"
 
+#include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/MsgBox.h"
@@ -186,8 +187,10 @@ Pantalla* Pantallas::crear(const QString& nombre)
 void Pantallas::construirAvisando(const std::function<void()>& construir)
 {
     // A screen reads what it shows while it is built; when the shared file
-    // is busy the user is told and stays where he was.
+    // is busy, or another PC has put a restored one in its place, the user is
+    // told and stays where he was.
     try {
+        Module1::BaseDatos.checkNotReplaced();
         construir();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
