@@ -123,6 +123,14 @@ void alumno100101()
                 {1001, "GÓMEZ", "4000-0000"});
 }
 
+// The student file at the office size with Ana PAZ loaded from the chooser.
+Alumnos* fichaDeAna()
+{
+    auto* w = mostrarEnOficina(new Alumnos);
+    elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+    return w;
+}
+
 QStringList columnaTabla(const QString& sql, const QString& columna)
 {
     QStringList valores;
@@ -358,8 +366,7 @@ private slots:
         Pantallas::fijarSinEspera(true);
         alumno100101();
         db().exec(QStringLiteral("insert into califanual (legajo, apellido, codmateria) values (100101, 'PAZ', 'm')"));
-        auto* w = mostrarEnOficina(new Alumnos);
-        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        auto* w = fichaDeAna();
         QCOMPARE(w->LegajoCargado, qint64(100101));
         clic(w, QStringLiteral("Modificar"));
 
@@ -386,8 +393,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* w = mostrarEnOficina(new Alumnos);
-        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        auto* w = fichaDeAna();
         clic(w, QStringLiteral("Modificar"));
 
         OtraTerminal otra;
@@ -457,8 +463,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* ficha = mostrarEnOficina(new Alumnos);
-        elegirEn(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        auto* ficha = fichaDeAna();
         clic(ficha, QStringLiteral("Command1"));
         QWidget* w = pantalla(QStringLiteral("Familia"));
         QVERIFY(w);
@@ -529,8 +534,7 @@ private slots:
             tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));
             clic(w, QStringLiteral("Toolbar1(1)"));
         } else {
-            w = mostrarEnOficina(new Alumnos);
-            elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+            w = fichaDeAna();
             if (ficha == QLatin1String("alumno")) {
                 clic(w, QStringLiteral("Modificar"));
                 otra.exec(QStringLiteral("update alumnos set telefono = '4666-9999' where legajo = 100101"));
@@ -560,8 +564,7 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         alumno100101();
-        auto* w = mostrarEnOficina(new Alumnos);
-        elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        auto* w = fichaDeAna();
         clic(w, QStringLiteral("Modificar"));
         tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
 
