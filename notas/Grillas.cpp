@@ -1,6 +1,7 @@
 #include "notas/Grillas.h"
 
 #include "common/datos/DbError.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QColor>
 #include <QHash>
@@ -84,7 +85,9 @@ void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor)
         celda(g, fila, columna, valor, Qt::AlignCenter);
 }
 
-static QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
+namespace {
+
+QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas)
 {
     QHash<qint64, QString> alumnos;
     for (int fila = 0; fila < grilla->rowCount(); ++fila)
@@ -100,16 +103,15 @@ static QString conflictos(const Cambios::Resultado& r, QTableWidget* grilla, con
 }
 
 QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
-                     const QString& hecho, const QString& filasBorradas, const QString& celdas)
+                     const TextosGuardado& textos)
 {
     const int perdidas = int(r.borradas.size());
-    QString aviso = perdidas == 0
-        ? hecho
-        : hecho + QStringLiteral(", salvo %1 alumno/s ").arg(perdidas) + filasBorradas
-            + QStringLiteral(" desde otra terminal.");
+    QString aviso = perdidas == 0 ? textos.hecho
+                                  : textos.hecho + QStringLiteral(", salvo %1 alumno/s ").arg(perdidas)
+            + textos.filasBorradas + QStringLiteral(" desde otra terminal.");
     if (!r.conflictos.isEmpty())
-        aviso += (perdidas == 0 ? QStringLiteral(", salvo ") : QStringLiteral("\nTampoco se guardaron ")) + celdas
-            + QStringLiteral(", que otra terminal cambió después de que se cargó la planilla:\n")
+        aviso += (perdidas == 0 ? QStringLiteral(", salvo ") : QStringLiteral("\nTampoco se guardaron "))
+            + textos.celdas + QStringLiteral(", que otra terminal cambió después de que se cargó la planilla:\n")
             + conflictos(r, grilla, columnas);
     return aviso;
 }
@@ -132,6 +134,29 @@ QString sinRelectura(const DbError& error)
     return QStringLiteral("\n\nLa planilla no pudo leerse de nuevo y puede no mostrar lo guardado: vuelva a "
                           "cargarla para verlo.\n")
         + error.text();
+}
+
+}
+
+void avisarGuardado(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
+                    const TextosGuardado& textos, const std::function<void()>& leer)
+{
+    const bool completa = r.borradas.isEmpty() && r.conflictos.isEmpty();
+    // Worded while the grid still holds the rows the message names.
+    QString aviso = completa ? textos.entera : avisoParcial(r, grilla, columnas, textos);
+    bool releida = true;
+    const int fila = grilla->currentRow();
+    const int columna = grilla->currentColumn();
+    try {
+        leer();
+        reponerRetenidas(r, grilla, columnas);
+        grilla->setCurrentCell(fila, columna);
+    } catch (const DbError& e) {
+        releida = false;
+        aviso += sinRelectura(e);
+    }
+    MsgBox(aviso, completa && releida ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok,
+           textos.titulo);
 }
 
 }

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-class DbError;
+#include <functional>
+
 class QColor;
 class QTableWidget;
 class QWidget;
@@ -37,17 +38,23 @@ void celda(QTableWidget* g, int fila, int columna, const QString& texto, Qt::Ali
 // An erased grade is an empty text, never a null one.
 QString texto(QTableWidget* g, int fila, int columna);
 void ponerTexto(QTableWidget* g, int fila, int columna, const QString& valor);
-// What a save that did not write everything says: hecho ("La Planilla se ha
-// actualizado"), then the students whose rows another workstation deleted
-// (filasBorradas: "cuya fila de notas fue borrada") and the cells it changed
-// (celdas: "estas notas"), each by its student's name and its column's title
-// in the grid (columnas start at grid column 2).
-QString avisoParcial(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
-                     const QString& hecho, const QString& filasBorradas, const QString& celdas);
-// After a save the grid is read again from the file: the cells the save held
-// back show this workstation's value again, as the message says.
-void reponerRetenidas(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas);
-// What a save's message adds when the grid could not be read again.
-QString sinRelectura(const DbError& error);
+// What a grid's save says: entera when it wrote everything; otherwise hecho
+// ("La Planilla se ha actualizado"), then the students whose rows another
+// workstation deleted (filasBorradas: "cuya fila de notas fue borrada") and
+// the cells it changed (celdas: "estas notas"), each by its student's name
+// and its column's title in the grid (columnas start at grid column 2).
+struct TextosGuardado {
+    QString entera;
+    QString hecho;
+    QString filasBorradas;
+    QString celdas;
+    QString titulo;
+};
+// After a save: the grid read again from the file by leer, the cells the save
+// held back showing this workstation's value again and the current cell kept;
+// then one message that says what was saved and whether the grid could be
+// read again.
+void avisarGuardado(const Cambios::Resultado& r, QTableWidget* grilla, const QStringList& columnas,
+                    const TextosGuardado& textos, const std::function<void()>& leer);
 
 }

@@ -214,25 +214,12 @@ void PaginaDatosBoletin::GuardarDatosBoletin()
         MostrarErrorBase(e);
         return;
     }
-    const bool completa = r.borradas.isEmpty() && r.conflictos.isEmpty();
-    // Worded while the grid still holds the rows the message names.
-    QString aviso = completa ? QStringLiteral("La planilla ha sido actualizada con éxito")
-                             : avisoParcial(r, MSFlexGrid2, columnas, QStringLiteral("La planilla ha sido actualizada"),
-                                            QStringLiteral("cuyos datos fueron borrados"),
-                                            QStringLiteral("estos datos"));
-    bool releida = true;
-    const int fila = MSFlexGrid2->currentRow();
-    const int columna = MSFlexGrid2->currentColumn();
-    try {
-        // What is stored now shows, other workstations' figures included.
-        CargarGrillaBoletin();
-        reponerRetenidas(r, MSFlexGrid2, columnas);
-        MSFlexGrid2->setCurrentCell(fila, columna);
-    } catch (const DbError& e) {
-        releida = false;
-        aviso += sinRelectura(e);
-    }
-    MsgBox(aviso, completa && releida ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    // What is stored now shows, other workstations' figures included.
+    avisarGuardado(r, MSFlexGrid2, columnas,
+                   {QStringLiteral("La planilla ha sido actualizada con éxito"),
+                    QStringLiteral("La planilla ha sido actualizada"), QStringLiteral("cuyos datos fueron borrados"),
+                    QStringLiteral("estos datos"), Atencion},
+                   [this] { CargarGrillaBoletin(); });
 }
 
 void PaginaDatosBoletin::FormatoGrillaBoletin()

@@ -219,21 +219,16 @@ void PaginaNotasCurso::GuardarNotas()
         MostrarErrorBase(e);
         return;
     }
-    const bool completa = r.borradas.isEmpty() && r.conflictos.isEmpty();
-    // Worded while the grid still holds the rows the message names.
-    QString aviso = completa ? QStringLiteral("La Planilla se ha actualizado")
-                             : avisoParcial(r, MSFlexGrid1, columnas, QStringLiteral("La Planilla se ha actualizado"),
-                                            QStringLiteral("cuya fila de notas fue borrada"),
-                                            QStringLiteral("estas notas"));
-    bool releida = true;
-    try {
-        releer(r, columnas);
-    } catch (const DbError& e) {
-        releida = false;
-        aviso += sinRelectura(e);
-    }
-    MsgBox(aviso, completa && releida ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok,
-           QStringLiteral("Atencion"));
+    // What is stored now shows, other workstations' grades included.
+    avisarGuardado(r, MSFlexGrid1, columnas,
+                   {QStringLiteral("La Planilla se ha actualizado"), QStringLiteral("La Planilla se ha actualizado"),
+                    QStringLiteral("cuya fila de notas fue borrada"), QStringLiteral("estas notas"),
+                    QStringLiteral("Atencion")},
+                   [this] {
+                       Recordset notas(base());
+                       notas.openQuery(consultaCargada, parametrosCargados);
+                       llenarGrilla(notas);
+                   });
     // The grades kept back still differ from what is stored.
     CambiosSinGuardar = !r.conflictos.isEmpty();
 }
@@ -260,19 +255,6 @@ Cambios::Resultado PaginaNotasCurso::escribirNotas(const QStringList& columnas)
                     claves);
     }
     return notasCargadas.guardar(base());
-}
-
-// After a save the grid shows what is stored, other workstations' grades
-// included; the cells the save held back show this workstation's value again.
-void PaginaNotasCurso::releer(const Cambios::Resultado& r, const QStringList& columnas)
-{
-    const int fila = MSFlexGrid1->currentRow();
-    const int columna = MSFlexGrid1->currentColumn();
-    Recordset notas(base());
-    notas.openQuery(consultaCargada, parametrosCargados);
-    llenarGrilla(notas);
-    reponerRetenidas(r, MSFlexGrid1, columnas);
-    MSFlexGrid1->setCurrentCell(fila, columna);
 }
 
 void PaginaNotasCurso::alPromediar()

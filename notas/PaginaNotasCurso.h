@@ -55,7 +55,6 @@ public:
 private:
     void llenarGrilla(Recordset& notas);
     Cambios::Resultado escribirNotas(const QStringList& columnas);
-    void releer(const Cambios::Resultado& r, const QStringList& columnas);
     void alPromediar();
     void alImprimirPlanilla();
     void llenarPlanilla(Database& db, const QStringList& encabezado) const;
