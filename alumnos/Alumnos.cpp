@@ -573,11 +573,12 @@ QString Alumnos::quien() const
 void Alumnos::agregar(const Valores& valores)
 {
     const QString nomcomp =
-        ClavesAlumno::nomcomp(valor(QStringLiteral("apellido")).toString(), valor(QStringLiteral("nombres")).toString(),
-                              Curso->text());
+        ClavesAlumno::nomcomp(valorDe(valores, QStringLiteral("apellido")).toString(),
+                              valorDe(valores, QStringLiteral("nombres")).toString(), Curso->text());
     Fila::agregar(base(), QStringLiteral("alumnos"),
                   Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
-    Fila::agregar(base(), QStringLiteral("familia"), {{QStringLiteral("familia"), valor(QStringLiteral("familia"))}});
+    Fila::agregar(base(), QStringLiteral("familia"),
+                  {{QStringLiteral("familia"), valorDe(valores, QStringLiteral("familia"))}});
 }
 
 void Alumnos::claveRepetida()

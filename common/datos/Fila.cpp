@@ -5,6 +5,15 @@
 
 #include <QStringList>
 
+QVariant valorDe(const Valores& valores, const QString& columna)
+{
+    for (const auto& [nombre, valor] : valores) {
+        if (nombre == columna)
+            return valor;
+    }
+    return {};
+}
+
 namespace Fila {
 namespace {
 

@@ -10,6 +10,8 @@ class Recordset;
 
 // The values of one row, column by column, by the columns' names.
 using Valores = QList<QPair<QString, QVariant>>;
+// The value given for that column; null when none is.
+QVariant valorDe(const Valores& valores, const QString& columna);
 
 // One row of a table keyed by its counter column "id", written with one
 // statement by its key in a transaction of its own (a savepoint inside the

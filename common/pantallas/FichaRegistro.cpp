@@ -76,11 +76,7 @@ bool FichaRegistro::cargar(qint64 legajo)
 
 QVariant FichaRegistro::valor(const QString& columna) const
 {
-    for (const auto& [nombre, v] : valores()) {
-        if (nombre == columna)
-            return v;
-    }
-    return {};
+    return valorDe(valores(), columna);
 }
 
 bool FichaRegistro::editando() const
@@ -138,7 +134,7 @@ QString FichaRegistro::escribir(const Valores& v)
         if (!rechazo.isEmpty())
             return rechazo;
         // Unchanged here, the key is the loaded one; changed, it was written.
-        derivados(valor(Clave).toLongLong());
+        derivados(valorDe(v, Clave).toLongLong());
     }
     t.commit();
     return {};
