@@ -2,10 +2,12 @@
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
+#include "alumnos/CopiaAlumno.h"
 #include "alumnos/Familia.h"
 #include "alumnos/ListaAlumnos.h"
 #include "alumnos/Sancion.h"
 #include "common/Module1.h"
+#include "common/Seguimiento.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
@@ -15,8 +17,6 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
-#include "alumnos/CopiaAlumno.h"
-#include "common/Seguimiento.h"
 
 #include <QCheckBox>
 #include <QComboBox>

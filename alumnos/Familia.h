@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/pantallas/Enlace.h"
-#include "common/pantallas/RegistroCargado.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 

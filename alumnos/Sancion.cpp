@@ -1,11 +1,11 @@
 #include "alumnos/Sancion.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/PalabraSancion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"

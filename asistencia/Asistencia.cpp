@@ -1,5 +1,4 @@
 #include "asistencia/Asistencia.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "asistencia/AlumAusent.h"
@@ -10,6 +9,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notas/EleccionImpresion.h"
 #include "common/datos/Fila.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QList>
 #include <QString>

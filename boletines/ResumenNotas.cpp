@@ -1,12 +1,12 @@
 #include "boletines/ResumenNotas.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "notas/EleccionImpresion.h"
 #include "boletines/FilaBoletin.h"
 #include "boletines/MateriasImpresas.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "notas/ConsultasNotas.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QStringList>
 

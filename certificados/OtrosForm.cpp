@@ -1,18 +1,18 @@
 #include "certificados/OtrosForm.h"
-#include "common/pantallas/CajaFecha.h"
 #include "certificados/PanelesOtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
 #include "common/Impresion.h"
-#include "notas/EleccionImpresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,6 @@
 #include "certificados/OtrosForm.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "notas/EleccionImpresion.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/PanelesOtrosForm.h"
 #include "common/Fechas.h"
@@ -11,11 +9,13 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
+#include "notas/EleccionImpresion.h"
 #include "notas/Promedios.h"
 
 #include <QComboBox>

@@ -1,5 +1,4 @@
 #include "certificados/OtrosForm.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
@@ -11,6 +10,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/FichaInstitucion.h"

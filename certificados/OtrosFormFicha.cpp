@@ -1,7 +1,7 @@
 #include "certificados/OtrosForm.h"
-#include "common/Fechas.h"
 #include "certificados/PanelesOtrosForm.h"
 
+#include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"

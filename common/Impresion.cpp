@@ -1,10 +1,10 @@
 #include "common/Impresion.h"
 
+#include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/frmReporte.h"
-#include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 

@@ -1,9 +1,9 @@
 #include "incentivos/SeccionAusencias.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"

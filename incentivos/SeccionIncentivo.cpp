@@ -1,5 +1,4 @@
 #include "incentivos/SeccionIncentivo.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "common/Fechas.h"
 #include "common/Impresion.h"
@@ -7,6 +6,7 @@
 #include "common/Moneda.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"

@@ -1,10 +1,10 @@
 #include "incentivos/SeccionInforme.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"

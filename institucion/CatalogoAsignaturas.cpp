@@ -1,6 +1,7 @@
 #include "institucion/CatalogoAsignaturas.h"
 
 #include "common/Module1.h"
+#include "common/Seguimiento.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
@@ -8,7 +9,6 @@
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
-#include "common/Seguimiento.h"
 #include "institucion/MateriaRenombrada.h"
 
 #include <QComboBox>

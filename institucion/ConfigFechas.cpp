@@ -1,12 +1,12 @@
 #include "institucion/ConfigFechas.h"
-#include "common/pantallas/CajaFecha.h"
 
-#include "common/pantallas/FechaOpcional.h"
-#include "common/datos/Fila.h"
 #include "common/Module1.h"
-#include "common/pantallas/MsgBox.h"
+#include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QGridLayout>
 #include <QLabel>

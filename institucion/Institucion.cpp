@@ -1,12 +1,12 @@
 #include "institucion/Institucion.h"
 
 #include "common/Avisos.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
-#include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Navegacion.h"
-#include "common/datos/Recordset.h"
 #include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 

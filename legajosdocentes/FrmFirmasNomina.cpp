@@ -1,8 +1,8 @@
 #include "legajosdocentes/FrmFirmas.h"
-#include "common/pantallas/CajaFecha.h"
 
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"

@@ -2,7 +2,6 @@
 #include "listados/TiposListado.h"
 
 #include "alumnos/ConsultasAlumnos.h"
-#include "notas/EleccionImpresion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -14,6 +13,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "institucion/ListaCursos.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,9 +7,9 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Navegacion.h"
 #include "institucion/ConsultasCursos.h"
 #include "mantenimiento/CicloLectivo.h"
-#include "common/pantallas/Navegacion.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "notas/Notas.h"
 
 #include "common/Impresion.h"
-#include "common/datos/Recordset.h"
 #include "common/Module1.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"

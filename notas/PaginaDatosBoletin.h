@@ -1,7 +1,7 @@
 #pragma once
 
-#include "notas/EleccionImpresion.h"
 #include "common/datos/Cambios.h"
+#include "notas/EleccionImpresion.h"
 
 #include <QObject>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "shell/Clave.h"
 
+#include "common/Modulo.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
-#include "common/Modulo.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "shell/Conexion.h"
 
 #include "common/Archivos.h"
-#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
-#include "common/pantallas/MsgBox.h"
 #include "common/Programa.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
 #include "shell/Inicio.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "shell/Inicio.h"
 
 #include "common/Archivos.h"
-#include "common/datos/Esquema.h"
 #include "common/Module1.h"
-#include "common/pantallas/MsgBox.h"
+#include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/MsgBox.h"
 #include "common/report/Instalacion.h"
 #include "institucion/FichaInstitucion.h"
 #include "shell/Clave.h"

@@ -1,18 +1,18 @@
 #include "shell/MenuPrinc.h"
 
 #include "common/Avisos.h"
-#include "common/pantallas/Controles.h"
 #include "common/Fechas.h"
-#include "common/pantallas/Iconos.h"
 #include "common/Module1.h"
-#include "common/pantallas/MsgBox.h"
-#include "common/pantallas/Pantalla.h"
 #include "common/Programa.h"
-#include "common/datos/Recordset.h"
 #include "common/Timbre.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/Iconos.h"
+#include "common/pantallas/MsgBox.h"
+#include "common/pantallas/Navegacion.h"
+#include "common/pantallas/Pantalla.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
-#include "common/pantallas/Navegacion.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -346,10 +346,9 @@ void MenuPrinc::salirDelSistema()
     TerminarPrograma();
 }
 
-// The open screens the program's end closes, the newest first: a screen
-// opened over another closes before it, the teacher file open beside the menu
-// after those opened over the menu. False when one stays open: its user chose
-// to stay with changes not saved, and the program goes on.
+// The open screens the program's end closes, each at the turn its folder gave
+// it, the teacher file open beside the menu last. False when one stays open:
+// its user chose to stay with changes not saved, and the program goes on.
 bool MenuPrinc::cerrarPantallas()
 {
     for (const QPointer<Pantalla>& pantalla : Pantallas::abiertasAlTerminar()) {

@@ -1,6 +1,6 @@
 #include "common/pantallas/Navegacion.h"
-#include "shell/Configuracion.h"
 #include "shell/Conexion.h"
+#include "shell/Configuracion.h"
 #include "shell/Inicio.h"
 #include "shell/TablasShell.h"
 #include "shell/Usuarios.h"

@@ -1,12 +1,12 @@
 #include "shell/Usuarios.h"
 
-#include "common/pantallas/Controles.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
-#include "shell/Clave.h"
 #include "common/pantallas/Navegacion.h"
+#include "shell/Clave.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

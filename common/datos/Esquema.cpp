@@ -1,8 +1,8 @@
 #include "common/datos/Esquema.h"
 
 #include "common/datos/Collation.h"
-#include "common/datos/DbError.h"
 #include "common/datos/Database.h"
+#include "common/datos/DbError.h"
 
 #include <QHash>
 #include <QSet>

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSet>
 #include <QStyle>
 #include <QTimer>
 
