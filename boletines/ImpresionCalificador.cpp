@@ -90,8 +90,7 @@ QVariantList asignaturasDelCurso(Database& db)
 
 // Heads the left or right cards that have no student with the given values
 // and the course's subject names.
-void encabezarEnBlanco(Database& db, bool derecha, QList<QPair<QString, QVariant>> valores,
-                       const QVariantList& asignaturas)
+void encabezarEnBlanco(Database& db, bool derecha, Valores valores, const QVariantList& asignaturas)
 {
     const auto columnasDerecha = Calificador::columnasDerecha();
     for (int k = 0; k < Calificador::Materias; ++k) {
@@ -102,15 +101,10 @@ void encabezarEnBlanco(Database& db, bool derecha, QList<QPair<QString, QVariant
         }
         valores << qMakePair(columna, asignaturas.at(k));
     }
-    QStringList asignaciones;
-    QVariantList parametros;
-    for (const auto& [columna, valor] : valores) {
-        asignaciones << Database::quoted(columna) + QStringLiteral(" = ?");
-        parametros << valor;
-    }
-    db.exec(QStringLiteral("update Calificador set %1 where coalesce(%2, '') = ''")
-                .arg(asignaciones.join(QLatin1Char(',')), derecha ? QStringLiteral("LegajoB") : QStringLiteral("Legajo")),
-            parametros);
+    Fila::modificarDonde(db, QStringLiteral("Calificador"), valores,
+                         QStringLiteral("coalesce(%1, '') = ''")
+                             .arg(derecha ? QStringLiteral("LegajoB") : QStringLiteral("Legajo")),
+                         {});
 }
 
 QList<QPair<QString, QString>> mismas(const QStringList& nombres)
