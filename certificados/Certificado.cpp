@@ -213,7 +213,8 @@ void Certificado::pasarNotas()
                         {QStringLiteral("ordenmat"), ranura.field(QStringLiteral("ordenmat")).value()},
                         {QStringLiteral("asignatura"), ranura.field(QStringLiteral("asignacion")).value()}};
         double nota = 0;
-        if (Promedios::leerNota(notas.field(QStringLiteral("nota10")).toText(), &nota)) {
+        if (Promedios::leerNota(notas.field(QStringLiteral("nota10")).toText(), Promedios::RangoCertificado,
+                                &nota)) {
             const bool marzo = !notas.field(QStringLiteral("nota9")).toText().isEmpty();
             valores << qMakePair(QStringLiteral("nota"), notas.field(QStringLiteral("nota10")).value())
                     << qMakePair(QStringLiteral("notaletras"), QVariant(ConvertirNotaLetras(nota)))

@@ -61,7 +61,7 @@ bool confirmar(const QString& pregunta)
 bool vaAlActa(const QString& promedio, const QString& tercerTrimestre)
 {
     double a = 0;
-    Promedios::leerNota(promedio, &a);
+    Promedios::leerNota(promedio, Promedios::RangoGrilla, &a);
     const qint64 t = Promedios::notaEntera(tercerTrimestre);
     return (a < 7 || t < 4) && a >= 1;
 }

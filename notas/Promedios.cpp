@@ -18,7 +18,7 @@ QLocale argentina()
 
 namespace Promedios {
 
-bool leerNota(const QString& texto, double* valor)
+bool leerNota(const QString& texto, Rango rango, double* valor)
 {
     // A grade is written with one or two digits: "1e3", "-3", "0x8" or a
     // slip like "700" is no grade.
@@ -30,7 +30,7 @@ bool leerNota(const QString& texto, double* valor)
     limpio.replace(QLatin1Char('.'), QLatin1Char(','));
     bool ok = false;
     const double v = argentina().toDouble(limpio, &ok);
-    if (!ok)
+    if (!ok || v < rango.desde || v >= rango.hasta)
         return false;
     *valor = v;
     return true;
@@ -39,7 +39,7 @@ bool leerNota(const QString& texto, double* valor)
 qint64 notaEntera(const QString& texto)
 {
     double v = 0;
-    if (!leerNota(texto, &v))
+    if (!leerNota(texto, RangoGrilla, &v))
         return 0;
     // The default rounding mode sends a half to the even neighbour.
     return qint64(std::nearbyint(v));
@@ -63,12 +63,12 @@ QString definitiva(const QString& tercera, const QString& promedioTexto, const Q
     if (tercera.isEmpty())
         return QStringLiteral("");
     double t3 = 0;
-    if (!leerNota(tercera, &t3))
+    if (!leerNota(tercera, RangoGrilla, &t3))
         return QStringLiteral("");
     if (t3 < 1)
         return actual;
     double a = 0;
-    if (leerNota(promedioTexto, &a) && a >= 7 && t3 >= 4)
+    if (leerNota(promedioTexto, RangoGrilla, &a) && a >= 7 && t3 >= 4)
         return promedioTexto;
     return QStringLiteral("");
 }

@@ -7,10 +7,21 @@
 // separator, and a full stop typed by the secretary is a decimal point too.
 namespace Promedios {
 
+// The grades a reader takes: from desde up to, not including, hasta.
+struct Rango {
+    double desde;
+    double hasta;
+};
+// The grade grid, its averages and pass marks and the exam record take any
+// grade written with one or two digits, 11 and above included.
+inline constexpr Rango RangoGrilla{0, 100};
+// The certificate writes a grade only below 11.
+inline constexpr Rango RangoCertificado{0, 11};
+
 // A grade's text as a number: one or two digits with a decimal comma or
-// point; false for anything else (empty, "--", "1e3", "-3", "100"), which
-// every average and pass mark leaves out.
-bool leerNota(const QString& texto, double* valor);
+// point, within the caller's range; false for anything else (empty, "--",
+// "1e3", "-3", "100", or 11 for the certificate), which the caller leaves out.
+bool leerNota(const QString& texto, Rango rango, double* valor);
 // The whole number a grade counts for in the average: rounded, a half going
 // to the even neighbour (7,5 gives 8, 6,5 gives 6); 0 when it is no grade.
 qint64 notaEntera(const QString& texto);

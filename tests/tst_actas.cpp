@@ -385,6 +385,14 @@ private slots:
         QTest::newRow("promedio 0,5") << "0,5" << "2" << false;
         QTest::newRow("promedio vacío") << "" << "2" << false;
         QTest::newRow("promedio 1") << "1" << "9" << true;
+        QTest::newRow("promedio 0") << "0" << "2" << false;
+        QTest::newRow("promedio 10 con tercero 3") << "10" << "3" << true;
+        QTest::newRow("promedio 11 aprobado") << "11" << "4" << false;
+        QTest::newRow("promedio 11,00 con tercero 3") << "11,00" << "3" << true;
+        QTest::newRow("tercero 0") << "8" << "0" << true;
+        QTest::newRow("tercero 1") << "8" << "1" << true;
+        QTest::newRow("tercero 10") << "8" << "10" << false;
+        QTest::newRow("tercero 11") << "8" << "11" << false;
         QTest::newRow("promedio con blancos") << " 5 " << "9" << true;
     }
 

@@ -123,6 +123,38 @@ private slots:
         QCOMPARE(lineas(), esperadas);
     }
 
+    void rangoDeLaNota_data()
+    {
+        QTest::addColumn<QString>("definitiva");
+        QTest::addColumn<QStringList>("columnas");
+        const QStringList sinNota{"", "", "", "", "", "", ""};
+        auto con = [](const QString& nota, const QString& letras) {
+            return QStringList{nota, letras, "Regular", "Diciembre", "2027", "En este establecimiento", ""};
+        };
+        QTest::newRow("0") << "0" << con("0", "");
+        QTest::newRow("1") << "1" << con("1", "Uno 00");
+        QTest::newRow("10") << "10" << con("10", "Diez");
+        QTest::newRow("10,99") << "10,99" << con("10,99", "Diez 99");
+        QTest::newRow("11") << "11" << sinNota;
+        QTest::newRow("11,0") << "11,0" << sinNota;
+        QTest::newRow("12") << "12" << sinNota;
+        QTest::newRow("99") << "99" << sinNota;
+    }
+
+    // Only a grade below 11 goes on the certificate with its words; from 11 up
+    // the line has the subject alone.
+    void rangoDeLaNota()
+    {
+        QFETCH(QString, definitiva);
+        QFETCH(QStringList, columnas);
+        nota(1, QStringLiteral("1"), definitiva);
+        clic(w, "Toolbar1(1)");
+        elegirTipo(w, QStringLiteral("Masivo"));
+        clic(w, "GENERAPASAJE");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han Actualizdo los Datos"});
+        QCOMPARE(lineas(), (QList<QStringList>{QStringList{"1", "1", "1A", "1", "1", "Materia 1"} + columnas}));
+    }
+
     void notaEnLetras_data()
     {
         QTest::addColumn<double>("nota");
