@@ -51,9 +51,8 @@ PaginaNotasCurso::PaginaNotasCurso(EleccionesNotas& elecciones, QWidget* ventana
     Text1 = new QLineEdit(ventana);
     Text1->setObjectName(QStringLiteral("Text1"));
     editor1 = new EditorCelda(MSFlexGrid1, Text1, {0, 1});
-    // Only the grade grid marks unsaved grades: every key in its box, and a
-    // cell changed by a key that never reached the box.
-    connect(editor1, &EditorCelda::teclaEnCaja, this, [this] { CambiosSinGuardar = true; });
+    // Only the grade grid marks unsaved grades, and only a cell whose text
+    // changed: a box opened and closed with nothing typed changes nothing.
     connect(editor1, &EditorCelda::celdaCambiada, this, [this] { CambiosSinGuardar = true; });
 }
 
@@ -279,7 +278,6 @@ void PaginaNotasCurso::alPromediar()
 
 void PaginaNotasCurso::alImprimirPlanilla()
 {
-    editor1->confirmar();
     preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?"));
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
@@ -344,6 +342,8 @@ void PaginaNotasCurso::llenarPlanilla(Database& db, const QStringList& encabezad
 
 bool PaginaNotasCurso::preguntarGuardar(const QString& antesDe)
 {
+    // A grade still in the box is a change only once it differs from its cell.
+    editor1->confirmar();
     if (!CambiosSinGuardar)
         return true;
     if (MsgBox(QStringLiteral("No se han guardado los cambios en las calificaciones.") + QChar(13) + antesDe,

@@ -542,6 +542,11 @@ private slots:
         QTest::newRow("all empty") << QStringList{"", "", ""} << "0";
         QTest::newRow("ten") << QStringList{"10", "10", "10"} << "10";
         QTest::newRow("above ten keeps decimals") << QStringList{"11", "11", "11"} << "11,00";
+        QTest::newRow("zeros") << QStringList{"0", "0", "0"} << "0";
+        QTest::newRow("ones") << QStringList{"1", "1", "1"} << "1";
+        QTest::newRow("a zero and ones") << QStringList{"0", "1", "1"} << "0,67";
+        QTest::newRow("eleven counts") << QStringList{"11", "10", "9"} << "10";
+        QTest::newRow("ninety-nine counts") << QStringList{"99", "0", "0"} << "33,00";
         QTest::newRow("exponent is no grade") << QStringList{"1e3", "5", "4"} << "3";
         QTest::newRow("negative is no grade") << QStringList{"-3", "9", "9"} << "6";
         QTest::newRow("three digits is no grade") << QStringList{"100", "9", "9"} << "6";
@@ -580,6 +585,10 @@ private slots:
         QTest::newRow("8 with third 3") << QStringList{"10", "11", "3"} << "";
         QTest::newRow("third empty") << QStringList{"10", "11", ""} << "";
         QTest::newRow("third 0 keeps") << QStringList{"10", "11", "0"} << "9";
+        QTest::newRow("third 1 clears") << QStringList{"10", "10", "1"} << "";
+        QTest::newRow("third 10") << QStringList{"10", "10", "10"} << "10";
+        QTest::newRow("third 11 passes") << QStringList{"10", "10", "11"} << "10,33";
+        QTest::newRow("average 11 carried") << QStringList{"11", "11", "11"} << "11,00";
         QTest::newRow("third a letter clears") << QStringList{"10", "11", "A"} << "";
         QTest::newRow("third 1e3 clears") << QStringList{"10", "10", "1e3"} << "";
         QTest::newRow("three digits in the third clears") << QStringList{"10", "10", "100"} << "";
@@ -620,6 +629,55 @@ private slots:
         QVERIFY(w->porCurso().CambiosSinGuardar);
         clic(w, QStringLiteral("btonCerrar"));
         QCOMPARE(app.textosMensajes().last(), Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?");
+    }
+
+    void celdaAbiertaYCerrada_data()
+    {
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("pregunta");
+        QTest::addColumn<QString>("guardada");
+        QTest::newRow("Enter, Esc") << QStringList{"Enter", "Esc"} << false << "8";
+        QTest::newRow("Enter, Enter") << QStringList{"Enter", "Enter"} << false << "8";
+        QTest::newRow("Esc, Esc") << QStringList{"Esc", "Esc"} << false << "8";
+        QTest::newRow("Esc, Enter") << QStringList{"Esc", "Enter"} << false << "8";
+        QTest::newRow("blank, Down") << QStringList{"Blanco", "Abajo"} << false << "8";
+        QTest::newRow("the same grade typed") << QStringList{"8", "Enter"} << false << "8";
+        QTest::newRow("typed, then Esc drops it") << QStringList{"Enter", "5", "Esc"} << false << "8";
+        QTest::newRow("typed, Enter") << QStringList{"Enter", "5", "Enter"} << true << "85";
+        QTest::newRow("typed, left open") << QStringList{"Esc", "Borrar", "7"} << true << "7";
+        QTest::newRow("erased on the grid") << QStringList{"Suprimir"} << true << "";
+    }
+
+    // Opening a cell and closing it with nothing typed is no change: closing
+    // the screen then asks nothing. A changed grade, committed or still in
+    // the box, is asked about and saved on Yes.
+    void celdaAbiertaYCerrada()
+    {
+        QFETCH(QStringList, pasos);
+        QFETCH(bool, pregunta);
+        AppTemporal app;
+        Escuela e;
+        Notas* w = mostrarEnOficina(abrir());
+        cargar(w, QStringLiteral("Lengua"));
+        db().exec(QStringLiteral("update califanual set nota1 = '8' where legajo = 101"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        clicEnCelda(grilla(w), filaDe(w, QStringLiteral("BRAVO Ana")), 2);
+        static const QHash<QString, Qt::Key> teclas{{"Enter", Qt::Key_Return}, {"Esc", Qt::Key_Escape},
+                                                    {"Blanco", Qt::Key_Space}, {"Abajo", Qt::Key_Down},
+                                                    {"Borrar", Qt::Key_Backspace}, {"Suprimir", Qt::Key_Delete}};
+        for (const QString& paso : pasos) {
+            if (teclas.contains(paso))
+                pulsar(teclas.value(paso));
+            else
+                teclear(paso);
+        }
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("btonCerrar"));
+        const QStringList esperados = pregunta ? QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada}
+                                               : QStringList{};
+        QCOMPARE(app.textosMensajes(), esperados);
+        QVERIFY(w->cerrada());
+        QTEST(notasDe(101, "nota1").value(0), "guardada");
     }
 
     void datosBoletin_data()
