@@ -148,6 +148,11 @@ QWidget* Alumnos::construirDatos()
     LegF->setAlignment(Qt::AlignCenter);
     LegI = caja(QStringLiteral("LegI"), 2);
     Legajo = caja(QStringLiteral("Legajo"));
+    // The legajo is composed from the family and individual boxes: this box
+    // only shows what a save stores.
+    Legajo->setReadOnly(true);
+    connect(LegF, &QLineEdit::textChanged, this, &Alumnos::mostrarLegajo);
+    connect(LegI, &QLineEdit::textChanged, this, &Alumnos::mostrarLegajo);
     Apellido = caja(QStringLiteral("Apellido"));
     Apellido->setToolTip(QStringLiteral("Apellido Completo del Alumno"));
     Nombres = caja(QStringLiteral("Nombres"));
@@ -367,13 +372,23 @@ void Alumnos::mostrar(Recordset& rs)
     for (const Enlace& e : std::as_const(enlaces_))
         e.mostrar(rs.field(e.columna()));
     const QString familia = rs.field(QStringLiteral("familia")).toText();
-    const QString individuo = QStringLiteral("%1").arg(rs.field(QStringLiteral("individuo")).toInt(), 2, 10,
-                                                       QLatin1Char('0'));
+    const qint64 individuo = rs.field(QStringLiteral("individuo")).toInt();
     LegF->setText(familia);
-    LegI->setText(individuo);
-    Legajo->setText(familia + QLatin1Char('/') + individuo);
+    LegI->setText(QStringLiteral("%1").arg(individuo, 2, 10, QLatin1Char('0')));
+    Legajo->setText(ClavesAlumno::legajoMostrado(familia, individuo));
     Apellido->setText(rs.field(QStringLiteral("apellido")).toText());
     Nombres->setText(rs.field(QStringLiteral("nombres")).toText());
+}
+
+// What the family and individual boxes compose, as a save stores it; empty
+// while either is no number.
+void Alumnos::mostrarLegajo()
+{
+    const qint64 individuo = ClavesAlumno::parteLegajo(LegI->text());
+    if (ClavesAlumno::legajo(LegF->text(), LegI->text()) == 0)
+        Legajo->clear();
+    else
+        Legajo->setText(ClavesAlumno::legajoMostrado(LegF->text(), individuo));
 }
 
 void Alumnos::cursoElegido(int indice)

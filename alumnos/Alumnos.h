@@ -61,6 +61,7 @@ private:
     void abrirEdicion(bool nuevo);
     void volverANavegar();
 
+    void mostrarLegajo();
     void cursoElegido(int indice);
     void llenarCursos();
     // False, after the message, while the chooser names no student.

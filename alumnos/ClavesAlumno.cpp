@@ -18,6 +18,11 @@ qint64 legajo(const QString& familia, const QString& individuo)
     return (familia + individuo).toLongLong();
 }
 
+QString legajoMostrado(const QString& familia, qint64 individuo)
+{
+    return familia + QLatin1Char('/') + QStringLiteral("%1").arg(individuo, 2, 10, QLatin1Char('0'));
+}
+
 QString apellido(const QString& texto)
 {
     return texto.toUpper();

@@ -346,6 +346,54 @@ private slots:
         QVERIFY(control(w, QStringLiteral("Toolbar1"))->isEnabled());
     }
 
+    void legajoCompuesto_data()
+    {
+        QTest::addColumn<QString>("legI");
+        QTest::addColumn<QString>("enLegajo");  // typed into the "Legajo" box
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("-21/01 tecleado") << "01" << "-21/01" << "701" << "7/01";
+        QTest::newRow("+21 tecleado") << "01" << "+21" << "701" << "7/01";
+        QTest::newRow("sin teclear, individuo 12") << "12" << "" << "712" << "7/12";
+        QTest::newRow("individuo 1 sin cero") << "1" << "5" << "71" << "7/01";
+    }
+
+    // The "Legajo" box takes no typing: it shows what the family and
+    // individual boxes compose, before and after the save and on reopening.
+    void legajoCompuesto()
+    {
+        QFETCH(QString, legI);
+        QFETCH(QString, enLegajo);
+        QFETCH(QString, guardado);
+        QFETCH(QString, mostrado);
+        AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
+        Alumnos* w = abrir();
+        clic(w, QStringLiteral("Nuevo"));
+        escribir(w, QStringLiteral("LegF"), QStringLiteral("7"));
+        escribir(w, QStringLiteral("LegI"), legI);
+        enfocar(control(w, QStringLiteral("Legajo")));
+        pulsar(Qt::Key_End);
+        teclear(enLegajo);
+        pulsar(Qt::Key_Backspace);
+        QCOMPARE(texto(w, QStringLiteral("Legajo")), mostrado);
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("PAZ"));
+        escribir(w, QStringLiteral("Nombres"), QStringLiteral("Eva"));
+        elegir(w, QStringLiteral("ComboCurso"), QStringLiteral("Primero A"));
+        clic(w, QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha agregado un nuevo alumno con éxito"});
+        QCOMPARE(consulta(QStringLiteral("select legajo from alumnos")), QStringList{guardado});
+        QCOMPARE(texto(w, QStringLiteral("Legajo")), mostrado);
+
+        enter(w, QStringLiteral("PAZ Eva   |   1AS"));
+        QCOMPARE(w->LegajoCargado, guardado.toLongLong());
+        QCOMPARE(texto(w, QStringLiteral("Legajo")), mostrado);
+        // Clearing a part leaves nothing composed to show.
+        clic(w, QStringLiteral("Modificar"));
+        escribir(w, QStringLiteral("LegF"), QString());
+        QVERIFY(texto(w, QStringLiteral("Legajo")).isEmpty());
+    }
+
     // A new student saved with the data folder read-only or full: the
     // message names the folder and what it lacks, in Spanish, and nothing is
     // written.
