@@ -11,6 +11,7 @@
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
+#include "incentivos/CajaMes.h"
 #include "incentivos/Liquidacion.h"
 #include "legajosdocentes/BuscaDocente.h"
 
@@ -36,15 +37,22 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-QDateEdit* selectorMes(QWidget* padre, const QString& nombre, const QString& formato)
+QDateEdit* selectorFecha(QWidget* padre, const QString& nombre)
 {
     auto* fecha = new CajaFecha(padre);
     fecha->setObjectName(nombre);
     fecha->setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
     fecha->setCalendarPopup(true);
-    fecha->setDisplayFormat(formato);
     fecha->setMinimumWidth(150);
     return fecha;
+}
+
+CajaMes* selectorMes(QWidget* padre, const QString& nombre, const QString& formato)
+{
+    auto* mes = new CajaMes(formato, padre);
+    mes->setObjectName(nombre);
+    mes->setMinimumWidth(150);
+    return mes;
 }
 
 // The amounts a list shows, from the values its rows keep.
@@ -139,7 +147,7 @@ QWidget* SeccionIncentivo::construirNomina()
 QWidget* SeccionIncentivo::construirLiquidar()
 {
     auto* panel = new QWidget(this);
-    DTPicker2 = selectorMes(panel, QStringLiteral("DTPicker2"), QStringLiteral("dd/MM/yyyy"));
+    DTPicker2 = selectorFecha(panel, QStringLiteral("DTPicker2"));
     MesLiquidar = selectorMes(panel, QStringLiteral("MesLiquidar"), QStringLiteral("MMMM/  yyyy"));
     // The dates the screen was designed with; the panel never sets them.
     DTPicker2->setDate(QDate(2011, 11, 15));
@@ -334,7 +342,7 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QString()))
+    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, QString()))
         return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
@@ -372,6 +380,8 @@ void SeccionIncentivo::generar()
 
 void SeccionIncentivo::CargarLiquidacionMes()
 {
+    if (!Controles::Cumple({MesImpresion->valido()}, QString()))
+        return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     try {
         Recordset rs(base());
@@ -394,7 +404,7 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(MesImpresion)}, QString()))
+    if (!Controles::Cumple({MesImpresion->valido()}, QString()))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;

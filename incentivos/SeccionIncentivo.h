@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+class CajaMes;
 class Database;
 class ListaReporte;
 class QComboBox;
@@ -53,8 +54,8 @@ private:
     QLineEdit* Text7 = nullptr;
     QPushButton* Nmont = nullptr;
     QDateEdit* DTPicker2 = nullptr;
-    QDateEdit* MesLiquidar = nullptr;
-    QDateEdit* MesImpresion = nullptr;
+    CajaMes* MesLiquidar = nullptr;
+    CajaMes* MesImpresion = nullptr;
     QComboBox* Combo2 = nullptr;
     QLabel* modo_ = nullptr;
     QLineEdit* Domicilio = nullptr;

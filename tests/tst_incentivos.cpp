@@ -6,6 +6,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
+#include "incentivos/CajaMes.h"
 #include "incentivos/Docentes.h"
 #include "incentivos/ImporteEnLetras.h"
 #include "common/frmReporte.h"
@@ -50,7 +51,7 @@ Docentes* abrir()
 void liquidar(QWidget* w, const QDate& mes)
 {
     clic(w, QStringLiteral("OpcionIncentivo(1)"));
-    control<QDateEdit>(w, QStringLiteral("MesLiquidar"))->setDate(mes);
+    control<CajaMes>(w, QStringLiteral("MesLiquidar"))->setDate(mes);
     control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2012, 4, 5));
     escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
     clic(w, QStringLiteral("GenerarLq"));
@@ -227,14 +228,93 @@ private slots:
                       {"30", "2012-03-01", "2012-04-05", "", "", "San Martín 120 (5000) Córdoba"}}));
 
         clic(w, QStringLiteral("OpcionIncentivo(2)"));
-        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 30));
+        control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 30));
         clic(w, QStringLiteral("MuestraLiq"));
         auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
         QCOMPARE(filaLista(lista->topLevelItem(0)).mid(2),
                  QStringList({"Marzo /2012", "12", "BRAVO Juan | Legajo: 12", "S | Secundaria", "$ 1.234,50"}));
-        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 4, 1));
+        control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 4, 1));
         clic(w, QStringLiteral("MuestraLiq"));
         QCOMPARE(lista->topLevelItemCount(), 0);
+    }
+
+    void mesTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mostrado");  // empty when the text is refused
+        QTest::addColumn<int>("liquidados");
+        QTest::newRow("03/2012") << "03/2012" << "marzo/ 2012" << 1;
+        QTest::newRow("3/2012") << "3/2012" << "marzo/ 2012" << 1;
+        QTest::newRow("mar 2012") << "mar 2012" << "marzo/ 2012" << 1;
+        QTest::newRow("marzo 2012") << "marzo 2012" << "marzo/ 2012" << 1;
+        QTest::newRow("MARZO 2012") << "MARZO 2012" << "marzo/ 2012" << 1;
+        QTest::newRow("as shown") << "marzo/ 2012" << "marzo/ 2012" << 1;
+        QTest::newRow("02/2012, none settled") << "02/2012" << "febrero/ 2012" << 0;
+        QTest::newRow("sept 2012") << "sept 2012" << "septiembre/ 2012" << 0;
+        QTest::newRow("13/2012") << "13/2012" << "" << 0;
+        QTest::newRow("00/2012") << "00/2012" << "" << 0;
+        QTest::newRow("mar alone") << "mar" << "" << 0;
+        QTest::newRow("year alone") << "2012" << "" << 0;
+        QTest::newRow("two-digit year") << "marzo 12" << "" << 0;
+        QTest::newRow("two letters") << "ma 2012" << "" << 0;
+        QTest::newRow("no month") << "marzito 2012" << "" << 0;
+        QTest::newRow("empty") << "" << "" << 0;
+    }
+
+    // The settled month's box takes the month as typed in digits or words
+    // and lists it; anything else is refused with a message and stays as
+    // typed, never turned into another month.
+    void mesTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mostrado);
+        QFETCH(int, liquidados);
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        app.mensajes.clear();
+        auto* caja = control<CajaMes>(w, QStringLiteral("MesImpresion"));
+        const QDate antes = caja->date();
+        escribir(w, QStringLiteral("MesImpresion"), tecleado);
+        QCOMPARE(caja->text(), tecleado);
+        clic(w, QStringLiteral("MuestraLiq"));
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        if (mostrado.isEmpty()) {
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{tecleado.isEmpty()
+                                     ? QStringLiteral("Escriba el mes, como 02/2026, feb 2026 o febrero 2026.")
+                                     : QStringLiteral("\"%1\" no es un mes: escríbalo como 02/2026, feb 2026 o "
+                                                      "febrero 2026.").arg(tecleado)});
+            QCOMPARE(caja->text(), tecleado);
+            QCOMPARE(caja->date(), antes);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+        } else {
+            QVERIFY(app.mensajes.isEmpty());
+            QCOMPARE(caja->text(), mostrado);
+        }
+        QCOMPARE(lista->topLevelItemCount(), liquidados);
+    }
+
+    // The month to settle is read the same way: a refused text settles nothing.
+    void mesALiquidarTecleado()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(1)"));
+        escribir(w, QStringLiteral("MesLiquidar"), QStringLiteral("feb"));
+        clic(w, QStringLiteral("GenerarLq"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"\"feb\" no es un mes: escríbalo como 02/2026, feb 2026 o febrero 2026."});
+        QVERIFY(liquidadas().isEmpty());
+        app.mensajes.clear();
+        escribir(w, QStringLiteral("MesLiquidar"), QStringLiteral("feb 2012"));
+        clic(w, QStringLiteral("GenerarLq"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha realizado la liquidacion satisfactoriamente"});
+        QCOMPARE(control<CajaMes>(w, QStringLiteral("MesLiquidar"))->text(), QStringLiteral("febrero/  2012"));
+        QCOMPARE(liquidadas().value(0).value(1), QStringLiteral("2012-02-01"));
     }
 
     void vacia()
@@ -319,7 +399,7 @@ private slots:
         liquidar(w, QDate(2012, 5, 1));
 
         clic(w, QStringLiteral("OpcionIncentivo(2)"));
-        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 5, 20));
+        control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 5, 20));
         clic(w, QStringLiteral("ImpRecibos"));
         QCOMPARE(recibos({"legajo"}).size(), 3);
         // The section by its name; a typed one as typed.
@@ -327,7 +407,7 @@ private slots:
                  QList<QStringList>({{"Secundaria"}, {"Secundaria"}, {"Turno noche"}}));
         Pantallas::abierta(QStringLiteral("frmReporte"))->close();
 
-        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 20));
+        control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 3, 20));
         clic(w, QStringLiteral("ImpRecibos"));
         QCOMPARE(TipoReporte, QStringLiteral("IncentDocen"));
         QCOMPARE(recibos({"legajo", "apellido", "monto", "mesliquidado", "fechaliquidacion", "montoletras",
@@ -365,7 +445,7 @@ private slots:
         Pantallas::abierta(QStringLiteral("frmReporte"))->close();
 
         // A month never settled prints no receipt and says so on the page.
-        control<QDateEdit>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 8, 1));
+        control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 8, 1));
         clic(w, QStringLiteral("ImpRecibos"));
         QVERIFY(recibos({"legajo"}).isEmpty());
         ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
