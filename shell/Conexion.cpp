@@ -82,8 +82,18 @@ void Conexion::construir()
     Dir1->header()->setStretchLastSection(false);
     Dir1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     Dir1->setMinimumSize(360, 260);
-    raiz->addWidget(Dir1);
+    // The program's own folder sits under a hidden folder the tree leaves
+    // out: a button beside the tree chooses it.
+    auto* programa = boton(this, QStringLiteral("CarpetaPrograma"), QStringLiteral("Carpeta del programa"));
+    auto* columnaBotones = new QVBoxLayout;
+    columnaBotones->addWidget(programa);
+    columnaBotones->addStretch();
+    auto* arbol = new QHBoxLayout;
+    arbol->addWidget(Dir1, 1);
+    arbol->addLayout(columnaBotones);
+    raiz->addLayout(arbol);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Conexion::alCambiarCarpeta);
+    connect(programa, &QPushButton::clicked, this, &Conexion::elegirCarpetaPrograma);
 
     Ruta = etiqueta(this, QStringLiteral("Ruta"));
     raiz->addWidget(Ruta);
@@ -117,8 +127,47 @@ void Conexion::showEvent(QShowEvent* event)
 
 void Conexion::alCambiarCarpeta()
 {
-    CarpetaElegida = QDir::toNativeSeparators(modelo->filePath(Dir1->currentIndex()));
+    elegirCarpeta(modelo->filePath(Dir1->currentIndex()));
+}
+
+void Conexion::elegirCarpetaPrograma()
+{
+    // Off the tree, so a click on its folder chooses that folder again.
+    Dir1->setCurrentIndex(QModelIndex());
+    elegirCarpeta(DameDirectorioAplicacion());
+}
+
+void Conexion::elegirCarpeta(const QString& carpeta)
+{
+    CarpetaElegida = QDir::toNativeSeparators(carpeta);
     Ruta->setText(CarpetaElegida);
+}
+
+// In local mode the workstation works on the program's folder while the
+// record still names the folder that was missing at the start: choosing the
+// program's folder then is a change to store.
+bool Conexion::yaConectado() const
+{
+    if (CarpetaElegida != QDir::toNativeSeparators(Module1::CarpetaTrabajo))
+        return false;
+    if (QDir::cleanPath(QDir::fromNativeSeparators(CarpetaElegida)) != DameDirectorioAplicacion())
+        return true;
+    return QDir::cleanPath(carpetaGuardada()) == DameDirectorioAplicacion();
+}
+
+QString Conexion::carpetaGuardada()
+{
+    Database aplicacion;
+    if (!aplicacion.open(RutaBaseAplicacion()))
+        return {};
+    try {
+        Recordset licencia(aplicacion);
+        licencia.openTable(QStringLiteral("Licencia"));
+        return licencia.eof() ? QString() : licencia.field(QStringLiteral("rutabase")).toText();
+    } catch (const DbError&) {
+        // An unreadable record names no folder: the choice is stored again.
+        return {};
+    }
 }
 
 void Conexion::conectar()
@@ -129,7 +178,7 @@ void Conexion::conectar()
         return;
     }
     // Exact comparison: a folder that differs only in letter case counts as new.
-    if (CarpetaElegida == Module1::CarpetaTrabajo) {
+    if (yaConectado()) {
         MsgBox(QStringLiteral("Ya está conectado al directorio de la base de datos"), QMessageBox::Information,
                QMessageBox::Ok, Titulo);
         return;

@@ -22,6 +22,10 @@ private:
     // Opens the tree at the data folder, selected and in view.
     void mostrarCarpetaActual();
     void alCambiarCarpeta();
+    void elegirCarpetaPrograma();
+    void elegirCarpeta(const QString& carpeta);
+    bool yaConectado() const;
+    static QString carpetaGuardada();
     void conectar();
     // Writes the folder into the application folder's record and reads it
     // back; false after telling the user why.

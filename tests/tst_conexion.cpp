@@ -108,6 +108,70 @@ private slots:
         QCOMPARE(ruta->text(), QDir::toNativeSeparators(base.filePath(QStringLiteral("otra"))));
     }
 
+    void carpetaDelPrograma_data()
+    {
+        QTest::addColumn<bool>("otraBorrada");
+        QTest::newRow("la otra carpeta ya no existe") << true;
+        QTest::newRow("la otra carpeta sigue") << false;
+    }
+
+    // The program's own folder, under a hidden folder the tree leaves out, is
+    // chosen again by its button after another folder: it is stored, also
+    // from local mode, and the next start works on it without the message.
+    void carpetaDelPrograma()
+    {
+        QFETCH(bool, otraBorrada);
+        AppTemporal app(false);
+        const QString programa = app.ruta(QStringLiteral(".local/share/Kolmo"));
+        FijarDirectorioAplicacion(programa);
+        QVERIFY(Inicio::prepararCarpetaAplicacion());
+        QTemporaryDir raiz;
+        const QString otra = QDir(raiz.path()).filePath(QStringLiteral("otra"));
+        QVERIFY(QDir().mkpath(otra));
+        Inicio::crearBasePrincipal(QDir(otra).filePath(QStringLiteral("Db.mdb")));
+        QVERIFY(!Inicio::arrancar().modoLocal);
+        Pantallas::fijarSinEspera(true);
+
+        Pantallas::mostrarModal(new Conexion);
+        QWidget* conexion = pantalla(QStringLiteral("Conexion"));
+        elegir(conexion, otra);
+        clic(conexion, QStringLiteral("Command2"));
+        QCOMPARE(rutabase(RutaBaseAplicacion()), otra);
+        QCOMPARE(app.terminaciones, 1);
+        conexion->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        Module1::reiniciar();
+        if (otraBorrada)
+            QVERIFY(QDir(otra).removeRecursively());
+        app.mensajes.clear();
+        QCOMPARE(Inicio::arrancar().modoLocal, otraBorrada);
+        QCOMPARE(app.mensajes.size(), otraBorrada ? 1 : 0);
+        if (otraBorrada)
+            QVERIFY(app.mensajes[0].texto.contains(QStringLiteral("MODO LOCAL")));
+
+        app.mensajes.clear();
+        Pantallas::mostrarModal(new Conexion);
+        conexion = pantalla(QStringLiteral("Conexion"));
+        clic(conexion, QStringLiteral("CarpetaPrograma"));
+        QCOMPARE(control<QLabel>(conexion, QStringLiteral("Ruta"))->text(), QDir::toNativeSeparators(programa));
+        clic(conexion, QStringLiteral("Command2"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("Se ha conectado la base de datos a ") + QDir::toNativeSeparators(programa)
+                             + QStringLiteral(". El sistema se cerrará debe volver a ingresar para quelos cambios "
+                                              "tengan efecto")});
+        QCOMPARE(rutabase(RutaBaseAplicacion()), QDir::toNativeSeparators(programa));
+        QCOMPARE(app.terminaciones, 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        Module1::reiniciar();
+        app.mensajes.clear();
+        QVERIFY(!Inicio::arrancar().modoLocal);
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(Module1::BaseDatos.path(), RutaBaseAplicacion());
+        QCOMPARE(Module1::CarpetaTrabajo, programa);
+    }
+
     void conectar_data()
     {
         QTest::addColumn<QString>("trabajo");
