@@ -40,6 +40,8 @@ CajaMes::CajaMes(const QString& formato, QWidget* parent)
     abrir->setToolTip(QStringLiteral("Elegir el mes en el calendario"));
     connect(abrir, &QAction::triggered, this, &CajaMes::mostrarCalendario);
     connect(this, &QLineEdit::returnPressed, this, &CajaMes::leer);
+    // Sized as the date boxes beside it, not as a stretching text box.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     setDate(QDate::currentDate());
 }
 
