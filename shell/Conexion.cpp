@@ -148,7 +148,7 @@ void Conexion::elegirCarpeta(const QString& carpeta)
 // program's folder then is a change to store.
 bool Conexion::yaConectado() const
 {
-    if (CarpetaElegida != QDir::toNativeSeparators(Module1::CarpetaTrabajo))
+    if (CarpetaElegida != Module1::CarpetaTrabajo)
         return false;
     if (QDir::cleanPath(QDir::fromNativeSeparators(CarpetaElegida)) != DameDirectorioAplicacion())
         return true;
