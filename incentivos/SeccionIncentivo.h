@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
+
 #include <QGroupBox>
 
 class Database;
@@ -39,6 +41,7 @@ private:
     void agregarDocente();
     void modificar();
     void actualizar();
+    QString escribirMonto(const QVariant& monto);
     void eliminar();
     void generar();
     void imprimirRecibos();
@@ -62,4 +65,7 @@ private:
     QPushButton* GenerarLq = nullptr;
     QPushButton* ImpRecibos = nullptr;
     qint64 legajoEnCambio_ = 0;
+    QString docenteEnCambio_;
+    // The amount as the list showed it, so a change only replaces that one.
+    Cambios montoCargado_{QStringLiteral("docentealiq"), QStringLiteral("legajo")};
 };
