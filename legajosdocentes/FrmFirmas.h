@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 #include "legajosdocentes/OrdenNomina.h"
 
 #include <QList>
@@ -75,7 +76,9 @@ private:
     void quitarDeLibro();
     void guardarLinea();
     void elegirDocente();
-    void escribirLinea(qint64 id, int orden);
+    Valores valoresLinea(int orden) const;
+    void agregarLinea(int orden);
+    QString modificarLinea(int orden);
     QList<OrdenNomina::Linea> nomina(int libro) const;
     void aplicarOrdenes(const QList<OrdenNomina::Linea>& cambios);
 
@@ -119,6 +122,9 @@ private:
     qint64 idEditado_ = 0;
     int libroEditor_ = 0;
     QString nombreEditor_;
+    // The open line as loaded, so its save writes only what this PC changed.
+    RegistroCargado lineaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
+    QString docenteEditado_;
 
     // Leave.
     ListaReporte* ListObserv = nullptr;

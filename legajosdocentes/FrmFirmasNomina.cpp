@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +74,22 @@ QTreeWidgetItem* filaElegida(const ListaReporte* lista, const QString& siVacia)
         MsgBox(QStringLiteral("Debe seleccionar un docente de la lista"), QMessageBox::Information, QMessageBox::Ok,
                SinTitulo);
     return fila;
+}
+
+const QString LineaQueNoExiste =
+    QStringLiteral("La línea que se estaba modificando ya no existe; no se ha guardado.");
+
+// Each column of a roster line by the caption of the box that shows it.
+QString leyendaLinea(const QString& columna)
+{
+    static const QHash<QString, QString> leyendas{
+        {QStringLiteral("Orden"), QStringLiteral("Ord")},        {QStringLiteral("docente"), QStringLiteral("Docente")},
+        {QStringLiteral("Legajo"), QStringLiteral("Legajo")},    {QStringLiteral("cargo"), QStringLiteral("Carg/Func.")},
+        {QStringLiteral("asignatura"), QStringLiteral("Asignat.")}, {QStringLiteral("horas"), QStringLiteral("Hs.")},
+        {QStringLiteral("lun"), QStringLiteral("Lun")},          {QStringLiteral("mar"), QStringLiteral("Mar")},
+        {QStringLiteral("mie"), QStringLiteral("Mie")},          {QStringLiteral("jue"), QStringLiteral("Jue")},
+        {QStringLiteral("vie"), QStringLiteral("Vie")},          {QStringLiteral("sab"), QStringLiteral("Sab")}};
+    return leyendas.value(columna, columna);
 }
 
 // A whole number that fits the order column, or nothing.
@@ -365,12 +382,14 @@ void FrmFirmas::modificarDocente()
         Check2[i]->setChecked(rs.field(Dias.at(i)).toBool());
     OrdenSiguiente = rs.field(QStringLiteral("Orden")).toInt();
     OrdenOriginal = OrdenSiguiente;
+    docenteEditado_ = Text3[1]->text();
+    lineaCargada_.cargar(rs, valoresLinea(OrdenOriginal));
     OcultarVistasPrevias();
 }
 
-// Writes the editor's line, new (id 0) or the one open, into the book the
-// editor was opened for.
-void FrmFirmas::escribirLinea(qint64 id, int orden)
+// The editor's line as a save writes it, into the book the editor was opened
+// for.
+Valores FrmFirmas::valoresLinea(int orden) const
 {
     Valores v{{QStringLiteral("LF"), libroEditor_},
               {QStringLiteral("NombreLibro"), nombreEditor_},
@@ -382,12 +401,32 @@ void FrmFirmas::escribirLinea(qint64 id, int orden)
               {QStringLiteral("horas"), Text3[4]->text()}};
     for (int i = 0; i < 6; ++i)
         v << qMakePair(Dias.at(i), QVariant(Check2[i]->isChecked()));
-    if (id == 0) {
-        v << qMakePair(QStringLiteral("lic"), QVariant(false));
-        Fila::agregar(base(), TablaFirmas, v);
-    } else if (!Fila::modificar(base(), TablaFirmas, id, v)) {
-        throw DbError(0, QStringLiteral("La línea que se estaba modificando ya no existe; no se ha guardado."));
+    return v;
+}
+
+void FrmFirmas::agregarLinea(int orden)
+{
+    Valores v = valoresLinea(orden);
+    v << qMakePair(QStringLiteral("lic"), QVariant(false));
+    Fila::agregar(base(), TablaFirmas, v);
+}
+
+// The open line's changes on this PC, and the other lines renumbered when its
+// order changed; the refusal to tell, or empty when written.
+QString FrmFirmas::modificarLinea(int orden)
+{
+    if (!lineaCargada_.existe(base(), idEditado_))
+        throw DbError(0, LineaQueNoExiste);
+    if (orden != OrdenOriginal) {
+        CalcularOrden();
+        OrdenNuevo = OrdenNomina::OrdenGuardado(orden, OrdenSiguiente);
+        orden = OrdenNuevo;
     }
+    const QString rechazo = lineaCargada_.guardarORechazar(base(), idEditado_, valoresLinea(orden), docenteEditado_,
+                                                           leyendaLinea, LineaQueNoExiste);
+    if (rechazo.isEmpty() && orden != OrdenOriginal)
+        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libroEditor_), idEditado_, orden));
+    return rechazo;
 }
 
 void FrmFirmas::guardarLinea()
@@ -405,24 +444,24 @@ void FrmFirmas::guardarLinea()
         Text3[0]->setFocus();
         return;
     }
+    QString rechazo;
     try {
         Transaction transaccion(base());
         if (!ModoAgregar) {
-            if (*t != OrdenOriginal) {
-                CalcularOrden();
-                OrdenNuevo = OrdenNomina::OrdenGuardado(*t, OrdenSiguiente);
-                escribirLinea(idEditado_, OrdenNuevo);
-                aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libroEditor_), idEditado_, OrdenNuevo));
-            } else {
-                escribirLinea(idEditado_, *t);
-            }
+            rechazo = modificarLinea(*t);
         } else {
             aplicarOrdenes(OrdenNomina::DesplazarOrdenes(nomina(libroEditor_), *t, OrdenSiguiente));
-            escribirLinea(0, OrdenNomina::OrdenGuardado(*t, OrdenSiguiente));
+            agregarLinea(OrdenNomina::OrdenGuardado(*t, OrdenSiguiente));
         }
-        transaccion.commit();
+        if (rechazo.isEmpty())
+            transaccion.commit();
     } catch (const DbError& error) {
         MostrarErrorBase(error);
+        return;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
     MsgBox(ModoAgregar ? QStringLiteral("Se ha agregado el Docente al Libro")
