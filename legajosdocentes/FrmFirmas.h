@@ -67,6 +67,7 @@ private:
     void cancelarLibro();
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
+    QString renombrarLibro(int numero, const QString& nombre, QString& guardado);
     void cerrarEditores();
     void recargarListas();
 
@@ -85,6 +86,7 @@ private:
     // Leave actions.
     void pasarALicencia();
     void agregarLicencia();
+    QString escribirLicencia(qint64 id);
     void restablecerLinea();
 
     // Weekly sheet actions.
@@ -125,6 +127,11 @@ private:
     // The open line as loaded, so its save writes only what this PC changed.
     RegistroCargado lineaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
     QString docenteEditado_;
+    // The line passed to leave, as it was before.
+    RegistroCargado licenciaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
+    // The name of the book being renamed, as the bar showed it.
+    Cambios nombreLibro_{QStringLiteral("firmas"), QStringLiteral("LF")};
+    int libroRenombrado_ = 0;
 
     // Leave.
     ListaReporte* ListObserv = nullptr;

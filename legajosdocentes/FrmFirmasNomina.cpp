@@ -92,6 +92,21 @@ QString leyendaLinea(const QString& columna)
     return leyendas.value(columna, columna);
 }
 
+const QStringList ColumnasLicencia{QStringLiteral("lic"),        QStringLiteral("licCSdesde"),
+                                   QStringLiteral("licCShasta"), QStringLiteral("licSSdesde"),
+                                   QStringLiteral("licSShasta"), QStringLiteral("motivo")};
+
+QString leyendaLicencia(const QString& columna)
+{
+    if (columna.endsWith(QLatin1String("desde")))
+        return QStringLiteral("Desde");
+    if (columna.endsWith(QLatin1String("hasta")))
+        return QStringLiteral("Hasta");
+    if (columna == QLatin1String("motivo"))
+        return QStringLiteral("Motivo");
+    return QStringLiteral("Tipo de Licencia");
+}
+
 // A whole number that fits the order column, or nothing.
 std::optional<int> ordenEscrito(const QString& texto)
 {
@@ -536,6 +551,12 @@ void FrmFirmas::pasarALicencia()
     Text3[6]->setText(rs.field(QStringLiteral("cargo")).toText());
     Text3[7]->setText(rs.field(QStringLiteral("asignatura")).toText());
     Text4->setText(rs.field(QStringLiteral("id")).toText());
+    // The leave starts from the line's own stored state, whatever the panel
+    // still shows from before.
+    Valores antes;
+    for (const QString& c : ColumnasLicencia)
+        antes << qMakePair(c, rs.field(c).value());
+    licenciaCargada_.cargar(rs, antes);
     OcultarVistasPrevias();
 }
 
@@ -549,29 +570,47 @@ void FrmFirmas::agregarLicencia()
         Text3[8]->setFocus();
         return;
     }
-    const qint64 id = Text4->text().toLongLong();
-    const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
+    QString rechazo;
     try {
         Transaction transaccion(base());
-        Recordset rs(base());
-        if (!Fila::abrir(rs, TablaFirmas, id))
-            throw DbError(0, QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado."));
-        const int libro = rs.field(QStringLiteral("LF")).toInt();
-        Fila::modificar(base(), TablaFirmas, id,
-                        {{QStringLiteral("lic"), true},
-                         {conSueldo ? QStringLiteral("licCSdesde") : QStringLiteral("licSSdesde"), DTPicker1->date()},
-                         {conSueldo ? QStringLiteral("licCShasta") : QStringLiteral("licSShasta"), DTPicker2->date()},
-                         {QStringLiteral("motivo"), Text3[8]->text()}});
-        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libro), id));
-        transaccion.commit();
+        rechazo = escribirLicencia(Text4->text().toLongLong());
+        if (rechazo.isEmpty())
+            transaccion.commit();
     } catch (const DbError& error) {
         MostrarErrorBase(error);
+        return;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
     FLicen->hide();
     MostrarBotonesNomina();
     CargarNomina();
     CargarLicencias();
+}
+
+// The line on leave, unless another PC gave it other leave data since it was
+// chosen, and the roster renumbered; the refusal to tell, or empty.
+QString FrmFirmas::escribirLicencia(qint64 id)
+{
+    const QString sinLinea = QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado.");
+    Recordset rs(base());
+    if (!Fila::abrir(rs, TablaFirmas, id))
+        throw DbError(0, sinLinea);
+    const int libro = rs.field(QStringLiteral("LF")).toInt();
+    const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
+    const Valores licencia{
+        {QStringLiteral("lic"), true},
+        {conSueldo ? QStringLiteral("licCSdesde") : QStringLiteral("licSSdesde"), DTPicker1->date()},
+        {conSueldo ? QStringLiteral("licCShasta") : QStringLiteral("licSShasta"), DTPicker2->date()},
+        {QStringLiteral("motivo"), Text3[8]->text()}};
+    const QString rechazo =
+        licenciaCargada_.guardarORechazar(base(), id, licencia, Text3[5]->text(), leyendaLicencia, sinLinea);
+    if (rechazo.isEmpty())
+        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libro), id));
+    return rechazo;
 }
 
 void FrmFirmas::restablecerLinea()

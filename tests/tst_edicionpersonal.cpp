@@ -79,7 +79,6 @@ struct Pantalla2T {
     // Up to the row loaded for editing.
     std::function<void(QWidget*)> cargar;
     QString guardar;  // the button that saves
-    QString exito;    // what a written save says
     QString consulta;
     QStringList columnas;
 };
@@ -100,7 +99,6 @@ QHash<QString, Pantalla2T> pantallas()
                            3, ""});
           },
           abrirDocentes, [](QWidget* w) { clic(w, QStringLiteral("Menucarga(1)")); }, QStringLiteral("GuardaInasist(0)"),
-          QStringLiteral("La Inasistencia ha sido Modificada satisfactoriamente"),
           QStringLiteral("select * from InasistDocente"),
           {"leg", "ApellidoyN", "hasta", "emitidopor", "habiles", "observaciones"}}},
         {QStringLiteral("tipo"),
@@ -110,7 +108,7 @@ QHash<QString, Pantalla2T> pantallas()
               elegirFila(w, QStringLiteral("ListaInasDoc"), 0);
               clic(w, QStringLiteral("MenuTiposInas(1)"));
           },
-          QStringLiteral("MenuModifTipo(0)"), QStringLiteral("El Tipo de Inasistencia ha sido Modificado"),
+          QStringLiteral("MenuModifTipo(0)"),
           QStringLiteral("select * from tipoinasdoc"), {"causal"}}},
         {QStringLiteral("incentivo"),
          {[] {
@@ -124,16 +122,26 @@ QHash<QString, Pantalla2T> pantallas()
               elegirFila(w, QStringLiteral("ListIncent(0)"), 0);
               clic(w, QStringLiteral("ABMInc(1)"));
           },
-          QStringLiteral("Nmont"), QString(), QStringLiteral("select * from docentealiq"), {"monto"}}},
+          QStringLiteral("Nmont"), QStringLiteral("select * from docentealiq"), {"monto"}}},
         {QStringLiteral("linea"),
          {libroDeFirmas, abrirFirmas,
           [](QWidget* w) {
               elegirFila(w, QStringLiteral("ListFirmas"), 1);
               clic(w, QStringLiteral("ModificaDoc"));
           },
-          QStringLiteral("Command5(0)"), QStringLiteral("Se ha modificado el Docente del Libro"),
-          QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"),
+          QStringLiteral("Command5(0)"), QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"),
           {"Orden", "docente", "asignatura", "horas", "lun", "mie", "vie"}}},
+        {QStringLiteral("licencia"),
+         {libroDeFirmas, abrirFirmas,
+          [](QWidget* w) {
+              elegirFila(w, QStringLiteral("ListFirmas"), 1);
+              clic(w, QStringLiteral("PasaLicen"));
+          },
+          QStringLiteral("ComLic(0)"), QStringLiteral("select * from firmas where Legajo = 12"),
+          {"lic", "licCSdesde", "licCShasta", "licSSdesde", "motivo", "cargo"}}},
+        {QStringLiteral("libro"),
+         {libroDeFirmas, abrirFirmas, [](QWidget* w) { clic(w, QStringLiteral("CmdModifL")); },
+          QStringLiteral("CmdGuardarL"), QStringLiteral("select distinct NombreLibro from firmas"), {"NombreLibro"}}},
     };
 }
 
@@ -166,72 +174,100 @@ private slots:
         QTest::addColumn<QString>("otra");
         QTest::addColumn<QStringList>("edicion");
         QTest::addColumn<QList<QStringList>>("guardado");
+        // What a written save says.
+        QTest::addColumn<QStringList>("exito");
         // Empty when both changes are kept; else the line naming the field.
         QTest::addColumn<QString>("aviso");
         // After the refusal, what a second save writes.
         QTest::addColumn<QList<QStringList>>("reemplazado");
 
+        const QStringList ausencia{"La Inasistencia ha sido Modificada satisfactoriamente"};
         QTest::newRow("ausencia/campos distintos")
             << "ausencia" << "update InasistDocente set hasta = '2026-12-15'"
             << QStringList{"Text2=Se reintegra el lunes"}
             << QList<QStringList>{{"12", "PEREZ Ana", "2026-12-15", "Clínica Norte", "3", "Se reintegra el lunes"}}
-            << QString() << QList<QStringList>{};
+            << ausencia << QString() << QList<QStringList>{};
         QTest::newRow("ausencia/fecha aquí, notas allá")
             << "ausencia" << "update InasistDocente set observaciones = 'Con certificado'"
             << QStringList{"DTPicker1(0)>DTPicker1(1)=16122026"}
             << QList<QStringList>{{"12", "PEREZ Ana", "2026-12-16", "Clínica Norte", "3", "Con certificado"}}
-            << QString() << QList<QStringList>{};
+            << ausencia << QString() << QList<QStringList>{};
         QTest::newRow("ausencia/mismo campo")
             << "ausencia" << "update InasistDocente set emitidopor = 'Hospital Sur'"
             << QStringList{"Text1=Sanatorio Oeste", "Habiles=4"}
-            << QList<QStringList>{{"12", "PEREZ Ana", "2026-12-14", "Hospital Sur", "3", ""}}
+            << QList<QStringList>{{"12", "PEREZ Ana", "2026-12-14", "Hospital Sur", "3", ""}} << QStringList{}
             << "PEREZ Ana - Certificado emitido por: la otra terminal guardó \"Hospital Sur\"; en esta figura "
                "\"Sanatorio Oeste\"."
             << QList<QStringList>{{"12", "PEREZ Ana", "2026-12-14", "Sanatorio Oeste", "4", ""}};
 
         QTest::newRow("tipo/sin cambios aquí")
             << "tipo" << "update tipoinasdoc set causal = 'Enfermedad de largo tratamiento'" << QStringList{}
-            << QList<QStringList>{{"Enfermedad de largo tratamiento"}} << QString() << QList<QStringList>{};
+            << QList<QStringList>{{"Enfermedad de largo tratamiento"}}
+            << QStringList{"El Tipo de Inasistencia ha sido Modificado"} << QString() << QList<QStringList>{};
         QTest::newRow("tipo/mismo campo")
             << "tipo" << "update tipoinasdoc set causal = 'Enfermedad de largo tratamiento'"
             << QStringList{"TextoNuevoTipo=Enfermedad común"} << QList<QStringList>{{"Enfermedad de largo tratamiento"}}
+            << QStringList{}
             << "Enfermedad - Causal de Inansistencia: la otra terminal guardó \"Enfermedad de largo tratamiento\"; "
                "en esta figura \"Enfermedad común\"."
             << QList<QStringList>{{"Enfermedad común"}};
 
         QTest::newRow("incentivo/sin cambios aquí")
-            << "incentivo" << "update docentealiq set monto = 1800" << QStringList{}
-            << QList<QStringList>{{"1800"}} << QString() << QList<QStringList>{};
+            << "incentivo" << "update docentealiq set monto = 1800" << QStringList{} << QList<QStringList>{{"1800"}}
+            << QStringList{} << QString() << QList<QStringList>{};
         QTest::newRow("incentivo/mismo campo")
             << "incentivo" << "update docentealiq set monto = 1800" << QStringList{"Text5=2000"}
-            << QList<QStringList>{{"1800"}}
+            << QList<QStringList>{{"1800"}} << QStringList{}
             << "PEREZ Ana | Legajo: 12 - Monto 1 Liq. ($): la otra terminal guardó \"1800\"; en esta figura \"2000\"."
             << QList<QStringList>{{"2000"}};
 
+        const QStringList linea{"Se ha modificado el Docente del Libro"};
         QTest::newRow("linea/campos distintos")
             << "linea" << "update firmas set horas = '22', vie = 1 where Legajo = 12"
             << QStringList{"Text3(3)=Geografía"}
             << QList<QStringList>{{"1", "ACOSTA Luz", "Lengua", "4", "1", "0", "0"},
                                   {"2", "PEREZ Ana", "Geografía", "22", "1", "1", "1"},
                                   {"3", "SOSA Juan", "Física", "6", "0", "1", "0"}}
-            << QString() << QList<QStringList>{};
+            << linea << QString() << QList<QStringList>{};
         QTest::newRow("linea/días y orden aquí, horas allá")
             << "linea" << "update firmas set horas = '22' where Legajo = 12"
             << QStringList{"Check2(2)", "Check2(4)", "Text3(0)=1"}
             << QList<QStringList>{{"1", "PEREZ Ana", "Historia", "22", "1", "0", "1"},
                                   {"2", "ACOSTA Luz", "Lengua", "4", "1", "0", "0"},
                                   {"3", "SOSA Juan", "Física", "6", "0", "1", "0"}}
-            << QString() << QList<QStringList>{};
+            << linea << QString() << QList<QStringList>{};
         QTest::newRow("linea/mismo campo")
             << "linea" << "update firmas set horas = '22', vie = 1 where Legajo = 12"
             << QStringList{"Text3(4)=24", "Text3(2)=Preceptor"}
             << QList<QStringList>{{"1", "ACOSTA Luz", "Lengua", "4", "1", "0", "0"},
                                   {"2", "PEREZ Ana", "Historia", "22", "1", "1", "1"},
                                   {"3", "SOSA Juan", "Física", "6", "0", "1", "0"}}
-            << "PEREZ Ana - Hs.: la otra terminal guardó \"22\"; en esta figura \"24\"."
+            << QStringList{} << "PEREZ Ana - Hs.: la otra terminal guardó \"22\"; en esta figura \"24\"."
             << QList<QStringList>{{"1", "ACOSTA Luz", "Lengua", "4", "1", "0", "0"},
                                   {"2", "PEREZ Ana", "Historia", "24", "1", "1", "1"},
                                   {"3", "SOSA Juan", "Física", "6", "0", "1", "0"}};
+
+        // Put on leave meanwhile with another reason: this PC's leave is refused.
+        QTest::newRow("licencia/mismo campo")
+            << "licencia"
+            << "update firmas set lic = 1, licSSdesde = '2026-12-01', licSShasta = '2026-12-03', motivo = 'Paro' "
+               "where Legajo = 12"
+            << QStringList{"ComboLincenc>DTPicker1=02122026", "DTPicker1>DTPicker2=04122026", "Text3(8)=Enfermedad"}
+            << QList<QStringList>{{"1", "", "", "2026-12-01", "Paro", "Prof."}} << QStringList{}
+            << "PEREZ Ana - Motivo: la otra terminal guardó \"Paro\"; en esta figura \"Enfermedad\"."
+            << QList<QStringList>{{"1", "2026-12-02", "2026-12-04", "2026-12-01", "Enfermedad", "Prof."}};
+
+        QTest::newRow("libro/sin cambios aquí")
+            << "libro" << "update firmas set NombreLibro = 'Secundaria Turno Tarde' where LF = 1" << QStringList{}
+            << QList<QStringList>{{"Secundaria Turno Tarde"}}
+            << QStringList{"Se ha modificado el Nombre del Libro: Secundaria Turno Tarde"} << QString()
+            << QList<QStringList>{};
+        QTest::newRow("libro/mismo campo")
+            << "libro" << "update firmas set NombreLibro = 'Secundaria Turno Tarde' where LF = 1"
+            << QStringList{"Text1=Ciclo Básico"} << QList<QStringList>{{"Secundaria Turno Tarde"}} << QStringList{}
+            << "Libro N° 1 - Nombre del Libro (Generalmente la Sección): la otra terminal guardó \"Secundaria Turno "
+               "Tarde\"; en esta figura \"Ciclo Básico\"."
+            << QList<QStringList>{{"Ciclo Básico"}};
     }
 
     void dosTerminales()
@@ -240,6 +276,7 @@ private slots:
         QFETCH(QString, otra);
         QFETCH(QStringList, edicion);
         QFETCH(QList<QStringList>, guardado);
+        QFETCH(QStringList, exito);
         QFETCH(QString, aviso);
         QFETCH(QList<QStringList>, reemplazado);
         AppTemporal app;
@@ -256,7 +293,7 @@ private slots:
         const QStringList mensajes = app.textosMensajes().mid(antes);
         QCOMPARE(filasConsulta(p.consulta, {}, p.columnas), guardado);
         if (aviso.isEmpty()) {
-            QCOMPARE(mensajes, p.exito.isEmpty() ? QStringList{} : QStringList{p.exito});
+            QCOMPARE(mensajes, exito);
         } else {
             QCOMPARE(mensajes.size(), 1);
             QVERIFY2(mensajes.first().startsWith(QStringLiteral("No se ha guardado ningún cambio: otra terminal "
