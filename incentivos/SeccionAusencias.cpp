@@ -307,6 +307,8 @@ void SeccionAusencias::modificar()
     try {
         cargarPanel(ListaReporte::id(fila));
     } catch (const DbError& e) {
+        // Half loaded, the row is not saved over.
+        CodInasistencia = 0;
         MostrarErrorBase(e);
     }
 }
