@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,24 @@ namespace {
 
 const QString Tabla = QStringLiteral("InasistDocente");
 constexpr int MaximoObservaciones = 150;
+const QString YaNoExiste = QStringLiteral("La Inasistencia ya no existe: fue eliminada desde otro puesto. "
+                                          "No se guardó ningún cambio.");
+
+// Each column by the caption of the box that shows it.
+QString leyenda(const QString& columna)
+{
+    static const QHash<QString, QString> leyendas{{QStringLiteral("leg"), QStringLiteral("Legajo")},
+                                                  {QStringLiteral("ApellidoyN"), QStringLiteral("Docente")},
+                                                  {QStringLiteral("Tipo"), QStringLiteral("Tipo de Inasistencia")},
+                                                  {QStringLiteral("desde"), QStringLiteral("Desde")},
+                                                  {QStringLiteral("hasta"), QStringLiteral("Hasta")},
+                                                  {QStringLiteral("emitidopor"),
+                                                   QStringLiteral("Certificado emitido por")},
+                                                  {QStringLiteral("sinjustificar"), QStringLiteral("Sin Justificar")},
+                                                  {QStringLiteral("habiles"), QStringLiteral("Dias Habiles (Opt.)")},
+                                                  {QStringLiteral("observaciones"), QStringLiteral("Observaciones")}};
+    return leyendas.value(columna, columna);
+}
 
 Database& base()
 {
@@ -217,6 +236,16 @@ SeccionAusencias::Docente SeccionAusencias::docenteDelCombo() const
     return legajo.isNull() ? Docente{} : docentePorLegajo(legajo.toLongLong());
 }
 
+// The teacher a save would write: the combo's, or the loaded row's own while
+// its stored text is left untouched.
+SeccionAusencias::Docente SeccionAusencias::docenteElegido() const
+{
+    const Docente docente = docenteDelCombo();
+    if (!docente.hallado && ModoInasistencia == Modo::Modificando && Ausente->currentText() == nombreCargado_)
+        return {legajoCargado_, nombreCargado_, true};
+    return docente;
+}
+
 void SeccionAusencias::buscar()
 {
     Docente docente;
@@ -278,6 +307,8 @@ void SeccionAusencias::modificar()
     try {
         cargarPanel(ListaReporte::id(fila));
     } catch (const DbError& e) {
+        // Half loaded, the row is not saved over.
+        CodInasistencia = 0;
         MostrarErrorBase(e);
     }
 }
@@ -310,6 +341,9 @@ void SeccionAusencias::cargarPanel(qint64 cod)
     Check1->setChecked(rs.field(QStringLiteral("sinjustificar")).toBool());
     Habiles->setEditText(rs.field(QStringLiteral("habiles")).toText());
     Text2->setPlainText(rs.field(QStringLiteral("observaciones")).toText());
+    QVariant habiles;
+    leerHabiles(habiles);
+    cargada_.cargar(rs, valores(docenteElegido(), habiles));
 }
 
 void SeccionAusencias::eliminar()
@@ -369,13 +403,11 @@ bool SeccionAusencias::validar(Docente& docente, QVariant& habiles)
             QString()))
         return false;
     try {
-        docente = docenteDelCombo();
+        docente = docenteElegido();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
     }
-    if (!docente.hallado && ModoInasistencia == Modo::Modificando && Ausente->currentText() == nombreCargado_)
-        docente = {legajoCargado_, nombreCargado_, true};
     if (!docente.hallado) {
         L1->clear();
         L2->clear();
@@ -386,45 +418,76 @@ bool SeccionAusencias::validar(Docente& docente, QVariant& habiles)
     }
     L1->setText(docente.nombre);
     L2->setText(QString::number(docente.legajo));
-    const QString dias = Habiles->currentText().trimmed();
-    bool esNumero = dias.isEmpty();
-    if (!dias.isEmpty())
-        habiles = dias.toInt(&esNumero);
     return Controles::Cumple(
-        {{!esNumero, Habiles, QStringLiteral("Los Dias Habiles deben ser un número entero")}}, QString());
+        {{!leerHabiles(habiles), Habiles, QStringLiteral("Los Dias Habiles deben ser un número entero")}}, QString());
+}
+
+// Empty, or a whole number; false for any other text.
+bool SeccionAusencias::leerHabiles(QVariant& habiles) const
+{
+    const QString dias = Habiles->currentText().trimmed();
+    habiles = QVariant();
+    if (dias.isEmpty())
+        return true;
+    bool esNumero = false;
+    habiles = dias.toInt(&esNumero);
+    return esNumero;
+}
+
+Valores SeccionAusencias::valores(const Docente& docente, const QVariant& habiles) const
+{
+    return {{QStringLiteral("leg"), docente.legajo},
+            {QStringLiteral("ApellidoyN"), docente.nombre},
+            {QStringLiteral("Tipo"), tInas->currentText()},
+            {QStringLiteral("desde"), DTPicker1[0]->date()},
+            {QStringLiteral("hasta"), DTPicker1[1]->date()},
+            {QStringLiteral("emitidopor"), Text1->text()},
+            {QStringLiteral("sinjustificar"), Check1->isChecked() ? 1 : 0},
+            {QStringLiteral("habiles"), habiles},
+            {QStringLiteral("observaciones"), Text2->toPlainText()}};
 }
 
 // False when nothing was written (the message already shown).
 bool SeccionAusencias::escribir(const Docente& docente, const QVariant& habiles)
 {
-    const Valores valores{{QStringLiteral("leg"), docente.legajo},
-                          {QStringLiteral("ApellidoyN"), docente.nombre},
-                          {QStringLiteral("Tipo"), tInas->currentText()},
-                          {QStringLiteral("desde"), DTPicker1[0]->date()},
-                          {QStringLiteral("hasta"), DTPicker1[1]->date()},
-                          {QStringLiteral("emitidopor"), Text1->text()},
-                          {QStringLiteral("sinjustificar"), Check1->isChecked() ? 1 : 0},
-                          {QStringLiteral("habiles"), habiles},
-                          {QStringLiteral("observaciones"), Text2->toPlainText()}};
+    QString rechazo;
     try {
         if (ModoInasistencia == Modo::Agregando) {
-            Fila::agregar(base(), Tabla, valores);
+            Fila::agregar(base(), Tabla, valores(docente, habiles));
             informar(QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente"));
             return true;
         }
-        if (Fila::modificarPor(base(), Tabla, QStringLiteral("cod"), CodInasistencia, valores) == 0) {
-            CodInasistencia = 0;
-            informar(QStringLiteral("La Inasistencia ya no existe: fue eliminada desde otro puesto. "
-                                    "No se guardó ningún cambio."));
-            CargarInasistencias();
-            mostrarLista();
-            return false;
-        }
+        rechazo = modificarCargada(valores(docente, habiles));
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return false;
+    }
+    if (rechazo == YaNoExiste) {
+        CodInasistencia = 0;
+        informar(rechazo);
+        CargarInasistencias();
+        mostrarLista();
+        return false;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
         return false;
     }
     CargarInasistencias();
     informar(QStringLiteral("La Inasistencia ha sido Modificada satisfactoriamente"));
     return true;
+}
+
+// Writes only the fields changed on this PC; the refusal to tell, or empty
+// when the changes were written.
+QString SeccionAusencias::modificarCargada(const Valores& valores)
+{
+    Transaction t(base());
+    const QString rechazo = !cargada_.existe(base(), CodInasistencia)
+        ? YaNoExiste
+        : cargada_.guardarORechazar(base(), CodInasistencia, valores, nombreCargado_, leyenda, YaNoExiste);
+    if (rechazo.isEmpty())
+        t.commit();
+    return rechazo;
 }

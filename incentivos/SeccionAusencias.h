@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pantallas/RegistroCargado.h"
+
 #include <QGroupBox>
 
 class ComboAutocompletar;
@@ -40,6 +42,7 @@ private:
     void buscar();
     Docente docenteDelCombo() const;
     Docente docentePorLegajo(qint64 legajo) const;
+    Docente docenteElegido() const;
     void llenarTipos();
     void agregar();
     void modificar();
@@ -47,7 +50,10 @@ private:
     void eliminar();
     void guardar();
     bool validar(Docente& docente, QVariant& habiles);
+    bool leerHabiles(QVariant& habiles) const;
+    Valores valores(const Docente& docente, const QVariant& habiles) const;
     bool escribir(const Docente& docente, const QVariant& habiles);
+    QString modificarCargada(const Valores& valores);
 
     ListaReporte* ListView1 = nullptr;
     QStackedWidget* vista_ = nullptr;
@@ -67,4 +73,5 @@ private:
     // The teacher the loaded row names, kept when its text is saved back unchanged.
     qint64 legajoCargado_ = 0;
     QString nombreCargado_;
+    RegistroCargado cargada_{QStringLiteral("InasistDocente"), QStringLiteral("cod")};
 };

@@ -11,6 +11,7 @@
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 #include "incentivos/CajaMes.h"
 #include "incentivos/Liquidacion.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -28,6 +29,7 @@
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
+const QString YaNoEsta = QStringLiteral("El docente ya no está en la lista a liquidar");
 const QString FondoBlanco = QStringLiteral("background: white;");
 // The light red of the boxes while an amount is being changed.
 const QString FondoRojo = QStringLiteral("background: rgb(255, 128, 128);");
@@ -294,19 +296,21 @@ void SeccionIncentivo::modificar()
     for (QPushButton* b : ABMInc)
         b->setEnabled(false);
     legajoEnCambio_ = ListaReporte::id(fila);
+    docenteEnCambio_ = ListIncent[0]->valor(fila, QStringLiteral("nombrescompletos")).toString();
+    const auto mostrado = Moneda::leerImporte(Text5->text());
+    montoCargado_.vaciar();
+    montoCargado_.cargada(legajoEnCambio_, QStringLiteral("monto"), ListIncent[0]->valor(fila, QStringLiteral("monto")),
+                          mostrado ? Moneda::valorGuardado(*mostrado) : QVariant());
     MsgBox(QStringLiteral("Debe modificar el/los monto/s en el cuadro rojo de la derecha y presionar actualizar"),
            QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Mensaje"));
 }
 
 void SeccionIncentivo::actualizar()
 {
+    QString rechazo;
     if (const auto importe = Moneda::leerImporte(Text5->text())) {
         try {
-            if (base().exec(QStringLiteral("update docentealiq set monto = ? where legajo = ?"),
-                            {Moneda::valorGuardado(*importe), legajoEnCambio_})
-                == 0)
-                MsgBox(QStringLiteral("El docente ya no está en la lista a liquidar"), QMessageBox::Information,
-                       QMessageBox::Ok, Atencion);
+            rechazo = escribirMonto(Moneda::valorGuardado(*importe));
         } catch (const DbError& e) {
             MostrarErrorBase(e);
         }
@@ -314,9 +318,34 @@ void SeccionIncentivo::actualizar()
         MsgBox(QStringLiteral("Debe cargar un valor numerico para modificar"), QMessageBox::Information,
                QMessageBox::Ok, QStringLiteral("Atencion"));
     }
+    if (rechazo == YaNoEsta) {
+        MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, Atencion);
+    } else if (!rechazo.isEmpty()) {
+        // Refused, the amount stays in the red box: saving again replaces
+        // the other PC's.
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
     CargarDocentesALiquidar();
     LimpiarIncentivo();
     panelNomina_->show();
+}
+
+// What to tell once the transaction is over, or empty when the amount was
+// written or left as loaded.
+QString SeccionIncentivo::escribirMonto(const QVariant& monto)
+{
+    Transaction t(base());
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select legajo from docentealiq where legajo = ?"), {legajoEnCambio_});
+    if (rs.eof())
+        return YaNoEsta;
+    montoCargado_.actual(legajoEnCambio_, QStringLiteral("monto"), monto);
+    const Cambios::Resultado r = montoCargado_.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
+    t.commit();
+    return r.conflictos.isEmpty()
+        ? QString()
+        : RegistroCargado::aviso(r, docenteEnCambio_, [](const QString&) { return QStringLiteral("Monto 1 Liq. ($)"); });
 }
 
 void SeccionIncentivo::eliminar()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
+
 #include <QGroupBox>
 
 class CajaMes;
@@ -40,6 +42,7 @@ private:
     void agregarDocente();
     void modificar();
     void actualizar();
+    QString escribirMonto(const QVariant& monto);
     void eliminar();
     void generar();
     void imprimirRecibos();
@@ -63,4 +66,7 @@ private:
     QPushButton* GenerarLq = nullptr;
     QPushButton* ImpRecibos = nullptr;
     qint64 legajoEnCambio_ = 0;
+    QString docenteEnCambio_;
+    // The amount as the list showed it, so a change only replaces that one.
+    Cambios montoCargado_{QStringLiteral("docentealiq"), QStringLiteral("legajo")};
 };

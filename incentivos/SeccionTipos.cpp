@@ -18,6 +18,8 @@
 namespace {
 
 const QString Tabla = QStringLiteral("tipoinasdoc");
+const QString YaNoExiste = QStringLiteral("El Tipo de Inasistencia ya no existe: fue eliminado desde otro puesto. "
+                                          "No se guardó ningún cambio.");
 
 Database& base()
 {
@@ -143,7 +145,10 @@ void SeccionTipos::modificar()
         return;
     }
     CodTipo = rs.field(QStringLiteral("cod")).toLong();
-    TextoNuevoTipo->setText(rs.field(QStringLiteral("causal")).toText());
+    for (const Enlace& e : enlaces())
+        e.mostrar(rs.field(e.columna()));
+    causalCargada_ = rs.field(QStringLiteral("causal")).toText();
+    cargado_.cargar(rs, Enlace::valores(enlaces()));
     TextoNuevoTipo->setFocus();
 }
 
@@ -190,28 +195,52 @@ void SeccionTipos::guardar()
     mostrarLista();
 }
 
+QList<Enlace> SeccionTipos::enlaces() const
+{
+    return {Enlace(QStringLiteral("causal"), TextoNuevoTipo)};
+}
+
 // False when nothing was written (the message already shown).
 bool SeccionTipos::escribir()
 {
-    const Valores valores{{QStringLiteral("causal"), TextoNuevoTipo->text()}};
+    QString rechazo;
     try {
         if (ModoTipo == Modo::Agregando) {
-            Fila::agregar(base(), Tabla, valores);
+            Fila::agregar(base(), Tabla, Enlace::valores(enlaces()));
             informar(QStringLiteral("El Tipo de Inasistencia ha sido Creado"));
             return true;
         }
-        if (Fila::modificarPor(base(), Tabla, QStringLiteral("cod"), CodTipo, valores) == 0) {
-            informar(QStringLiteral("El Tipo de Inasistencia ya no existe: fue eliminado desde otro puesto. "
-                                    "No se guardó ningún cambio."));
-            CodTipo = 0;
-            CargarTiposInasistencia();
-            mostrarLista();
-            return false;
-        }
+        rechazo = modificarCargado();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
     }
+    if (rechazo == YaNoExiste) {
+        informar(rechazo);
+        CodTipo = 0;
+        CargarTiposInasistencia();
+        mostrarLista();
+        return false;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+        return false;
+    }
     informar(QStringLiteral("El Tipo de Inasistencia ha sido Modificado"));
     return true;
+}
+
+// Writes the type's wording unless another PC changed it since the load; the
+// refusal to tell, or empty when written.
+QString SeccionTipos::modificarCargado()
+{
+    Transaction t(base());
+    const QString rechazo = !cargado_.existe(base(), CodTipo)
+        ? YaNoExiste
+        : cargado_.guardarORechazar(base(), CodTipo, Enlace::valores(enlaces()), causalCargada_, enlaces(),
+                                    YaNoExiste);
+    if (rechazo.isEmpty())
+        t.commit();
+    return rechazo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pantallas/RegistroCargado.h"
+
 #include <QGroupBox>
 
 class ListaReporte;
@@ -28,6 +30,8 @@ private:
     void eliminar();
     void guardar();
     bool escribir();
+    QList<Enlace> enlaces() const;
+    QString modificarCargado();
 
     ListaReporte* ListaInasDoc = nullptr;
     QStackedWidget* vista_ = nullptr;
@@ -38,4 +42,6 @@ private:
 
     Modo ModoTipo = Modo::Agregando;
     qint64 CodTipo = 0;  // 0 while no row is loaded
+    QString causalCargada_;
+    RegistroCargado cargado_{QStringLiteral("tipoinasdoc"), QStringLiteral("cod")};
 };

@@ -214,6 +214,10 @@ void FrmFirmas::modificarNombre()
     CmdModifL->setEnabled(false);
     ElimLibro->setEnabled(false);
     ModoRenombrar = true;
+    // The name the bar shows is the one read with the book.
+    libroRenombrado_ = Combo1->currentText().trimmed().toInt();
+    nombreLibro_.vaciar();
+    nombreLibro_.cargada(libroRenombrado_, QStringLiteral("NombreLibro"), Text1->text());
     OcultarVistasPrevias();
 }
 
@@ -229,9 +233,11 @@ void FrmFirmas::guardarLibro()
     if (!numeroDeLibro(numero))
         return;
     const QString nombre = Text1->text();
+    QString rechazo;
+    QString guardado;
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select id from firmas where LF = ?"), {numero});
+        rs.openQuery(QStringLiteral("select id, NombreLibro from firmas where LF = ?"), {numero});
         if (!ModoRenombrar) {
             if (!rs.eof()) {
                 MsgBox(QStringLiteral("Libro existente, busque otro numero de Libro"), QMessageBox::Information,
@@ -255,15 +261,25 @@ void FrmFirmas::guardarLibro()
                        QMessageBox::Information, QMessageBox::Ok, Atencion);
                 return;
             }
-            Fila::modificarPor(base(), TablaFirmas, QStringLiteral("LF"), numero,
-                               {{QStringLiteral("NombreLibro"), nombre}});
-            MsgBox(QStringLiteral("Se ha modificado el Nombre del Libro: ") + nombre, QMessageBox::Information,
-                   QMessageBox::Ok, Atencion);
+            // Another number typed into the bar: that book's name as it is now.
+            if (numero != libroRenombrado_) {
+                libroRenombrado_ = numero;
+                nombreLibro_.vaciar();
+                nombreLibro_.cargada(numero, QStringLiteral("NombreLibro"), rs.field(1).value());
+            }
+            rechazo = renombrarLibro(numero, nombre, guardado);
         }
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return;
     }
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    if (ModoRenombrar)
+        MsgBox(QStringLiteral("Se ha modificado el Nombre del Libro: ") + guardado, QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
     const bool renombrado = ModoRenombrar;
     CmdGuardarL->setEnabled(false);
     CmdCancelarL->setEnabled(false);
@@ -277,6 +293,23 @@ void FrmFirmas::guardarLibro()
     } else {
         recargarListas();
     }
+}
+
+// Every line of the book takes the new name, unless another PC renamed the
+// book since it was read here; the refusal to tell, or empty and the name the
+// book has now (the other PC's when this one left it as read).
+QString FrmFirmas::renombrarLibro(int numero, const QString& nombre, QString& guardado)
+{
+    nombreLibro_.actual(numero, QStringLiteral("NombreLibro"), nombre);
+    const Cambios::Resultado r = nombreLibro_.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
+    if (r.conflictos.isEmpty()) {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? limit 1"), {numero});
+        guardado = rs.field(0).toText();
+        return {};
+    }
+    return RegistroCargado::aviso(r, QStringLiteral("Libro N° %1").arg(numero),
+                                  [](const QString&) { return QStringLiteral("Nombre del Libro (Generalmente la Sección)"); });
 }
 
 void FrmFirmas::cancelarLibro()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 #include "legajosdocentes/OrdenNomina.h"
 
 #include <QList>
@@ -66,6 +67,7 @@ private:
     void cancelarLibro();
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
+    QString renombrarLibro(int numero, const QString& nombre, QString& guardado);
     void cerrarEditores();
     void recargarListas();
 
@@ -75,13 +77,16 @@ private:
     void quitarDeLibro();
     void guardarLinea();
     void elegirDocente();
-    void escribirLinea(qint64 id, int orden);
+    Valores valoresLinea(int orden) const;
+    void agregarLinea(int orden);
+    QString modificarLinea(int orden);
     QList<OrdenNomina::Linea> nomina(int libro) const;
     void aplicarOrdenes(const QList<OrdenNomina::Linea>& cambios);
 
     // Leave actions.
     void pasarALicencia();
     void agregarLicencia();
+    QString escribirLicencia(qint64 id);
     void restablecerLinea();
 
     // Weekly sheet actions.
@@ -119,6 +124,14 @@ private:
     qint64 idEditado_ = 0;
     int libroEditor_ = 0;
     QString nombreEditor_;
+    // The open line as loaded, so its save writes only what this PC changed.
+    RegistroCargado lineaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
+    QString docenteEditado_;
+    // The line passed to leave, as it was before.
+    RegistroCargado licenciaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
+    // The name of the book being renamed, as the bar showed it.
+    Cambios nombreLibro_{QStringLiteral("firmas"), QStringLiteral("LF")};
+    int libroRenombrado_ = 0;
 
     // Leave.
     ListaReporte* ListObserv = nullptr;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +74,37 @@ QTreeWidgetItem* filaElegida(const ListaReporte* lista, const QString& siVacia)
         MsgBox(QStringLiteral("Debe seleccionar un docente de la lista"), QMessageBox::Information, QMessageBox::Ok,
                SinTitulo);
     return fila;
+}
+
+const QString LineaQueNoExiste =
+    QStringLiteral("La línea que se estaba modificando ya no existe; no se ha guardado.");
+
+// Each column of a roster line by the caption of the box that shows it.
+QString leyendaLinea(const QString& columna)
+{
+    static const QHash<QString, QString> leyendas{
+        {QStringLiteral("Orden"), QStringLiteral("Ord")},        {QStringLiteral("docente"), QStringLiteral("Docente")},
+        {QStringLiteral("Legajo"), QStringLiteral("Legajo")},    {QStringLiteral("cargo"), QStringLiteral("Carg/Func.")},
+        {QStringLiteral("asignatura"), QStringLiteral("Asignat.")}, {QStringLiteral("horas"), QStringLiteral("Hs.")},
+        {QStringLiteral("lun"), QStringLiteral("Lun")},          {QStringLiteral("mar"), QStringLiteral("Mar")},
+        {QStringLiteral("mie"), QStringLiteral("Mie")},          {QStringLiteral("jue"), QStringLiteral("Jue")},
+        {QStringLiteral("vie"), QStringLiteral("Vie")},          {QStringLiteral("sab"), QStringLiteral("Sab")}};
+    return leyendas.value(columna, columna);
+}
+
+const QStringList ColumnasLicencia{QStringLiteral("lic"),        QStringLiteral("licCSdesde"),
+                                   QStringLiteral("licCShasta"), QStringLiteral("licSSdesde"),
+                                   QStringLiteral("licSShasta"), QStringLiteral("motivo")};
+
+QString leyendaLicencia(const QString& columna)
+{
+    if (columna.endsWith(QLatin1String("desde")))
+        return QStringLiteral("Desde");
+    if (columna.endsWith(QLatin1String("hasta")))
+        return QStringLiteral("Hasta");
+    if (columna == QLatin1String("motivo"))
+        return QStringLiteral("Motivo");
+    return QStringLiteral("Tipo de Licencia");
 }
 
 // A whole number that fits the order column, or nothing.
@@ -365,12 +397,14 @@ void FrmFirmas::modificarDocente()
         Check2[i]->setChecked(rs.field(Dias.at(i)).toBool());
     OrdenSiguiente = rs.field(QStringLiteral("Orden")).toInt();
     OrdenOriginal = OrdenSiguiente;
+    docenteEditado_ = Text3[1]->text();
+    lineaCargada_.cargar(rs, valoresLinea(OrdenOriginal));
     OcultarVistasPrevias();
 }
 
-// Writes the editor's line, new (id 0) or the one open, into the book the
-// editor was opened for.
-void FrmFirmas::escribirLinea(qint64 id, int orden)
+// The editor's line as a save writes it, into the book the editor was opened
+// for.
+Valores FrmFirmas::valoresLinea(int orden) const
 {
     Valores v{{QStringLiteral("LF"), libroEditor_},
               {QStringLiteral("NombreLibro"), nombreEditor_},
@@ -382,12 +416,32 @@ void FrmFirmas::escribirLinea(qint64 id, int orden)
               {QStringLiteral("horas"), Text3[4]->text()}};
     for (int i = 0; i < 6; ++i)
         v << qMakePair(Dias.at(i), QVariant(Check2[i]->isChecked()));
-    if (id == 0) {
-        v << qMakePair(QStringLiteral("lic"), QVariant(false));
-        Fila::agregar(base(), TablaFirmas, v);
-    } else if (!Fila::modificar(base(), TablaFirmas, id, v)) {
-        throw DbError(0, QStringLiteral("La línea que se estaba modificando ya no existe; no se ha guardado."));
+    return v;
+}
+
+void FrmFirmas::agregarLinea(int orden)
+{
+    Valores v = valoresLinea(orden);
+    v << qMakePair(QStringLiteral("lic"), QVariant(false));
+    Fila::agregar(base(), TablaFirmas, v);
+}
+
+// The open line's changes on this PC, and the other lines renumbered when its
+// order changed; the refusal to tell, or empty when written.
+QString FrmFirmas::modificarLinea(int orden)
+{
+    if (!lineaCargada_.existe(base(), idEditado_))
+        throw DbError(0, LineaQueNoExiste);
+    if (orden != OrdenOriginal) {
+        CalcularOrden();
+        OrdenNuevo = OrdenNomina::OrdenGuardado(orden, OrdenSiguiente);
+        orden = OrdenNuevo;
     }
+    const QString rechazo = lineaCargada_.guardarORechazar(base(), idEditado_, valoresLinea(orden), docenteEditado_,
+                                                           leyendaLinea, LineaQueNoExiste);
+    if (rechazo.isEmpty() && orden != OrdenOriginal)
+        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libroEditor_), idEditado_, orden));
+    return rechazo;
 }
 
 void FrmFirmas::guardarLinea()
@@ -405,24 +459,24 @@ void FrmFirmas::guardarLinea()
         Text3[0]->setFocus();
         return;
     }
+    QString rechazo;
     try {
         Transaction transaccion(base());
         if (!ModoAgregar) {
-            if (*t != OrdenOriginal) {
-                CalcularOrden();
-                OrdenNuevo = OrdenNomina::OrdenGuardado(*t, OrdenSiguiente);
-                escribirLinea(idEditado_, OrdenNuevo);
-                aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libroEditor_), idEditado_, OrdenNuevo));
-            } else {
-                escribirLinea(idEditado_, *t);
-            }
+            rechazo = modificarLinea(*t);
         } else {
             aplicarOrdenes(OrdenNomina::DesplazarOrdenes(nomina(libroEditor_), *t, OrdenSiguiente));
-            escribirLinea(0, OrdenNomina::OrdenGuardado(*t, OrdenSiguiente));
+            agregarLinea(OrdenNomina::OrdenGuardado(*t, OrdenSiguiente));
         }
-        transaccion.commit();
+        if (rechazo.isEmpty())
+            transaccion.commit();
     } catch (const DbError& error) {
         MostrarErrorBase(error);
+        return;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
     MsgBox(ModoAgregar ? QStringLiteral("Se ha agregado el Docente al Libro")
@@ -497,6 +551,12 @@ void FrmFirmas::pasarALicencia()
     Text3[6]->setText(rs.field(QStringLiteral("cargo")).toText());
     Text3[7]->setText(rs.field(QStringLiteral("asignatura")).toText());
     Text4->setText(rs.field(QStringLiteral("id")).toText());
+    // The leave starts from the line's own stored state, whatever the panel
+    // still shows from before.
+    Valores antes;
+    for (const QString& c : ColumnasLicencia)
+        antes << qMakePair(c, rs.field(c).value());
+    licenciaCargada_.cargar(rs, antes);
     OcultarVistasPrevias();
 }
 
@@ -510,29 +570,47 @@ void FrmFirmas::agregarLicencia()
         Text3[8]->setFocus();
         return;
     }
-    const qint64 id = Text4->text().toLongLong();
-    const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
+    QString rechazo;
     try {
         Transaction transaccion(base());
-        Recordset rs(base());
-        if (!Fila::abrir(rs, TablaFirmas, id))
-            throw DbError(0, QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado."));
-        const int libro = rs.field(QStringLiteral("LF")).toInt();
-        Fila::modificar(base(), TablaFirmas, id,
-                        {{QStringLiteral("lic"), true},
-                         {conSueldo ? QStringLiteral("licCSdesde") : QStringLiteral("licSSdesde"), DTPicker1->date()},
-                         {conSueldo ? QStringLiteral("licCShasta") : QStringLiteral("licSShasta"), DTPicker2->date()},
-                         {QStringLiteral("motivo"), Text3[8]->text()}});
-        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libro), id));
-        transaccion.commit();
+        rechazo = escribirLicencia(Text4->text().toLongLong());
+        if (rechazo.isEmpty())
+            transaccion.commit();
     } catch (const DbError& error) {
         MostrarErrorBase(error);
+        return;
+    }
+    // Told once the transaction is over, so no other PC waits on the message.
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
     FLicen->hide();
     MostrarBotonesNomina();
     CargarNomina();
     CargarLicencias();
+}
+
+// The line on leave, unless another PC gave it other leave data since it was
+// chosen, and the roster renumbered; the refusal to tell, or empty.
+QString FrmFirmas::escribirLicencia(qint64 id)
+{
+    const QString sinLinea = QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado.");
+    Recordset rs(base());
+    if (!Fila::abrir(rs, TablaFirmas, id))
+        throw DbError(0, sinLinea);
+    const int libro = rs.field(QStringLiteral("LF")).toInt();
+    const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
+    const Valores licencia{
+        {QStringLiteral("lic"), true},
+        {conSueldo ? QStringLiteral("licCSdesde") : QStringLiteral("licSSdesde"), DTPicker1->date()},
+        {conSueldo ? QStringLiteral("licCShasta") : QStringLiteral("licSShasta"), DTPicker2->date()},
+        {QStringLiteral("motivo"), Text3[8]->text()}};
+    const QString rechazo =
+        licenciaCargada_.guardarORechazar(base(), id, licencia, Text3[5]->text(), leyendaLicencia, sinLinea);
+    if (rechazo.isEmpty())
+        aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libro), id));
+    return rechazo;
 }
 
 void FrmFirmas::restablecerLinea()

@@ -1,5 +1,6 @@
 #include "common/pantallas/RegistroCargado.h"
 
+#include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
 RegistroCargado::RegistroCargado(const QString& tabla, const QString& clave) : tabla_(tabla), clave_(clave) {}
@@ -31,17 +32,37 @@ Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave,
     return r;
 }
 
+bool RegistroCargado::existe(Database& db, const QVariant& clave) const
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select 1 from %1 where %2 = ?").arg(Database::quoted(tabla_), Database::quoted(clave_)),
+                 {clave});
+    return !rs.eof();
+}
+
+namespace {
+
+RegistroCargado::Leyendas leyendasDe(const QList<Enlace>& enlaces)
+{
+    return [enlaces](const QString& columna) {
+        for (const Enlace& e : enlaces) {
+            if (e.columna().compare(columna, Qt::CaseInsensitive) == 0)
+                return e.leyenda();
+        }
+        return columna;
+    };
+}
+
+}
+
 QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces)
 {
-    const QString detalle = Cambios::detalle(
-        r.conflictos, [&](const QVariant&) { return quien; },
-        [&](const QString& columna) {
-            for (const Enlace& e : enlaces) {
-                if (e.columna().compare(columna, Qt::CaseInsensitive) == 0)
-                    return e.leyenda();
-            }
-            return columna;
-        });
+    return aviso(r, quien, leyendasDe(enlaces));
+}
+
+QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const Leyendas& leyendas)
+{
+    const QString detalle = Cambios::detalle(r.conflictos, [&](const QVariant&) { return quien; }, leyendas);
     return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
                           "cargaron en esta:\n")
         + detalle
@@ -52,8 +73,14 @@ QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien
 QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
                                           const QString& quien, const QList<Enlace>& enlaces, const QString& sinFila)
 {
+    return guardarORechazar(db, clave, valores, quien, leyendasDe(enlaces), sinFila);
+}
+
+QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
+                                          const QString& quien, const Leyendas& leyendas, const QString& sinFila)
+{
     const Cambios::Resultado r = guardar(db, clave, valores);
     if (!r.borradas.isEmpty())
         return sinFila;
-    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, enlaces);
+    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, leyendas);
 }

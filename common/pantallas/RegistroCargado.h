@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class Database;
 class Recordset;
 
@@ -15,6 +17,10 @@ class Recordset;
 // changed one of those fields since the load.
 class RegistroCargado {
 public:
+    // The caption of the control that shows a column, for a screen whose
+    // boxes are not bindings.
+    using Leyendas = std::function<QString(const QString& columna)>;
+
     RegistroCargado(const QString& tabla, const QString& clave);
 
     // Right after the screen showed the row rs stands on: the values its save
@@ -28,15 +34,22 @@ public:
     // them knowingly. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
+    // Whether the row with that key is still there: a save that changed
+    // nothing does not look.
+    bool existe(Database& db, const QVariant& clave) const;
+
     // guardar, and the refusal the screen tells once its transaction is over:
     // sinFila when the row is gone, the fields another PC changed (named as
     // aviso does) otherwise. Empty when the changes were written.
     QString guardarORechazar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
                              const QList<Enlace>& enlaces, const QString& sinFila);
+    QString guardarORechazar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
+                             const Leyendas& leyendas, const QString& sinFila);
 
     // The refusal of a save that met another PC's change: each field by the
     // caption of its control.
     static QString aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces);
+    static QString aviso(const Cambios::Resultado& r, const QString& quien, const Leyendas& leyendas);
 
 private:
     QString tabla_;
