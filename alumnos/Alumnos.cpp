@@ -271,8 +271,7 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("telefono"), telef),
                 Enlace(QStringLiteral("otrotelefono"), otroTel),
                 Enlace(QStringLiteral("pertenecea"), perteneceA),
-                Enlace(QStringLiteral("observaciones"), observ),
-                Enlace(QStringLiteral("amonestaciones"), Amon)};
+                Enlace(QStringLiteral("observaciones"), observ)};
 
     connect(ComboCurso, &QComboBox::activated, this, &Alumnos::cursoElegido);
     return conSanciones;
@@ -378,6 +377,14 @@ void Alumnos::mostrar(Recordset& rs)
     Legajo->setText(ClavesAlumno::legajoMostrado(familia, individuo));
     Apellido->setText(rs.field(QStringLiteral("apellido")).toText());
     Nombres->setText(rs.field(QStringLiteral("nombres")).toText());
+    mostrarAmonestacionesGuardadas(rs);
+}
+
+// The total is written by the sanctions only, never by this screen's save:
+// the box shows it as stored.
+void Alumnos::mostrarAmonestacionesGuardadas(Recordset& rs)
+{
+    Amon->setText(rs.field(QStringLiteral("amonestaciones")).toText());
 }
 
 // What the family and individual boxes compose, as a save stores it; empty
@@ -555,8 +562,9 @@ QList<Enlace> Alumnos::enlaces() const
         + enlaces_;
 }
 
-// The lookup text and the copies the grade and report-card rows carry of the
-// student follow the row as stored, which may hold another PC's changes too.
+// The lookup text, the copies the grade and report-card rows carry of the
+// student and the sanction total shown follow the row as stored, which may
+// hold another PC's changes too.
 void Alumnos::derivados(qint64 legajo)
 {
     Recordset rs(base());
@@ -573,6 +581,7 @@ void Alumnos::derivados(qint64 legajo)
     copia.activo = rs.field(QStringLiteral("activo")).toBool();
     copia.sexo = rs.field(QStringLiteral("sexo")).value();
     copia.egreso = rs.field(QStringLiteral("fegreso")).value();
+    mostrarAmonestacionesGuardadas(rs);
     const QString nomcomp = ClavesAlumno::nomcomp(copia.apellido, copia.nombres, copia.curso);
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nomcomp"), nomcomp}});

@@ -25,7 +25,7 @@ public:
     void RecargarAlumnos();
     void BloquearCampos();
     void HabilitarCampos();
-    // The sanction screen's new running total, which the next save stores.
+    // The student's total as the sanction screen stored it.
     void mostrarAmonestaciones(int total);
 
 protected:
@@ -55,6 +55,7 @@ private:
     void construir();
     QWidget* construirDatos();
     QList<QWidget*> campos() const;
+    void mostrarAmonestacionesGuardadas(Recordset& rs);
 
     void llenarLista(bool soloActivos);
     void limpiarCajas();

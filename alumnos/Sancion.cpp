@@ -217,11 +217,27 @@ void Sancion::cargar(qint64 legajo)
     Text2->setText(Text1->text());
     DTPicker1->setDate(QDate::currentDate());
 
-    Recordset partes(base());
-    partes.openQuery(QStringLiteral("select count(*) from sanciones where anulado = 0"));
-    NumeroParte = partes.field(0).toInt() + 1;
-    Text3->setText(QStringLiteral("%1 / %2").arg(NumeroParte).arg(Module1::AnioActivoSistema));
+    NumeroParte = parteLibre(0);
+    mostrarParte();
     vistas_->setCurrentIndex(0);
+}
+
+// The number asked for while no notice of the active year has it, else the
+// next after the year's highest; annulled notices keep theirs, so a number is
+// never given twice in a year.
+int Sancion::parteLibre(int pedido) const
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select max(numparte), sum(numparte = ?) from sanciones where anioactivo = ?"),
+                 {pedido, Module1::AnioActivoSistema});
+    if (pedido > 0 && rs.field(1).toInt() == 0)
+        return pedido;
+    return rs.field(0).toInt() + 1;
+}
+
+void Sancion::mostrarParte()
+{
+    Text3->setText(QStringLiteral("%1 / %2").arg(NumeroParte).arg(Module1::AnioActivoSistema));
 }
 
 // The total is always the previous one plus the last quantity chosen.
@@ -241,6 +257,7 @@ void Sancion::aplicar()
         return;
     }
     const int cantidad = Combo1->currentText().toInt();
+    const int mostrado = NumeroParte;
     int total = -1;
     if (legajo_ != 0) {
         try {
@@ -255,6 +272,14 @@ void Sancion::aplicar()
                QStringLiteral("Mensaje del Sistema"));
         return;
     }
+    if (NumeroParte != mostrado) {
+        const QString antes = Text3->text();
+        mostrarParte();
+        MsgBox(QStringLiteral("Otra terminal guardó un parte con el Nº %1 mientras esta pantalla estaba abierta.\n\n"
+                              "La sanción se guardó con el Parte Nº %2 y se imprimirá con ese número.")
+                   .arg(antes, Text3->text()),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
+    }
     Command1->setText(QStringLiteral("Cerrar"));
     Text1->setText(QString::number(total - cantidad));
     Text2->setText(QString::number(total));
@@ -266,7 +291,9 @@ void Sancion::aplicar()
 }
 
 // The student's total as stored now plus the quantity, and the notice, in one
-// transaction; -1, and nothing written, when the student is no longer there.
+// write transaction, so another workstation's notice is neither lost nor given
+// the same number; NumeroParte ends as the number stored. -1, and nothing
+// written, when the student is no longer there.
 int Sancion::guardarSancion(int cantidad)
 {
     Transaction t(base());
@@ -275,10 +302,11 @@ int Sancion::guardarSancion(int cantidad)
     if (rs.eof())
         return -1;
     const int total = rs.field(0).toText().trimmed().toInt() + cantidad;
+    const int numero = parteLibre(NumeroParte);
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo_,
                        {{QStringLiteral("amonestaciones"), QString::number(total)}});
     Fila::agregar(base(), QStringLiteral("sanciones"),
-                  {{QStringLiteral("numparte"), NumeroParte},
+                  {{QStringLiteral("numparte"), numero},
                    {QStringLiteral("anioactivo"), Module1::AnioActivoSistema},
                    {QStringLiteral("fecha"), DTPicker1->date()},
                    {QStringLiteral("legajo"), legajo_},
@@ -289,6 +317,7 @@ int Sancion::guardarSancion(int cantidad)
                    {QStringLiteral("anulado"), false},
                    {QStringLiteral("motivo"), Text4->text()}});
     t.commit();
+    NumeroParte = numero;
     return total;
 }
 

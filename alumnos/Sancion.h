@@ -13,9 +13,10 @@ class QStackedWidget;
 class QWidget;
 
 // The sanctions of the given student: a new notice, applied and printed, and
-// the panel that lists the earlier ones and annuls one. Totals are read and
-// written in one transaction, so two workstations never lose each other's
-// notice. A legajo that names no student opens on "Alumno" and zeros.
+// the panel that lists the earlier ones and annuls one. Totals and the
+// notice's number are read and written in one transaction, so two
+// workstations never lose each other's notice nor share a number. A legajo
+// that names no student opens on "Alumno" and zeros.
 class Sancion : public Pantalla {
     Q_OBJECT
 public:
@@ -30,6 +31,8 @@ private:
     QWidget* construirEntrada();
     QWidget* construirPanel();
     void cargar(qint64 legajo);
+    int parteLibre(int pedido) const;
+    void mostrarParte();
     void cantidadElegida(int indice);
     void aplicar();
     int guardarSancion(int cantidad);
@@ -44,7 +47,7 @@ private:
     // code; the legajo is kept as a number in legajo_.
     QString DatosSancion[8];
     qint64 legajo_ = 0;  // the loaded student; 0 when none is
-    int NumeroParte = 1;
+    int NumeroParte = 1;  // shown; after a save, the number the notice was stored with
 
     QLabel* Label1 = nullptr;
     QDateEdit* DTPicker1 = nullptr;

@@ -35,6 +35,25 @@ void ocultar(std::initializer_list<QWidget*> controles)
         w->hide();
 }
 
+// The letters of the document-kind buttons: on entering, the chosen one and
+// the other.
+const QString Normal = QStringLiteral("font-family: Arial; font-size: 9pt;");
+const QString Destacado = QStringLiteral("font-family: 'Arial Black'; font-size: 12pt;");
+const QString Apagado = QStringLiteral("font-family: Arial; font-size: 8pt;");
+
+// As large as the button is with the largest of those letters; it keeps the
+// first one.
+void tamanioFijo(QPushButton* boton, const QStringList& estilos)
+{
+    QSize tamanio;
+    for (const QString& estilo : estilos) {
+        boton->setStyleSheet(estilo);
+        tamanio = tamanio.expandedTo(boton->sizeHint());
+    }
+    boton->setFixedSize(tamanio);
+    boton->setStyleSheet(estilos.first());
+}
+
 }
 
 PaginaImpresiones::PaginaImpresiones(EleccionesNotas& elecciones, QWidget* ventana)
@@ -62,8 +81,6 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
     auto negrita = QStringLiteral("font-family: 'Arial Black'; font-size: 12pt; font-weight: bold;");
     BtonBoletines = Controles::boton(marco, QStringLiteral("BtonBoletines"), QStringLiteral("Boletines"));
     BtonCalificadores = Controles::boton(marco, QStringLiteral("BtonCalificadores"), QStringLiteral("Calificadores"));
-    for (QPushButton* b : {BtonBoletines, BtonCalificadores})
-        b->setStyleSheet(negrita);
     connect(BtonBoletines, &QPushButton::clicked, this, &PaginaImpresiones::alBoletines);
     connect(BtonCalificadores, &QPushButton::clicked, this, &PaginaImpresiones::alCalificadores);
 
@@ -126,10 +143,18 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
     CursoEscolar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 12pt; font-weight: bold;"));
     CursoEscolar->setMaximumWidth(90);
 
-    rejilla->addWidget(BtonBoletines, 0, 0);
-    rejilla->addWidget(BtonCalificadores, 0, 1);
-    rejilla->addWidget(LCurE, 0, 2, Qt::AlignRight);
-    rejilla->addWidget(CursoEscolar, 0, 3);
+    // The buttons change their letter as they are chosen and the rows below
+    // change their texts: the year keeps one place only on a row of its own,
+    // after buttons as large as their largest letter.
+    auto* arriba = new QHBoxLayout;
+    for (QPushButton* b : {BtonBoletines, BtonCalificadores}) {
+        tamanioFijo(b, {negrita, Normal, Destacado, Apagado});
+        arriba->addWidget(b);
+    }
+    arriba->addWidget(LCurE);
+    arriba->addWidget(CursoEscolar);
+    arriba->addStretch(1);
+    rejilla->addLayout(arriba, 0, 0, 1, 5);
     rejilla->addWidget(Frame2, 1, 0, 1, 2);
     rejilla->addWidget(Selecc, 1, 2, 1, 2);
     rejilla->addWidget(Label3, 2, 0, 1, 2);
@@ -150,9 +175,8 @@ void PaginaImpresiones::entrar()
     BtonBoletines->show();
     BtonCalificadores->show();
     ocultar({Combo5, Combo6, Combo7, Frame3, Selecc, Frame2, Label3, Label5, Descrip, Descrip2, e.CheckParcial});
-    const QString normal = QStringLiteral("font-family: Arial; font-size: 9pt;");
-    BtonBoletines->setStyleSheet(normal);
-    BtonCalificadores->setStyleSheet(normal);
+    BtonBoletines->setStyleSheet(Normal);
+    BtonCalificadores->setStyleSheet(Normal);
     impreso = Impreso::Ninguno;
     CursoEscolar->show();
     LCurE->show();
@@ -223,8 +247,8 @@ void PaginaImpresiones::periodoElegido()
 
 void PaginaImpresiones::destacar(QPushButton* elegido, QPushButton* otro)
 {
-    elegido->setStyleSheet(QStringLiteral("font-family: 'Arial Black'; font-size: 12pt;"));
-    otro->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 8pt;"));
+    elegido->setStyleSheet(Destacado);
+    otro->setStyleSheet(Apagado);
 }
 
 void PaginaImpresiones::alBoletines()

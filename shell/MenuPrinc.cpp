@@ -283,12 +283,20 @@ void MenuPrinc::alTimer1()
         if (conAviso[IndHora] && hora.isValid() && vencida(hora, desde, hasta) && !pendientes.contains(IndHora))
             pendientes << IndHora;
     }
-    // One ringing window at a time; this check may run again inside it.
+    // One ringing window at a time.
     if (pendientes.isEmpty() || (timbre && !timbre->cerrada()))
         return;
     timbre = Timbre::crear(pendientes.takeFirst());
+    // Shown once this tick is over: a timer does not fire again while its own
+    // tick is still running, so a window held open from here would stop the
+    // clock and the bell check until it closed.
     if (timbre)
-        Pantallas::mostrarModal(timbre);
+        QMetaObject::invokeMethod(
+            this, [ventana = timbre] {
+                if (ventana)
+                    Pantallas::mostrarModal(ventana);
+            },
+            Qt::QueuedConnection);
 }
 
 bool MenuPrinc::eventFilter(QObject* objeto, QEvent* evento)

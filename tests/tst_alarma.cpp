@@ -56,12 +56,15 @@ bool siguienteEsEditor()
     return editor;
 }
 
+// Each tick as the event loop runs it, with the calls it leaves queued.
 void tic(QWidget* raiz, const QString& timer, int veces = 1)
 {
     auto* t = raiz->findChild<QTimer*>(timer);
     QVERIFY(t && t->isActive());
-    for (int i = 0; i < veces; ++i)
+    for (int i = 0; i < veces; ++i) {
         QMetaObject::invokeMethod(t, "timeout");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
 }
 
 // The bell windows open now; ringing ones only when sonando.
@@ -372,6 +375,37 @@ private slots:
             QCOMPARE(control<QLabel>(ventanasAlarma()[0], "Mensaje")->text(), mensaje);
             QCOMPARE(ventanasAlarma(true).size(), 1);
         }
+    }
+
+    // The bell window waits on the user as it does in the office, and the
+    // menu's clock keeps running behind it.
+    void elRelojSigueConElTimbreAbierto()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(false);
+        fijarAlarma(1, QStringLiteral("10:00"), QStringLiteral("Recreo"));
+        const QDate d(2026, 3, 2);
+        ponerReloj(QDateTime(d, QTime(9, 59, 59)));
+        MenuPrinc menu;
+        menu.show();
+        ponerReloj(QDateTime(d, QTime(10, 0, 0)));
+        auto* hora = control<QLabel>(&menu, "HoraKOLMO");
+        QString sonando;
+        QStringList vistas;
+        alAbrirseModal([&](QWidget* ventana) {
+            sonando = control<QLabel>(ventana, "Mensaje")->text();
+            for (const QTime& t : {QTime(10, 0, 2), QTime(10, 0, 4)}) {
+                ponerReloj(QDateTime(d, t));
+                const QString esperada = t.toString(QStringLiteral("HH:mm:ss"));
+                QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000);
+                vistas << hora->text();
+            }
+            clic(ventana, "cmdAceptar");
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!sonando.isEmpty() && ventanasAlarma().isEmpty(), 15000);
+        Pantallas::fijarSinEspera(true);
+        QCOMPARE(sonando, QStringLiteral("Recreo"));
+        QCOMPARE(vistas, (QStringList{"10:00:02", "10:00:04"}));
     }
 
     // A bell due while the editor is open rings above it; the editor keeps its

@@ -81,17 +81,25 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         archivoDeFechaConocida(app.ruta(QStringLiteral("14_12_2026.bak")));
+        // A school's backup of some years, named by the user: its size needs
+        // the widest column.
+        const QString grande = QStringLiteral("30_11_2026 antes del cierre.bak");
+        QFile copia(app.ruta(grande));
+        QVERIFY(copia.open(QIODevice::WriteOnly) && copia.resize(qint64(1023) * 1024 * 1024 + 900 * 1024));
+        copia.close();
         app.respuestas = {QMessageBox::Yes};
         QPointer<Backup> w = new Backup;
         w->show();
         QList<QStringList> filtros;
         QStringList fechas;
+        QStringList cortadas;
         for (const QString& boton : {"CmdCopiaseguridad", "CmdRecuperar"}) {
             alAbrirseModal([&](QWidget* d) {
                 auto* dialogo = qobject_cast<QFileDialog*>(d);
                 QVERIFY(dialogo);
                 filtros << dialogo->nameFilters();
                 fechas << fechaEnLaLista(dialogo, QStringLiteral("14_12_2026.bak"));
+                cortadas << columnasCortadas(dialogo, grande);
                 dialogo->reject();
             });
             clic(w, boton);
@@ -99,6 +107,7 @@ private slots:
         const QStringList copiaDeSeguridad{"Copia de seguridad (*.bak)", "Todos los archivos (*.*)"};
         QCOMPARE(fechas, (QStringList{"14/11/25 15:04", "14/11/25 15:04"}));
         QCOMPARE(filtros, (QList<QStringList>{copiaDeSeguridad, copiaDeSeguridad}));
+        QVERIFY2(cortadas.isEmpty(), qPrintable(cortadas.join(QStringLiteral("; "))));
         delete w.data();
     }
 
@@ -130,6 +139,35 @@ private:
         archivo.write("x");
         archivo.flush();
         QVERIFY(archivo.setFileTime(QDateTime(QDate(2025, 11, 14), QTime(15, 4)), QFileDevice::FileModificationTime));
+    }
+
+    // The texts of the file's row, name to date, that the dialog as it opens
+    // shows cut or out of sight.
+    static QStringList columnasCortadas(QFileDialog* dialogo, const QString& archivo)
+    {
+        auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+        const QModelIndex raiz = lista->rootIndex();
+        QModelIndex fila;
+        QTest::qWaitFor([&] {
+            for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
+                if (lista->model()->index(i, 0, raiz).data().toString() == archivo)
+                    fila = lista->model()->index(i, 0, raiz);
+            }
+            return fila.isValid();
+        });
+        if (!fila.isValid())
+            return {QStringLiteral("<no está %1>").arg(archivo)};
+        QTest::qWaitFor([&] { return lista->visualRect(fila).isValid(); });
+        QStringList cortadas;
+        for (int c = 0; c < 4; ++c) {
+            const QModelIndex celda = fila.siblingAtColumn(c);
+            const QString texto = celda.data().toString();
+            const QRect lugar = lista->visualRect(celda);
+            const int necesario = lista->fontMetrics().horizontalAdvance(texto) + (c == 0 ? lista->iconSize().width() : 0);
+            if (lugar.width() < necesario || lugar.right() > lista->viewport()->width())
+                cortadas << QStringLiteral("%1 (%2 de %3)").arg(texto).arg(lugar.width()).arg(necesario);
+        }
+        return cortadas;
     }
 
     // The date column of a file dialog's list, under its Spanish header, for one file.

@@ -187,6 +187,47 @@ private slots:
                                                     "PrintPlanilla", "Combo3", "Frame2", "Selecc", "Combo5"};
     }
 
+    // Through every choice of the print page, at the office size, the school
+    // year's box and its caption stay where they first showed on the page,
+    // and the box never moves sideways on the screen (the period row above
+    // the page may push it down whole).
+    void anioEscolarEnSuLugar()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        Escuela e;
+        curso(QStringLiteral("5NS"), QStringLiteral("Quinto Año Ciencias Naturales División Única"));
+        auto* w = mostrarEnOficina(new Notas);
+        clic(w, QStringLiteral("MenuNotas(7)"));
+        QWidget* caja = control(w, QStringLiteral("CursoEscolar"));
+        QWidget* leyenda = control(w, QStringLiteral("LCurE"));
+        const auto lugar = [&] {
+            QApplication::processEvents();
+            return QList<QPoint>{caja->pos(), leyenda->pos(), QPoint(caja->mapTo(w, QPoint()).x(), 0)};
+        };
+        const QList<QPoint> alEntrar = lugar();
+        const QString largo = QStringLiteral("5NS - Quinto Año Ciencias Naturales División Única");
+        const QList<std::function<void()>> pasos{
+            [&] { clic(w, QStringLiteral("BtonBoletines")); },
+            [&] { elegir(w, QStringLiteral("Combo1"), largo); },
+            [&] { clic(w, QStringLiteral("Option2")); },
+            [&] { clic(w, QStringLiteral("Option1")); },
+            [&] { elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A")); },
+            [&] { clic(w, QStringLiteral("BtonCalificadores")); },
+            [&] { elegir(w, QStringLiteral("Combo1"), largo); },
+            [&] { clic(w, QStringLiteral("BtonBoletines")); },
+            [&] { clic(w, QStringLiteral("MenuNotas(1)")); clic(w, QStringLiteral("MenuNotas(7)")); },
+        };
+        for (int i = 0; i < pasos.size(); ++i) {
+            pasos[i]();
+            QVERIFY(caja->isVisible());
+            const QList<QPoint> ahora = lugar();
+            QVERIFY2(ahora == alEntrar, qPrintable(QStringLiteral("paso %1: caja en %2,%3").arg(i).arg(ahora[0].x())
+                                                       .arg(ahora[0].y())));
+        }
+        w->close();
+    }
+
     // Each mode shows its own controls; the course list is refilled, never doubled.
     void modos()
     {

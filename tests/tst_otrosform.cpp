@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -65,6 +66,29 @@ private slots:
     {
         delete w.data();
         app.reset();
+    }
+
+    // The message of the buttons that do nothing yet, as a real box: its
+    // title, in the bold title-bar font, fits beside the window's icon and
+    // three buttons, each as wide as a title bar is high (two text lines).
+    void tituloDelMensajeSinRecortar()
+    {
+        w = new OtrosForm;
+        w->show();
+        Mensajes::instalarContestador({});
+        QString titulo;
+        int ancho = 0;
+        alAbrirseModal([&](QWidget* d) {
+            titulo = d->windowTitle();
+            ancho = d->width();
+            qobject_cast<QDialog*>(d)->accept();
+        });
+        boton(w, 3);
+        QCOMPARE(titulo, QStringLiteral("Mensaje del Sistema"));
+        QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+        letra.setBold(true);
+        const QFontMetrics medida(letra);
+        QVERIFY2(ancho >= medida.horizontalAdvance(titulo) + 4 * 2 * medida.height(), qPrintable(QString::number(ancho)));
     }
 
     void cargaMuestraElResumen()

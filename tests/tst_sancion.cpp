@@ -6,6 +6,7 @@
 #include "alumnos/Sancion.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
+#include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
@@ -39,14 +40,20 @@ void alumno(qint64 familia, const QString& apellido, const QString& nombres, con
 }
 
 // A notice as earlier applications left it.
-qint64 nota(qint64 legajo, int cantidad, int total, bool anulado = false)
+qint64 nota(qint64 legajo, int cantidad, int total, bool anulado = false, int numparte = 1, int anio = 2012)
 {
     return agregarFila(QStringLiteral("sanciones"),
                        {"numparte", "anioactivo", "fecha", "legajo", "nomcompl", "curso", "cantidad", "total",
                         "anulado", "motivo"},
-                       {1, 2012, QDate(2012, 5, 3), legajo, QStringLiteral("PÉREZ Ana"), QStringLiteral("1AS"),
+                       {numparte, anio, QDate(anio, 5, 3), legajo, QStringLiteral("PÉREZ Ana"), QStringLiteral("1AS"),
                         cantidad, total, anulado, QStringLiteral("Motivo %1").arg(cantidad)});
 }
+
+// The other office PC: its own connection on the same file.
+struct OtraTerminal {
+    Database base;
+    OtraTerminal() { QVERIFY(base.open(db().path())); }
+};
 
 // The student file with PÉREZ Ana (legajo 1201) loaded.
 Alumnos* abrirFicha()
@@ -153,28 +160,36 @@ private slots:
         QCOMPARE(db().columns(QStringLiteral("sanciones")), QStringList{"id"} + ColumnasSancion);
     }
 
+    // The notice number follows the active year's highest, annulled notices
+    // included, so no number is given twice in a year.
     void apertura_data()
     {
         QTest::addColumn<QVariant>("amonestaciones");
         QTest::addColumn<QList<bool>>("anuladas");
+        QTest::addColumn<int>("anio");
         QTest::addColumn<QString>("parte");
         QTest::addColumn<QString>("anterior");
-        QTest::newRow("sin notas, total vacío") << QVariant() << QList<bool>{} << "1 / 2012" << "0";
+        QTest::newRow("sin notas, total vacío") << QVariant() << QList<bool>{} << 2012 << "1 / 2012" << "0";
         QTest::newRow("una anulada de tres") << QVariant(QStringLiteral("4")) << QList<bool>{false, true, false}
-                                             << "3 / 2012" << "4";
+                                             << 2012 << "4 / 2012" << "4";
+        QTest::newRow("la última anulada") << QVariant(QStringLiteral("1")) << QList<bool>{false, true} << 2012
+                                           << "3 / 2012" << "1";
+        QTest::newRow("tres del año anterior") << QVariant(QStringLiteral("3"))
+                                               << QList<bool>{false, false, false} << 2011 << "1 / 2012" << "3";
     }
 
     void apertura()
     {
         QFETCH(QVariant, amonestaciones);
         QFETCH(QList<bool>, anuladas);
+        QFETCH(int, anio);
         QFETCH(QString, parte);
         QFETCH(QString, anterior);
         AppTemporal app;
         Module1::AnioActivoSistema = 2012;
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), amonestaciones);
-        for (bool anulada : anuladas)
-            nota(9901, 1, 1, anulada);
+        for (int i = 0; i < anuladas.size(); ++i)
+            nota(9901, 1, 1, anuladas[i], i + 1, anio);
         QWidget* w = abrirSancion(abrirFicha());
         QVERIFY(w);
         QCOMPARE(control<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("PÉREZ Ana"));
@@ -347,6 +362,137 @@ private slots:
         QCOMPARE(totalAlumno(), QStringLiteral("6"));
         QCOMPARE(totales(), QStringList{"6"});
         QCOMPARE(reptit().at(5), QStringLiteral("6"));
+    }
+
+    // A sanction applied on this PC, before or while its student file is
+    // being modified, then one on another PC: the file's save keeps the
+    // stored total, names no conflict over it, and the box shows it.
+    void totalConSancionDeCadaTerminal_data()
+    {
+        QTest::addColumn<bool>("editando");
+        QTest::newRow("sanción antes de Modificar") << false;
+        QTest::newRow("sanción durante Modificar") << true;
+    }
+
+    void totalConSancionDeCadaTerminal()
+    {
+        QFETCH(bool, editando);
+        AppTemporal app;
+        Module1::AnioActivoSistema = 2012;
+        alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("3"));
+        Alumnos* ficha = abrirFicha();
+        if (editando)
+            clic(ficha, QStringLiteral("Modificar"));
+        QWidget* w = abrirSancion(ficha);
+        elegir(w, 1);
+        clic(w, QStringLiteral("Aplicar"));
+        delete ventanaReporte();
+        QCOMPARE(texto(ficha, QStringLiteral("Amon")), QStringLiteral("4"));
+
+        OtraTerminal otra;
+        Transaction t(otra.base);
+        otra.base.exec(QStringLiteral("update alumnos set amonestaciones = '6' where legajo = 1201"));
+        otra.base.exec(QStringLiteral("insert into sanciones (numparte, anioactivo, legajo, cantidad, total, anulado) "
+                                      "values (2, 2012, 1201, 2, 6, 0)"));
+        t.commit();
+
+        if (!editando)
+            clic(ficha, QStringLiteral("Modificar"));
+        escribir(ficha, QStringLiteral("Observ"), QStringLiteral("Llega tarde"));
+        clic(ficha, QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el "
+                                                   "nombre para ver los cambios"});
+        QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 1201"), {},
+                               {"amonestaciones", "observaciones"}),
+                 (QList<QStringList>{{"6", "Llega tarde"}}));
+        QCOMPARE(texto(ficha, QStringLiteral("Amon")), QStringLiteral("6"));
+
+        // The next sanction adds to the stored total, and the file shows it.
+        w = abrirSancion(abrirFicha());
+        QCOMPARE(texto(w, QStringLiteral("Text1")), QStringLiteral("6"));
+        elegir(w, 1);
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(totalAlumno(), QStringLiteral("7"));
+        QCOMPARE(totales(), (QStringList{"4", "6", "7"}));
+    }
+
+    // Two PCs show the same notice number and both save: the second notice
+    // takes the next number inside its save, is printed with it, and its user
+    // is told.
+    void dosPartesALaVez()
+    {
+        AppTemporal app;
+        Module1::AnioActivoSistema = 2012;
+        alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("0"));
+        alumno(13, QStringLiteral("GÓMEZ"), QStringLiteral("Luis"), QStringLiteral("2"));
+        auto* primera = new Sancion(1201);
+        auto* segunda = new Sancion(1301);
+        for (Sancion* w : {primera, segunda}) {
+            w->show();
+            QCOMPARE(texto(w, QStringLiteral("Text3")), QStringLiteral("1 / 2012"));
+            elegir(w, 1);
+        }
+
+        clic(primera, QStringLiteral("Aplicar"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(reptit().at(6), QStringLiteral("1 / 2012"));
+        delete ventanaReporte();
+
+        clic(segunda, QStringLiteral("Aplicar"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"Otra terminal guardó un parte con el Nº 1 / 2012 mientras esta pantalla estaba "
+                             "abierta.\n\nLa sanción se guardó con el Parte Nº 2 / 2012 y se imprimirá con ese "
+                             "número."});
+        QCOMPARE(filasConsulta(QStringLiteral("select numparte, legajo, total from sanciones order by id"), {},
+                               {"numparte", "legajo", "total"}),
+                 (QList<QStringList>{{"1", "1201", "1"}, {"2", "1301", "3"}}));
+        QCOMPARE(reptit().at(6), QStringLiteral("2 / 2012"));
+        frmReporte* ventana = ventanaReporte();
+        QVERIFY(ventana);
+        QCOMPARE(ventana->documento().paginas.first().textosPlanos().count(QStringLiteral("Parte N° 2 / 2012")), 2);
+    }
+
+    // The other PC holds its notice's write past the busy wait: the save is
+    // refused whole; tried again once that notice is stored, it takes the
+    // next number and adds to the other's total.
+    void otraTerminalEscribiendo()
+    {
+        AppTemporal app;
+        Module1::AnioActivoSistema = 2012;
+        alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("2"));
+        auto* w = new Sancion(1201);
+        w->show();
+        QCOMPARE(texto(w, QStringLiteral("Text3")), QStringLiteral("1 / 2012"));
+        elegir(w, 3);
+        {
+            OtraTerminal otra;
+            Transaction t(otra.base);
+            otra.base.exec(QStringLiteral("update alumnos set amonestaciones = '4' where legajo = 1201"));
+            otra.base.exec(QStringLiteral("insert into sanciones (numparte, anioactivo, legajo, cantidad, total, "
+                                          "anulado) values (1, 2012, 1201, 2, 4, 0)"));
+            clic(w, QStringLiteral("Aplicar"));
+            QVERIFY(!ventanaReporte());
+            t.commit();
+        }
+        // The refusal is held while the other connection of this process writes.
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\nOtra terminal "
+                             "está escribiendo en la base de datos y no se ha guardado nada. Vuelva a intentarlo en "
+                             "unos momentos."});
+        QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"numparte"}), QList<QStringList>{{"1"}});
+        QCOMPARE(totalAlumno(), QStringLiteral("4"));
+        app.mensajes.clear();
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"Otra terminal guardó un parte con el Nº 1 / 2012 mientras esta pantalla estaba "
+                             "abierta.\n\nLa sanción se guardó con el Parte Nº 2 / 2012 y se imprimirá con ese "
+                             "número."});
+        QCOMPARE(filasConsulta(QStringLiteral("select numparte, total from sanciones order by id"), {},
+                               {"numparte", "total"}),
+                 (QList<QStringList>{{"1", "4"}, {"2", "7"}}));
+        QCOMPARE(totalAlumno(), QStringLiteral("7"));
+        QCOMPARE(texto(w, QStringLiteral("Text1")), QStringLiteral("4"));
+        QCOMPARE(texto(w, QStringLiteral("Text2")), QStringLiteral("7"));
     }
 
     void anular()

@@ -4,6 +4,7 @@
 #include "common/datos/DbError.h"
 
 #include <QApplication>
+#include <QGridLayout>
 
 #include <utility>
 
@@ -15,11 +16,28 @@ Mensajes::Contestador& contestador()
     return c;
 }
 
+// The toolkit sizes a box by its text, leaving a title little more than its
+// own width: beside the window's icon and buttons a longer title was cut.
+void anchoParaElTitulo(QMessageBox& box)
+{
+    auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
+    if (!rejilla)
+        return;
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    const QFontMetrics medida(letra);
+    const int ancho = medida.horizontalAdvance(box.windowTitle()) + 8 * medida.height();
+    // On the first row, so the box grows no taller.
+    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+                     rejilla->columnCount());
+}
+
 QMessageBox::StandardButton mostrar(const Mensajes::Mensaje& m)
 {
     if (contestador())
         return contestador()(m);
     QMessageBox box(m.icono, m.titulo, m.texto, m.botones, QApplication::activeWindow());
+    anchoParaElTitulo(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
