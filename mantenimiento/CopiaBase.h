@@ -28,7 +28,8 @@ QString rutaInstantanea();
 
 // Removes what a backup or restore killed partway left behind: the snapshot
 // and its partial file, and the new file a restore writes beside the
-// database in use.
+// database in use. A restore another workstation still has under way is left
+// alone, and told by a DbError.
 void quitarRestos(const QString& baseEnUso);
 
 // Runs at every point; a function that throws DbError fails the operation
@@ -43,6 +44,10 @@ void asentarEnDisco(const QString& ruta);
 // tables every version of the program has had. The file is opened read-only;
 // the text names nombre when given (the file ruta is a copy of).
 QString revisar(const QString& ruta, const QString& nombre = QString());
+
+// Why the file chosen to restore cannot replace the database in use (it is
+// missing, it is that database, or revisar refuses it), or an empty text.
+QString revisarCopia(const QString& origen, const QString& baseEnUso);
 
 // Writes a compacted snapshot of the open database to destino and checks it;
 // destino appears whole or not at all. Throws DbError, also when another
