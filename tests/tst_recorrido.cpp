@@ -58,7 +58,7 @@ const QList<QPair<QString, QString>> Pantallas_{
 // platform draws only a thin frame).
 constexpr int BarraDeTitulo = 32;
 
-const QString Ocupada = QStringLiteral("Otra terminal está escribiendo en la base de datos");
+const QString Ocupada = QStringLiteral("Otra terminal está usando la base de datos");
 
 // Two courses, the first with two subjects and two students.
 void escuelaDeNotas()
