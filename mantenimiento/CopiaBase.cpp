@@ -60,6 +60,9 @@ bool fallaDeEscritura(int codigo)
     }
 }
 
+// What a file copy or comparison reads at a time.
+constexpr qint64 Bloque = 4 << 20;
+
 QString carpetaDe(const QString& ruta)
 {
     return QFileInfo(ruta).absolutePath();
@@ -310,7 +313,6 @@ bool copiarEn(const QString& origen, QFile& destino)
     QFile desde(origen);
     if (!desde.open(QIODevice::ReadOnly))
         return false;
-    constexpr qint64 Bloque = 4 << 20;
     while (!desde.atEnd()) {
         const QByteArray parte = desde.read(Bloque);
         if (parte.isEmpty() || destino.write(parte) != parte.size())
@@ -326,7 +328,6 @@ bool mismoContenido(const QString& a, const QString& b)
     QFile otro(b);
     if (!uno.open(QIODevice::ReadOnly) || !otro.open(QIODevice::ReadOnly) || uno.size() != otro.size())
         return false;
-    constexpr qint64 Bloque = 4 << 20;
     while (!uno.atEnd()) {
         const QByteArray parte = uno.read(Bloque);
         if (parte.isEmpty() || parte != otro.read(Bloque))

@@ -63,7 +63,8 @@ bool guardarCopia(const QString& destino);
 
 // Replaces the file of the open database with the backup at origen, brought
 // up to date as a start would in the copy that replaces it, keeping a safety
-// copy of the file in use beside it; returns that copy's path. On
+// copy of the file in use beside it; returns that copy's path. Refused while
+// another workstation's restore of the same file is under way. On
 // success the database is left closed; on any failure (DbError) the file in
 // use is untouched and open again.
 QString restaurar(Database& db, const QString& origen);

@@ -273,6 +273,7 @@ int Database::busyHandler(void* database, int tries)
 {
     auto* db = static_cast<Database*>(database);
     if (tries == 0) {
+        gaveUpReading() = false;
         db->busySince_.start();
         if (busyWaitStarted())
             busyWaitStarted()();
