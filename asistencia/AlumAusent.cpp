@@ -136,11 +136,10 @@ void AlumAusent::prepararModificar()
                Atencion);
         return;
     }
+    // Removed meanwhile: the buttons tell so when used.
     Recordset rs(base());
-    if (!Fila::abrir(rs, TablaEntradas, idEntrada_)) {
-        idEntrada_ = 0;
+    if (!Fila::abrir(rs, TablaEntradas, idEntrada_))
         return;
-    }
     MAus->setText(rs.field(QStringLiteral("nomcomp")).toText());
     TextId->setText(QString::number(idEntrada_));
 }
@@ -184,8 +183,9 @@ void AlumAusent::cambiarATarde()
 {
     if (idEntrada_ == 0)
         return;
+    bool pasada = false;
     try {
-        Ausencias::pasarATarde(base(), entrada_.dia, idEntrada_);
+        pasada = Ausencias::pasarATarde(base(), entrada_.dia, idEntrada_);
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             duplicado();
@@ -193,7 +193,9 @@ void AlumAusent::cambiarATarde()
             MostrarErrorBase(e);
         return;
     }
-    terminar(true);
+    terminar(pasada);
+    if (!pasada)
+        MsgBox(Ausencias::yaNoFigura(), QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 
 void AlumAusent::eliminar()
@@ -209,8 +211,7 @@ void AlumAusent::eliminar()
     }
     terminar(false);
     // Removed from another workstation meanwhile: no success to report.
-    MsgBox(eliminada ? QStringLiteral("Se ha eliminado el Alumno de los Ausentes/Tardes")
-                     : QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha."),
+    MsgBox(eliminada ? QStringLiteral("Se ha eliminado el Alumno de los Ausentes/Tardes") : Ausencias::yaNoFigura(),
            QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 

@@ -602,6 +602,21 @@ void Asistencia::refrescarTrasCambio(bool tardesPrimero)
         QStringLiteral("la lista de ausentes y tardes"));
 }
 
+bool Asistencia::entradaVigente(qint64 id)
+{
+    try {
+        if (Ausencias::sigue(base(), id))
+            return true;
+        CargarAusentes();
+        CargarTardes();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
+    }
+    MsgBox(Ausencias::yaNoFigura(), QMessageBox::Information, QMessageBox::Ok, Atencion);
+    return false;
+}
+
 // Hours are stored under the course last read, so one must have been read.
 void Asistencia::guardarHorario()
 {
@@ -669,6 +684,9 @@ void Asistencia::abrirEntrada(int modoAusentes)
     const AlumAusent::Entrada entrada{{FechaParte->date(), Text2->text()},
                                       ListaTipoAsist->currentText(),
                                       entradaElegida(modoAusentes == 4)};
+    const bool cambia = modoAusentes != 1 && modoAusentes != 3;
+    if (cambia && entrada.idEntrada != 0 && !entradaVigente(entrada.idEntrada))
+        return;
     auto* dialogo = new AlumAusent(entrada, modoAusentes, this);
     connect(dialogo, &AlumAusent::entradaCambiada, this, &Asistencia::refrescarTrasCambio);
     Pantallas::mostrarModal(dialogo);

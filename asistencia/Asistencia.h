@@ -60,6 +60,9 @@ private:
     void abrirEntrada(int modoAusentes);
     // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
     qint64 entradaElegida(bool tardes) const;
+    // Whether the entry chosen in a list is still there; when another
+    // workstation has removed it, the lists are read again and the user told.
+    bool entradaVigente(qint64 id);
     // After the entry dialog changed an entry: the lists and the counts again.
     void refrescarTrasCambio(bool tardesPrimero);
 

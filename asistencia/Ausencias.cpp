@@ -100,11 +100,13 @@ bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp
     return true;
 }
 
-void pasarATarde(Database& db, const Dia& dia, qint64 id)
+bool pasarATarde(Database& db, const Dia& dia, qint64 id)
 {
+    bool pasada = false;
     guardarConParte(db, dia, [&] {
         Recordset rs(db);
         if (Fila::abrir(rs, TablaEntradas, id)) {
+            pasada = true;
             Fila::modificar(db, TablaEntradas, id,
                             {{QStringLiteral("tipo"), Tarde},
                              {QStringLiteral("codtipo"), 2},
@@ -114,6 +116,7 @@ void pasarATarde(Database& db, const Dia& dia, qint64 id)
                                                      rs.field(QStringLiteral("fecha")).toDate())}});
         }
     });
+    return pasada;
 }
 
 bool eliminar(Database& db, const Dia& dia, qint64 id)
@@ -121,6 +124,17 @@ bool eliminar(Database& db, const Dia& dia, qint64 id)
     bool eliminada = false;
     guardarConParte(db, dia, [&] { eliminada = Fila::eliminar(db, TablaEntradas, id); });
     return eliminada;
+}
+
+bool sigue(Database& db, qint64 id)
+{
+    Recordset rs(db);
+    return Fila::abrir(rs, TablaEntradas, id);
+}
+
+QString yaNoFigura()
+{
+    return QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha; se ha actualizado la lista.");
 }
 
 // One row per day and course even when two workstations write it at once. A

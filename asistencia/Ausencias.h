@@ -25,10 +25,15 @@ struct Dia {
 bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp, const QString& tipo);
 // The entry keeps its id, date and student; as a late arrival it falls under
 // the class key, so a student already late or absent from class that day is
-// refused.
-void pasarATarde(Database& db, const Dia& dia, qint64 id);
+// refused. False when the entry was no longer there.
+bool pasarATarde(Database& db, const Dia& dia, qint64 id);
 // False when the entry was no longer there.
 bool eliminar(Database& db, const Dia& dia, qint64 id);
+// Whether the entry is still there: another workstation may have removed it
+// since the list was read.
+bool sigue(Database& db, qint64 id);
+// What the user is told of an entry that was no longer there.
+QString yaNoFigura();
 
 // The day's head-count row of the course, with its general sheet: totalAlumnos
 // active students, the class absences whatever type is on screen.

@@ -188,7 +188,6 @@ QString Backup::elegirArchivo(Dialogo tipo, const QString& nombre, const QString
 void Backup::crearCopia()
 {
     ocupar(true);
-    CopiaBase::quitarRestos(Module1::BaseDatos.path());
     const QString compactada = CopiaBase::rutaInstantanea();
     QString destino;
     QString fallo;
@@ -197,6 +196,7 @@ void Backup::crearCopia()
         progreso(QStringLiteral("Copia de seguridad en progreso"));
         progreso(QStringLiteral("Compactando base de datos"));
         try {
+            CopiaBase::quitarRestos(Module1::BaseDatos.path());
             CopiaBase::instantanea(Module1::BaseDatos, compactada);
         } catch (const DbError& e) {
             fallo = e.text();
@@ -245,6 +245,12 @@ void Backup::crearCopia()
     }
 }
 
+void Backup::avisarFalloRestauracion(const QString& fallo)
+{
+    MsgBox(QStringLiteral("Error recuperando la base de datos\n%1\nLa base de datos en uso no se ha modificado.").arg(fallo),
+           QMessageBox::Critical, QMessageBox::Ok, Titulo);
+}
+
 void Backup::recuperar()
 {
     if (MsgBox(QStringLiteral("Para Restaurar la Base de Datos debe estar el SISTEMA cerrado en todas las terminales.\n"
@@ -260,6 +266,18 @@ void Backup::recuperar()
                QMessageBox::Ok, Titulo);
         return;
     }
+    // A file that is no backup is refused before the user is asked to give
+    // up the data in use for it.
+    QString fallo;
+    {
+        RelojArena reloj;
+        fallo = CopiaBase::revisarCopia(origen, Module1::BaseDatos.path());
+    }
+    if (!fallo.isEmpty()) {
+        ocupar(false);
+        avisarFalloRestauracion(fallo);
+        return;
+    }
     if (MsgBox(QStringLiteral("Los Datos de la ACTUAL Base se perderán definitivamente y\n"
                               "serán reemplazados por la Copia de Seguridad\n"
                               "¿Desea Continuar?"),
@@ -269,8 +287,6 @@ void Backup::recuperar()
         return;
     }
 
-    QString fallo;
-    CopiaBase::quitarRestos(Module1::BaseDatos.path());
     {
         RelojArena reloj;
         progreso(QStringLiteral("Restaurando base de datos"));
@@ -283,11 +299,11 @@ void Backup::recuperar()
     Mensaje->hide();
     ocupar(false);
     if (!fallo.isEmpty()) {
-        MsgBox(QStringLiteral("Error recuperando la base de datos\n%1\nLa base de datos en uso no se ha modificado.")
-                   .arg(fallo),
-               QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        avisarFalloRestauracion(fallo);
         return;
     }
+    // The program ends without closing this screen.
+    guardarIni();
     MsgBox(QStringLiteral("Recuperacion de la base de datos ha sido satisfactoria"), QMessageBox::Information,
            QMessageBox::Ok, Titulo);
     MsgBox(QStringLiteral("El SISTEMA SE CERRARÁ.\nAl ingresar nuevamente los cambios tendrán efecto"),

@@ -26,6 +26,7 @@ private:
 
     void crearCopia();
     void recuperar();
+    void avisarFalloRestauracion(const QString& fallo);
 
     enum class Dialogo { Guardar, Abrir };
     // The path chosen in the file dialog, or an empty text when cancelled.

@@ -19,6 +19,7 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -59,6 +60,9 @@ bool fallaDeEscritura(int codigo)
     }
 }
 
+// What a file copy or comparison reads at a time.
+constexpr qint64 Bloque = 4 << 20;
+
 QString carpetaDe(const QString& ruta)
 {
     return QFileInfo(ruta).absolutePath();
@@ -68,6 +72,75 @@ QString nativa(const QString& ruta)
 {
     return QDir::toNativeSeparators(ruta);
 }
+
+// A lock a process holds on a work file while it writes it, so that no other
+// workstation takes the file for a leftover. The system lets it go when the
+// process ends, however it ends, so a file found unlocked is a leftover. The
+// byte locked lies past those the engine locks in its own files, and the lock
+// belongs to this open file alone: the engine closing its own handles on the
+// file does not let it go.
+class Candado {
+public:
+    enum class Estado { Tomado, Ocupado, Inaccesible };
+
+    ~Candado() { archivo_.close(); }
+
+    // Opens ruta, creating it when crear (it must not exist then), and locks it.
+    Estado tomar(const QString& ruta, bool crear)
+    {
+        archivo_.setFileName(ruta);
+        if (!archivo_.open(QIODevice::ReadWrite | (crear ? QIODevice::NewOnly : QIODevice::ExistingOnly)))
+            return QFileInfo::exists(ruta) && crear ? Estado::Ocupado : Estado::Inaccesible;
+        if (bloquear())
+            return Estado::Tomado;
+        archivo_.close();
+        return Estado::Ocupado;
+    }
+
+    QFile& archivo() { return archivo_; }
+
+    // Where an open file can be neither renamed nor removed, the lock goes
+    // first; elsewhere it is kept to the end, so no one else takes the name.
+    void soltarParaMover()
+    {
+#ifdef Q_OS_WIN
+        archivo_.close();
+#endif
+    }
+
+    void quitar()
+    {
+        soltarParaMover();
+        QFile::remove(archivo_.fileName());
+    }
+
+private:
+    static constexpr qint64 Byte = 0x40000400;
+
+    bool bloquear()
+    {
+#ifdef Q_OS_WIN
+        OVERLAPPED zona{};
+        zona.Offset = DWORD(Byte & 0xffffffff);
+        zona.OffsetHigh = DWORD(Byte >> 32);
+        return LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(archivo_.handle())),
+                          LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &zona);
+#else
+        struct flock zona {};
+        zona.l_type = F_WRLCK;
+        zona.l_whence = SEEK_SET;
+        zona.l_start = Byte;
+        zona.l_len = 1;
+#ifdef F_OFD_SETLK
+        return ::fcntl(archivo_.handle(), F_OFD_SETLK, &zona) == 0;
+#else
+        return ::fcntl(archivo_.handle(), F_SETLK, &zona) == 0;
+#endif
+#endif
+    }
+
+    QFile archivo_;
+};
 
 // A file opened read-only with the engine itself, so that checking a backup
 // never writes to it.
@@ -186,14 +259,19 @@ void ponerAlDia(const QString& nueva, const QString& origen)
     Database copia;
     if (!copia.open(nueva))
         fallar(QStringLiteral("No se puede abrir la copia de %1: %2").arg(nativa(origen), copia.lastError()));
+    QStringList repetidos;
     try {
-        Esquema::actualizar(copia, Base::Principal);
+        repetidos = Esquema::actualizar(copia, Base::Principal);
     } catch (const DbError& e) {
         if (fallaDeEscritura(e.number()))
             fallar(MotivoSinEscritura(carpetaDe(nueva), 0));
         fallar(QStringLiteral("La copia %1 no se puede poner al día con esta versión del programa: %2")
                    .arg(nativa(origen), e.text()));
     }
+    // In use, the file would take more rows with the same values.
+    if (!repetidos.isEmpty())
+        fallar(QStringLiteral("La copia %1 tiene datos repetidos que no se admiten:\n%2")
+                   .arg(nativa(origen), repetidos.join(QLatin1Char('\n'))));
     copia.close();
     asentarEnDisco(nueva);
 }
@@ -210,6 +288,39 @@ QString archivoNuevo(const QString& vivo)
     return vivo + QStringLiteral(".restaurando");
 }
 
+QString restauracionAjena(const QString& vivo)
+{
+    return QStringLiteral("Otra terminal está restaurando una copia de seguridad sobre la base de datos %1. "
+                          "Espere a que termine.")
+        .arg(nativa(vivo));
+}
+
+// Why origen cannot replace vivo before it is even read, or an empty text.
+QString revisarEleccion(const QString& origen, const QString& vivo)
+{
+    if (!QFileInfo(origen).isFile())
+        return QStringLiteral("No se encuentra el archivo %1.").arg(nativa(origen));
+    std::error_code error;
+    if (std::filesystem::equivalent(rutaSistema(origen), rutaSistema(vivo), error))
+        return QStringLiteral("El archivo %1 es la base de datos en uso, no una copia de seguridad.").arg(nativa(origen));
+    return QString();
+}
+
+// Writes the contents of origen into destino, already open. False when
+// either side fails.
+bool copiarEn(const QString& origen, QFile& destino)
+{
+    QFile desde(origen);
+    if (!desde.open(QIODevice::ReadOnly))
+        return false;
+    while (!desde.atEnd()) {
+        const QByteArray parte = desde.read(Bloque);
+        if (parte.isEmpty() || destino.write(parte) != parte.size())
+            return false;
+    }
+    return destino.flush();
+}
+
 // Whether two files hold the same bytes.
 bool mismoContenido(const QString& a, const QString& b)
 {
@@ -217,7 +328,6 @@ bool mismoContenido(const QString& a, const QString& b)
     QFile otro(b);
     if (!uno.open(QIODevice::ReadOnly) || !otro.open(QIODevice::ReadOnly) || uno.size() != otro.size())
         return false;
-    constexpr qint64 Bloque = 4 << 20;
     while (!uno.atEnd()) {
         const QByteArray parte = uno.read(Bloque);
         if (parte.isEmpty() || parte != otro.read(Bloque))
@@ -264,8 +374,15 @@ QString rutaInstantanea()
 
 void quitarRestos(const QString& baseEnUso)
 {
+    // A restore under way on another workstation holds its new file locked:
+    // that file, and the safety copy it has made, are its work.
+    const QString nueva = archivoNuevo(baseEnUso);
+    Candado candado;
+    if (QFileInfo::exists(nueva) && candado.tomar(nueva, false) == Candado::Estado::Ocupado)
+        fallar(restauracionAjena(baseEnUso));
+    candado.soltarParaMover();
     // The engine's journal of a file cut off while being written goes with it.
-    for (const QString& resto : {rutaInstantanea(), archivoParcial(rutaInstantanea()), archivoNuevo(baseEnUso)}) {
+    for (const QString& resto : {rutaInstantanea(), archivoParcial(rutaInstantanea()), nueva}) {
         QFile::remove(resto);
         QFile::remove(resto + QStringLiteral("-journal"));
     }
@@ -347,7 +464,9 @@ void instantanea(Database& db, const QString& destino)
         revisarOFallar(parcial);
         reemplazar(parcial, destino);
     } catch (const DbError&) {
+        // A write the disk refused leaves the engine's journal beside the file.
         QFile::remove(parcial);
+        QFile::remove(parcial + QStringLiteral("-journal"));
         throw;
     }
 }
@@ -378,26 +497,40 @@ bool guardarCopia(const QString& destino)
     return true;
 }
 
+QString revisarCopia(const QString& origen, const QString& baseEnUso)
+{
+    const QString motivo = revisarEleccion(origen, baseEnUso);
+    return motivo.isEmpty() ? revisar(origen) : motivo;
+}
+
 QString restaurar(Database& db, const QString& origen)
 {
     const QString vivo = db.path();
     if (!db.isOpen())
         fallar(QStringLiteral("La base de datos no está abierta"));
-    if (!QFileInfo(origen).isFile())
-        fallar(QStringLiteral("No se encuentra el archivo %1.").arg(nativa(origen)));
-    std::error_code error;
-    if (std::filesystem::equivalent(rutaSistema(origen), rutaSistema(vivo), error))
-        fallar(QStringLiteral("El archivo %1 es la base de datos en uso, no una copia de seguridad.").arg(nativa(origen)));
+    const QString eleccion = revisarEleccion(origen, vivo);
+    if (!eleccion.isEmpty())
+        fallar(eleccion);
 
+    quitarRestos(vivo);
     const QString nueva = archivoNuevo(vivo);
+    // Held until the new file is in place or removed: meanwhile it is this
+    // workstation's work, which no other one clears.
+    Candado candado;
+    switch (candado.tomar(nueva, true)) {
+    case Candado::Estado::Tomado:
+        break;
+    case Candado::Estado::Ocupado:
+        fallar(restauracionAjena(vivo));
+    case Candado::Estado::Inaccesible:
+        fallar(MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size()));
+    }
     QString resguardo;
     bool bloqueada = false;
-    QFile::remove(nueva);
     try {
         // The file that goes into use is the one checked: a plain copy of
         // the backup, beside the database it replaces.
-        if (!QFile::copy(origen, nueva)) {
-            QFile::remove(nueva);
+        if (!copiarEn(origen, candado.archivo())) {
             fallar(QFileInfo(origen).isReadable() ? MotivoSinEscritura(carpetaDe(vivo), QFileInfo(origen).size())
                                                   : QStringLiteral("No se puede leer la copia %1.").arg(nativa(origen)));
         }
@@ -427,6 +560,7 @@ QString restaurar(Database& db, const QString& origen)
         bloqueada = false;
         db.close();
         pasar(Paso::Cerrada);
+        candado.soltarParaMover();
         reemplazar(nueva, vivo);
     } catch (const DbError&) {
         if (bloqueada) {
@@ -436,7 +570,7 @@ QString restaurar(Database& db, const QString& origen)
                 // Closing the connection below ends the transaction all the same.
             }
         }
-        QFile::remove(nueva);
+        candado.quitar();
         if (!resguardo.isEmpty())
             QFile::remove(resguardo);
         if (!db.isOpen())

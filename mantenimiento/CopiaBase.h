@@ -28,7 +28,8 @@ QString rutaInstantanea();
 
 // Removes what a backup or restore killed partway left behind: the snapshot
 // and its partial file, and the new file a restore writes beside the
-// database in use.
+// database in use. A restore another workstation still has under way is left
+// alone, and told by a DbError.
 void quitarRestos(const QString& baseEnUso);
 
 // Runs at every point; a function that throws DbError fails the operation
@@ -44,6 +45,10 @@ void asentarEnDisco(const QString& ruta);
 // the text names nombre when given (the file ruta is a copy of).
 QString revisar(const QString& ruta, const QString& nombre = QString());
 
+// Why the file chosen to restore cannot replace the database in use (it is
+// missing, it is that database, or revisar refuses it), or an empty text.
+QString revisarCopia(const QString& origen, const QString& baseEnUso);
+
 // Writes a compacted snapshot of the open database to destino and checks it;
 // destino appears whole or not at all. Throws DbError, also when another
 // workstation has replaced the open file.
@@ -58,7 +63,8 @@ bool guardarCopia(const QString& destino);
 
 // Replaces the file of the open database with the backup at origen, brought
 // up to date as a start would in the copy that replaces it, keeping a safety
-// copy of the file in use beside it; returns that copy's path. On
+// copy of the file in use beside it; returns that copy's path. Refused while
+// another workstation's restore of the same file is under way. On
 // success the database is left closed; on any failure (DbError) the file in
 // use is untouched and open again.
 QString restaurar(Database& db, const QString& origen);

@@ -7,6 +7,7 @@
 #include "common/pantallas/MsgBox.h"
 #include "common/report/Instalacion.h"
 #include "institucion/FichaInstitucion.h"
+#include "mantenimiento/CopiaBase.h"
 #include "shell/Clave.h"
 
 #include <QDate>
@@ -58,6 +59,31 @@ void avisarDanada(const QString& ruta, const QString& error)
 {
     MsgBox(QStringLiteral("No se puede abrir la base de datos %1.\n%2").arg(QDir::toNativeSeparators(ruta), error),
            QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+// A file whose rows already break a unique index is used as it is; the user
+// learns which values repeat, since until they are corrected nothing keeps
+// them from repeating again.
+void avisarRepetidos(const QString& ruta, const QStringList& repetidos)
+{
+    if (repetidos.isEmpty())
+        return;
+    MsgBox(QStringLiteral("La base de datos %1 tiene datos repetidos que no se admiten:\n%2\n"
+                          "El programa trabaja con los datos tal como están, sin modificar nada, pero no puede "
+                          "impedir que se repitan otra vez hasta que se corrijan.")
+               .arg(QDir::toNativeSeparators(ruta), repetidos.join(QLatin1Char('\n'))),
+           QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+}
+
+// What a backup or restore cut off on this or another workstation left
+// beside the database; one another workstation still has under way stays.
+void quitarRestos(const QString& ruta)
+{
+    try {
+        CopiaBase::quitarRestos(ruta);
+    } catch (const DbError&) {
+        // That workstation's restore removes its own files.
+    }
 }
 
 // Gives the file its final name only when that name is free. Never replaces
@@ -116,18 +142,22 @@ void crearEnSuLugar(const QString& ruta, Base base)
 bool prepararBase(Database& db, const QString& ruta, Base base, bool avisar)
 {
     QString error;
+    QStringList repetidos;
     try {
         if (!QFileInfo::exists(ruta))
             crearEnSuLugar(ruta, base);
         if (!db.open(ruta))
             error = db.lastError();
         else
-            Esquema::actualizar(db, base);
+            repetidos = Esquema::actualizar(db, base);
     } catch (const DbError& e) {
         error = e.text();
     }
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        if (avisar)
+            avisarRepetidos(ruta, repetidos);
         return true;
+    }
     db.close();
     if (avisar)
         avisarDanada(ruta, error);
@@ -248,6 +278,7 @@ Resultado arrancar()
 
     const QString rutaDatos = QDir(CarpetaTrabajo).filePath(QStringLiteral("Db.mdb"));
     const QString canonica = QFileInfo(rutaDatos).canonicalFilePath();
+    quitarRestos(RutaBaseAplicacion());
     if (!CarpetaTrabajo.isEmpty() && !canonica.isEmpty()
         && canonica == QFileInfo(RutaBaseAplicacion()).canonicalFilePath())
         return resultado;
@@ -260,8 +291,9 @@ Resultado arrancar()
     // Another program's file, or an empty one, counts as no database: it is never written.
     const bool conectado = apertura == Apertura::Abierta && esBaseDelPrograma(BaseDatos);
     if (conectado) {
+        quitarRestos(rutaDatos);
         try {
-            Esquema::actualizar(BaseDatos, Base::Principal);
+            avisarRepetidos(rutaDatos, Esquema::actualizar(BaseDatos, Base::Principal));
         } catch (const DbError&) {
             // A read-only or busy data file still serves; its missing tables show up where used.
         }

@@ -387,10 +387,125 @@ private slots:
         pulsar(Qt::Key_Return);
         otra.exec(QStringLiteral("ROLLBACK"));
         QCOMPARE(app.mensajes.size(), 1);
-        QVERIFY2(app.mensajes.first().texto.contains(QStringLiteral("Otra terminal está escribiendo en la base de datos")),
+        QVERIFY2(app.mensajes.first().texto.contains(QStringLiteral("Otra terminal está usando la base de datos")),
                  qPrintable(app.mensajes.first().texto));
         QCOMPARE(dialogo(w), d);
         QVERIFY(entradas().isEmpty());
+    }
+
+    // Another workstation keeps the file: a course read then is told as a
+    // read that changed nothing, never as a save; a save refused while the
+    // other only reads says that the other is using the file.
+    void mensajesConLaBaseOcupada_data()
+    {
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("elegir el curso mientras la otra guarda")
+            << "EXCLUSIVE" << "curso"
+            << "Otra terminal está usando la base de datos y no se pudieron leer los datos; no se ha modificado nada. "
+               "Vuelva a intentarlo en unos momentos.";
+        QTest::newRow("agregar un ausente mientras la otra lee")
+            << "lectura" << "agregar"
+            << "Otra terminal está usando la base de datos y no se ha guardado nada. "
+               "Vuelva a intentarlo en unos momentos.";
+    }
+
+    void mensajesConLaBaseOcupada()
+    {
+        QFETCH(QString, otra);
+        QFETCH(QString, accion);
+        QFETCH(QString, motivo);
+        Database::setBusyTimeout(30);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        escuela();
+        QWidget* w = abrir();
+        if (accion == QLatin1String("agregar"))
+            elegirCurso(w, QStringLiteral("1AS"));
+        Database otraTerminal;
+        QVERIFY(otraTerminal.open(Module1::BaseDatos.path()));
+        if (otra == QLatin1String("lectura")) {
+            otraTerminal.exec(QStringLiteral("BEGIN"));
+            otraTerminal.exec(QStringLiteral("select count(*) from asistencia"));
+        } else {
+            otraTerminal.exec(QStringLiteral("BEGIN ") + otra);
+        }
+        if (accion == QLatin1String("agregar"))
+            cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana"));
+        else
+            elegirCurso(w, QStringLiteral("1AS"));
+        otraTerminal.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n" + motivo});
+        QVERIFY(entradas().isEmpty());
+    }
+
+    // The other workstation removed the entry chosen in a list: the entry
+    // dialog does not open on it, or its button changes nothing; either way
+    // the user is told and the lists are read again.
+    void entradaQuitadaPorOtraTerminal_data()
+    {
+        QTest::addColumn<QString>("abre");
+        QTest::addColumn<QString>("lista");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<bool>("dialogoAbierto");
+        for (const bool abierto : {false, true}) {
+            const QString cuando = abierto ? QStringLiteral("con el diálogo abierto") : QStringLiteral("antes de abrirlo");
+            QTest::newRow(qPrintable(QStringLiteral("Quitar/Eliminar un ausente, ") + cuando))
+                << "ModifAus" << "Ausent" << "Command1" << abierto;
+            QTest::newRow(qPrintable(QStringLiteral("Cambiar a Tarde, ") + cuando))
+                << "ModifAus" << "Ausent" << "Agregar" << abierto;
+            QTest::newRow(qPrintable(QStringLiteral("Borrar una tarde, ") + cuando))
+                << "Borratarde" << "Tardes" << "Command1" << abierto;
+        }
+    }
+
+    void entradaQuitadaPorOtraTerminal()
+    {
+        QFETCH(QString, abre);
+        QFETCH(QString, lista);
+        QFETCH(QString, boton);
+        QFETCH(bool, dialogoAbierto);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana"));
+        cargar(w, QStringLiteral("Limpiar"), nomcomp("ACOSTA", "Luis"));
+        cargar(w, QStringLiteral("ModificaTardes"), nomcomp("GOMEZ", "Eva"));
+        QCOMPARE(app.mensajes.size(), 0);
+        elegirFila(w, lista, 0);
+        const QString elegido = lista == QLatin1String("Ausent") ? QStringLiteral("ACOSTA") : QStringLiteral("GOMEZ");
+        const auto quitarEnLaOtra = [&elegido] {
+            Database otra;
+            QVERIFY(otra.open(Module1::BaseDatos.path()));
+            otra.exec(QStringLiteral("delete from asistencia where apellido = ?"), {elegido});
+        };
+        if (!dialogoAbierto)
+            quitarEnLaOtra();
+        clic(w, abre);
+        if (dialogoAbierto) {
+            QWidget* d = dialogo(w);
+            QVERIFY(d);
+            QCOMPARE(control<QLabel>(d, QStringLiteral("MAus"))->text().left(elegido.size()), elegido);
+            quitarEnLaOtra();
+            clic(d, boton);
+        }
+        QVERIFY(!dialogo(w));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"El alumno ya no figuraba en los Ausentes/Tardes de la fecha; se ha actualizado la lista."});
+        const QList<QStringList> quedan = entradas();
+        QCOMPARE(quedan.size(), 2);
+        for (const QStringList& entrada : quedan)
+            QCOMPARE(entrada[7], entrada[4] == QLatin1String("GOMEZ") ? QStringLiteral("Tarde") : QStringLiteral("Clase"));
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")),
+                 lista == QLatin1String("Ausent") ? QStringList{"1:PEREZ Ana"}
+                                                  : QStringList({"1:ACOSTA Luis", "2:PEREZ Ana"}));
+        QCOMPARE(nombres(w, QStringLiteral("Tardes")),
+                 lista == QLatin1String("Tardes") ? QStringList{} : QStringList{"1:GOMEZ Eva"});
+        QCOMPARE(cuentas(w), lista == QLatin1String("Ausent") ? (QStringList{"3", "1", "2"})
+                                                              : (QStringList{"3", "2", "1"}));
     }
 
     // Another workstation takes the file right after the entry is written,
@@ -585,7 +700,7 @@ private slots:
         clic(dialogo(w), QStringLiteral("Command1"));
         QCOMPARE(entradas().size(), 1);
         QCOMPARE(app.textosMensajes().last(),
-                 QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha."));
+                 QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha; se ha actualizado la lista."));
     }
 
     // Two students of one name stay two: each entry goes to the one chosen.

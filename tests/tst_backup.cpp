@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,51 @@ QStringList archivos(const QString& carpeta)
 QString correrHasta(const QString& operacion, const QString& base, const QString& otro, const QString& punto)
 {
     return correrHastaParar(QStringLiteral(KOLMO_COPIADOR), {operacion, base, otro, punto});
+}
+
+// Another workstation's restore, a process of its own held at the point
+// until seguir lets it finish.
+class RestauracionAjena {
+public:
+    RestauracionAjena(const QString& base, const QString& copia, const QString& punto)
+    {
+        proceso_.start(QStringLiteral(KOLMO_COPIADOR),
+                       {QStringLiteral("restaura"), base, copia, punto, QStringLiteral("sigue")});
+        esperar("PARADO");
+    }
+    ~RestauracionAjena()
+    {
+        proceso_.kill();
+        proceso_.waitForFinished(30000);
+    }
+    bool parada() const { return salida_.contains(QLatin1String("PARADO")); }
+    // What it printed once done, its error when it failed.
+    QString seguir()
+    {
+        proceso_.write("\n");
+        esperar("FIN");
+        proceso_.waitForFinished(60000);
+        return salida_.trimmed() + QString::fromUtf8(proceso_.readAllStandardError()).trimmed();
+    }
+
+private:
+    void esperar(const char* texto)
+    {
+        while (!salida_.contains(QLatin1String(texto))) {
+            const bool mas = proceso_.waitForReadyRead(60000);
+            salida_ += QString::fromUtf8(proceso_.readAllStandardOutput());
+            if (!mas)
+                break;
+        }
+    }
+
+    QProcess proceso_;
+    QString salida_;
+};
+
+QStringList resguardosEn(const QString& carpeta)
+{
+    return QDir(carpeta).entryList({QStringLiteral("Db_anterior_*.mdb")});
 }
 
 }
@@ -356,6 +402,8 @@ private slots:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("motivo");
+        // Only a file that passes for a backup until its upgrade is refused
+        // after the question that gives up the data in use.
         QTest::newRow("texto") << "texto" << "no es una base de datos legible";
         QTest::newRow("vacío") << "vacio" << "le faltan las tablas Licencia, alumnos.";
         QTest::newRow("cortado") << "cortado" << "dañada";
@@ -424,12 +472,207 @@ private slots:
         QVERIFY2(app.textosMensajes().last().contains(motivo), qPrintable(app.textosMensajes().last()));
         QVERIFY(app.textosMensajes().last().contains(QDir::toNativeSeparators(elegido)));
         QCOMPARE(app.mensajes.last().icono, QMessageBox::Critical);
+        const bool preguntado = app.textosMensajes().join(QLatin1Char('|')).contains(QLatin1String("Los Datos de la ACTUAL Base"));
+        QCOMPARE(preguntado, caso == QLatin1String("vista"));
         QCOMPARE(app.terminaciones, 0);
         QVERIFY(Module1::BaseDatos.isOpen());
         QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
         QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "mala.bak"}));
         if (caso != QLatin1String("enUso"))
             QCOMPARE(contenido(elegido), bytes);
+    }
+
+    // A restore keeps the last backup's folder and name for the next opening,
+    // though the program ends without closing the screen.
+    void restauracionRecuerdaLaCopia()
+    {
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        QVERIFY(QDir().mkpath(app.ruta(QStringLiteral("copias"))));
+        const QString copia = app.ruta(QStringLiteral("copias/escuela.bak"));
+        QWidget* w = abrirBackup();
+        crearCopia(w, copia);
+        restaurar(app, w, copia);
+        QCOMPARE(app.terminaciones, 1);
+        const QString ini = app.ruta(QStringLiteral("config.ini"));
+        const auto leido = [&ini](const char* clave) {
+            const QString valor = LeerIni(ini, QStringLiteral("CopiaBD"), QLatin1String(clave)).trimmed();
+            return valor.isEmpty() ? valor : valor.chopped(1);
+        };
+        QCOMPARE(leido("NombreCopia"), QStringLiteral("escuela.bak"));
+        QCOMPARE(leido("DirCopia"), QDir::toNativeSeparators(app.ruta(QStringLiteral("copias"))));
+    }
+
+    // A backup lacking a unique index gets it back with the restore, so the
+    // file numbers stay unique afterwards; one whose rows already repeat
+    // them is refused naming the repeated numbers, and nothing changes.
+    void copiaSinIndiceUnico_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<bool>("repetidos");
+        for (const char* tabla : {"alumnos", "docentes"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 sin repetidos").arg(QLatin1String(tabla)))) << tabla << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 con legajos repetidos").arg(QLatin1String(tabla)))) << tabla << true;
+        }
+    }
+
+    void copiaSinIndiceUnico()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(bool, repetidos);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString enUso = Module1::BaseDatos.path();
+        const QString copia = app.ruta(QStringLiteral("sinunico.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        {
+            Database anterior;
+            QVERIFY(anterior.open(copia));
+            anterior.exec(QStringLiteral("drop index %1").arg(Database::quoted(tabla + QStringLiteral("_unico1"))));
+            const QString alta = QStringLiteral("insert into %1 (legajo, apellido) values (?, ?)").arg(tabla);
+            for (const auto& [legajo, apellido] : {std::pair{101, "PEREZ"}, std::pair{205, "SOSA"}}) {
+                anterior.exec(alta, {legajo, apellido});
+                anterior.exec(alta, {repetidos ? legajo : legajo + 1, QStringLiteral("GOMEZ")});
+            }
+        }
+        const QByteArray bytes = contenido(copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+
+        QWidget* w = abrirBackup();
+        restaurar(app, w, copia);
+        QCOMPARE(contenido(copia), bytes);
+        if (repetidos) {
+            const QString texto = app.textosMensajes().last();
+            QVERIFY2(texto.startsWith(QLatin1String("Error recuperando la base de datos\n")), qPrintable(texto));
+            QVERIFY2(texto.contains(tabla + QStringLiteral(": legajo 101, 205")), qPrintable(texto));
+            QVERIFY2(texto.contains(QDir::toNativeSeparators(copia)), qPrintable(texto));
+            QCOMPARE(app.terminaciones, 0);
+            QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
+            QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "sinunico.bak"}));
+            return;
+        }
+        QCOMPARE(app.terminaciones, 1);
+        Database restaurada;
+        QVERIFY(restaurada.open(enUso));
+        QCOMPARE(valor(restaurada, QStringLiteral("select count(*) from %1").arg(tabla)), QStringLiteral("4"));
+        try {
+            restaurada.exec(QStringLiteral("insert into %1 (legajo, apellido) values (101, 'OTRO')").arg(tabla));
+            QFAIL("se esperaba legajo duplicado");
+        } catch (const DbError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+    }
+
+    // Another workstation's restore held mid-way: a backup or a restore here,
+    // or a start, leaves its new file and its safety copy alone (the first
+    // two saying why), and that restore then completes.
+    void restauracionAjenaEnCurso_data()
+    {
+        QTest::addColumn<QString>("operacion");
+        QTest::addColumn<QString>("punto");
+        for (const char* punto : {"nueva", "aldia", "resguardo"}) {
+            for (const char* operacion : {"copia", "restauracion", "arranque"}) {
+                // There the other holds the file itself, which a start waits on.
+                if (QLatin1String(operacion) == QLatin1String("arranque") && QLatin1String(punto) == QLatin1String("resguardo"))
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(operacion), QLatin1String(punto))))
+                    << operacion << punto;
+            }
+        }
+    }
+
+    void restauracionAjenaEnCurso()
+    {
+        QFETCH(QString, operacion);
+        QFETCH(QString, punto);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString base = Module1::BaseDatos.path();
+        const QString nueva = base + QStringLiteral(".restaurando");
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        const QString propia = app.ruta(QStringLiteral("propia.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, propia);
+
+        RestauracionAjena otra(base, copia, punto);
+        QVERIFY(otra.parada());
+        const QByteArray suya = contenido(nueva);
+        QVERIFY(!suya.isEmpty());
+        const QStringList resguardos = resguardosEn(app.carpeta());
+        QCOMPARE(resguardos.size(), punto == QLatin1String("resguardo") ? 1 : 0);
+
+        if (operacion == QLatin1String("arranque")) {
+            QVERIFY(Inicio::arrancar().seguir);
+            QCOMPARE(app.textosMensajes(), QStringList{});
+        } else {
+            QWidget* w = abrirBackup();
+            if (operacion == QLatin1String("copia")) {
+                // Refused before its file dialog: one that opens is cancelled and fails the test.
+                QTimer guardia;
+                bool dialogo = false;
+                connect(&guardia, &QTimer::timeout, [&dialogo] {
+                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                        dialogo = true;
+                        d->reject();
+                    }
+                });
+                guardia.start(10);
+                clic(w, QStringLiteral("CmdCopiaseguridad"));
+                QVERIFY(!dialogo);
+            } else {
+                restaurar(app, w, propia);
+            }
+            const QString texto = app.textosMensajes().last();
+            QVERIFY2(texto.contains(QStringLiteral("Otra terminal está restaurando una copia de seguridad sobre la base "
+                                                   "de datos %1. Espere a que termine.")
+                                        .arg(QDir::toNativeSeparators(base))),
+                     qPrintable(texto));
+            QVERIFY2(texto.contains(operacion == QLatin1String("copia")
+                                        ? QStringLiteral("No se ha modificado ningún archivo.")
+                                        : QStringLiteral("La base de datos en uso no se ha modificado.")),
+                     qPrintable(texto));
+            QCOMPARE(app.terminaciones, 0);
+            w->close();
+        }
+        QCOMPARE(contenido(nueva), suya);
+        QCOMPARE(resguardosEn(app.carpeta()), resguardos);
+
+        QCOMPARE(otra.seguir(), QStringLiteral("PARADO\nFIN"));
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
+        QVERIFY(!QFileInfo::exists(nueva));
+        QCOMPARE(resguardosEn(app.carpeta()).size(), 1);
+    }
+
+    // A start after a restore killed partway removes the new file it left
+    // beside the database, and a safety copy that is only the file in use
+    // under a second name; the database is the one in use before.
+    void arranqueTrasRestauracionCortada_data()
+    {
+        QTest::addColumn<QString>("punto");
+        QTest::newRow("nueva escrita") << "nueva";
+        QTest::newRow("copia puesta al día") << "aldia";
+        QTest::newRow("resguardo escrito") << "resguardo";
+    }
+
+    void arranqueTrasRestauracionCortada()
+    {
+        QFETCH(QString, punto);
+        AppTemporal app;
+        llenarEscuela(Module1::BaseDatos);
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion='Actual'"));
+        const QString base = Module1::BaseDatos.path();
+        Module1::BaseDatos.close();
+
+        QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, punto), QStringLiteral("PARADO"));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral(".restaurando")));
+
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(app.textosMensajes(), QStringList{});
+        QCOMPARE(archivos(app.carpeta()), (QStringList{"Db.mdb", "buena.bak"}));
+        QCOMPARE(escuelaEn(Module1::BaseDatos), QStringLiteral("Actual"));
     }
 
     // A backup made by an earlier version, without the tables, indexes and

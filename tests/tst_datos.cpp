@@ -287,6 +287,119 @@ private slots:
         licencia.openTable(QStringLiteral("Licencia"));
         QCOMPARE(licencia.recordCount(), 1);
     }
+
+    // A file that lacks a unique index gets it back unless its rows already
+    // repeat the values, compared as the index compares them (case and
+    // trailing blanks aside); then the rows stay and the repeats are named.
+    void unicoFaltante_data()
+    {
+        QTest::addColumn<QVariantList>("apellidos");
+        QTest::addColumn<QStringList>("faltas");
+        const auto lista = [](std::initializer_list<QVariant> v) { return QVariantList(v); };
+        QTest::newRow("sin repetidos") << lista({"Perez", "Gomez", "Pérez"}) << QStringList{};
+        QTest::newRow("vacíos no se repiten") << lista({QVariant(), QVariant(), "Perez"}) << QStringList{};
+        QTest::newRow("repetido exacto") << lista({"Perez", "Gomez", "Perez"})
+                                         << QStringList{"personas: apellido Perez"};
+        QTest::newRow("repetidos por mayúsculas y blancos")
+            << lista({"Perez", "PEREZ  ", "Gomez", "gomez", "Sosa"})
+            << QStringList{"personas: apellido Gomez, Perez"};
+    }
+
+    void unicoFaltante()
+    {
+        QFETCH(QVariantList, apellidos);
+        QFETCH(QStringList, faltas);
+        AppTemporal app;
+        crearPersonas();
+        db().exec(QStringLiteral("DROP INDEX personas_unico1"));
+        for (const QVariant& apellido : apellidos)
+            db().exec(QStringLiteral("INSERT INTO personas (apellido) VALUES (?)"), {apellido});
+
+        const QStringList resultado = Esquema::asegurar(db(), {Tabla{QStringLiteral("personas"),
+                                                                      {{QStringLiteral("id"), Tipo::Contador},
+                                                                       {QStringLiteral("apellido"), Tipo::Texto}},
+                                                                      {{QStringLiteral("apellido")}}}});
+        QCOMPARE(resultado, faltas);
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("SELECT count(*) FROM personas"));
+        QCOMPARE(rs.field(0).toInt(), apellidos.size());
+        rs.openQuery(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'personas_unico1'"));
+        QCOMPARE(rs.field(0).toInt(), faltas.isEmpty() ? 1 : 0);
+        if (!faltas.isEmpty())
+            return;
+        try {
+            db().exec(QStringLiteral("INSERT INTO personas (apellido) VALUES ('perez ')"));
+            QFAIL("se esperaba clave duplicada");
+        } catch (const DbError& e) {
+            QVERIFY(e.isDuplicateKey());
+        }
+    }
+
+    // Another workstation holds the file past the wait. A read refused says
+    // it read nothing and changed nothing; a write refused says that nothing
+    // was saved; neither names writing when the other only reads.
+    void ocupadaAlLeerOAlEscribir_data()
+    {
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("mensaje");
+        const QString lectura = QStringLiteral(
+            "Otra terminal está usando la base de datos y no se pudieron leer los datos; no se ha modificado nada. "
+            "Vuelva a intentarlo en unos momentos.");
+        const QString escritura = QStringLiteral(
+            "Otra terminal está usando la base de datos y no se ha guardado nada. Vuelva a intentarlo en unos momentos.");
+        const QList<std::pair<const char*, const char*>> otras{
+            {"guardando", "EXCLUSIVE"}, {"por guardar", "IMMEDIATE"}, {"leyendo", "lectura"}};
+        for (const auto& [nombre, otra] : otras) {
+            const bool guardando = QLatin1String(otra) == QLatin1String("EXCLUSIVE");
+            QTest::newRow(qPrintable(QStringLiteral("%1, lectura").arg(QLatin1String(nombre))))
+                << otra << "leer" << (guardando ? lectura : QString());
+            QTest::newRow(qPrintable(QStringLiteral("%1, alta suelta").arg(QLatin1String(nombre))))
+                << otra << "alta" << escritura;
+            QTest::newRow(qPrintable(QStringLiteral("%1, transacción").arg(QLatin1String(nombre))))
+                << otra << "transaccion" << escritura;
+        }
+    }
+
+    void ocupadaAlLeerOAlEscribir()
+    {
+        QFETCH(QString, otra);
+        QFETCH(QString, accion);
+        QFETCH(QString, mensaje);
+        Database::setBusyTimeout(30);
+        AppTemporal app;
+        crearPersonas();
+        Database::setBusyTimeout(10000);
+        Database otraTerminal;
+        QVERIFY(otraTerminal.open(db().path()));
+        if (otra == QLatin1String("lectura")) {
+            otraTerminal.exec(QStringLiteral("BEGIN"));
+            otraTerminal.exec(QStringLiteral("SELECT count(*) FROM personas"));
+        } else {
+            otraTerminal.exec(QStringLiteral("BEGIN ") + otra);
+        }
+        QString dicho;
+        try {
+            if (accion == QLatin1String("leer")) {
+                Recordset rs(db());
+                rs.openQuery(QStringLiteral("SELECT apellido FROM personas"));
+            } else if (accion == QLatin1String("alta")) {
+                db().exec(QStringLiteral("INSERT INTO personas (apellido) VALUES ('Perez')"));
+            } else {
+                Transaction t(db());
+                db().exec(QStringLiteral("INSERT INTO personas (apellido) VALUES ('Perez')"));
+                t.commit();
+            }
+        } catch (const DbError& e) {
+            QCOMPARE(e.number(), int(DbError::Bloqueada));
+            dicho = e.text();
+        }
+        otraTerminal.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(dicho, mensaje);
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("SELECT count(*) FROM personas"));
+        QCOMPARE(rs.field(0).toInt(), 0);
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDatos)

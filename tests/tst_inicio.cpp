@@ -294,6 +294,75 @@ private slots:
         }
     }
 
+    // A file whose unique index of file numbers is missing gets it back at
+    // the start; where its rows already repeat a number, the start says
+    // which, loses no row and works on the file as it is.
+    void unicoFaltanteAlArrancar_data()
+    {
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<bool>("enDatos");
+        QTest::addColumn<bool>("repetidos");
+        for (const char* tabla : {"alumnos", "docentes"}) {
+            for (const bool enDatos : {false, true}) {
+                for (const bool repetidos : {false, true})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                                 .arg(QLatin1String(tabla),
+                                                      enDatos ? QStringLiteral("carpeta de datos")
+                                                              : QStringLiteral("carpeta de aplicación"),
+                                                      repetidos ? QStringLiteral("con repetidos")
+                                                                : QStringLiteral("sin repetidos"))))
+                        << tabla << enDatos << repetidos;
+            }
+        }
+    }
+
+    void unicoFaltanteAlArrancar()
+    {
+        QFETCH(QString, tabla);
+        QFETCH(bool, enDatos);
+        QFETCH(bool, repetidos);
+        AppTemporal app(false);
+        const QString ruta = baseDeLaEscuela(app, enDatos);
+        const QString alta = QStringLiteral("insert into %1 (legajo, apellido) values (?, ?)").arg(tabla);
+        {
+            Database db;
+            QVERIFY(db.open(ruta));
+            db.exec(QStringLiteral("drop index %1").arg(Database::quoted(tabla + QStringLiteral("_unico1"))));
+            db.exec(alta, {101, QStringLiteral("PEREZ")});
+            db.exec(alta, {repetidos ? 101 : 102, QStringLiteral("GOMEZ")});
+        }
+
+        QVERIFY(Inicio::arrancar().seguir);
+        QCOMPARE(Module1::BaseDatos.path(), ruta);
+        const auto cuenta = [](const QString& consulta) {
+            Recordset rs(Module1::BaseDatos);
+            rs.openQuery(consulta);
+            return rs.field(0).toInt();
+        };
+        QCOMPARE(cuenta(QStringLiteral("select count(*) from %1").arg(tabla)), 2);
+        QCOMPARE(cuenta(QStringLiteral("select count(*) from sqlite_master where name = '%1_unico1'").arg(tabla)),
+                 repetidos ? 0 : 1);
+        if (!repetidos) {
+            QCOMPARE(app.textosMensajes(), QStringList{});
+            try {
+                Module1::BaseDatos.exec(alta, {101, QStringLiteral("OTRO")});
+                QFAIL("se esperaba legajo duplicado");
+            } catch (const DbError& e) {
+                QVERIFY(e.isDuplicateKey());
+            }
+            return;
+        }
+        QCOMPARE(app.mensajes.size(), 1);
+        const QString texto = app.mensajes.first().texto;
+        QVERIFY2(texto.contains(QDir::toNativeSeparators(ruta)), qPrintable(texto));
+        QVERIFY2(texto.contains(tabla + QStringLiteral(": legajo 101\n")), qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("sin modificar nada")), qPrintable(texto));
+        QCOMPARE(app.mensajes.first().icono, QMessageBox::Warning);
+        // The file stays in use as it is.
+        Module1::BaseDatos.exec(alta, {300, QStringLiteral("NUEVO")});
+        QCOMPARE(cuenta(QStringLiteral("select count(*) from %1").arg(tabla)), 3);
+    }
+
     void baseDeImpresionFaltanteODanada()
     {
         AppTemporal app(false);

@@ -58,7 +58,7 @@ const QList<QPair<QString, QString>> Pantallas_{
 // platform draws only a thin frame).
 constexpr int BarraDeTitulo = 32;
 
-const QString Ocupada = QStringLiteral("Otra terminal está escribiendo en la base de datos");
+const QString Ocupada = QStringLiteral("Otra terminal está usando la base de datos");
 
 // Two courses, the first with two subjects and two students.
 void escuelaDeNotas()
@@ -358,8 +358,12 @@ private slots:
         otra.exec(QStringLiteral("ROLLBACK"));
         const QStringList mensajes = app.textosMensajes();
         cerrarTodas();
+        // Where even reads wait, opening fails on its reads: nothing was being saved.
+        const bool lecturas = bloqueo == QLatin1String("EXCLUSIVE");
         for (const QString& m : mensajes)
-            QVERIFY2(m.contains(Ocupada) || DeApertura.contains(m), qPrintable(m));
+            QVERIFY2((m.contains(Ocupada) && !(lecturas && m.contains(QLatin1String("no se ha guardado nada"))))
+                         || DeApertura.contains(m),
+                     qPrintable(m));
         QCOMPARE(contenidoDeAmbas(), antes);
     }
 

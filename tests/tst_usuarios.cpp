@@ -260,7 +260,7 @@ private slots:
         Database::setBusyTimeout(10000);
         QCOMPARE(app.mensajes.size(), 1);
         QCOMPARE(app.mensajes[0].texto,
-                 QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
+                 QStringLiteral("Otra terminal está usando la base de datos y no se ha guardado nada. "
                                 "Vuelva a intentarlo en unos momentos."));
         QCOMPARE(app.mensajes[0].icono, QMessageBox::Critical);
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Ana"));

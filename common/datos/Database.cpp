@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QTime>
 
+#include <utility>
+
 namespace {
 
 int& busyTimeoutMs()
@@ -44,6 +46,27 @@ std::function<void()>& writeEnded()
 {
     static std::function<void()> f;
     return f;
+}
+
+// Whether the last busy wait given up was a read's, for the message that
+// follows it: a read refused saves nothing either, but had nothing to save.
+bool& gaveUpReading()
+{
+    static bool reading = false;
+    return reading;
+}
+
+// No write transaction of its own and no statement under way that writes or
+// opens one: the connection was waiting to read.
+bool waitingToRead(sqlite3* h)
+{
+    if (sqlite3_txn_state(h, nullptr) == SQLITE_TXN_WRITE)
+        return false;
+    for (sqlite3_stmt* st = sqlite3_next_stmt(h, nullptr); st; st = sqlite3_next_stmt(h, st)) {
+        if (sqlite3_stmt_busy(st) && (!sqlite3_stmt_readonly(st) || qstrnicmp(sqlite3_sql(st), "BEGIN", 5) == 0))
+            return false;
+    }
+    return true;
 }
 
 // The write transactions open on all connections; the hook runs when the
@@ -250,13 +273,16 @@ int Database::busyHandler(void* database, int tries)
 {
     auto* db = static_cast<Database*>(database);
     if (tries == 0) {
+        gaveUpReading() = false;
         db->busySince_.start();
         if (busyWaitStarted())
             busyWaitStarted()();
     }
     const qint64 left = db->busyTimeout_ - db->busySince_.elapsed();
-    if (left <= 0)
+    if (left <= 0) {
+        gaveUpReading() = waitingToRead(db->handle());
         return 0;
+    }
     sqlite3_sleep(int(qMin<qint64>(left, 10)));
     return 1;
 }
@@ -273,11 +299,17 @@ DbError Database::errorFrom(const QSqlError& error, const QString& path)
     const int primary = code & 0xff;
     if (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
         return DbError(code, notWritable(primary, path));
-    // The busy wait is over and another workstation still holds the file.
-    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+    // The busy wait is over and another workstation still holds the file,
+    // reading or writing: the engine does not tell which.
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) {
+        if (std::exchange(gaveUpReading(), false))
+            return DbError(DbError::Bloqueada,
+                           QStringLiteral("Otra terminal está usando la base de datos y no se pudieron leer los datos; "
+                                          "no se ha modificado nada. Vuelva a intentarlo en unos momentos."));
         return DbError(DbError::Bloqueada,
-                       QStringLiteral("Otra terminal está escribiendo en la base de datos y no se ha guardado nada. "
+                       QStringLiteral("Otra terminal está usando la base de datos y no se ha guardado nada. "
                                       "Vuelva a intentarlo en unos momentos."));
+    }
     return DbError(code, error.text());
 }
 

@@ -122,17 +122,25 @@ QString columnaSql(const Columna& columna)
     return Database::quoted(columna.nombre) + QLatin1Char(' ') + tipoSql(columna.tipo);
 }
 
-static void crearUnicos(Database& db, const Tabla& tabla)
+static QString nombreUnico(const Tabla& tabla, int n)
 {
-    int n = 0;
-    for (const QStringList& unico : tabla.unicos) {
-        QStringList cols;
-        for (const QString& c : unico)
-            cols << Database::quoted(c);
-        db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
-                    .arg(Database::quoted(QStringLiteral("%1_unico%2").arg(tabla.nombre).arg(++n)),
-                         Database::quoted(tabla.nombre), cols.join(QLatin1Char(','))));
-    }
+    return QStringLiteral("%1_unico%2").arg(tabla.nombre).arg(n);
+}
+
+static QString columnasSql(const QStringList& columnas)
+{
+    QStringList cols;
+    for (const QString& c : columnas)
+        cols << Database::quoted(c);
+    return cols.join(QLatin1Char(','));
+}
+
+// Unique index n, counted from 1.
+static void crearUnico(Database& db, const Tabla& tabla, int n)
+{
+    db.exec(QStringLiteral("CREATE UNIQUE INDEX %1 ON %2 (%3)")
+                .arg(Database::quoted(nombreUnico(tabla, n)), Database::quoted(tabla.nombre),
+                     columnasSql(tabla.unicos[n - 1])));
 }
 
 // Plain indexes are made by asegurar for new and older tables alike.
@@ -143,7 +151,8 @@ static void crear(Database& db, const Tabla& tabla)
         columnas << columnaSql(c);
     db.exec(QStringLiteral("CREATE TABLE %1 (%2)")
                 .arg(Database::quoted(tabla.nombre), columnas.join(QStringLiteral(", "))));
-    crearUnicos(db, tabla);
+    for (int n = 1; n <= tabla.unicos.size(); ++n)
+        crearUnico(db, tabla, n);
     if (tabla.filaUnica)
         db.exec(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Database::quoted(tabla.nombre)));
 }
@@ -176,6 +185,61 @@ static void crearIndices(Database& db, const Tabla& tabla)
     }
 }
 
+// The values that more than one row holds in the columns, as the index
+// would compare them; at most a few, and "…" when there are more. Rows with
+// an empty column never clash. Throws DbError.
+static QStringList repetidos(Database& db, const Tabla& tabla, const QStringList& columnas)
+{
+    constexpr int Mostrados = 10;
+    QStringList condiciones;
+    for (const QString& c : columnas)
+        condiciones << Database::quoted(c) + QStringLiteral(" IS NOT NULL");
+    const QString cols = columnasSql(columnas);
+    QSqlQuery q(db.connection());
+    if (!q.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 GROUP BY %1 HAVING count(*) > 1 ORDER BY %1 LIMIT %4")
+                    .arg(cols, Database::quoted(tabla.nombre), condiciones.join(QStringLiteral(" AND ")))
+                    .arg(Mostrados + 1)))
+        throw Database::errorFrom(q.lastError(), db.path());
+    QStringList valores;
+    while (q.next()) {
+        if (valores.size() == Mostrados) {
+            valores << QStringLiteral("…");
+            break;
+        }
+        QStringList fila;
+        for (int i = 0; i < columnas.size(); ++i)
+            fila << q.value(i).toString();
+        valores << (fila.size() == 1 ? fila.first() : QLatin1Char('(') + fila.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
+    return valores;
+}
+
+// The unique indexes the file lacks, made where the rows allow it; where
+// rows repeat, the index is left out and the repeated values are returned,
+// so the file stays as it is and usable.
+static QStringList crearUnicosFaltantes(Database& db, const Tabla& tabla, const QSet<QString>& presentes)
+{
+    const QStringList columnasPresentes = db.columns(tabla.nombre);
+    QStringList faltas;
+    for (int n = 1; n <= tabla.unicos.size(); ++n) {
+        const QStringList& columnas = tabla.unicos[n - 1];
+        if (presentes.contains(nombreUnico(tabla, n).toLower()))
+            continue;
+        bool completas = true;
+        for (const QString& c : columnas)
+            completas = completas && columnasPresentes.contains(c, Qt::CaseInsensitive);
+        if (!completas)
+            continue;
+        const QStringList valores = repetidos(db, tabla, columnas);
+        if (valores.isEmpty())
+            crearUnico(db, tabla, n);
+        else
+            faltas << QStringLiteral("%1: %2 %3")
+                          .arg(tabla.nombre, columnas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    }
+    return faltas;
+}
+
 // The lower-case names of the file's tables and indexes, in one read of its
 // catalogue. Throws DbError.
 static QSet<QString> catalogo(Database& db)
@@ -189,40 +253,57 @@ static QSet<QString> catalogo(Database& db)
     return nombres;
 }
 
-void asegurar(Database& db, const QList<Tabla>& tablas)
+QStringList asegurar(Database& db, const QList<Tabla>& tablas)
 {
     const QSet<QString> presentes = catalogo(db);
+    const auto falta = [&presentes](const QString& nombre) { return !presentes.contains(nombre.toLower()); };
     QList<Tabla> faltan;
     QList<Tabla> conIndices;
+    QList<Tabla> conUnicos;
     for (const Tabla& tabla : tablas) {
-        if (!presentes.contains(tabla.nombre.toLower()))
+        if (falta(tabla.nombre)) {
             faltan << tabla;
+            continue;
+        }
         for (int n = 1; n <= tabla.indices.size(); ++n) {
-            if (!presentes.contains(nombreIndice(tabla, n).toLower())) {
+            if (falta(nombreIndice(tabla, n))) {
                 conIndices << tabla;
                 break;
             }
         }
+        for (int n = 1; n <= tabla.unicos.size(); ++n) {
+            if (falta(nombreUnico(tabla, n))) {
+                conUnicos << tabla;
+                break;
+            }
+        }
     }
-    if (faltan.isEmpty() && conIndices.isEmpty())
-        return;
+    QStringList faltas;
+    if (faltan.isEmpty() && conIndices.isEmpty() && conUnicos.isEmpty())
+        return faltas;
     Transaction t(db);
-    for (const Tabla& tabla : faltan)
+    for (const Tabla& tabla : faltan) {
         crear(db, tabla);
+        crearIndices(db, tabla);
+    }
     for (const Tabla& tabla : conIndices)
         crearIndices(db, tabla);
+    for (const Tabla& tabla : conUnicos)
+        faltas += crearUnicosFaltantes(db, tabla, presentes);
     t.commit();
+    return faltas;
 }
 
-void actualizar(Database& db, Base base)
+QStringList actualizar(Database& db, Base base)
 {
     Transaction t(db);
-    asegurar(db, tablasDe(base));
+    const QStringList faltas = asegurar(db, tablasDe(base));
     for (const auto& [orden, r] : registradas()) {
         if (r.base == base && r.filas)
             r.filas(db);
     }
     t.commit();
+    return faltas;
 }
 
 }

@@ -48,9 +48,11 @@ namespace Esquema {
 QString tipoSql(Tipo tipo);
 QString columnaSql(const Columna& columna);
 // Creates the tables that are missing, columns in the given order, and the
-// plain indexes an older file's table lacks; never drops or reorders
-// anything. Throws DbError.
-void asegurar(Database& db, const QList<Tabla>& tablas);
+// unique and plain indexes an older file's table lacks; never drops or
+// reorders anything. A unique index that rows already break is left out:
+// the result names each, "table: columns values", and is empty when all are
+// in place. Throws DbError.
+QStringList asegurar(Database& db, const QList<Tabla>& tablas);
 
 // Each feature folder registers its tables once, from a static object of its
 // own; the number orders the folders (the subsystem's number). filas, when
@@ -64,8 +66,9 @@ public:
 
 // Brings a file of that database up to date, as every start does: the tables
 // and indexes it lacks, then the rows the folders require, in one write lock
-// so two starts never both add the same table. Throws DbError.
-void actualizar(Database& db, Base base);
+// so two starts never both add the same table. Returns the unique indexes
+// left out, as asegurar. Throws DbError.
+QStringList actualizar(Database& db, Base base);
 
 // Every registered table of each database.
 QList<Tabla> tablasPrincipal();

@@ -1,9 +1,11 @@
 // Runs one backup or restore and stops for good at a chosen point, so the
 // test that started it can kill it there:
-//   kolmo_copiador copia|restaura BASE OTRO PUNTO
+//   kolmo_copiador copia|restaura BASE OTRO PUNTO [sigue]
 // BASE is the database in use, in the application folder, OTRO the backup
 // written or restored. PUNTO is a step's name, "vacuum" (inside the
-// snapshot) or "fin" (runs to the end).
+// snapshot) or "fin" (runs to the end). With "sigue" it waits at the point
+// for a line on its input and then goes on: another workstation's operation
+// held mid-way.
 #include "common/Archivos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -17,15 +19,22 @@
 #include <QThread>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 QString punto;
+bool sigue = false;
 
-[[noreturn]] void detenerse()
+void detenerse()
 {
     std::printf("PARADO\n");
     std::fflush(stdout);
+    if (sigue) {
+        char linea[16];
+        if (std::fgets(linea, sizeof linea, stdin))
+            return;
+    }
     for (;;)
         QThread::sleep(1);
 }
@@ -45,7 +54,10 @@ const char* nombre(CopiaBase::Paso paso)
 
 int enElVacuum(void*)
 {
-    detenerse();
+    static bool parado = false;
+    if (!std::exchange(parado, true))
+        detenerse();
+    return 0;
 }
 
 }
@@ -54,8 +66,9 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 5 || !Module1::BaseDatos.open(args[2]))
+    if (args.size() < 5 || args.size() > 6 || !Module1::BaseDatos.open(args[2]))
         return 2;
+    sigue = args.value(5) == QLatin1String("sigue");
     FijarDirectorioAplicacion(QFileInfo(args[2]).absolutePath());
     punto = args[4];
     CopiaBase::fijarAlPaso([](CopiaBase::Paso paso) {
