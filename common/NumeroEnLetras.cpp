@@ -69,8 +69,10 @@ QString hastaMillon(qint64 n)
 
 }
 
-QString NumeroEnLetras(qint64 numero)
+QString NumeroEnLetras(qint64 numero, FormaNumero forma)
 {
+    if (forma == FormaNumero::AntesDelNombre)
+        return apocopado(NumeroEnLetras(numero));
     if (numero == 0)
         return palabra(Unidades[0]);
     if (numero < 0)

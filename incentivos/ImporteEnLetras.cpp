@@ -13,10 +13,9 @@ QString ImporteEnLetras(Moneda::Importe importe)
     QString palabras = NumeroEnLetras(pesos);
     if (palabras.startsWith(QStringLiteral("mil")))
         palabras.prepend(QStringLiteral("un "));
-    if (centavos == 1)
-        palabras += QStringLiteral(" con un centavo");
-    else if (centavos > 1)
-        palabras += QStringLiteral(" con ") + NumeroEnLetras(centavos) + QStringLiteral(" centavos");
+    if (centavos > 0)
+        palabras += QStringLiteral(" con ") + NumeroEnLetras(centavos, FormaNumero::AntesDelNombre)
+                    + (centavos == 1 ? QStringLiteral(" centavo") : QStringLiteral(" centavos"));
     if (negativo)
         palabras.prepend(QStringLiteral("menos "));
     return QLocale(QLocale::Spanish).toUpper(palabras);

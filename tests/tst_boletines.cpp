@@ -595,7 +595,8 @@ private slots:
                 QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
         }
         QVERIFY2(todos.contains(texto), qPrintable(texto));
-        QVERIFY(!todos.filter(QStringLiteral("FERNÁNDEZ DE LA SERNA María Guadalupe Victoria")).isEmpty());
+        // A long name may wrap onto a second line.
+        QVERIFY(todos.join(QLatin1Char(' ')).contains(QStringLiteral("FERNÁNDEZ DE LA SERNA María Guadalupe Victoria")));
         if (qEnvironmentVariableIsSet("KOLMO_PDF"))
             v->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.pdf").arg(QTest::currentDataTag()));
         v->close();

@@ -344,7 +344,8 @@ private slots:
                  QList<QStringList>({{nombre, "Materia 1", ""}}));
         const QStringList planos = reporte()->documento().paginas.first().textosPlanos();
         QVERIFY(!planos.contains(QStringLiteral("Sin datos")));
-        QVERIFY2(planos.contains(QStringLiteral("Alumno/a: ") + nombre), qPrintable(planos.join('|')));
+        // The long name wraps onto a second line.
+        QVERIFY2(planos.join(QLatin1Char(' ')).contains(QStringLiteral("Alumno/a: ") + nombre), qPrintable(planos.join('|')));
         QVERIFY(planos.contains(QStringLiteral("Materia 1")));
         for (const Informe::TextoEnPagina& t : reporte()->documento().paginas.first().textos)
             QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));

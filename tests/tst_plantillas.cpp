@@ -8,21 +8,26 @@
 #include "common/report/Instalacion.h"
 #include "common/report/Pintor.h"
 
+#include <QFile>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 // Every report key's shipped template laid out with the longest values a
-// school really has: the long school name, 60-character student and teacher
-// names, sixteen subjects, a full course. Nothing may be cut off.
+// school really has: the long school name, student and teacher names as long
+// as the files hold them (67 characters), long leave motives, sixteen
+// subjects, a full course. Nothing may be cut off.
 namespace {
 
 const QString Escuela = QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»");
 const QString Domicilio = QStringLiteral("Avenida Presidente Hipólito Yrigoyen 1450 (8415) Ñorquinco");
-const QString Apellido = QStringLiteral("BUSTAMANTE ECHEVERRÍA DE LA VEGA");
-const QString Nombres = QStringLiteral("María de los Ángeles Solana");
-const QString Nombre = Apellido + QLatin1Char(' ') + Nombres;  // 60 characters
+const QString Apellido = QStringLiteral("BUSTAMANTE ECHEVERRÍA DE LA SANTÍSIMA TRINIDAD");
+const QString Nombres = QStringLiteral("María de los Ángeles");
+const QString Nombre = Apellido + QLatin1Char(' ') + Nombres;  // 67 characters
+const QString Motivo = QStringLiteral("Art. 114 inc. b) – Enfermedad de largo tratamiento");
 const QString Curso = QStringLiteral("5A - Quinto Año A Bachiller en Economía y Administración");
 const QString Modalidad = QStringLiteral("Bachiller con Orientación en Economía y Administración");
 const QString Fecha = QStringLiteral("18/12/2026");
@@ -92,7 +97,7 @@ QString valorPorNombre(const QString& columna)
         {"Hs", fijo(QStringLiteral("40"))},
         {"Dia(?:Lun|Mar|Mie|Jue|Vie|Sab)", fijo(QStringLiteral("14 / 12"))},
         {"Pag", fijo(QStringLiteral("157"))},
-        {"LicMotivo\\d+", fijo(QStringLiteral("Enfermedad de familiar a cargo (Art. 40)"))},
+        {"LicMotivo\\d+", fijo(Motivo)},
         {"cuil", fijo(QStringLiteral("27-45678901-3"))},
         {"domicilioinst", fijo(Domicilio)},
         {"mesliquidado", fijo(QStringLiteral("Septiembre / 2026"))},
@@ -198,10 +203,8 @@ Valores constancia(const QString& titulo, const QString& cuerpo)
 
 Valores legajoDocente()
 {
-    const char* datos[] = {"",
-                           "BUSTAMANTE ECHEVERRÍA DE LA VEGA",
-                           "María de los Ángeles Solana",
-                           "45678901",
+    // Columns 3 on; the teacher's surname and names are the long ones.
+    const char* datos[] = {"45678901",
                            "Registro Nacional de las Personas",
                            "23/05/1978",
                            "San Carlos de Bariloche",
@@ -226,9 +229,9 @@ Valores legajoDocente()
                            "2025",
                            "Capacitación en Educación Sexual Integral (2019)\nAlfabetización Digital (2021)",
                            "Femenino"};
-    Valores v;
-    for (int i = 1; i <= 27; ++i)
-        v.insert(QStringLiteral("#%1").arg(i), QString::fromUtf8(datos[i]));
+    Valores v{{"#1", Apellido}, {"#2", Nombres}};
+    for (int i = 3; i <= 27; ++i)
+        v.insert(QStringLiteral("#%1").arg(i), QString::fromUtf8(datos[i - 3]));
     return v;
 }
 
@@ -315,7 +318,7 @@ QHash<QString, Caso> casos()
                           {"Col0", "%1"},
                           {"Col1", Nombre},
                           {"Col2", "12345"},
-                          {"Col3", "Enfermedad de familiar a cargo"},
+                          {"Col3", Motivo},
                           {"Col4", "02/11/2026"},
                           {"Col5", "30/11/2026"},
                           {"Col6", "29"},
@@ -379,19 +382,28 @@ QString nombreColumna(Database& db, const QString& tabla, const QString& campo)
     return db.columns(tabla).value(campo.mid(1).toInt());
 }
 
+// {primera.X} reads the first detail row.
+bool delDetalle(const QString& tabla)
+{
+    return tabla.isEmpty() || tabla.compare(QLatin1String("primera"), Qt::CaseInsensitive) == 0;
+}
+
+// What the case puts in a field (table, column).
+QString valorDelCaso(const Caso& caso, const QString& tabla, const QString& columna)
+{
+    const QString clave = delDetalle(tabla) ? columna : tabla + QLatin1Char('.') + columna;
+    return caso.valores.contains(clave) ? caso.valores.value(clave) : valorPorNombre(columna);
+}
+
 // Writes the case into the print tables its template reads.
 void llenar(Database& db, const Informe::Plantilla& p, const Caso& caso)
 {
     QHash<QString, QHash<QString, QString>> porTabla;  // table → column → value
     for (const auto& campo : campos(p)) {
-        // {primera.X} reads the first detail row.
-        const bool delDetalle = campo.first.isEmpty() || campo.first.compare(QLatin1String("primera"), Qt::CaseInsensitive) == 0;
-        const QString tabla = delDetalle ? p.tablaDetalle : campo.first;
+        const QString tabla = delDetalle(campo.first) ? p.tablaDetalle : campo.first;
         if (tabla.compare(QLatin1String("institucion"), Qt::CaseInsensitive) == 0)
             continue;
-        const QString clave = delDetalle ? campo.second : campo.first + QLatin1Char('.') + campo.second;
-        const QString valor = caso.valores.contains(clave) ? caso.valores.value(clave) : valorPorNombre(campo.second);
-        porTabla[tabla].insert(nombreColumna(db, tabla, campo.second), valor);
+        porTabla[tabla].insert(nombreColumna(db, tabla, campo.second), valorDelCaso(caso, campo.first, campo.second));
     }
     Transaction transaccion(db);
     for (auto t = porTabla.cbegin(); t != porTabla.cend(); ++t) {
@@ -415,6 +427,102 @@ void llenar(Database& db, const Informe::Plantilla& p, const Caso& caso)
         }
     }
     transaccion.commit();
+}
+
+// Where a line of text puts ink: as wide as its words, as tall as the
+// font's letters, placed by its alignment in its box.
+QRectF tinta(const Informe::TextoEnPagina& t)
+{
+    static const QImage dispositivo = [] {
+        QImage i(1, 1, QImage::Format_Mono);
+        i.setDotsPerMeterX(qRound(1200 / 0.0254));
+        i.setDotsPerMeterY(qRound(1200 / 0.0254));
+        return i;
+    }();
+    const QFontMetricsF fm(t.fuente.qfont(), &dispositivo);
+    const double mmPorPx = 25.4 / 1200;
+    const double ancho = fm.horizontalAdvance(t.texto.trimmed()) * mmPorPx;
+    double x = t.rect.left();
+    if (t.alineacion & Qt::AlignHCenter)
+        x = t.rect.center().x() - ancho / 2;
+    else if (t.alineacion & Qt::AlignRight)
+        x = t.rect.right() - ancho;
+    return QRectF(x, t.rect.top(), ancho, (fm.ascent() + fm.descent()) * mmPorPx);
+}
+
+// Two lines of text stand apart when there is white between their inks or
+// a rule of the page runs between them.
+bool apartados(const Informe::Pagina& pagina, const QRectF& a, const QRectF& b)
+{
+    const double holgura = 0.25;  // mm
+    const double entreFilas = qMax(b.top() - a.bottom(), a.top() - b.bottom());
+    const double entreColumnas = qMax(b.left() - a.right(), a.left() - b.right());
+    if (entreFilas >= holgura || entreColumnas >= holgura)
+        return true;
+    const QPointF centro = a.united(b).center();
+    const QRectF& arriba = a.top() < b.top() ? a : b;
+    const QRectF& abajo = a.top() < b.top() ? b : a;
+    const QRectF& izquierda = a.left() < b.left() ? a : b;
+    const QRectF& derecha = a.left() < b.left() ? b : a;
+    QVector<QLineF> reglas;
+    for (const Informe::LineaEnPagina& l : pagina.lineas)
+        reglas << l.linea;
+    for (const Informe::CajaEnPagina& c : pagina.cajas) {
+        if (c.grosor > 0)
+            reglas << QLineF(c.rect.topLeft(), c.rect.topRight()) << QLineF(c.rect.bottomLeft(), c.rect.bottomRight())
+                   << QLineF(c.rect.topLeft(), c.rect.bottomLeft()) << QLineF(c.rect.topRight(), c.rect.bottomRight());
+    }
+    for (const QLineF& r : reglas) {
+        const double x0 = qMin(r.x1(), r.x2());
+        const double x1 = qMax(r.x1(), r.x2());
+        const double y0 = qMin(r.y1(), r.y2());
+        const double y1 = qMax(r.y1(), r.y2());
+        if (entreFilas >= 0 && r.dy() == 0 && y0 >= arriba.bottom() - 0.01 && y0 <= abajo.top() + 0.01
+            && x0 <= centro.x() && x1 >= centro.x())
+            return true;
+        if (entreColumnas >= 0 && r.dx() == 0 && x0 >= izquierda.right() - 0.01 && x0 <= derecha.left() + 0.01
+            && y0 <= centro.y() && y1 >= centro.y())
+            return true;
+    }
+    return false;
+}
+
+// The texts of a document that run into a neighbour, as "page: «a» junto a
+// «b»". The lines of one wrapped text follow each other in the page model, in
+// one column, each right under the one before.
+QStringList encimados(const Informe::Documento& documento)
+{
+    QStringList juntos;
+    for (int n = 0; n < documento.paginas.size(); ++n) {
+        const Informe::Pagina& pagina = documento.paginas.at(n);
+        struct Renglon {
+            QRectF tinta;
+            QString texto;
+            int elemento;
+        };
+        QVector<Renglon> renglones;
+        int elemento = 0;
+        const Informe::TextoEnPagina* anterior = nullptr;
+        for (const Informe::TextoEnPagina& t : pagina.textos) {
+            const bool mismoTexto = anterior && qAbs(anterior->rect.left() - t.rect.left()) < 0.01
+                && qAbs(anterior->rect.width() - t.rect.width()) < 0.01
+                && qAbs(anterior->rect.bottom() - t.rect.top()) < 0.01;
+            if (!mismoTexto)
+                ++elemento;
+            anterior = &t;
+            if (!t.texto.trimmed().isEmpty())
+                renglones << Renglon{tinta(t), t.texto, elemento};
+        }
+        for (int i = 0; i < renglones.size(); ++i) {
+            for (int j = i + 1; j < renglones.size(); ++j) {
+                const Renglon& a = renglones.at(i);
+                const Renglon& b = renglones.at(j);
+                if (a.elemento != b.elemento && !apartados(pagina, a.tinta, b.tinta) && juntos.size() < 10)
+                    juntos << QStringLiteral("página %1: «%2» junto a «%3»").arg(n + 1).arg(a.texto, b.texto);
+            }
+        }
+    }
+    return juntos;
 }
 
 // The y of the rule across the foot of a page: the lowest line that spans
@@ -514,6 +622,116 @@ private slots:
             }
         }
         QVERIFY2(chicos.isEmpty(), qPrintable(chicos.join(QStringLiteral(" | "))));
+    }
+
+    // No text runs into another: with the longest names every text keeps
+    // white around it, or a rule between it and its neighbour.
+    void sinTextosEncimados_data() { sinTextosCortados_data(); }
+
+    void sinTextosEncimados()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, archivo);
+        const QStringList juntos = encimados(componer(clave, archivo));
+        QVERIFY2(juntos.isEmpty(), qPrintable(juntos.join(QStringLiteral(" | "))));
+    }
+
+    // The check itself, on a name wrapped onto two lines of 10 points (8.1 mm
+    // tall) and a text placed under it.
+    void encimadosSeVen_data()
+    {
+        QTest::addColumn<QString>("debajo");  // the second text's y, in mm
+        QTest::addColumn<QString>("regla");   // a rule's y between them, or empty
+        QTest::addColumn<bool>("junto");
+        QTest::newRow("over the second line") << "4" << "" << true;
+        QTest::newRow("touching the last line") << "8.2" << "" << true;
+        QTest::newRow("a rule between") << "8.2" << "8.15" << false;
+        QTest::newRow("a millimetre below") << "9.2" << "" << false;
+    }
+
+    void encimadosSeVen()
+    {
+        QFETCH(QString, debajo);
+        QFETCH(QString, regla);
+        QFETCH(bool, junto);
+        const QString ruta = CarpetaReportes() + QStringLiteral("/Encimados.rpt");
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QString linea = regla.isEmpty()
+            ? QString()
+            : QStringLiteral("<linea x1=\"0\" y1=\"%1\" x2=\"100\" y2=\"%1\"/>").arg(regla);
+        archivo.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<informe>\n"
+                                     "<encabezado-informe alto=\"30\">\n"
+                                     "<texto x=\"0\" y=\"0\" ancho=\"100\" alto=\"9\" ajustar=\"si\">%1</texto>\n"
+                                     "<texto x=\"0\" y=\"%2\" ancho=\"100\" alto=\"5\">Curso: 5A</texto>\n%3\n"
+                                     "</encabezado-informe>\n</informe>\n")
+                          .arg(Nombre, debajo, linea)
+                          .toUtf8());
+        archivo.close();
+        const Informe::Documento documento = Informe::generarInforme(ruta, Module1::BaseImpresion);
+        QFile::remove(ruta);
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        QCOMPARE(documento.paginas.value(0).textos.size(), 3);
+        QCOMPARE(!encimados(documento).isEmpty(), junto);
+    }
+
+    // A long name or motive wraps at the size its template gives it, or at
+    // most one point smaller: it is not shrunk to fit one line. Each line of
+    // it on the page is traced to its template element by the column it
+    // prints in.
+    void nombresASuTamano_data() { sinTextosCortados_data(); }
+
+    void nombresASuTamano()
+    {
+        QFETCH(QString, clave);
+        QFETCH(QString, archivo);
+        const Informe::Plantilla plantilla = Informe::leerPlantilla(CarpetaReportes() + QLatin1Char('/') + archivo);
+        const Caso caso = casos().value(clave);
+        const QStringList largos{Nombre, Apellido, Nombres, Motivo};
+        QSet<QString> palabras;  // those that tell a line of a long value
+        for (const QString& largo : largos) {
+            for (const QString& palabra : largo.split(QLatin1Char(' '))) {
+                if (palabra.size() >= 5)
+                    palabras << palabra;
+            }
+        }
+        struct Columna {
+            double x;
+            double ancho;
+            double puntos;
+        };
+        QVector<Columna> columnas;
+        QList<const Informe::Banda*> bandas{&plantilla.encabezadoInforme, &plantilla.pieInforme,
+                                            &plantilla.encabezadoPagina, &plantilla.piePagina, &plantilla.detalle};
+        for (const Informe::Grupo& g : plantilla.grupos)
+            bandas << &g.encabezado << &g.pie;
+        for (const Informe::Banda* b : bandas) {
+            for (const Informe::Elemento& e : b->elementos) {
+                const bool conLargo = std::any_of(e.piezas.cbegin(), e.piezas.cend(), [&](const Informe::Pieza& p) {
+                    return p.tipo == Informe::Pieza::Tipo::Campo && largos.contains(valorDelCaso(caso, p.tabla, p.texto));
+                });
+                if (e.tipo == Informe::Elemento::Tipo::Texto && conLargo)
+                    columnas << Columna{plantilla.margenes.left() + e.rect.left() + e.margen,
+                                        e.rect.width() - 2 * e.margen, e.fuente.puntos};
+            }
+        }
+        QStringList achicados;
+        for (const Informe::Pagina& pagina : componer(clave, archivo).paginas) {
+            for (const Informe::TextoEnPagina& t : pagina.textos) {
+                double menor = 0;
+                for (const Columna& c : columnas) {
+                    if (qAbs(t.rect.left() - c.x) < 0.01 && qAbs(t.rect.width() - c.ancho) < 0.01)
+                        menor = menor == 0 ? c.puntos : qMin(menor, c.puntos);
+                }
+                const QString caso = QStringLiteral("«%1» %2 pt de %3").arg(t.texto).arg(t.fuente.puntos, 0, 'f', 1).arg(menor);
+                const QStringList suyas = t.texto.split(QLatin1Char(' '));
+                const bool delLargo = std::any_of(suyas.cbegin(), suyas.cend(),
+                                                  [&](const QString& p) { return palabras.contains(p); });
+                if (delLargo && menor > 0 && t.fuente.puntos < menor - 1 - 0.01 && !achicados.contains(caso))
+                    achicados << caso;
+            }
+        }
+        QVERIFY2(achicados.isEmpty(), qPrintable(achicados.join(QStringLiteral(" | "))));
     }
 
     // A school that has not filled in its address: no empty brackets and no
