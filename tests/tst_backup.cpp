@@ -806,6 +806,7 @@ private slots:
         QTest::newRow("planilla de notas, otra asignatura") << "Notas" << true;
         QTest::newRow("ficha del alumno, otro alumno tecleado") << "Alumnos" << false;
         QTest::newRow("ficha del alumno, otro alumno de la lista") << "Alumnos" << true;
+        QTest::newRow("constancias, la lista de alumnos otra vez") << "Constancias" << true;
     }
 
     void pantallaAbiertaTrasRestauracionAjena()
@@ -842,9 +843,14 @@ private slots:
 
         QWidget* w = mostrarEnOficina(Pantallas::crear(pantalla));
         QVERIFY(w);
+        auto* tipo = pantalla == QLatin1String("Constancias") ? control<QComboBox>(w, QStringLiteral("TipoCon"))
+                                                               : nullptr;
         if (pantalla == QLatin1String("Notas")) {
             elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
             elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        } else if (tipo) {
+            elegir(w, QStringLiteral("TipoCon"), tipo->itemText(0));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Ausente"))->count(), 2);
         } else {
             escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("ALUMNO1 Ana   |   1AS"));
             pulsar(Qt::Key_Return);
@@ -861,6 +867,9 @@ private slots:
             for (int fila = 0; fila < grilla->rowCount(); ++fila)
                 notas << (grilla->item(fila, 2) ? grilla->item(fila, 2)->text() : QString());
             QCOMPARE(notas, (QStringList{"2", "2"}));
+        } else if (tipo) {
+            elegir(w, QStringLiteral("TipoCon"), tipo->itemText(0));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Ausente"))->count(), 0);
         } else {
             const QString otro = QStringLiteral("ALUMNO2 Ana   |   1AS");
             if (deLaLista) {
