@@ -1,6 +1,7 @@
 #include "alumnos/Sancion.h"
 
 #include "alumnos/PalabraSancion.h"
+#include "common/Avisos.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -61,6 +62,8 @@ Sancion::Sancion(qint64 legajo, QWidget* parent)
     construir();
     RegistrarBotonesDeImpresion(this, {Aplicar});
     cargar(legajo);
+    // Another PC may change the year while the notice is being made.
+    connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, &Sancion::mostrarNumeroParte);
 }
 
 void Sancion::construir()
@@ -220,8 +223,13 @@ void Sancion::cargar(qint64 legajo)
     Recordset partes(base());
     partes.openQuery(QStringLiteral("select count(*) from sanciones where anulado = 0"));
     NumeroParte = partes.field(0).toInt() + 1;
-    Text3->setText(QStringLiteral("%1 / %2").arg(NumeroParte).arg(Module1::AnioActivoSistema));
+    mostrarNumeroParte();
     vistas_->setCurrentIndex(0);
+}
+
+void Sancion::mostrarNumeroParte()
+{
+    Text3->setText(QStringLiteral("%1 / %2").arg(NumeroParte).arg(Module1::AnioActivoSistema));
 }
 
 // The total is always the previous one plus the last quantity chosen.

@@ -30,6 +30,8 @@ private:
     QWidget* construirEntrada();
     QWidget* construirPanel();
     void cargar(qint64 legajo);
+    // The notice number and the active year it is made in.
+    void mostrarNumeroParte();
     void cantidadElegida(int indice);
     void aplicar();
     int guardarSancion(int cantidad);

@@ -185,10 +185,14 @@ private slots:
         QVERIFY2(app.mensajes[0].texto.endsWith(AnioCambiado), qPrintable(app.mensajes[0].texto));
         QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"anioactivo"}), QList<QStringList>{});
         QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: 2027"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3"))->text(), QStringLiteral("1 / 2027"));
 
         clic(w, QStringLiteral("Aplicar"));
         QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"anioactivo", "legajo", "cantidad"}),
                  (QList<QStringList>{{"2027", "1", "2"}}));
+        // The printed notice carries the year it was stored with.
+        QCOMPARE(filasImpresion(QStringLiteral("select Dato6 from reptit"), {"Dato6"}),
+                 QList<QStringList>{{"1 / 2027"}});
     }
 };
 
