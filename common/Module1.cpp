@@ -19,8 +19,9 @@ std::optional<int>& anioLeido()
 
 // Before any write: when another workstation committed to the shared file
 // since this one last looked, what the office shares there is read again
-// under the write's lock and the screens are told. A new active year refuses
-// the write, which may carry the year this PC held.
+// (under the write's lock, for a write on that file) and the screens are
+// told. A new active year refuses the write, which may carry the year this PC
+// held.
 void alEmpezarEscritura()
 {
     if (!BaseDatos.isOpen() || !BaseDatos.changedElsewhere())
@@ -31,7 +32,7 @@ void alEmpezarEscritura()
     if (nombre)
         emit avisos.institucionCambiada(*nombre);
     emit avisos.horariosCambiados();
-    if (!antes || *antes == AnioActivoSistema)
+    if (!antes || antes == anioLeido())
         return;
     emit avisos.anioActivoCambiado();
     throw DbError(DbError::Otro,
