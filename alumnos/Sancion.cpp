@@ -1,6 +1,7 @@
 #include "alumnos/Sancion.h"
 
 #include "alumnos/PalabraSancion.h"
+#include "common/Avisos.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -61,6 +62,11 @@ Sancion::Sancion(qint64 legajo, QWidget* parent)
     construir();
     RegistrarBotonesDeImpresion(this, {Aplicar});
     cargar(legajo);
+    // Another PC may change the year while the notice is being made.
+    connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, [this] {
+        NumeroParte = parteLibre(0);
+        mostrarParte();
+    });
 }
 
 void Sancion::construir()

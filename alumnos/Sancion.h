@@ -32,6 +32,7 @@ private:
     QWidget* construirPanel();
     void cargar(qint64 legajo);
     int parteLibre(int pedido) const;
+    // The notice number and the active year it is made in.
     void mostrarParte();
     void cantidadElegida(int indice);
     void aplicar();

@@ -1,6 +1,5 @@
 #include "mantenimiento/AActivo.h"
 
-#include "common/Avisos.h"
 #include "common/Fechas.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -104,8 +103,7 @@ void AActivo::modificar()
         MostrarErrorBase(e);
         return;
     }
-    Module1::AnioActivoSistema = anio;
-    emit Avisos::instancia().anioActivoCambiado();
+    Module1::fijarAnioActivo(anio);
     MsgBox(QStringLiteral("Se ha Modificado el Año Activo"), QMessageBox::Information, QMessageBox::Ok, Titulo);
     close();
 }

@@ -226,13 +226,8 @@ void MenuPrinc::cargar()
     HoraKOLMO->setText(horaActual());
     cargarHoras();
     try {
-        Recordset licencia(BaseDatos);
-        licencia.openTable(QStringLiteral("Licencia"));
-        if (!licencia.eof()) {
-            if (!licencia.field(QStringLiteral("anioactivo")).isNull())
-                AnioActivoSistema = licencia.field(QStringLiteral("anioactivo")).toInt();
-            mostrarInstitucion(licencia.field(QStringLiteral("nombreinstitucion")).toText());
-        }
+        if (const std::optional<QString> nombre = leerLicencia())
+            mostrarInstitucion(*nombre);
     } catch (const DbError&) {
         // The record is optional here: the labels keep their text.
     }

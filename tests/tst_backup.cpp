@@ -19,8 +19,10 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -1033,6 +1035,106 @@ private slots:
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
         QCOMPARE(QDir(app.carpeta()).entryList({QStringLiteral("Db_anterior_*.mdb")}).size(), 1);
         QVERIFY(!QFileInfo::exists(base + QStringLiteral(".restaurando")));
+        w->close();
+    }
+
+    // Screens open before another PC restored a backup read again: the file
+    // this one still holds is not the school's, so the read is refused with
+    // the same message and nothing of it is shown. The backup holds a 2 in
+    // Matemática and the phone 4444-0002; the replaced file a 7 and 4999-0002.
+    void pantallaAbiertaTrasRestauracionAjena_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<bool>("deLaLista");
+        QTest::newRow("planilla de notas, otra asignatura") << "Notas" << true;
+        QTest::newRow("ficha del alumno, otro alumno tecleado") << "Alumnos" << false;
+        QTest::newRow("ficha del alumno, otro alumno de la lista") << "Alumnos" << true;
+        QTest::newRow("constancias, la lista de alumnos otra vez") << "Constancias" << true;
+    }
+
+    void pantallaAbiertaTrasRestauracionAjena()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(bool, deLaLista);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        Database& db = Module1::BaseDatos;
+        llenarEscuela(db);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        for (const QString& materia : {QStringLiteral("Lengua"), QStringLiteral("Matemática")}) {
+            const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {materia});
+            agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
+                        {"1AS", int(id), materia, QString::number(id)});
+            for (int legajo = 1; legajo <= 2; ++legajo)
+                agregarFila(QStringLiteral("califanual"),
+                            {"legajo", "apellido", "nombres", "curso", "codmateria", "asignatura", "activo", "nota1"},
+                            {legajo, QStringLiteral("ALUMNO%1").arg(legajo), "Ana", "1AS", QString::number(id),
+                             materia, true, "2"});
+        }
+        for (int legajo = 1; legajo <= 2; ++legajo)
+            agregarFila(QStringLiteral("alumnos"),
+                        {"familia", "individuo", "legajo", "apellido", "nombres", "curso", "DescripCurso", "activo",
+                         "telefono", "nomcomp"},
+                        {legajo, 1, legajo, QStringLiteral("ALUMNO%1").arg(legajo), "Ana", "1AS", "Primero A", true,
+                         QStringLiteral("4444-000%1").arg(legajo),
+                         QStringLiteral("ALUMNO%1 Ana   |   1AS").arg(legajo)});
+        const QString base = db.path();
+        const QString copia = app.ruta(QStringLiteral("buena.bak"));
+        CopiaBase::instantanea(db, copia);
+        db.exec(QStringLiteral("update califanual set nota1 = '7' where asignatura = 'Matemática'"));
+        db.exec(QStringLiteral("update alumnos set telefono = '4999-000' || legajo"));
+
+        QWidget* w = mostrarEnOficina(Pantallas::crear(pantalla));
+        QVERIFY(w);
+        auto* tipo = pantalla == QLatin1String("Constancias") ? control<QComboBox>(w, QStringLiteral("TipoCon"))
+                                                               : nullptr;
+        if (pantalla == QLatin1String("Notas")) {
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        } else if (tipo) {
+            elegir(w, QStringLiteral("TipoCon"), tipo->itemText(0));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Ausente"))->count(), 2);
+        } else {
+            escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("ALUMNO1 Ana   |   1AS"));
+            pulsar(Qt::Key_Return);
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Telef"))->text(), QStringLiteral("4999-0001"));
+        }
+        QVERIFY(app.mensajes.isEmpty());
+
+        QCOMPARE(correrHasta(QStringLiteral("restaura"), base, copia, QStringLiteral("fin")), QStringLiteral("FIN"));
+        if (pantalla == QLatin1String("Notas")) {
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("Lengua"));
+            auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+            QStringList notas;
+            for (int fila = 0; fila < grilla->rowCount(); ++fila)
+                notas << (grilla->item(fila, 2) ? grilla->item(fila, 2)->text() : QString());
+            QCOMPARE(notas, (QStringList{"2", "2"}));
+        } else if (tipo) {
+            elegir(w, QStringLiteral("TipoCon"), tipo->itemText(0));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Ausente"))->count(), 0);
+        } else {
+            const QString otro = QStringLiteral("ALUMNO2 Ana   |   1AS");
+            if (deLaLista) {
+                // The chooser's list opened with a click on its arrow, and the entry clicked.
+                auto* combo = control<QComboBox>(w, QStringLiteral("ComboAlumnos"));
+                QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 8, combo->height() / 2));
+                auto* lista = combo->findChild<QListView*>();
+                QVERIFY(lista && lista->isVisible());
+                const QModelIndex entrada = lista->model()->index(combo->findText(otro), 0);
+                QVERIFY(entrada.isValid());
+                lista->scrollTo(entrada);
+                QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada).center());
+            } else {
+                escribir(w, QStringLiteral("ComboAlumnos"), otro);
+                pulsar(Qt::Key_Return);
+            }
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Telef"))->text(), QStringLiteral("4999-0001"));
+        }
+        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
+        QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
         w->close();
     }
 

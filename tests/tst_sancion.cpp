@@ -477,8 +477,8 @@ private slots:
         // The refusal is held while the other connection of this process writes.
         QCOMPARE(app.textosMensajes(),
                  QStringList{"La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\nOtra terminal "
-                             "está escribiendo en la base de datos y no se ha guardado nada. Vuelva a intentarlo en "
-                             "unos momentos."});
+                             "está usando la base de datos y no se ha guardado nada. Vuelva a intentarlo en unos "
+                             "momentos."});
         QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"numparte"}), QList<QStringList>{{"1"}});
         QCOMPARE(totalAlumno(), QStringLiteral("4"));
         app.mensajes.clear();

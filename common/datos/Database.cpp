@@ -69,6 +69,12 @@ bool waitingToRead(sqlite3* h)
     return true;
 }
 
+std::function<void()>& writeStarted()
+{
+    static std::function<void()> f;
+    return f;
+}
+
 // The write transactions open on all connections; the hook runs when the
 // last one ends.
 void writeBegun()
@@ -157,7 +163,12 @@ bool Database::openConnection(const QString& path)
     path_ = path;
     lastError_.clear();
     lastErrorNumber_ = DbError::Otro;
-    sqlite3* h = handle();
+    // Kept at hand: every read asks the engine whether the file was replaced.
+    handle_ = nullptr;
+    const QVariant v = connection().driver()->handle();
+    if (v.isValid() && qstrcmp(v.typeName(), "sqlite3*") == 0)
+        handle_ = *static_cast<sqlite3* const*>(v.constData());
+    sqlite3* h = handle_;
     sqlite3_extended_result_codes(h, 1);
     // The driver's busy timeout covered the opening; from here the wait is
     // ours, so the screens can show that the program is waiting.
@@ -167,6 +178,11 @@ bool Database::openConnection(const QString& path)
     // Several workstations share the file over the network, where a
     // write-ahead log does not work: keep the rollback journal.
     QSqlQuery(connection()).exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+    // What other connections commit is counted from here.
+    QSqlQuery version(connection());
+    dataVersion_ = version.exec(QStringLiteral("PRAGMA data_version")) && version.next()
+        ? version.value(0).toLongLong()
+        : 0;
     return true;
 }
 
@@ -181,6 +197,7 @@ void Database::close()
     }
     QSqlDatabase::removeDatabase(connectionName_);
     connectionName_.clear();
+    handle_ = nullptr;
     path_.clear();
     if (transactionDepth_ > 0)
         writeOver();
@@ -194,10 +211,7 @@ QSqlDatabase Database::connection() const
 
 sqlite3* Database::handle() const
 {
-    const QVariant v = connection().driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
+    return handle_;
 }
 
 QSqlQuery& Database::prepared(const QString& sql)
@@ -234,17 +248,27 @@ qint64 Database::lastInsertId() const
 
 bool Database::fileReplaced() const
 {
-    // The engine compares the open file with what the path names now; a
-    // system where an open file cannot be replaced answers no.
-    sqlite3* h = isOpen() ? handle() : nullptr;
+    // The engine compares the open file's inode with what the path names now,
+    // one stat(); a system where an open file cannot be replaced answers no.
     int moved = 0;
-    return h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+    return handle_ && sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK
+        && moved != 0;
 }
 
 void Database::checkNotReplaced() const
 {
     if (fileReplaced())
         throw replacedError();
+}
+
+bool Database::changedElsewhere()
+{
+    QSqlQuery& q = prepared(QStringLiteral("PRAGMA data_version"));
+    if (!q.exec())
+        throw errorFrom(q.lastError(), path_);
+    const qint64 version = q.next() ? q.value(0).toLongLong() : dataVersion_;
+    q.finish();
+    return std::exchange(dataVersion_, version) != version;
 }
 
 bool Database::hasTable(const QString& table) const
@@ -357,6 +381,11 @@ void Database::onWriteEnd(std::function<void()> ended)
     writeEnded() = std::move(ended);
 }
 
+void Database::onWriteBegin(std::function<void()> begun)
+{
+    writeStarted() = std::move(begun);
+}
+
 QString Database::quoted(const QString& identifier)
 {
     QString q = identifier;
@@ -373,12 +402,28 @@ Transaction::Transaction(Database& db)
         db_.exec(QStringLiteral("SAVEPOINT kolmo_%1").arg(level_));
     if (++db_.transactionDepth_ == 1)
         writeBegun();
+    if (level_ == 0 && writeStarted()) {
+        try {
+            writeStarted()();
+        } catch (...) {
+            // A constructor that throws runs no destructor.
+            rollBack();
+            throw;
+        }
+    }
 }
 
 Transaction::~Transaction()
 {
-    if (done_ || !db_.isOpen())
+    if (!done_)
+        rollBack();
+}
+
+void Transaction::rollBack()
+{
+    if (!db_.isOpen())
         return;
+    done_ = true;
     const bool outermost = --db_.transactionDepth_ == 0;
     try {
         if (level_ == 0) {

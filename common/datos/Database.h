@@ -53,9 +53,12 @@ public:
     // Whether another workstation put a new file under this connection's path
     // (a restore): the connection still reads the old one.
     bool fileReplaced() const;
-    // Throws the same DbError a write meets on a replaced file, so a backup
-    // or a print never reads the replaced school.
+    // Throws the same DbError a write meets on a replaced file, so a read, a
+    // backup or a print never shows the replaced school.
     void checkNotReplaced() const;
+    // Whether another connection committed to the file since the last look
+    // (the first look is the opening). Throws DbError.
+    bool changedElsewhere();
 
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;
@@ -79,6 +82,11 @@ public:
     // ended, committed or rolled back.
     static void onBusyWait(std::function<void()> started);
     static void onWriteEnd(std::function<void()> ended);
+    // onWriteBegin runs when a connection opens its outermost write
+    // transaction, holding the lock: what it reads no other workstation can
+    // change before the write ends. A DbError it throws rolls the
+    // transaction back and refuses the write.
+    static void onWriteBegin(std::function<void()> begun);
 
 private:
     friend class Transaction;
@@ -86,11 +94,13 @@ private:
     static int busyHandler(void* database, int tries);
 
     QString connectionName_;
+    sqlite3* handle_ = nullptr;
     QString path_;
     QString lastError_;
     int lastErrorNumber_ = DbError::Otro;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int transactionDepth_ = 0;
+    qint64 dataVersion_ = 0;
     int busyTimeout_ = 0;
     QElapsedTimer busySince_;
 };
@@ -108,6 +118,8 @@ public:
     void commit();
 
 private:
+    void rollBack();
+
     Database& db_;
     int level_;
     bool done_ = false;

@@ -93,6 +93,9 @@ void Recordset::load(const QString& sql, const QVariantList& params, bool hasRow
     close();
     if (!db_.isOpen())
         throw DbError(DbError::Otro, QStringLiteral("La base de datos no está abierta"));
+    // After another workstation's restore this connection still reads the
+    // old file: its rows are no longer the school's.
+    db_.checkNotReplaced();
     QSqlQuery q(db_.connection());
     q.setForwardOnly(true);
     if (!q.prepare(sql))

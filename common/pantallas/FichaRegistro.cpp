@@ -40,8 +40,8 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramienta
     connect(selector_, &ComboAutocompletar::buscar, this, &FichaRegistro::buscar);
     connect(selector_, &ComboAutocompletar::elegida, this, [this](int i) {
         antesDeBuscar();
-        if (!cargar(selector_->itemData(i).toLongLong()))
-            MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        cargarElegido([this, i] { return selector_->itemData(i); },
+                      [this] { MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion); });
     });
     registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
     edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
@@ -50,9 +50,23 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramienta
 void FichaRegistro::buscar()
 {
     antesDeBuscar();
-    const QVariant legajo = selector_->claveDelTexto(base(), consultaClave());
-    if (legajo.isNull() || !cargar(legajo.toLongLong()))
-        avisarNoValido();
+    cargarElegido([this] { return selector_->claveDelTexto(base(), consultaClave()); },
+                  [this] { avisarNoValido(); });
+}
+
+void FichaRegistro::cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro)
+{
+    bool hallado = false;
+    try {
+        const QVariant legajo = clave();
+        hallado = !legajo.isNull() && cargar(legajo.toLongLong());
+    } catch (const DbError& e) {
+        // A file replaced from another PC, or one kept busy.
+        MostrarErrorBase(e);
+        return;
+    }
+    if (!hallado)
+        sinRegistro();
 }
 
 void FichaRegistro::avisarNoValido()

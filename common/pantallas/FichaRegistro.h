@@ -133,6 +133,10 @@ protected:
 
 private:
     void buscar();
+    // Shows the record of the key that clave() reads, or runs sinRegistro
+    // when there is none; a refusal of the database is told instead, and the
+    // boxes keep what they showed.
+    void cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro);
     void nuevo();
     void modificar();
     void eliminar();

@@ -1,0 +1,200 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "alumnos/Alumnos.h"
+#include "alumnos/ClavesAlumno.h"
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+#include "common/pantallas/Pantalla.h"
+#include "notas/Notas.h"
+#include "shell/MenuPrinc.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+Database& db()
+{
+    return Module1::BaseDatos;
+}
+
+// The other office PC: its own connection on the same file.
+struct OtraTerminal {
+    Database base;
+    OtraTerminal() { QVERIFY(base.open(db().path())); }
+    void exec(const QString& sql, const QVariantList& valores = {}) { base.exec(sql, valores); }
+};
+
+const QString AnioCambiado = QStringLiteral(
+    "Otra terminal cambió el Año Activo a 2027; no se ha guardado ni impreso nada. Vuelva a intentarlo con el Año "
+    "Activo 2027.");
+
+// Course 1AS with Lengua and Matemática and three active students; the
+// institution record names the school and the year 2026.
+void escuela()
+{
+    db().exec(QStringLiteral("update Licencia set anioactivo = 2026, nombreinstitucion = 'Escuela Normal'"));
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    for (const char* materia : {"Lengua", "Matemática"}) {
+        const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {QString::fromUtf8(materia)});
+        agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
+                    {"1AS", int(id), QString::fromUtf8(materia), QString::number(id)});
+    }
+    for (int legajo = 1; legajo <= 3; ++legajo)
+        agregarFila(QStringLiteral("alumnos"),
+                    {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso",
+                     "activo", "nomcomp", "amonestaciones"},
+                    {legajo, 1, legajo, QStringLiteral("ALUMNO%1").arg(legajo), "Ana", "Femenino", "1AS",
+                     "Primero A", true, ClavesAlumno::nomcomp(QStringLiteral("ALUMNO%1").arg(legajo), "Ana", "1AS"),
+                     "0"});
+}
+
+QString texto(QWidget* raiz, const QString& nombre)
+{
+    return control<QLabel>(raiz, nombre)->text();
+}
+
+// The year each grade row of the subject carries, by legajo.
+QStringList aniosDe(const QString& materia)
+{
+    QStringList anios;
+    for (const QStringList& fila :
+         filasConsulta(QStringLiteral("select AnioActivo from califanual where asignatura = ? order by legajo"),
+                       {materia}, {"AnioActivo"}))
+        anios << fila.value(0);
+    return anios;
+}
+
+}
+
+class PruebasOtraPc : public QObject {
+    Q_OBJECT
+
+private slots:
+    // This PC started on 2026 and opens grade sheets after the other PC
+    // committed a change. A new year refuses the first write, which would
+    // carry 2026, says so and shows the year on the menu; the sheet picked
+    // again makes its rows with the new year. Any other change is only shown.
+    void anioDeOtraPcEnLaPlanilla_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QString>("anio");
+        QTest::addColumn<QString>("escuela");
+        QTest::newRow("año cambiado en la otra") << "update Licencia set anioactivo = 2027"
+                                                 << QStringList{AnioCambiado} << "2027" << "Escuela Normal";
+        QTest::newRow("nombre cambiado en la otra") << "update Licencia set nombreinstitucion = 'Colegio Nacional'"
+                                                    << QStringList{} << "2026" << "Colegio Nacional";
+        QTest::newRow("año escrito igual en la otra") << "update Licencia set anioactivo = 2026" << QStringList{}
+                                                      << "2026" << "Escuela Normal";
+    }
+
+    void anioDeOtraPcEnLaPlanilla()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QString, anio);
+        QFETCH(QString, escuela);
+        AppTemporal app;
+        ::escuela();
+        MenuPrinc menu;
+        menu.show();
+        QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: 2026"));
+        auto* w = mostrarEnOficina(new Notas);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+
+        OtraTerminal otra;
+        otra.exec(cambio);
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        QStringList recibidos;
+        for (const Mensajes::Mensaje& m : std::as_const(app.mensajes))
+            recibidos << m.texto.section(QStringLiteral("\n\n"), -1);
+        QCOMPARE(recibidos, mensajes);
+        QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: ") + anio);
+        QCOMPARE(texto(&menu, QStringLiteral("Label1")), escuela);
+        QCOMPARE(Module1::AnioActivoSistema, anio.toInt());
+        if (!mensajes.isEmpty()) {
+            QCOMPARE(aniosDe(QStringLiteral("Lengua")), QStringList{});
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+        }
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
+
+        QCOMPARE(app.mensajes.size(), mensajes.size());
+        QCOMPARE(aniosDe(QStringLiteral("Lengua")), QStringList(3, anio));
+        QCOMPARE(aniosDe(QStringLiteral("Matemática")), QStringList(3, anio));
+        QCOMPARE(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"))->rowCount(), 3);
+        w->close();
+    }
+
+    // The year this PC wrote itself is no change from elsewhere: a later
+    // commit of the other PC refuses nothing.
+    void anioPropioNoSeRechaza()
+    {
+        AppTemporal app;
+        escuela();
+        MenuPrinc menu;
+        menu.show();
+        Pantallas::fijarSinEspera(true);
+        Pantalla* anio = Pantallas::crear(QStringLiteral("AActivo"));
+        anio->show();
+        escribir(anio, QStringLiteral("Text1"), QStringLiteral("2027"));
+        clic(anio, QStringLiteral("Command1"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha Modificado el Año Activo"});
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update Licencia set nombreinstitucion = 'Colegio Nacional'"));
+        auto* w = mostrarEnOficina(new Notas);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha Modificado el Año Activo"});
+        QCOMPARE(aniosDe(QStringLiteral("Lengua")), QStringList(3, QStringLiteral("2027")));
+        QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: 2027"));
+        QCOMPARE(texto(&menu, QStringLiteral("Label1")), QStringLiteral("Colegio Nacional"));
+        w->close();
+    }
+
+    // A notice made while the other PC changed the year is not stored with
+    // the old one; applied again it carries the new year.
+    void parteConElAnioDeOtraPc()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        escuela();
+        MenuPrinc menu;
+        auto* ficha = mostrarEnOficina(new Alumnos);
+        escribir(ficha, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("ALUMNO1", "Ana", "1AS"));
+        pulsar(Qt::Key_Return);
+        clic(ficha, QStringLiteral("Sanciones"));
+        QWidget* w = pantalla(QStringLiteral("Sancion"));
+        QVERIFY(w);
+        escribir(w, QStringLiteral("Text4"), QStringLiteral("Llegadas tarde"));
+        auto* cantidad = control<QComboBox>(w, QStringLiteral("Combo1"));
+        cantidad->setCurrentIndex(cantidad->findText(QStringLiteral("2")));
+        emit cantidad->activated(cantidad->currentIndex());
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update Licencia set anioactivo = 2027"));
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY2(app.mensajes[0].texto.endsWith(AnioCambiado), qPrintable(app.mensajes[0].texto));
+        QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"anioactivo"}), QList<QStringList>{});
+        QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: 2027"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3"))->text(), QStringLiteral("1 / 2027"));
+
+        clic(w, QStringLiteral("Aplicar"));
+        QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"anioactivo", "legajo", "cantidad"}),
+                 (QList<QStringList>{{"2027", "1", "2"}}));
+        // The printed notice carries the year it was stored with.
+        QCOMPARE(filasImpresion(QStringLiteral("select Dato6 from reptit"), {"Dato6"}),
+                 QList<QStringList>{{"1 / 2027"}});
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasOtraPc)
+#include "tst_otrapc.moc"
