@@ -397,7 +397,7 @@ private slots:
             for (const QTime& t : {QTime(10, 0, 2), QTime(10, 0, 4)}) {
                 ponerReloj(QDateTime(d, t));
                 const QString esperada = t.toString(QStringLiteral("HH:mm:ss"));
-                QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000);
+                (void)QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000);
                 vistas << hora->text();
             }
             clic(ventana, "cmdAceptar");

@@ -25,6 +25,14 @@ const QString Anio = QStringLiteral("2012");
 const QStringList ColumnasSancion{"numparte", "anioactivo", "fecha",    "legajo", "nomcompl",
                                   "curso",    "cantidad",   "total",    "anulado", "motivo"};
 
+// The active year as the institution record holds it, read as the start
+// reads it, so another connection's commit does not read a different one.
+void anioActivo2012()
+{
+    Module1::BaseDatos.exec(QStringLiteral("update Licencia set anioactivo = ?"), {2012});
+    QVERIFY(Module1::leerLicencia());
+}
+
 Database& db()
 {
     return Module1::BaseDatos;
@@ -186,7 +194,7 @@ private slots:
         QFETCH(QString, parte);
         QFETCH(QString, anterior);
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), amonestaciones);
         for (int i = 0; i < anuladas.size(); ++i)
             nota(9901, 1, 1, anuladas[i], i + 1, anio);
@@ -230,7 +238,7 @@ private slots:
         QFETCH(QString, palabraCantidad);
         QFETCH(QString, palabraTotal);
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), amonestaciones);
         fijarDato8(QStringLiteral("de otra impresión"));
         Alumnos* ficha = abrirFicha();
@@ -260,7 +268,7 @@ private slots:
     void soloConSuLegajo()
     {
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("3"));
         auto* w = new Sancion(1201);
         w->show();
@@ -289,7 +297,7 @@ private slots:
     void documento()
     {
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("2"));
         QWidget* w = abrirSancion(abrirFicha());
         control<QDateEdit>(w, QStringLiteral("DTPicker1"))->setDate(QDate(2012, 5, 3));
@@ -378,7 +386,7 @@ private slots:
     {
         QFETCH(bool, editando);
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("3"));
         Alumnos* ficha = abrirFicha();
         if (editando)
@@ -422,7 +430,7 @@ private slots:
     void dosPartesALaVez()
     {
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("0"));
         alumno(13, QStringLiteral("GÓMEZ"), QStringLiteral("Luis"), QStringLiteral("2"));
         auto* primera = new Sancion(1201);
@@ -458,7 +466,7 @@ private slots:
     void otraTerminalEscribiendo()
     {
         AppTemporal app;
-        Module1::AnioActivoSistema = 2012;
+        anioActivo2012();
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("2"));
         auto* w = new Sancion(1201);
         w->show();
