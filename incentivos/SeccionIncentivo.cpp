@@ -334,7 +334,7 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QString()))
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
         return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
@@ -394,7 +394,7 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(MesImpresion)}, QString()))
+    if (!Controles::Cumple({CajaFecha::existenEn(MesImpresion)}, QStringLiteral("Atención")))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;
