@@ -6,6 +6,7 @@
 #include "alumnos/Sancion.h"
 #include "asistencia/Asistencia.h"
 #include "institucion/ConfigFechas.h"
+#include "incentivos/Docentes.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/FechaOpcional.h"
@@ -92,7 +93,7 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
         clic(w, QStringLiteral("Toolbar2(2)"));
         a = {w, control<CajaFecha>(w, QStringLiteral("FIngreso")), [w] { clic(w, QStringLiteral("Toolbar1(1)")); },
              [] { return unValor(QStringLiteral("select fingreso from docentes"), QStringLiteral("fingreso")); }};
-    } else if (nombre == QLatin1String("sanción")) {
+    } else if (nombre == QStringLiteral("sanción")) {
         auto* w = mostrarEnOficina(new Sancion(100101));
         a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1")),
              [w] {
@@ -120,6 +121,20 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
                  }
              },
              [] { return unValor(QStringLiteral("select fecha from asistencia"), QStringLiteral("fecha")); }};
+    } else if (nombre == QLatin1String("licencia docente")) {
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                    {12, "PEREZ", "Ana", "PEREZ Ana | Legajo: 12"});
+        agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
+        auto* w = mostrarEnOficina(new Docentes);
+        clic(w, QStringLiteral("Menucarga(0)"));
+        escribir(w, QStringLiteral("Ausente"), QStringLiteral("pe"));
+        pulsar(Qt::Key_Return);
+        escribir(w, QStringLiteral("tInas"), QStringLiteral("Enfermedad"));
+        escribir(w, QStringLiteral("Habiles"), QStringLiteral("1"));
+        control<CajaFecha>(w, QStringLiteral("DTPicker1(1)"))->setDate(QDate(2030, 12, 31));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1(0)")),
+             [w] { clic(w, QStringLiteral("GuardaInasist(0)")); },
+             [] { return unValor(QStringLiteral("select desde from InasistDocente"), QStringLiteral("desde")); }};
     } else {
         const qint64 id = agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
                                       {"Secundario", "S", false, tenia.isValid() ? QVariant(tenia) : QVariant()});
@@ -179,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QString>("guardada");
         const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "docente ingreso", "sanción", "asistencia",
-                                      "períodos"};
+                                      "períodos", "licencia docente"};
         const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
                                                    {"29-02", QDate(2024, 2, 29)},
                                                    {"30-04", QDate(2024, 4, 30)},
@@ -242,6 +257,56 @@ private slots:
             QCOMPARE(a.guardado(), guardada);
             for (const QString& m : app.textosMensajes())
                 QVERIFY2(!m.startsWith(QLatin1String("La fecha")), qPrintable(m));
+        }
+        a.ventana->close();
+    }
+
+    // The keys a secretary uses on the way: a slash closes a part of one
+    // digit with its leading zero, Backspace and Delete empty digits without
+    // moving the others, and the parts not typed over keep what they showed.
+    void teclasDeEdicion_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("guardada");
+        // "<" is Backspace, "~" Delete and "*" Ctrl+A.
+        QTest::newRow("barras") << "1/3/2023" << "01/03/2023" << "2023-03-01";
+        QTest::newRow("solo el día") << "2/" << "02/02/2024" << "2024-02-02";
+        QTest::newRow("día y mes") << "3112" << "31/12/2024" << "2024-12-31";
+        QTest::newRow("retroceso") << "31122023<<19" << "31/12/2019" << "2019-12-31";
+        QTest::newRow("todo borrado") << "*~01012000" << "01/01/2000" << "2000-01-01";
+        QTest::newRow("borrado a medias") << "*~3112" << "31/12/____" << QString();
+    }
+
+    void teclasDeEdicion()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Anfitrion a = abrir(QStringLiteral("alumno ingreso"), QDate(2024, 2, 15));
+        entrar(a.caja, true);
+        for (const QChar c : teclas) {
+            if (c == QLatin1Char('<'))
+                pulsar(Qt::Key_Backspace);
+            else if (c == QLatin1Char('~'))
+                pulsar(Qt::Key_Delete);
+            else if (c == QLatin1Char('*'))
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+            else
+                teclear(QString(c));
+        }
+        QCOMPARE(a.caja->text(), mostrada);
+        a.caja->clearFocus();
+        QCOMPARE(a.caja->text(), mostrada);
+        a.guardar();
+        if (guardada.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(mostrada)});
+            QCOMPARE(a.guardado(), QStringLiteral("2024-02-15"));
+        } else {
+            QCOMPARE(app.textosMensajes().size(), 1);
+            QVERIFY(app.textosMensajes().first().startsWith(QStringLiteral("Se ha modificado el alumno con éxito")));
+            QCOMPARE(a.guardado(), guardada);
         }
         a.ventana->close();
     }
