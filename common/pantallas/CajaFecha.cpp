@@ -98,6 +98,8 @@ bool CajaFecha::muestraFecha() const
 
 Controles::Requisito CajaFecha::existe()
 {
+    // A save whose button takes no focus finds the text not taken yet.
+    tomar();
     const QString texto = text();
     if (!isEnabled() || muestraFecha())
         return {false, this, QString()};
@@ -204,7 +206,11 @@ void CajaFecha::teclear(QChar digito)
         // A full part goes on to the next one, selected to be typed over.
         if (i + 1 == p.inicio + p.largo && n + 1 < lista.size())
             elegir(n + 1);
-        return tomar();
+        // The date is taken once its last digit is typed, or on leaving: not
+        // halfway, with the old year still showing.
+        if (i + 1 == p.inicio + p.largo && n + 1 == lista.size())
+            tomar();
+        return;
     }
 }
 
