@@ -8,6 +8,9 @@
 #include "institucion/ConfigFechas.h"
 #include "incentivos/Docentes.h"
 #include "legajosdocentes/FrmDocentes.h"
+#include "legajosdocentes/FrmFirmas.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Pantalla.h"
@@ -309,6 +312,53 @@ private slots:
             QCOMPARE(a.guardado(), guardada);
         }
         a.ventana->close();
+    }
+
+    // The signature sheet's week goes from the Monday of the date typed; a
+    // date that does not exist makes no sheet, for no week.
+    void semanaDeFirmas_data()
+    {
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("lunes");
+        QTest::addColumn<QString>("viernes");
+        QTest::newRow("martes de marzo") << "06032012" << "12 / 03" << "16 / 03";
+        QTest::newRow("29 de un bisiesto") << "29022012" << "05 / 03" << "09 / 03";
+        QTest::newRow("29 de otro año") << "29022013" << QString() << QString();
+        QTest::newRow("31 de abril") << "31042012" << QString() << QString();
+    }
+
+    void semanaDeFirmas()
+    {
+        QFETCH(QString, digitos);
+        QFETCH(QString, lunes);
+        QFETCH(QString, viernes);
+        AppTemporal app;
+        agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
+        agregarFila(QStringLiteral("firmas"),
+                    {"LF", "NombreLibro", "Legajo", "Orden", "docente", "cargo", "asignatura", "horas", "lic", "lun",
+                     "mar", "mie", "jue", "vie", "sab"},
+                    {1, "Secundaria", 101, 1, "ALBA Ana", "Prof.", "Historia", "4", false, true, true, true, true, true,
+                     false});
+        auto* w = mostrarEnOficina(new FrmFirmas);
+        auto* caja = control<CajaFecha>(w, QStringLiteral("DTPickerFirmas(0)"));
+        caja->setDate(QDate(2012, 2, 13));
+        entrar(caja, false);
+        teclear(digitos);
+        pulsar(Qt::Key_Tab);
+        clic(w, QStringLiteral("Command3"));
+        Recordset rs(Module1::BaseImpresion);
+        rs.openQuery(QStringLiteral("select DiaLun, DiaVie from impfirmas"));
+        if (lunes.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos))});
+            QCOMPARE(app.mensajes.first().titulo, Atencion);
+            QVERIFY(rs.eof());
+        } else {
+            QVERIFY(app.mensajes.isEmpty());
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.field(0).toText(), lunes);
+            QCOMPARE(rs.field(1).toText(), viernes);
+        }
+        w->close();
     }
 
     // A year outside 1900-2100, a date left half typed and a birth date
