@@ -138,6 +138,18 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
         a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1(0)")),
              [w] { clic(w, QStringLiteral("GuardaInasist(0)")); },
              [] { return unValor(QStringLiteral("select desde from InasistDocente"), QStringLiteral("desde")); }};
+    } else if (nombre == QStringLiteral("liquidación")) {
+        agregarFila(QStringLiteral("docentealiq"), {"legajo", "apellido", "nombres", "nombrescompletos", "monto"},
+                    {7, "CASTRO", "Eva", "CASTRO Eva | Legajo: 7", 1000});
+        auto* w = mostrarEnOficina(new Docentes);
+        w->mostrarSeccion(2);
+        clic(w, QStringLiteral("OpcionIncentivo(1)"));
+        escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker2")), [w] { clic(w, QStringLiteral("GenerarLq")); },
+             [] {
+                 return unValor(QStringLiteral("select fechaliquidacion from liquidaciones"),
+                                QStringLiteral("fechaliquidacion"));
+             }};
     } else {
         const qint64 id = agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
                                       {"Secundario", "S", false, tenia.isValid() ? QVariant(tenia) : QVariant()});
@@ -197,7 +209,7 @@ private slots:
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QString>("guardada");
         const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "docente ingreso", "sanción", "asistencia",
-                                      "períodos", "licencia docente"};
+                                      "períodos", "licencia docente", "liquidación"};
         const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
                                                    {"29-02", QDate(2024, 2, 29)},
                                                    {"30-04", QDate(2024, 4, 30)},
@@ -300,11 +312,11 @@ private slots:
                 teclear(QString(c));
         }
         QCOMPARE(a.caja->text(), mostrada);
-        a.caja->clearFocus();
-        QCOMPARE(a.caja->text(), mostrada);
+        // Saved from the toolbar, whose button leaves the focus in the box.
         a.guardar();
         if (guardada.isEmpty()) {
             QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(mostrada)});
+            QCOMPARE(a.caja->text(), mostrada);
             QCOMPARE(a.guardado(), QStringLiteral("2024-02-15"));
         } else {
             QCOMPARE(app.textosMensajes().size(), 1);
