@@ -373,6 +373,26 @@ private slots:
         w->close();
     }
 
+    // Attendance keeps its hours under the date's weekday: a date that does
+    // not exist has none, and the hours are not saved under any.
+    void horarioSinDia()
+    {
+        AppTemporal app;
+        Anfitrion a = abrir(QStringLiteral("asistencia"), QDate(2026, 2, 16));
+        auto* cursos = control<QComboBox>(a.ventana, QStringLiteral("Combo1"));
+        elegir(a.ventana, QStringLiteral("Combo1"),
+               cursos->itemText(cursos->findText(QStringLiteral("1AS"), Qt::MatchStartsWith)));
+        entrar(a.caja, true);
+        teclear(QStringLiteral("30022026"));
+        pulsar(Qt::Key_Tab);
+        QCOMPARE(control<QComboBox>(a.ventana, QStringLiteral("ComboDia"))->currentText(), QString());
+        clic(a.ventana, QStringLiteral("GuardaHorario"));
+        QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha 30/02/2026 no existe.")});
+        QCOMPARE(app.mensajes.first().titulo, Atencion);
+        QCOMPARE(QApplication::focusWidget(), a.caja);
+        a.ventana->close();
+    }
+
     // A year outside 1900-2100, a date left half typed and a birth date
     // after today are refused in Spanish, under "Atención", and the student
     // file keeps what it had.
