@@ -151,8 +151,9 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
                                 QStringLiteral("fechaliquidacion"));
              }};
     } else {
-        const qint64 id = agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
-                                      {"Secundario", "S", false, tenia.isValid() ? QVariant(tenia) : QVariant()});
+        const qint64 id =
+            agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
+                        {"Secundario", "S", false, tenia.isValid() ? QVariant(tenia) : QVariant()});
         auto* w = mostrarEnOficina(new ConfigFechas(id));
         auto* periodo = control<FechaOpcional>(w, QStringLiteral("DTPicker1(0)"));
         if (!periodo->casilla()->isChecked())
@@ -179,7 +180,8 @@ void entrar(CajaFecha* caja, bool conTab)
         pulsar(Qt::Key_Tab);
     } else {
         auto* texto = caja->findChild<QLineEdit*>();
-        QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(texto->fontMetrics().horizontalAdvance(QLatin1Char('1')) / 2 + 3, texto->height() / 2));
+        const QPoint dia(texto->fontMetrics().horizontalAdvance(QLatin1Char('1')) / 2 + 3, texto->height() / 2);
+        QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
     }
     QCOMPARE(QApplication::focusWidget(), caja);
 }
@@ -208,8 +210,8 @@ private slots:
         QTest::addColumn<bool>("conTab");
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QString>("guardada");
-        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "docente ingreso", "sanción", "asistencia",
-                                      "períodos", "licencia docente", "liquidación"};
+        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "docente ingreso", "sanción",
+                                      "asistencia",     "períodos",          "licencia docente", "liquidación"};
         const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
                                                    {"29-02", QDate(2024, 2, 29)},
                                                    {"30-04", QDate(2024, 4, 30)},
@@ -253,7 +255,8 @@ private slots:
         QCOMPARE(a.caja->text(), conBarras(digitos));
         if (anfitrion == QLatin1String("asistencia")) {
             // A date that does not exist has no weekday.
-            const QString dia = guardada.isEmpty() ? QString() : QLocale(QLocale::Spanish).dayName(QDate::fromString(guardada, Qt::ISODate).dayOfWeek());
+            const QDate fecha = QDate::fromString(guardada, Qt::ISODate);
+            const QString dia = fecha.isValid() ? QLocale(QLocale::Spanish).dayName(fecha.dayOfWeek()) : QString();
             QCOMPARE(control<QComboBox>(a.ventana, QStringLiteral("ComboDia"))->currentText().toLower(), dia.toLower());
             QCOMPARE(control<QLabel>(a.ventana, QStringLiteral("DiaLabel"))->text().isEmpty(), guardada.isEmpty());
         }
@@ -361,7 +364,8 @@ private slots:
         Recordset rs(Module1::BaseImpresion);
         rs.openQuery(QStringLiteral("select DiaLun, DiaVie from impfirmas"));
         if (lunes.isEmpty()) {
-            QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos))});
+            const QString aviso = QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos));
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
             QCOMPARE(app.mensajes.first().titulo, Atencion);
             QVERIFY(rs.eof());
         } else {

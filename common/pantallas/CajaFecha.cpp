@@ -55,6 +55,11 @@ QList<CajaFecha::Parte> CajaFecha::partes() const
     return lista;
 }
 
+int CajaFecha::donde() const
+{
+    return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+}
+
 int CajaFecha::parteEn(int posicion) const
 {
     const QList<Parte> lista = partes();
@@ -144,7 +149,7 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
     if (lista.isEmpty() || isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return QDateEdit::keyPressEvent(evento);
     const QString tecla = evento->text();
-    const int parte = parteEn(lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition());
+    const int parte = parteEn(donde());
     if (tecla.size() == 1 && esDigito(tecla.at(0)))
         return teclear(tecla.at(0));
     if (tecla == QLatin1String("/") || tecla == QLatin1String("-") || tecla == QLatin1String(".")) {
@@ -187,8 +192,8 @@ void CajaFecha::teclear(QChar digito)
 {
     QLineEdit* l = lineEdit();
     QString texto = text();
-    const int desde = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
-    const int hasta = l->hasSelectedText() ? desde + int(l->selectedText().size()) : desde;
+    const int desde = donde();
+    const int hasta = desde + int(l->selectedText().size());
     const QList<Parte> lista = partes();
     for (const Parte& p : lista) {
         for (int i = p.inicio; i < p.inicio + p.largo; ++i) {
@@ -218,8 +223,8 @@ void CajaFecha::borrar(bool haciaAtras)
 {
     QLineEdit* l = lineEdit();
     QString texto = text();
-    int desde = l->hasSelectedText() ? l->selectionStart() : l->cursorPosition();
-    int hasta = l->hasSelectedText() ? desde + int(l->selectedText().size()) : desde;
+    int desde = donde();
+    int hasta = desde + int(l->selectedText().size());
     int cursor = desde;
     if (!l->hasSelectedText()) {
         // The digit before the cursor, or the one after it, skipping the slashes.
@@ -301,8 +306,7 @@ bool CajaFecha::focusNextPrevChild(bool siguiente)
     const QList<Parte> lista = partes();
     if (lista.isEmpty())
         return QDateEdit::focusNextPrevChild(siguiente);
-    QLineEdit* l = lineEdit();
-    const int parte = parteEn(l->hasSelectedText() ? l->selectionStart() : l->cursorPosition());
+    const int parte = parteEn(donde());
     completar(parte);
     tomar();
     const int otra = siguiente ? parte + 1 : parte - 1;

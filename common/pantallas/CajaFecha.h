@@ -46,6 +46,8 @@ private:
     };
     // The parts of the mask, or none when the display format is not one.
     QList<Parte> partes() const;
+    // Where a key acts: the selection's start, or the cursor.
+    int donde() const;
     int parteEn(int posicion) const;
     bool enMascara(const QString& texto) const;
     QDate fechaDe(const QString& texto) const;
