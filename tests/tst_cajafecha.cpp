@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -55,6 +56,17 @@ void elegirEnLista(QWidget* w, const QString& combo, const QString& texto)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
 }
 
+// Signature book 1 with one teacher, ALBA Ana, from Monday to Friday.
+void libroDeFirmas()
+{
+    agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
+    agregarFila(QStringLiteral("firmas"),
+                {"LF", "NombreLibro", "Legajo", "Orden", "docente", "cargo", "asignatura", "horas", "lic", "lun", "mar",
+                 "mie", "jue", "vie", "sab"},
+                {1, "Secundaria", 101, 1, "ALBA Ana", "Prof.", "Historia", "4", false, true, true, true, true, true,
+                 false});
+}
+
 // One screen holding a date box: opened on a record whose date is the one
 // the box holds, its save, and what the save stored.
 struct Anfitrion {
@@ -69,7 +81,7 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
     Anfitrion a;
     alumno100101(nombre == QLatin1String("alumno ingreso") ? tenia : QDate(2024, 3, 1),
                  nombre == QLatin1String("alumno nacimiento") ? tenia : QDate());
-    if (nombre.startsWith(QLatin1String("alumno"))) {
+    if (nombre == QLatin1String("alumno ingreso") || nombre == QLatin1String("alumno nacimiento")) {
         auto* w = mostrarEnOficina(new Alumnos);
         elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
         clic(w, QStringLiteral("Modificar"));
@@ -87,6 +99,31 @@ Anfitrion abrir(const QString& nombre, const QDate& tenia)
              [ingreso] {
                  return unValor(QStringLiteral("select * from alumnos where legajo = 100101"),
                                 ingreso ? QStringLiteral("fingreso") : QStringLiteral("fnacimiento"));
+             }};
+    } else if (nombre == QLatin1String("alumno egreso")) {
+        auto* w = mostrarEnOficina(new Alumnos);
+        elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(w, QStringLiteral("Modificar"));
+        auto* egreso = control<FechaOpcional>(w, QStringLiteral("FEgreso"));
+        QTest::mouseClick(egreso->casilla(), Qt::LeftButton);
+        a = {w, egreso->editor(), [w] { clic(w, QStringLiteral("Guardar")); },
+             [] {
+                 return unValor(QStringLiteral("select fegreso from alumnos where legajo = 100101"),
+                                QStringLiteral("fegreso"));
+             }};
+    } else if (nombre == QLatin1String("licencia en firmas")) {
+        libroDeFirmas();
+        auto* w = mostrarEnOficina(new FrmFirmas);
+        auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
+        nomina->setCurrentItem(nomina->topLevelItem(0));
+        clic(w, QStringLiteral("PasaLicen"));
+        escribir(w, QStringLiteral("ComboLincenc"), QStringLiteral("Licencia S/Sueldo"));
+        escribir(w, QStringLiteral("Text3(8)"), QStringLiteral("Enfermedad"));
+        control<CajaFecha>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2030, 12, 31));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1")), [w] { clic(w, QStringLiteral("ComLic(0)")); },
+             [] {
+                 return unValor(QStringLiteral("select licSSdesde from firmas where docente = 'ALBA Ana'"),
+                                QStringLiteral("licSSdesde"));
              }};
     } else if (nombre == QLatin1String("docente ingreso")) {
         agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "fingreso", "nombrescompletos"},
@@ -210,8 +247,9 @@ private slots:
         QTest::addColumn<bool>("conTab");
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QString>("guardada");
-        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "docente ingreso", "sanción",
-                                      "asistencia",     "períodos",          "licencia docente", "liquidación"};
+        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "alumno egreso",    "docente ingreso",
+                                      "sanción",        "asistencia",        "períodos",         "licencia docente",
+                                      "liquidación",    "licencia en firmas"};
         const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
                                                    {"29-02", QDate(2024, 2, 29)},
                                                    {"30-04", QDate(2024, 4, 30)},
@@ -348,12 +386,7 @@ private slots:
         QFETCH(QString, lunes);
         QFETCH(QString, viernes);
         AppTemporal app;
-        agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
-        agregarFila(QStringLiteral("firmas"),
-                    {"LF", "NombreLibro", "Legajo", "Orden", "docente", "cargo", "asignatura", "horas", "lic", "lun",
-                     "mar", "mie", "jue", "vie", "sab"},
-                    {1, "Secundaria", 101, 1, "ALBA Ana", "Prof.", "Historia", "4", false, true, true, true, true, true,
-                     false});
+        libroDeFirmas();
         auto* w = mostrarEnOficina(new FrmFirmas);
         auto* caja = control<CajaFecha>(w, QStringLiteral("DTPickerFirmas(0)"));
         caja->setDate(QDate(2012, 2, 13));
