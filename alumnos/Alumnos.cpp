@@ -538,7 +538,10 @@ bool Alumnos::validar()
          {Apellido->text().trimmed().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
          {Nombres->text().trimmed().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
          {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")},
-         Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()},
+         Nacim->editor()->existe(),
+         {Nacim->valor().toDate() > QDate::currentDate(), Nacim->editor(),
+          QStringLiteral("La fecha de nacimiento no puede ser posterior a la fecha de hoy.")},
+         FIngreso->existe(), FEgreso->editor()->existe()},
         Atencion);
 }
 

@@ -73,7 +73,7 @@ QLineEdit* cuenta(QWidget* padre, const QString& nombre)
     return c;
 }
 
-QDateEdit* fechaCon(QWidget* padre, const QString& nombre)
+CajaFecha* fechaCon(QWidget* padre, const QString& nombre)
 {
     auto* f = new CajaFecha(padre);
     f->setObjectName(nombre);
@@ -98,6 +98,7 @@ Asistencia::Asistencia(QWidget* parent)
     CargarTiposAsistencia();
     resize(960, 640);
     connect(FechaParte, &QDateEdit::dateChanged, this, &Asistencia::cambioDeFecha);
+    connect(FechaParte, &CajaFecha::textoCambiado, this, &Asistencia::mostrarDiaSemana);
     CentrarFormulario(this);
 }
 
@@ -436,13 +437,20 @@ void Asistencia::modo(int boton)
 
 void Asistencia::ActualizarFechaParte()
 {
-    const int numero = FechaParte->date().dayOfWeek() % 7 + 1;
-    DiaLabel->setText(QString::number(numero));
-    ComboDia->setEditText(nombreDia(numero));
+    mostrarDiaSemana();
     ComboMes->setCurrentIndex(QDate::currentDate().month() - 1);
     CargarCursosAsistencia();
     FechaReg1->setDate(QDate::currentDate());
     FechaReg2->setDate(QDate::currentDate());
+}
+
+// A date typed half or one that does not exist names no weekday.
+void Asistencia::mostrarDiaSemana()
+{
+    const bool conFecha = FechaParte->muestraFecha();
+    const int numero = FechaParte->date().dayOfWeek() % 7 + 1;
+    DiaLabel->setText(conFecha ? QString::number(numero) : QString());
+    ComboDia->setEditText(conFecha ? nombreDia(numero) : QString());
 }
 
 void Asistencia::cambioDeFecha()
@@ -620,6 +628,9 @@ bool Asistencia::entradaVigente(qint64 id)
 // Hours are stored under the course last read, so one must have been read.
 void Asistencia::guardarHorario()
 {
+    // The hours go under the date's weekday, which a date that does not exist has not.
+    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+        return;
     if (CodCurso.isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
         Combo1->setFocus();

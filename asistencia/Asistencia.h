@@ -3,6 +3,7 @@
 #include "common/pantallas/Pantalla.h"
 
 class BarraHerramientas;
+class CajaFecha;
 class QCheckBox;
 class QToolButton;
 class Horario;
@@ -43,6 +44,7 @@ private:
 
     void modo(int boton);
     void ActualizarFechaParte();
+    void mostrarDiaSemana();
     void cambioDeFecha();
     void CargarCursosAsistencia();
     void CargarCursoPorId();
@@ -105,7 +107,7 @@ private:
     QWidget* general_ = nullptr;
     QWidget* registro_ = nullptr;
     QComboBox* ComboDia = nullptr;
-    QDateEdit* FechaParte = nullptr;
+    CajaFecha* FechaParte = nullptr;
     QLabel* DiaLabel = nullptr;
     QComboBox* Combo1 = nullptr;
     QLineEdit* Text2 = nullptr;

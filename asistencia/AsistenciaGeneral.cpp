@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 

@@ -7,6 +7,7 @@
 #include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 

@@ -57,6 +57,14 @@ QString AvisoFechaInexistente(const QString& texto)
     return QStringLiteral("La fecha %1 no existe.").arg(texto.trimmed());
 }
 
+QString AvisoAnioFueraDeRango(const QString& texto)
+{
+    return QStringLiteral("La fecha %1 no es válida: el año debe estar entre %2 y %3.")
+        .arg(texto.trimmed())
+        .arg(AnioMinimo)
+        .arg(AnioMaximo);
+}
+
 int AnioEscolar(const QString& texto)
 {
     static const QRegularExpression anio(QStringLiteral("^\\d{4}$"));
@@ -64,5 +72,5 @@ int AnioEscolar(const QString& texto)
     if (!anio.match(limpio).hasMatch())
         return 0;
     const int valor = limpio.toInt();
-    return valor >= 1900 && valor <= 2100 ? valor : 0;
+    return valor >= AnioMinimo && valor <= AnioMaximo ? valor : 0;
 }

@@ -18,5 +18,10 @@ QString HoraFormateada(const QString& hora);
 bool FechaInexistente(const QString& texto);
 // What a refused date says: "La fecha 31/02/2024 no existe."
 QString AvisoFechaInexistente(const QString& texto);
+// The years a date or a school year may have.
+constexpr int AnioMinimo = 1900;
+constexpr int AnioMaximo = 2100;
+// What a date of a year outside them says.
+QString AvisoAnioFueraDeRango(const QString& texto);
 // A school year as typed: four digits from 1900 to 2100; 0 for anything else.
 int AnioEscolar(const QString& texto);

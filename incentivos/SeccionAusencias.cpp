@@ -394,13 +394,15 @@ void SeccionAusencias::guardar()
 // modified row whose stored text was left untouched keeps its teacher.
 bool SeccionAusencias::validar(Docente& docente, QVariant& habiles)
 {
+    // A refused date is titled as on every other screen.
     if (!Controles::Cumple(
             {{Ausente->currentText().isEmpty(), Ausente, QStringLiteral("Debe agregar el nombre de un docente")},
-             {tInas->currentText().isEmpty(), tInas, QStringLiteral("Debe agregar un Tipo de Inasistencia")},
-             CajaFecha::existenEn(DTPicker1[0]), CajaFecha::existenEn(DTPicker1[1]),
-             {DTPicker1[0]->date() > DTPicker1[1]->date(), DTPicker1[1],
-              QStringLiteral("La fecha de comienzo es mayor a la de finalización")}},
-            QString()))
+             {tInas->currentText().isEmpty(), tInas, QStringLiteral("Debe agregar un Tipo de Inasistencia")}},
+            QString())
+        || !Controles::Cumple({CajaFecha::existenEn(DTPicker1[0]), CajaFecha::existenEn(DTPicker1[1]),
+                               {DTPicker1[0]->date() > DTPicker1[1]->date(), DTPicker1[1],
+                                QStringLiteral("La fecha de comienzo es mayor a la de finalización")}},
+                              QStringLiteral("Atención")))
         return false;
     try {
         docente = docenteElegido();

@@ -371,7 +371,7 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, QString()))
+    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, QStringLiteral("Atención")))
         return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
@@ -433,7 +433,7 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
-    if (!Controles::Cumple({MesImpresion->valido()}, QString()))
+    if (!Controles::Cumple({MesImpresion->valido()}, QStringLiteral("Atención")))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;

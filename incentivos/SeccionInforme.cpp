@@ -154,7 +154,7 @@ void SeccionInforme::llenarFiltros()
 
 void SeccionInforme::ConsultarInasistencias()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QString()))
+    if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
         return;
     QStringList condiciones{QStringLiteral("desde between ? and ?")};
     QVariantList valores{Fecha[0]->date(), Fecha[1]->date()};

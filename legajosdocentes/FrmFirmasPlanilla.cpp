@@ -200,6 +200,9 @@ void FrmFirmas::validarSabado(bool elegido)
 
 void FrmFirmas::generar()
 {
+    if (!Controles::Cumple({CajaFecha::existenEn(DTPickerFirmas[0]), CajaFecha::existenEn(DTPickerFirmas[1])},
+                           Atencion))
+        return;
     if (!Module1::BaseImpresion.isOpen()) {
         MsgBox(QStringLiteral("No se puede generar la hoja: la base de impresión (Reportes/DbPrint.mdb) no se pudo "
                               "abrir al iniciar el programa."),

@@ -4,47 +4,115 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace {
 
-// Where the day, the month and the year start in "dd/MM/yyyy", and how long
-// each is.
-constexpr int Inicio[] = {0, 3, 6};
-constexpr int Largo[] = {2, 2, 4};
-const QString FormatoDia = QStringLiteral("dd/MM/yyyy");
+// A digit not typed yet.
+constexpr QChar Hueco = QLatin1Char('_');
 
-// A day, month and year being typed, each part perhaps not full yet.
-bool enCurso(const QString& texto)
+bool esDigito(QChar c)
 {
-    static const QRegularExpression forma(QStringLiteral("^\\d{0,2}/\\d{0,2}/\\d{0,4}$"));
-    return forma.match(texto).hasMatch();
-}
-
-int parteEn(const QString& texto, int posicion)
-{
-    return int(texto.left(posicion).count(QLatin1Char('/')));
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 }
 
 CajaFecha::CajaFecha(const QDate& fecha, QWidget* parent) : QDateEdit(fecha, parent)
 {
-    setDisplayFormat(FormatoDia);
+    setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // The base class reads the text again part by part whenever the cursor
+    // changes part, bringing back the old date's other parts: the text is
+    // read as a whole here instead.
+    disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, this, nullptr);
+    lineEdit()->installEventFilter(this);
 }
 
 CajaFecha::CajaFecha(QWidget* parent) : CajaFecha(QDate::currentDate(), parent) {}
 
-bool CajaFecha::inexistente() const
+QList<CajaFecha::Parte> CajaFecha::partes() const
 {
-    // A box showing a month alone has no day to get wrong.
-    return displayFormat() == FormatoDia && text() != date().toString(FormatoDia);
+    const QString formato = displayFormat();
+    QList<Parte> lista;
+    for (int i = 0; i < formato.size();) {
+        const QChar letra = formato.at(i);
+        int fin = i;
+        while (fin < formato.size() && formato.at(fin) == letra)
+            ++fin;
+        const int largo = fin - i;
+        const bool parte = letra == QLatin1Char('d') || letra == QLatin1Char('M') || letra == QLatin1Char('y');
+        if (parte) {
+            if (largo != (letra == QLatin1Char('y') ? 4 : 2))
+                return {};
+            lista.append({i, largo});
+        } else if (letra.isLetter()) {
+            return {};
+        }
+        i = fin;
+    }
+    return lista;
+}
+
+int CajaFecha::donde() const
+{
+    return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
+}
+
+int CajaFecha::parteEn(int posicion) const
+{
+    const QList<Parte> lista = partes();
+    int parte = 0;
+    for (int i = 0; i < lista.size(); ++i) {
+        if (lista.at(i).inicio <= posicion)
+            parte = i;
+    }
+    return parte;
+}
+
+bool CajaFecha::enMascara(const QString& texto) const
+{
+    const QString formato = displayFormat();
+    if (texto.size() != formato.size())
+        return false;
+    QString digitos(formato.size(), QChar());
+    for (const Parte& p : partes())
+        digitos.replace(p.inicio, p.largo, QString(p.largo, Hueco));
+    for (int i = 0; i < texto.size(); ++i) {
+        const bool ok = digitos.at(i) == Hueco ? esDigito(texto.at(i)) || texto.at(i) == Hueco
+                                               : texto.at(i) == formato.at(i);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+QDate CajaFecha::fechaDe(const QString& texto) const
+{
+    if (!enMascara(texto) || texto.contains(Hueco))
+        return {};
+    const QDate fecha = QDate::fromString(texto, displayFormat());
+    return fecha.isValid() && fecha.year() >= AnioMinimo && fecha.year() <= AnioMaximo ? fecha : QDate();
+}
+
+bool CajaFecha::muestraFecha() const
+{
+    return partes().isEmpty() || text() == date().toString(displayFormat());
 }
 
 Controles::Requisito CajaFecha::existe()
 {
-    return {inexistente(), this, AvisoFechaInexistente(text())};
+    // A save whose button takes no focus finds the text not taken yet.
+    tomar();
+    const QString texto = text();
+    if (!isEnabled() || muestraFecha())
+        return {false, this, QString()};
+    if (std::none_of(texto.begin(), texto.end(), esDigito))
+        return {true, this, QStringLiteral("Debe colocar la fecha.")};
+    if (!texto.contains(Hueco) && QDate::fromString(texto, displayFormat()).isValid())
+        return {true, this, AvisoAnioFueraDeRango(texto)};
+    return {true, this, AvisoFechaInexistente(texto)};
 }
 
 Controles::Requisito CajaFecha::existenEn(QWidget* ventana)
@@ -53,94 +121,232 @@ Controles::Requisito CajaFecha::existenEn(QWidget* ventana)
     if (auto* caja = qobject_cast<CajaFecha*>(ventana))
         cajas.prepend(caja);
     for (CajaFecha* caja : cajas) {
-        if (caja->isEnabled() && caja->inexistente())
-            return caja->existe();
+        const Controles::Requisito r = caja->existe();
+        if (r.falta)
+            return r;
     }
     return {false, nullptr, QString()};
 }
 
 QValidator::State CajaFecha::validate(QString& texto, int& posicion) const
 {
-    const QString tecleado = texto;
-    const QValidator::State estado = QDateEdit::validate(texto, posicion);
-    // The base class would move the day to the month's last one, or drop the
-    // digits typed after a day the month does not have.
-    const bool conservar = FechaInexistente(tecleado) || (estado != QValidator::Acceptable && enCurso(tecleado));
-    // The first text a key makes is what was typed; later ones are the base
-    // class going back to the date it holds.
-    if (tecla_.esperando && tecleado != tecla_.antes) {
-        tecla_.esperando = false;
-        if (conservar)
-            tecla_.tecleado = {tecleado, posicion};
-    }
-    if (!conservar)
-        return estado;
-    texto = tecleado;
-    return QValidator::Intermediate;
+    if (partes().isEmpty())
+        return QDateEdit::validate(texto, posicion);
+    if (!enMascara(texto))
+        return QValidator::Invalid;
+    return fechaDe(texto).isValid() ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 void CajaFecha::fixup(QString& texto) const
 {
-    if (!enCurso(texto))
+    if (partes().isEmpty() || !enMascara(texto))
         QDateEdit::fixup(texto);
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
-    tecla_ = {text(), true, {}};
+    const QList<Parte> lista = partes();
+    if (lista.isEmpty() || isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QDateEdit::keyPressEvent(evento);
+    const QString tecla = evento->text();
+    const int parte = parteEn(donde());
+    if (tecla.size() == 1 && esDigito(tecla.at(0)))
+        return teclear(tecla.at(0));
+    if (tecla == QLatin1String("/") || tecla == QLatin1String("-") || tecla == QLatin1String(".")) {
+        completar(parte);
+        if (parte + 1 < lista.size())
+            elegir(parte + 1);
+        return tomar();
+    }
+    switch (evento->key()) {
+    case Qt::Key_Backspace:
+        return borrar(true);
+    case Qt::Key_Delete:
+        return borrar(false);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        for (int i = 0; i < lista.size(); ++i)
+            completar(i);
+        tomar();
+        // The base class would bring back the date held: the text stays and
+        // the window's own button takes the key.
+        if (!muestraFecha())
+            return evento->ignore();
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        // Stepping goes from the date held, which a half-typed text is not.
+        if (!muestraFecha())
+            return;
+        setCurrentSectionIndex(parte);
+        break;
+    default:
+        break;
+    }
     QDateEdit::keyPressEvent(evento);
-    tecla_.esperando = false;
-    if (!tecla_.tecleado.texto.isEmpty())
-        seguir(tecla_.tecleado.texto, tecla_.tecleado.posicion);
+}
+
+void CajaFecha::teclear(QChar digito)
+{
+    QLineEdit* l = lineEdit();
+    QString texto = text();
+    const int desde = donde();
+    const int hasta = desde + int(l->selectedText().size());
+    const QList<Parte> lista = partes();
+    for (const Parte& p : lista) {
+        for (int i = p.inicio; i < p.inicio + p.largo; ++i) {
+            if (i >= desde && i < hasta)
+                texto[i] = Hueco;
+        }
+    }
+    for (int n = 0; n < lista.size(); ++n) {
+        const Parte& p = lista.at(n);
+        const int i = qMax(desde, p.inicio);
+        if (i >= p.inicio + p.largo)
+            continue;
+        texto[i] = digito;
+        mostrar(texto, i + 1);
+        // A full part goes on to the next one, selected to be typed over.
+        if (i + 1 == p.inicio + p.largo && n + 1 < lista.size())
+            elegir(n + 1);
+        // The date is taken once its last digit is typed, or on leaving: not
+        // halfway, with the old year still showing.
+        if (i + 1 == p.inicio + p.largo && n + 1 == lista.size())
+            tomar();
+        return;
+    }
+}
+
+void CajaFecha::borrar(bool haciaAtras)
+{
+    QLineEdit* l = lineEdit();
+    QString texto = text();
+    int desde = donde();
+    int hasta = desde + int(l->selectedText().size());
+    int cursor = desde;
+    if (!l->hasSelectedText()) {
+        // The digit before the cursor, or the one after it, skipping the slashes.
+        const int paso = haciaAtras ? -1 : 1;
+        int i = haciaAtras ? desde - 1 : desde;
+        while (i >= 0 && i < texto.size() && !esDigito(texto.at(i)) && texto.at(i) != Hueco)
+            i += paso;
+        if (i < 0 || i >= texto.size())
+            return;
+        desde = i;
+        hasta = i + 1;
+        cursor = haciaAtras ? i : cursor;
+    }
+    for (const Parte& p : partes()) {
+        for (int i = qMax(desde, p.inicio); i < qMin(hasta, p.inicio + p.largo); ++i)
+            texto[i] = Hueco;
+    }
+    mostrar(texto, cursor);
+}
+
+void CajaFecha::completar(int parte)
+{
+    const Parte p = partes().at(parte);
+    QString texto = text();
+    const QString digitos = texto.mid(p.inicio, p.largo).remove(Hueco);
+    if (p.largo != 2 || digitos.size() != 1)
+        return;
+    texto.replace(p.inicio, p.largo, QLatin1Char('0') + digitos);
+    mostrar(texto, p.inicio + p.largo);
+}
+
+void CajaFecha::elegir(int parte)
+{
+    const Parte p = partes().at(parte);
+    const QSignalBlocker quieto(lineEdit());
+    lineEdit()->setSelection(p.inicio, p.largo);
+}
+
+void CajaFecha::mostrar(const QString& texto, int cursor)
+{
+    if (texto == text())
+        return lineEdit()->setCursorPosition(cursor);
+    {
+        // Unheard by the base class, which would read it against the date held.
+        const QSignalBlocker quieto(lineEdit());
+        lineEdit()->setText(texto);
+        lineEdit()->setCursorPosition(cursor);
+    }
+    emit textoCambiado();
+}
+
+void CajaFecha::tomar()
+{
+    const QDate fecha = fechaDe(text());
+    if (muestraFecha() || !fecha.isValid())
+        return;
+    QLineEdit* l = lineEdit();
+    const int inicio = l->selectionStart();
+    const int largo = int(l->selectedText().size());
+    const int cursor = l->cursorPosition();
+    setDate(fecha);
+    const QSignalBlocker quieto(l);
+    if (largo > 0)
+        l->setSelection(inicio, largo);
+    else
+        l->setCursorPosition(cursor);
+}
+
+void CajaFecha::restaurar(const QString& texto)
+{
+    if (texto == text())
+        return;
+    const QSignalBlocker quieto(lineEdit());
+    lineEdit()->setText(texto);
 }
 
 bool CajaFecha::focusNextPrevChild(bool siguiente)
 {
-    const QString tecleado = text();
-    const int parte = parteEn(tecleado, lineEdit()->cursorPosition());
-    if (!inexistente() || !enCurso(tecleado))
+    const QList<Parte> lista = partes();
+    if (lista.isEmpty())
         return QDateEdit::focusNextPrevChild(siguiente);
-    // The base class goes by the part it last knew of, not by the cursor.
-    if (siguiente ? parte == 2 : parte == 0)
+    const int parte = parteEn(donde());
+    completar(parte);
+    tomar();
+    const int otra = siguiente ? parte + 1 : parte - 1;
+    if (otra < 0 || otra >= lista.size())
         return QWidget::focusNextPrevChild(siguiente);
-    seguir(tecleado, Inicio[siguiente ? parte + 1 : parte - 1]);
+    elegir(otra);
     return true;
 }
 
 void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
-    const bool guardar = inexistente();
+    const QList<Parte> lista = partes();
+    for (int i = 0; i < lista.size(); ++i)
+        completar(i);
+    tomar();
     const QString tecleado = text();
     QDateEdit::focusOutEvent(evento);
-    // Leaving shows the last date that existed: the box keeps what was typed.
-    if (guardar) {
-        const QSignalBlocker quieto(lineEdit());
-        lineEdit()->setText(tecleado);
-    }
+    // Leaving shows the date held again: the box keeps what was typed.
+    if (!lista.isEmpty())
+        restaurar(tecleado);
 }
 
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
-    const bool guardar = inexistente() && enCurso(text());
     const QString tecleado = text();
     QDateEdit::focusInEvent(evento);
-    if (guardar && text() != tecleado)
-        seguir(tecleado, 0);
+    if (partes().isEmpty() || text() == tecleado)
+        return;
+    restaurar(tecleado);
+    if (evento->reason() == Qt::TabFocusReason)
+        elegir(0);
+    else if (evento->reason() == Qt::BacktabFocusReason)
+        elegir(int(partes().size()) - 1);
 }
 
-void CajaFecha::seguir(const QString& texto, int posicion)
+bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // The base class shows the last date that existed whenever the cursor
-    // changes part: the text goes back as typed, unheard by the base class,
-    // with the next part selected once this one is full.
-    const QSignalBlocker quieto(lineEdit());
-    lineEdit()->setText(texto);
-    const int parte = parteEn(texto, posicion);
-    const int largo = int(texto.section(QLatin1Char('/'), parte, parte).size());
-    if (parte < 2 && largo == Largo[parte] && posicion == Inicio[parte] + largo)
-        lineEdit()->setSelection(Inicio[parte + 1], Largo[parte + 1]);
-    else if (posicion == Inicio[parte])
-        lineEdit()->setSelection(posicion, largo);
-    else
-        lineEdit()->setCursorPosition(posicion);
+    // A click into the text selects the part under it, to be typed over.
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease && !partes().isEmpty()
+        && !lineEdit()->hasSelectedText())
+        elegir(parteEn(lineEdit()->cursorPosition()));
+    return QDateEdit::eventFilter(objeto, evento);
 }

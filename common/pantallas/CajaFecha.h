@@ -4,22 +4,31 @@
 
 #include <QDateEdit>
 
-// A date box that never turns a day the month does not have into another
-// date: 31/02/2024 stays in the box as typed, the box goes on to the next
-// part of the date, and leaving it keeps the text; date() keeps the last date
-// that existed, so whatever uses the box first asks existe().
+// The one date box. Its text is a mask ("dd/mm/aaaa", or "mm/aaaa" for a
+// month) that the digits fill one by one over whatever it showed, and it is
+// read as a whole: the box holds the date typed once the text is complete,
+// exists and has a year from 1900 to 2100. Until then date() keeps the date
+// held before and the text stays as typed, also after leaving, so whatever
+// uses the box first asks existe().
 class CajaFecha : public QDateEdit {
     Q_OBJECT
 public:
     explicit CajaFecha(const QDate& fecha, QWidget* parent = nullptr);
     explicit CajaFecha(QWidget* parent = nullptr);
 
-    // A save's check that the box shows the date it holds: a day the month
-    // does not have, or a date left half typed, is refused with its text.
+    // The text shows the date the box holds.
+    bool muestraFecha() const;
+    // A save's check that the box shows the date it holds: a date left half
+    // typed, a day the month does not have or a year out of range is refused
+    // with its text. A disabled box holds nothing to check.
     Controles::Requisito existe();
     // The same check on the box given, or on every enabled date box under
     // the widget given, in the order they were made.
     static Controles::Requisito existenEn(QWidget* ventana);
+
+signals:
+    // The typed text changed, whether it names a date or not.
+    void textoCambiado();
 
 protected:
     QValidator::State validate(QString& texto, int& posicion) const override;
@@ -28,22 +37,28 @@ protected:
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
     bool focusNextPrevChild(bool siguiente) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    // The text is not the date held.
-    bool inexistente() const;
-    void seguir(const QString& texto, int posicion);
+    struct Parte {
+        int inicio;
+        int largo;
+    };
+    // The parts of the mask, or none when the display format is not one.
+    QList<Parte> partes() const;
+    // Where a key acts: the selection's start, or the cursor.
+    int donde() const;
+    int parteEn(int posicion) const;
+    bool enMascara(const QString& texto) const;
+    QDate fechaDe(const QString& texto) const;
 
-    // A key being handled: the text before it and, when the check kept it
-    // as typed, the text it made with the cursor in it.
-    struct Tecleado {
-        QString texto;
-        int posicion = 0;
-    };
-    struct Tecla {
-        QString antes;
-        bool esperando = false;
-        Tecleado tecleado;
-    };
-    mutable Tecla tecla_;
+    void teclear(QChar digito);
+    void borrar(bool haciaAtras);
+    // A part of one digit gets its leading zero.
+    void completar(int parte);
+    void elegir(int parte);
+    void mostrar(const QString& texto, int cursor);
+    // The box takes the text's date when there is one.
+    void tomar();
+    void restaurar(const QString& texto);
 };

@@ -1,0 +1,479 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "alumnos/Alumnos.h"
+#include "alumnos/ClavesAlumno.h"
+#include "alumnos/Sancion.h"
+#include "asistencia/Asistencia.h"
+#include "institucion/ConfigFechas.h"
+#include "incentivos/Docentes.h"
+#include "legajosdocentes/FrmDocentes.h"
+#include "legajosdocentes/FrmFirmas.h"
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+
+// Legajo 100101 of course 1AS, with the dates given (an invalid one is none).
+void alumno100101(const QDate& ingreso, const QDate& nacimiento)
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                {"1AS", "Primero A", "Secundaria", "S"});
+    const auto fecha = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
+                 "fingreso", "fnacimiento", "observaciones", "nomcomp"},
+                {1001, 1, 100101, "PAZ", "Ana", "Femenino", "1AS", "Primero A", true, fecha(ingreso), fecha(nacimiento),
+                 "", ClavesAlumno::nomcomp("PAZ", "Ana", "1AS")});
+}
+
+QString unValor(const QString& sql, const QString& columna)
+{
+    return filasConsulta(sql, {}, {columna}).value(0).value(0);
+}
+
+// A chooser's first entry with that text picked from its list, as a user would.
+void elegirEnLista(QWidget* w, const QString& combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(w, combo);
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+    auto* lista = c->findChild<QListView*>();
+    const int i = texto.isEmpty() ? 0 : c->findText(texto);
+    QVERIFY(i >= 0);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
+}
+
+// Signature book 1 with one teacher, ALBA Ana, from Monday to Friday.
+void libroDeFirmas()
+{
+    agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
+    agregarFila(QStringLiteral("firmas"),
+                {"LF", "NombreLibro", "Legajo", "Orden", "docente", "cargo", "asignatura", "horas", "lic", "lun", "mar",
+                 "mie", "jue", "vie", "sab"},
+                {1, "Secundaria", 101, 1, "ALBA Ana", "Prof.", "Historia", "4", false, true, true, true, true, true,
+                 false});
+}
+
+// One screen holding a date box: opened on a record whose date is the one
+// the box holds, its save, and what the save stored.
+struct Anfitrion {
+    QWidget* ventana = nullptr;
+    CajaFecha* caja = nullptr;
+    std::function<void()> guardar;
+    std::function<QString()> guardado;
+};
+
+Anfitrion abrir(const QString& nombre, const QDate& tenia)
+{
+    Anfitrion a;
+    alumno100101(nombre == QLatin1String("alumno ingreso") ? tenia : QDate(2024, 3, 1),
+                 nombre == QLatin1String("alumno nacimiento") ? tenia : QDate());
+    if (nombre == QLatin1String("alumno ingreso") || nombre == QLatin1String("alumno nacimiento")) {
+        auto* w = mostrarEnOficina(new Alumnos);
+        elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(w, QStringLiteral("Modificar"));
+        const bool ingreso = nombre.endsWith(QLatin1String("ingreso"));
+        if (!ingreso) {
+            // An empty birth date is ticked before it is typed.
+            auto* nacim = control<FechaOpcional>(w, QStringLiteral("Nacim"));
+            if (!nacim->casilla()->isChecked())
+                QTest::mouseClick(nacim->casilla(), Qt::LeftButton);
+        }
+        a = {w,
+             ingreso ? control<CajaFecha>(w, QStringLiteral("FIngreso"))
+                     : control<FechaOpcional>(w, QStringLiteral("Nacim"))->editor(),
+             [w] { clic(w, QStringLiteral("Guardar")); },
+             [ingreso] {
+                 return unValor(QStringLiteral("select * from alumnos where legajo = 100101"),
+                                ingreso ? QStringLiteral("fingreso") : QStringLiteral("fnacimiento"));
+             }};
+    } else if (nombre == QLatin1String("alumno egreso")) {
+        auto* w = mostrarEnOficina(new Alumnos);
+        elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(w, QStringLiteral("Modificar"));
+        auto* egreso = control<FechaOpcional>(w, QStringLiteral("FEgreso"));
+        QTest::mouseClick(egreso->casilla(), Qt::LeftButton);
+        a = {w, egreso->editor(), [w] { clic(w, QStringLiteral("Guardar")); },
+             [] {
+                 return unValor(QStringLiteral("select fegreso from alumnos where legajo = 100101"),
+                                QStringLiteral("fegreso"));
+             }};
+    } else if (nombre == QLatin1String("licencia en firmas")) {
+        libroDeFirmas();
+        auto* w = mostrarEnOficina(new FrmFirmas);
+        auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
+        nomina->setCurrentItem(nomina->topLevelItem(0));
+        clic(w, QStringLiteral("PasaLicen"));
+        escribir(w, QStringLiteral("ComboLincenc"), QStringLiteral("Licencia S/Sueldo"));
+        escribir(w, QStringLiteral("Text3(8)"), QStringLiteral("Enfermedad"));
+        control<CajaFecha>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2030, 12, 31));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1")), [w] { clic(w, QStringLiteral("ComLic(0)")); },
+             [] {
+                 return unValor(QStringLiteral("select licSSdesde from firmas where docente = 'ALBA Ana'"),
+                                QStringLiteral("licSSdesde"));
+             }};
+    } else if (nombre == QLatin1String("docente ingreso")) {
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "fingreso", "nombrescompletos"},
+                    {12, "LUNA", "Eva", tenia.isValid() ? QVariant(tenia) : QVariant(), "LUNA Eva | Legajo: 12"});
+        auto* w = mostrarEnOficina(new FrmDocentes);
+        elegirEnLista(w, QStringLiteral("ComboDocentes"), QString());
+        clic(w, QStringLiteral("Toolbar2(2)"));
+        a = {w, control<CajaFecha>(w, QStringLiteral("FIngreso")), [w] { clic(w, QStringLiteral("Toolbar1(1)")); },
+             [] { return unValor(QStringLiteral("select fingreso from docentes"), QStringLiteral("fingreso")); }};
+    } else if (nombre == QStringLiteral("sanción")) {
+        auto* w = mostrarEnOficina(new Sancion(100101));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1")),
+             [w] {
+                 elegir(w, QStringLiteral("Combo1"), QStringLiteral("2"));
+                 clic(w, QStringLiteral("Aplicar"));
+             },
+             [] { return unValor(QStringLiteral("select fecha from sanciones"), QStringLiteral("fecha")); }};
+    } else if (nombre == QLatin1String("asistencia")) {
+        auto* w = mostrarEnOficina(new Asistencia);
+        a = {w, control<CajaFecha>(w, QStringLiteral("FechaParte")),
+             [w] {
+                 // A new date reads the courses again: the course is chosen after it.
+                 auto* cursos = control<QComboBox>(w, QStringLiteral("Combo1"));
+                 elegir(w, QStringLiteral("Combo1"),
+                        cursos->itemText(cursos->findText(QStringLiteral("1AS"), Qt::MatchStartsWith)));
+                 clic(w, QStringLiteral("Limpiar"));
+                 for (QWidget* d : w->findChildren<QWidget*>(QStringLiteral("AlumAusent"))) {
+                     if (d->isVisible()) {
+                         // The offscreen platform leaves the screen behind the dialog active.
+                         QApplication::setActiveWindow(d);
+                         escribir(d, QStringLiteral("Ausente"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+                         clic(d, QStringLiteral("Agregar"));
+                         clic(d, QStringLiteral("Cancelar"));
+                     }
+                 }
+             },
+             [] { return unValor(QStringLiteral("select fecha from asistencia"), QStringLiteral("fecha")); }};
+    } else if (nombre == QLatin1String("licencia docente")) {
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                    {12, "PEREZ", "Ana", "PEREZ Ana | Legajo: 12"});
+        agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
+        auto* w = mostrarEnOficina(new Docentes);
+        clic(w, QStringLiteral("Menucarga(0)"));
+        escribir(w, QStringLiteral("Ausente"), QStringLiteral("pe"));
+        pulsar(Qt::Key_Return);
+        escribir(w, QStringLiteral("tInas"), QStringLiteral("Enfermedad"));
+        escribir(w, QStringLiteral("Habiles"), QStringLiteral("1"));
+        control<CajaFecha>(w, QStringLiteral("DTPicker1(1)"))->setDate(QDate(2030, 12, 31));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker1(0)")),
+             [w] { clic(w, QStringLiteral("GuardaInasist(0)")); },
+             [] { return unValor(QStringLiteral("select desde from InasistDocente"), QStringLiteral("desde")); }};
+    } else if (nombre == QStringLiteral("liquidación")) {
+        agregarFila(QStringLiteral("docentealiq"), {"legajo", "apellido", "nombres", "nombrescompletos", "monto"},
+                    {7, "CASTRO", "Eva", "CASTRO Eva | Legajo: 7", 1000});
+        auto* w = mostrarEnOficina(new Docentes);
+        w->mostrarSeccion(2);
+        clic(w, QStringLiteral("OpcionIncentivo(1)"));
+        escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
+        a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker2")), [w] { clic(w, QStringLiteral("GenerarLq")); },
+             [] {
+                 return unValor(QStringLiteral("select fechaliquidacion from liquidaciones"),
+                                QStringLiteral("fechaliquidacion"));
+             }};
+    } else {
+        const qint64 id =
+            agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
+                        {"Secundario", "S", false, tenia.isValid() ? QVariant(tenia) : QVariant()});
+        auto* w = mostrarEnOficina(new ConfigFechas(id));
+        auto* periodo = control<FechaOpcional>(w, QStringLiteral("DTPicker1(0)"));
+        if (!periodo->casilla()->isChecked())
+            QTest::mouseClick(periodo->casilla(), Qt::LeftButton);
+        a = {w, periodo->editor(), [w] { clic(w, QStringLiteral("Command2")); },
+             [] { return unValor(QStringLiteral("select inicio1tr from secciones"), QStringLiteral("inicio1tr")); }};
+    }
+    // A screen with no record of the date shows it as it would have been picked.
+    if (tenia.isValid() && a.caja->date() != tenia)
+        a.caja->setDate(tenia);
+    return a;
+}
+
+// Into the box as a user gets there: by Tab from the control before it (the
+// day comes selected) or by a click on the day.
+void entrar(CajaFecha* caja, bool conTab)
+{
+    if (conTab) {
+        QWidget* antes = caja->previousInFocusChain();
+        while (antes && !(antes->isEnabled() && antes->isVisible() && (antes->focusPolicy() & Qt::TabFocus)))
+            antes = antes->previousInFocusChain();
+        QVERIFY(antes);
+        antes->setFocus(Qt::MouseFocusReason);
+        pulsar(Qt::Key_Tab);
+    } else {
+        auto* texto = caja->findChild<QLineEdit*>();
+        const QPoint dia(texto->fontMetrics().horizontalAdvance(QLatin1Char('1')) / 2 + 3, texto->height() / 2);
+        QTest::mouseClick(texto, Qt::LeftButton, {}, dia);
+    }
+    QCOMPARE(QApplication::focusWidget(), caja);
+}
+
+QString conBarras(const QString& digitos)
+{
+    return digitos.left(2) + QLatin1Char('/') + digitos.mid(2, 2) + QLatin1Char('/') + digitos.mid(4);
+}
+
+}
+
+class PruebasCajaFecha : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    // The digits typed into a date box are the date it stores, whatever date
+    // it showed before (a February one, the 29th of a leap year, the end of
+    // a 30-day month, or none after the user erased it); a day that does
+    // not exist is refused naming what was typed, and nothing is stored.
+    void loTecleadoEsLoGuardado_data()
+    {
+        QTest::addColumn<QString>("anfitrion");
+        QTest::addColumn<QDate>("tenia");
+        QTest::addColumn<bool>("conTab");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("guardada");
+        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "alumno egreso",    "docente ingreso",
+                                      "sanción",        "asistencia",        "períodos",         "licencia docente",
+                                      "liquidación",    "licencia en firmas"};
+        const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
+                                                   {"29-02", QDate(2024, 2, 29)},
+                                                   {"30-04", QDate(2024, 4, 30)},
+                                                   {"vacía", QDate()}};
+        const QList<QPair<QString, QString>> tecleos{{"31122023", "2023-12-31"}, {"31032026", "2026-03-31"},
+                                                     {"30032010", "2010-03-30"}, {"29022024", "2024-02-29"},
+                                                     {"29022023", QString()},     {"01012000", "2000-01-01"}};
+        int n = 0;
+        for (const QString& anfitrion : anfitriones) {
+            for (const auto& tenida : tenidas) {
+                for (const auto& tecleo : tecleos) {
+                    const bool conTab = ++n % 2 == 0;
+                    QTest::addRow("%s %s %s %s", qPrintable(anfitrion), qPrintable(tenida.first),
+                                  qPrintable(tecleo.first), conTab ? "tab" : "clic")
+                        << anfitrion << tenida.second << conTab << tecleo.first << tecleo.second;
+                }
+            }
+        }
+    }
+
+    void loTecleadoEsLoGuardado()
+    {
+        QFETCH(QString, anfitrion);
+        QFETCH(QDate, tenia);
+        QFETCH(bool, conTab);
+        QFETCH(QString, digitos);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Anfitrion a = abrir(anfitrion, tenia);
+        QVERIFY(a.caja);
+        const QString antes = a.guardado();
+        entrar(a.caja, conTab);
+        if (!tenia.isValid()) {
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+            pulsar(Qt::Key_Delete);
+            QCOMPARE(a.caja->text(), QStringLiteral("__/__/____"));
+        }
+        teclear(digitos);
+        pulsar(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != a.caja);
+        QCOMPARE(a.caja->text(), conBarras(digitos));
+        if (anfitrion == QLatin1String("asistencia")) {
+            // A date that does not exist has no weekday.
+            const QDate fecha = QDate::fromString(guardada, Qt::ISODate);
+            const QString dia = fecha.isValid() ? QLocale(QLocale::Spanish).dayName(fecha.dayOfWeek()) : QString();
+            QCOMPARE(control<QComboBox>(a.ventana, QStringLiteral("ComboDia"))->currentText().toLower(), dia.toLower());
+            QCOMPARE(control<QLabel>(a.ventana, QStringLiteral("DiaLabel"))->text().isEmpty(), guardada.isEmpty());
+        }
+        a.guardar();
+        if (guardada.isEmpty()) {
+            // Attendance refuses it already when the course is chosen.
+            QVERIFY(!app.mensajes.isEmpty());
+            for (const Mensajes::Mensaje& m : app.mensajes) {
+                QCOMPARE(m.texto, QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos)));
+                QCOMPARE(m.titulo, Atencion);
+            }
+            QCOMPARE(QApplication::focusWidget(), a.caja);
+            QCOMPARE(a.caja->text(), conBarras(digitos));
+            QCOMPARE(a.guardado(), antes);
+        } else {
+            QCOMPARE(a.guardado(), guardada);
+            for (const QString& m : app.textosMensajes())
+                QVERIFY2(!m.startsWith(QLatin1String("La fecha")), qPrintable(m));
+        }
+        a.ventana->close();
+    }
+
+    // The keys a secretary uses on the way: a slash closes a part of one
+    // digit with its leading zero, Backspace and Delete empty digits without
+    // moving the others, and the parts not typed over keep what they showed.
+    void teclasDeEdicion_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("guardada");
+        // "<" is Backspace, "~" Delete and "*" Ctrl+A.
+        QTest::newRow("barras") << "1/3/2023" << "01/03/2023" << "2023-03-01";
+        QTest::newRow("solo el día") << "2/" << "02/02/2024" << "2024-02-02";
+        QTest::newRow("día y mes") << "3112" << "31/12/2024" << "2024-12-31";
+        QTest::newRow("retroceso") << "31122023<<19" << "31/12/2019" << "2019-12-31";
+        QTest::newRow("todo borrado") << "*~01012000" << "01/01/2000" << "2000-01-01";
+        QTest::newRow("borrado a medias") << "*~3112" << "31/12/____" << QString();
+    }
+
+    void teclasDeEdicion()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Anfitrion a = abrir(QStringLiteral("alumno ingreso"), QDate(2024, 2, 15));
+        entrar(a.caja, true);
+        for (const QChar c : teclas) {
+            if (c == QLatin1Char('<'))
+                pulsar(Qt::Key_Backspace);
+            else if (c == QLatin1Char('~'))
+                pulsar(Qt::Key_Delete);
+            else if (c == QLatin1Char('*'))
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+            else
+                teclear(QString(c));
+        }
+        QCOMPARE(a.caja->text(), mostrada);
+        // Saved from the toolbar, whose button leaves the focus in the box.
+        a.guardar();
+        if (guardada.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(mostrada)});
+            QCOMPARE(a.caja->text(), mostrada);
+            QCOMPARE(a.guardado(), QStringLiteral("2024-02-15"));
+        } else {
+            QCOMPARE(app.textosMensajes().size(), 1);
+            QVERIFY(app.textosMensajes().first().startsWith(QStringLiteral("Se ha modificado el alumno con éxito")));
+            QCOMPARE(a.guardado(), guardada);
+        }
+        a.ventana->close();
+    }
+
+    // The signature sheet's week goes from the Monday of the date typed; a
+    // date that does not exist makes no sheet, for no week.
+    void semanaDeFirmas_data()
+    {
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("lunes");
+        QTest::addColumn<QString>("viernes");
+        QTest::newRow("martes de marzo") << "06032012" << "12 / 03" << "16 / 03";
+        QTest::newRow("29 de un bisiesto") << "29022012" << "05 / 03" << "09 / 03";
+        QTest::newRow("29 de otro año") << "29022013" << QString() << QString();
+        QTest::newRow("31 de abril") << "31042012" << QString() << QString();
+    }
+
+    void semanaDeFirmas()
+    {
+        QFETCH(QString, digitos);
+        QFETCH(QString, lunes);
+        QFETCH(QString, viernes);
+        AppTemporal app;
+        libroDeFirmas();
+        auto* w = mostrarEnOficina(new FrmFirmas);
+        auto* caja = control<CajaFecha>(w, QStringLiteral("DTPickerFirmas(0)"));
+        caja->setDate(QDate(2012, 2, 13));
+        entrar(caja, false);
+        teclear(digitos);
+        pulsar(Qt::Key_Tab);
+        clic(w, QStringLiteral("Command3"));
+        Recordset rs(Module1::BaseImpresion);
+        rs.openQuery(QStringLiteral("select DiaLun, DiaVie from impfirmas"));
+        if (lunes.isEmpty()) {
+            const QString aviso = QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos));
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
+            QCOMPARE(app.mensajes.first().titulo, Atencion);
+            QVERIFY(rs.eof());
+        } else {
+            QVERIFY(app.mensajes.isEmpty());
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.field(0).toText(), lunes);
+            QCOMPARE(rs.field(1).toText(), viernes);
+        }
+        w->close();
+    }
+
+    // Attendance keeps its hours under the date's weekday: a date that does
+    // not exist has none, and the hours are not saved under any.
+    void horarioSinDia()
+    {
+        AppTemporal app;
+        Anfitrion a = abrir(QStringLiteral("asistencia"), QDate(2026, 2, 16));
+        auto* cursos = control<QComboBox>(a.ventana, QStringLiteral("Combo1"));
+        elegir(a.ventana, QStringLiteral("Combo1"),
+               cursos->itemText(cursos->findText(QStringLiteral("1AS"), Qt::MatchStartsWith)));
+        entrar(a.caja, true);
+        teclear(QStringLiteral("30022026"));
+        pulsar(Qt::Key_Tab);
+        QCOMPARE(control<QComboBox>(a.ventana, QStringLiteral("ComboDia"))->currentText(), QString());
+        clic(a.ventana, QStringLiteral("GuardaHorario"));
+        QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha 30/02/2026 no existe.")});
+        QCOMPARE(app.mensajes.first().titulo, Atencion);
+        QCOMPARE(QApplication::focusWidget(), a.caja);
+        a.ventana->close();
+    }
+
+    // A year outside 1900-2100, a date left half typed and a birth date
+    // after today are refused in Spanish, under "Atención", and the student
+    // file keeps what it had.
+    void fechaRechazada_data()
+    {
+        QTest::addColumn<QString>("anfitrion");
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("mensaje");
+        const QString manana = QDate::currentDate().addDays(1).toString(QStringLiteral("ddMMyyyy"));
+        QTest::newRow("ingreso 2202") << "alumno ingreso" << "01012202" << "01/01/2202"
+                                      << "La fecha 01/01/2202 no es válida: el año debe estar entre 1900 y 2100.";
+        QTest::newRow("nacimiento 1899") << "alumno nacimiento" << "31121899" << "31/12/1899"
+                                         << "La fecha 31/12/1899 no es válida: el año debe estar entre 1900 y 2100.";
+        QTest::newRow("ingreso a medias") << "alumno ingreso" << "311220" << "31/12/20__"
+                                          << "La fecha 31/12/20__ no existe.";
+        QTest::newRow("nacimiento mañana") << "alumno nacimiento" << manana << conBarras(manana)
+                                           << "La fecha de nacimiento no puede ser posterior a la fecha de hoy.";
+        QTest::newRow("período 2101") << "períodos" << "01032101" << "01/03/2101"
+                                      << "La fecha 01/03/2101 no es válida: el año debe estar entre 1900 y 2100.";
+    }
+
+    void fechaRechazada()
+    {
+        QFETCH(QString, anfitrion);
+        QFETCH(QString, digitos);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        Anfitrion a = abrir(anfitrion, QDate(2024, 2, 15));
+        const QString antes = a.guardado();
+        entrar(a.caja, true);
+        teclear(digitos);
+        pulsar(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != a.caja);
+        QCOMPARE(a.caja->text(), mostrada);
+        a.guardar();
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(app.mensajes.first().titulo, Atencion);
+        QCOMPARE(QApplication::focusWidget(), a.caja);
+        QCOMPARE(a.guardado(), antes);
+        a.ventana->close();
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasCajaFecha)
+#include "tst_cajafecha.moc"
