@@ -1,5 +1,6 @@
 #include "common/pantallas/RegistroCargado.h"
 
+#include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
 RegistroCargado::RegistroCargado(const QString& tabla, const QString& clave) : tabla_(tabla), clave_(clave) {}
@@ -10,6 +11,18 @@ void RegistroCargado::cargar(Recordset& rs, const Valores& mostrados)
     for (const auto& m : mostrados)
         almacenados_ << qMakePair(m.first, rs.field(m.first).value());
     mostrados_ = mostrados;
+}
+
+void RegistroCargado::cargar(const Valores& almacenados, const Valores& mostrados)
+{
+    almacenados_ = almacenados;
+    mostrados_ = mostrados;
+}
+
+void RegistroCargado::fijarAlmacenado(const QString& columna, const QVariant& valor)
+{
+    almacenados_.removeIf([&](const auto& v) { return v.first == columna; });
+    almacenados_ << qMakePair(columna, valor);
 }
 
 void RegistroCargado::cargarNinguno(const Valores& mostrados)
@@ -23,25 +36,51 @@ Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave,
     Cambios cambios(tabla_, clave_);
     cambios.cargadas(clave, almacenados_, mostrados_);
     cambios.actuales(clave, valores);
-    const Cambios::Resultado r = cambios.guardar(db, Cambios::SiHayConflicto::NoGuardarNada);
-    for (const Cambios::Conflicto& c : r.conflictos) {
-        almacenados_.removeIf([&](const auto& v) { return v.first == c.columna; });
-        almacenados_ << qMakePair(c.columna, c.otro);
+    Cambios::Resultado r = cambios.guardar(db, Cambios::SiHayConflicto::NoGuardarNada);
+    // With nothing changed no row was read: a row deleted meanwhile is told all the same.
+    if (r.escritas == 0 && r.conflictos.isEmpty() && r.borradas.isEmpty()) {
+        Recordset rs(db);
+        rs.openQuery(QStringLiteral("select 1 from %1 where %2 = ?")
+                         .arg(Database::quoted(tabla_), Database::quoted(clave_)),
+                     {clave});
+        if (rs.eof())
+            r.borradas << clave;
+    }
+    for (const Cambios::Conflicto& c : r.conflictos)
+        fijarAlmacenado(c.columna, c.otro);
+    // Written, what this PC saved counts as loaded, for a screen that stays open.
+    if (r.conflictos.isEmpty() && r.borradas.isEmpty()) {
+        for (const auto& v : valores) {
+            for (auto& m : mostrados_) {
+                if (m.first == v.first && !Cambios::iguales(v.second, m.second)) {
+                    fijarAlmacenado(v.first, v.second);
+                    m.second = v.second;
+                }
+            }
+        }
     }
     return r;
 }
 
+RegistroCargado::NombreCampo RegistroCargado::leyendas(const QList<Enlace>& enlaces)
+{
+    return [enlaces](const QString& columna) {
+        for (const Enlace& e : enlaces) {
+            if (e.columna().compare(columna, Qt::CaseInsensitive) == 0)
+                return e.leyenda();
+        }
+        return columna;
+    };
+}
+
 QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces)
 {
-    const QString detalle = Cambios::detalle(
-        r.conflictos, [&](const QVariant&) { return quien; },
-        [&](const QString& columna) {
-            for (const Enlace& e : enlaces) {
-                if (e.columna().compare(columna, Qt::CaseInsensitive) == 0)
-                    return e.leyenda();
-            }
-            return columna;
-        });
+    return aviso(r, quien, leyendas(enlaces));
+}
+
+QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const NombreCampo& nombre)
+{
+    const QString detalle = Cambios::detalle(r.conflictos, [&](const QVariant&) { return quien; }, nombre);
     return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
                           "cargaron en esta:\n")
         + detalle
@@ -52,8 +91,14 @@ QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien
 QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
                                           const QString& quien, const QList<Enlace>& enlaces, const QString& sinFila)
 {
+    return guardarORechazar(db, clave, valores, quien, leyendas(enlaces), sinFila);
+}
+
+QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
+                                          const QString& quien, const NombreCampo& nombre, const QString& sinFila)
+{
     const Cambios::Resultado r = guardar(db, clave, valores);
     if (!r.borradas.isEmpty())
         return sinFila;
-    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, enlaces);
+    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, nombre);
 }
