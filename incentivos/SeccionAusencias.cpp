@@ -486,9 +486,8 @@ bool SeccionAusencias::escribir(const Docente& docente, const QVariant& habiles)
 QString SeccionAusencias::modificarCargada(const Valores& valores)
 {
     Transaction t(base());
-    const QString rechazo = !cargada_.existe(base(), CodInasistencia)
-        ? YaNoExiste
-        : cargada_.guardarORechazar(base(), CodInasistencia, valores, nombreCargado_, leyenda, YaNoExiste);
+    const QString rechazo =
+        cargada_.guardarORechazar(base(), CodInasistencia, valores, nombreCargado_, leyenda, YaNoExiste);
     if (rechazo.isEmpty())
         t.commit();
     return rechazo;

@@ -236,10 +236,8 @@ bool SeccionTipos::escribir()
 QString SeccionTipos::modificarCargado()
 {
     Transaction t(base());
-    const QString rechazo = !cargado_.existe(base(), CodTipo)
-        ? YaNoExiste
-        : cargado_.guardarORechazar(base(), CodTipo, Enlace::valores(enlaces()), causalCargada_, enlaces(),
-                                    YaNoExiste);
+    const QString rechazo = cargado_.guardarORechazar(base(), CodTipo, Enlace::valores(enlaces()), causalCargada_,
+                                                      enlaces(), YaNoExiste);
     if (rechazo.isEmpty())
         t.commit();
     return rechazo;

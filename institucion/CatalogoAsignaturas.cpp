@@ -167,8 +167,11 @@ void CatalogoAsignaturas::modificar()
             return;
         }
         idModificado_ = rs.field(QStringLiteral("id")).toLong();
+        nombreCargado_ = rs.field(QStringLiteral("materia")).toText();
         for (const Enlace& e : enlaces())
             e.mostrar(rs.field(e.columna()));
+        // Before the capitals: they are this PC's change to the stored abbreviation.
+        cargada_.cargar(rs, valores());
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
@@ -215,25 +218,38 @@ Valores CatalogoAsignaturas::valores() const
     return v;
 }
 
+// The refusal to tell once the transaction is over; empty when written.
+QString CatalogoAsignaturas::escribir()
+{
+    Database& db = Module1::BaseDatos;
+    if (ModoAsignatura == Modo::Agregando) {
+        Fila::agregar(db, Tabla, valores());
+        return {};
+    }
+    Transaction t(db);
+    const QString rechazo = cargada_.guardarORechazar(
+        db, idModificado_, valores(), nombreCargado_, enlaces(),
+        QStringLiteral("La asignatura que se está modificando ya no existe; no se ha guardado."));
+    if (!rechazo.isEmpty())
+        return rechazo;
+    propagar(idModificado_);
+    t.commit();
+    return {};
+}
+
 void CatalogoAsignaturas::guardar()
 {
     if (!validar())
         return;
-    Database& db = Module1::BaseDatos;
+    QString rechazo;
     try {
-        if (ModoAsignatura == Modo::Agregando) {
-            Fila::agregar(db, Tabla, valores());
-        } else {
-            Transaction t(db);
-            if (!Fila::modificar(db, Tabla, idModificado_, valores())) {
-                avisar(QStringLiteral("La asignatura que se está modificando ya no existe; no se ha guardado."));
-                return;
-            }
-            propagar(idModificado_);
-            t.commit();
-        }
+        rechazo = escribir();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        avisar(rechazo);
         return;
     }
     avisar(ModoAsignatura == Modo::Agregando ? QStringLiteral("Se ha agregado la Asignatura con éxito.")
@@ -243,15 +259,20 @@ void CatalogoAsignaturas::guardar()
     CargarListaAsignaturas();
 }
 
-// The copies of the subject follow the catalogue: its name where other folders
-// keep it (the grade rows), name and abbreviations in the course slots.
+// The copies of the subject follow the catalogue row as the save left it,
+// another PC's part included: its name where other folders keep it (the
+// grade rows), name and abbreviations in the course slots.
 void CatalogoAsignaturas::propagar(qint64 id)
 {
     Database& db = Module1::BaseDatos;
+    Recordset rs(db);
+    Fila::abrir(rs, Tabla, id);
+    const QString materia = rs.field(QStringLiteral("materia")).toText();
     const QString idTexto = QString::number(id);
-    Seguimiento<MateriaRenombrada>::seguir(db, {idTexto, NomAsignat->text()});
+    Seguimiento<MateriaRenombrada>::seguir(db, {idTexto, materia});
     db.exec(QStringLiteral("UPDATE asignamat SET asignacion = ?, abrevboletin = ?, abrevcalif = ? WHERE idmateria = ?"),
-            {NomAsignat->text(), AbrevAsignat->text(), Abrev2Asig->text(), idTexto});
+            {materia, rs.field(QStringLiteral("abrevboletin")).toText(), rs.field(QStringLiteral("abrevcalif")).toText(),
+             idTexto});
 }
 
 void CatalogoAsignaturas::eliminar()

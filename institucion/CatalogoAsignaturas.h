@@ -2,6 +2,7 @@
 
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 #include <QWidget>
@@ -45,6 +46,7 @@ private:
     void guardar();
     bool validar();
     Valores valores() const;
+    QString escribir();
     void propagar(qint64 id);
 
     BarraHerramientas* Toolbar1 = nullptr;
@@ -63,4 +65,6 @@ private:
     qint64 idModificado_ = 0;
     // The strip's boxes as "Nuevo" or "Modificar" left them.
     Valores alEditar_;
+    RegistroCargado cargada_{QStringLiteral("materias"), QStringLiteral("id")};
+    QString nombreCargado_;
 };

@@ -18,6 +18,18 @@ namespace {
 const QString Tabla = QStringLiteral("secciones");
 // Picker i holds the section's column Fechas[i].
 const char* const Fechas[6] = {"inicio1tr", "fin1tr", "inicio2tr", "fin2tr", "inicio3tr", "fin3tr"};
+const char* const Trimestres[3] = {"Primer Trimestre", "Segundo Trimestre", "Tercer Trimestre"};
+
+// A date as a refusal names it: its trimester and its end.
+QString nombreFecha(const QString& columna)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (columna.compare(QLatin1String(Fechas[i]), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("%1 (%2)").arg(QLatin1String(Trimestres[i / 2]),
+                                                 i % 2 == 0 ? QStringLiteral("inicio") : QStringLiteral("finalización"));
+    }
+    return columna;
+}
 
 QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
 {
@@ -30,7 +42,7 @@ QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
 }
 
 ConfigFechas::ConfigFechas(qint64 idSeccion, QWidget* parent)
-    : Pantalla(QStringLiteral("ConfigFechas"), parent), idSeccion_(idSeccion)
+    : Pantalla(QStringLiteral("ConfigFechas"), parent), idSeccion_(idSeccion), cargada_(Tabla, QStringLiteral("id"))
 {
     setWindowTitle(QStringLiteral("Configuración de Períodos"));
     construir();
@@ -46,11 +58,10 @@ void ConfigFechas::construir()
     rejilla->addWidget(new QLabel(QStringLiteral("PERÍODOS"), this), 0, 0);
     rejilla->addWidget(new QLabel(QStringLiteral("INICIO"), this), 0, 1, Qt::AlignHCenter);
     rejilla->addWidget(new QLabel(QStringLiteral("FINALIZACION"), this), 0, 2, Qt::AlignHCenter);
-    const char* trimestres[] = {"Primer Trimestre", "Segundo Trimestre", "Tercer Trimestre"};
     for (int i = 0; i < 6; ++i) {
         DTPicker1[i] = new FechaOpcional(QStringLiteral("DTPicker1(%1)").arg(i), this);
         if (i % 2 == 0)
-            rejilla->addWidget(new QLabel(QLatin1String(trimestres[i / 2]), this), i / 2 + 1, 0);
+            rejilla->addWidget(new QLabel(QLatin1String(Trimestres[i / 2]), this), i / 2 + 1, 0);
         rejilla->addWidget(DTPicker1[i], i / 2 + 1, i % 2 + 1);
     }
 
@@ -82,26 +93,39 @@ void ConfigFechas::cargar()
         Label1->setText(QStringLiteral("Sección: ") + rs.field(QStringLiteral("codseccion")).toText());
         for (int i = 0; i < 6; ++i)
             DTPicker1[i]->fijarFecha(rs.field(QLatin1String(Fechas[i])).toDate());
+        cargada_.cargar(rs, fechas());
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
 }
 
+Valores ConfigFechas::fechas() const
+{
+    Valores v;
+    for (int i = 0; i < 6; ++i)
+        v << qMakePair(QString::fromLatin1(Fechas[i]), DTPicker1[i]->valor());
+    return v;
+}
+
+// Only the dates changed here are written; one the other PC changed too is
+// named instead, once the transaction is over.
 void ConfigFechas::guardar()
 {
     if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
         return;
+    QString rechazo;
     try {
-        Valores fechas;
-        for (int i = 0; i < 6; ++i)
-            fechas << qMakePair(QString::fromLatin1(Fechas[i]), DTPicker1[i]->valor());
-        if (!Fila::modificar(Module1::BaseDatos, Tabla, idSeccion_, fechas)) {
-            MsgBox(QStringLiteral("La sección ya no existe; no se han guardado los períodos."),
-                   QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
-            return;
-        }
+        Transaction t(Module1::BaseDatos);
+        rechazo = cargada_.guardarORechazar(Module1::BaseDatos, idSeccion_, fechas(), TituloSec->text(), nombreFecha,
+                                            QStringLiteral("La sección ya no existe; no se han guardado los períodos."));
+        if (rechazo.isEmpty())
+            t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
         return;
     }
     MsgBox(QStringLiteral("Se han actualizado los períodos de la Sección"), QMessageBox::Information);

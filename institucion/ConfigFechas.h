@@ -1,6 +1,8 @@
 #pragma once
 
+#include "common/datos/Fila.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 class FechaOpcional;
 class QLabel;
@@ -17,8 +19,10 @@ private:
     void construir();
     void cargar();
     void guardar();
+    Valores fechas() const;
 
     qint64 idSeccion_;
+    RegistroCargado cargada_;
     QLabel* Label1 = nullptr;
     QLabel* TituloSec = nullptr;
     FechaOpcional* DTPicker1[6] = {};

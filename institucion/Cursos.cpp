@@ -261,6 +261,7 @@ void Cursos::modificar()
         return;
     ModoCurso = Modo::Modificando;
     QString seccion;
+    Valores almacenados;
     try {
         Recordset rs(Module1::BaseDatos);
         if (!Fila::abrir(rs, TablaCursos, ListaReporte::id(fila))) {
@@ -268,8 +269,11 @@ void Cursos::modificar()
             CargarListaCursos();
             return;
         }
-        for (const Enlace& e : enlaces())
+        for (const Enlace& e : enlaces()) {
             e.mostrar(rs.field(e.columna()));
+            almacenados << qMakePair(e.columna(), rs.field(e.columna()).value());
+        }
+        cursoCargadoNombre_ = rs.field(QStringLiteral("descrip")).toText();
         seccion = rs.field(QStringLiteral("nombreseccion")).toText();
         IdCursoEdicion = rs.field(QStringLiteral("id")).toLong();
         Id->setText(QString::number(IdCursoEdicion));
@@ -285,6 +289,7 @@ void Cursos::modificar()
     mostrarEditor(true);
     ComboModalid->setEnabled(true);
     alEditar_ = Enlace::valores(enlaces());
+    cursoCargado_.cargar(almacenados, valores(TextCodCur->text()));
 }
 
 // The sections by name, each keeping its id for the lookup of its code and
@@ -353,9 +358,11 @@ Valores Cursos::valores(const QString& codigo) const
     return v;
 }
 
-// A new course gets its sixteen slot rows; a modified one's rows, found by
-// the code it had, take its new copies and keep their subjects and dates.
-bool Cursos::escribir(const QString& codigo)
+// A new course gets its sixteen slot rows. A modified one gets the fields
+// changed here, unless another PC changed one of them meanwhile (the refusal
+// is returned); its slot rows, found by the code they had, take the copies of
+// the row as it ends and keep their subjects and dates.
+QString Cursos::escribir(const QString& codigo)
 {
     Database& db = Module1::BaseDatos;
     const Valores curso = valores(codigo);
@@ -369,12 +376,29 @@ bool Cursos::escribir(const QString& codigo)
             Fila::agregar(db, TablaSlots, slot);
         }
     } else {
-        if (!Fila::modificar(db, TablaCursos, IdCursoEdicion, curso))
-            return false;
-        Fila::modificarDonde(db, TablaSlots, curso, QStringLiteral("cod = ?"), {TextCodCur->text()});
+        Recordset antes(db);
+        const QString sinFila = QStringLiteral("El curso que se está modificando ya no existe; no se ha guardado.");
+        if (!Fila::abrir(antes, TablaCursos, IdCursoEdicion))
+            return sinFila;
+        const QString codigoAnterior = antes.field(QStringLiteral("cod")).toText();
+        const QString rechazo = cursoCargado_.guardarORechazar(db, IdCursoEdicion, curso, cursoCargadoNombre_,
+                                                               enlaces(), sinFila);
+        if (!rechazo.isEmpty())
+            return rechazo;
+        copiarEnSlots(db, codigoAnterior);
     }
     t.commit();
-    return true;
+    return {};
+}
+
+void Cursos::copiarEnSlots(Database& db, const QString& codigoAnterior)
+{
+    Recordset rs(db);
+    Fila::abrir(rs, TablaCursos, IdCursoEdicion);
+    Valores curso;
+    for (const Enlace& e : enlaces())
+        curso << qMakePair(e.columna(), rs.field(e.columna()).value());
+    Fila::modificarDonde(db, TablaSlots, curso, QStringLiteral("cod = ?"), {codigoAnterior});
 }
 
 void Cursos::guardar()
@@ -382,11 +406,9 @@ void Cursos::guardar()
     if (!validar())
         return;
     const QString codigo = ComboAnio->currentText() + ComboIdent->currentText() + Lsecc->text();
+    QString rechazo;
     try {
-        if (!escribir(codigo)) {
-            avisar(QStringLiteral("El curso que se está modificando ya no existe; no se ha guardado."));
-            return;
-        }
+        rechazo = escribir(codigo);
     } catch (const DbError& e) {
         if (!e.isDuplicateKey()) {
             MostrarErrorBase(e);
@@ -395,6 +417,10 @@ void Cursos::guardar()
         MsgBox(QStringLiteral("Codigo de curso ya asignado. Modifique el año o la letra identificatoria."),
                QMessageBox::Information, QMessageBox::Ok, QStringLiteral("CODIGO DE SECCIÓN DUPLICADO"));
         ComboAnio->setFocus();
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        avisar(rechazo);
         return;
     }
     avisar(ModoCurso == Modo::Agregando ? QStringLiteral("Se ha agregado el nuevo curso con éxito")

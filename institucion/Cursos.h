@@ -3,6 +3,7 @@
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 
@@ -55,7 +56,8 @@ private:
     Valores valores(const QString& codigo) const;
     // Adds or rewrites the course with its slot rows; false when the course
     // being modified is gone.
-    bool escribir(const QString& codigo);
+    QString escribir(const QString& codigo);
+    void copiarEnSlots(Database& db, const QString& codigoAnterior);
     void mostrarEditor(bool visible);
 
     QLabel* LabelTitulo = nullptr;
@@ -84,4 +86,6 @@ private:
     qint64 IdCursoEdicion = 0;
     // The editor's boxes as "Nuevo" or "Modificar" left them.
     Valores alEditar_;
+    RegistroCargado cursoCargado_{QStringLiteral("cursos"), QStringLiteral("id")};
+    QString cursoCargadoNombre_;
 };

@@ -327,6 +327,34 @@ void Alarma::mostrarLista()
     for (QAction* a : {accionNueva, accionModifica, accionElimina})
         a->setEnabled(true);
 }
+Valores Alarma::valores() const
+{
+    Valores v{{QStringLiteral("hora"), Hora->text() + QLatin1Char(':') + Min->text()}};
+    for (const Enlace& e : enlaces())
+        v << qMakePair(e.columna(), e.valor());
+    return v;
+}
+
+// The line being edited as stored, against the panel as it shows it now.
+void Alarma::cargarEditada()
+{
+    Recordset rs(Module1::BaseDatos);
+    if (Fila::abrir(rs, TablaAlarmas, idEditado))
+        editada_.cargar(rs, valores());
+    else
+        editada_.cargarNinguno(valores());
+}
+
+QString Alarma::nombreCampo(const QString& columna) const
+{
+    if (columna == QLatin1String("hora"))
+        return QStringLiteral("Hora");
+    if (columna == QLatin1String("activo"))
+        return ActivAlarm->text();
+    if (columna == QLatin1String("general"))
+        return GeneralAlarm->text();
+    return RegistroCargado::leyendas(enlaces())(columna);
+}
 
 void Alarma::mostrarPanel()
 {
@@ -376,6 +404,12 @@ void Alarma::nueva()
     NumAlArm->setText(QString::number(idEditado));
     accionElimina->setEnabled(false);
     accionModifica->setEnabled(false);
+    try {
+        cargarEditada();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
     mostrarPanel();
     alEditar_ = enPanel();
 }
@@ -399,6 +433,7 @@ void Alarma::modifica()
     }
     for (const Enlace& e : enlaces())
         e.mostrar(rs.field(e.columna()));
+    editada_.cargar(rs, valores());
     MensAlarm->setFocus();
     mostrarPanel();
     accionElimina->setEnabled(false);
@@ -452,18 +487,23 @@ void Alarma::asignar()
                              QStringLiteral("Debe colocar valor minuto entre 00 y 59")}},
                            Titulo))
         return;
-    Valores valores{{QStringLiteral("hora"), Hora->text() + QLatin1Char(':') + Min->text()}};
-    for (const Enlace& e : enlaces())
-        valores << qMakePair(e.columna(), e.valor());
+    // A free line taken by "Nueva" may have been taken by another PC too.
+    QString rechazo;
     try {
-        if (!Fila::modificar(Module1::BaseDatos, TablaAlarmas, idEditado, valores)) {
-            MsgBox(QStringLiteral("No existe el Aviso/Alarma N°") + QString::number(idEditado)
-                       + QStringLiteral("; no se ha guardado."),
-                   QMessageBox::Information, QMessageBox::Ok, Titulo);
-            return;
-        }
+        Transaction t(Module1::BaseDatos);
+        const QString numero = QString::number(idEditado);
+        rechazo = editada_.guardarORechazar(
+            Module1::BaseDatos, idEditado, valores(), QStringLiteral("Aviso/Alarma N°") + numero,
+            [this](const QString& columna) { return nombreCampo(columna); },
+            QStringLiteral("No existe el Aviso/Alarma N°") + numero + QStringLiteral("; no se ha guardado."));
+        if (rechazo.isEmpty())
+            t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return;
+    }
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, Titulo);
         return;
     }
     emit Avisos::instancia().horariosCambiados();

@@ -3,6 +3,7 @@
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 
@@ -55,6 +56,10 @@ private:
     QList<Enlace> enlaces() const;
     // The edit panel's boxes, the time's two included.
     Valores enPanel() const;
+    // What a save writes: the time as one text, then the bound columns.
+    Valores valores() const;
+    void cargarEditada();
+    QString nombreCampo(const QString& columna) const;
 
     void nueva();
     void modifica();
@@ -72,6 +77,7 @@ private:
     const bool edicion;
     const int indice_;
     qint64 idEditado = 0;
+    RegistroCargado editada_{QStringLiteral("HoraAlarm"), QStringLiteral("id")};
     Valores alEditar_;  // the panel as "Nueva" or "Modifica" left it
     int ContadorTimbre = 0;
     bool AlternaReloj = false;

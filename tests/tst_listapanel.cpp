@@ -2,6 +2,7 @@
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
+#include "common/datos/Database.h"
 #include "common/datos/Esquema.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaPanel.h"
@@ -210,6 +211,53 @@ private slots:
         QCOMPARE(app.mensajes.first().texto, QStringLiteral("¿Borrar?\n\nA"));
         QCOMPARE(cosas(), QList<QStringList>({{"Borrador de fieltro", "B", "0"}}));
         QCOMPARE(p.lista()->topLevelItemCount(), 1);
+    }
+
+    // Another PC rewrote the row between "Modificar" and the save: a field
+    // this one left alone keeps the other's value; the same field is named,
+    // nothing is written, and a second save replaces it knowingly.
+    void otraTerminal_data()
+    {
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QStringList>("guardada");
+        QTest::addColumn<QStringList>("trasInsistir");
+        QTest::newRow("otro campo") << "update cosas set activa = 1, codigo = 'B'" << QStringList{"Modificada"}
+                                    << QStringList{"Tiza blanca", "B", "1"} << QStringList{};
+        QTest::newRow("el mismo campo")
+            << "update cosas set nombre = 'Tiza roja', activa = 1"
+            << QStringList{"No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
+                           "cargaron en esta:\n"
+                           "A - Nombre: la otra terminal guardó \"Tiza roja\"; en esta figura \"Tiza blanca\".\n"
+                           "Si guarda de nuevo, los valores de esta terminal reemplazarán a los de la otra; si "
+                           "cancela, vuelva a seleccionarlo para ver los de la otra."}
+            << QStringList{"Tiza roja", "A", "1"} << QStringList{"Tiza blanca", "A", "1"};
+    }
+    void otraTerminal()
+    {
+        QFETCH(QString, otra);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QStringList, guardada);
+        QFETCH(QStringList, trasInsistir);
+        AppTemporal app;
+        agregarFila(QStringLiteral("cosas"), Columnas, {"Tiza", "A", false});
+        const PantallaLista p = abrir();
+        clic(p.pantalla(), QStringLiteral("Modificar"));
+        {
+            Database otraTerminal;
+            QVERIFY(otraTerminal.open(Module1::BaseDatos.path()));
+            otraTerminal.exec(otra);
+        }
+        p.llenar({"Tiza blanca", "A"});
+        clic(p.pantalla(), QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(cosas(), QList<QStringList>{guardada});
+        QCOMPARE(p.enPanel(), !trasInsistir.isEmpty());
+        if (trasInsistir.isEmpty())
+            return;
+        clic(p.pantalla(), QStringLiteral("Guardar"));
+        QCOMPARE(cosas(), QList<QStringList>{trasInsistir});
+        QVERIFY(!p.enPanel());
     }
 
     // A binding to a column the table does not declare fails where it is written.

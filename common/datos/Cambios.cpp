@@ -3,6 +3,8 @@
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
+#include <QDate>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -16,6 +18,17 @@ QString comparable(const QVariant& v)
 {
     const QVariant s = Database::toStorage(v);
     return s.isNull() ? QString() : s.toString();
+}
+
+// A value as the user reads it: a stored date in the program's dates.
+QString legible(const QVariant& v)
+{
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    const QString texto = comparable(v);
+    if (!iso.match(texto).hasMatch())
+        return texto;
+    const QDate fecha = QDate::fromString(texto, Qt::ISODate);
+    return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : texto;
 }
 
 }
@@ -36,7 +49,7 @@ QString Cambios::detalle(const QList<Conflicto>& conflictos,
     QStringList lineas;
     for (const Conflicto& c : conflictos.mid(0, Listados))
         lineas << QStringLiteral("%1 - %2: la otra terminal guardó \"%3\"; en esta figura \"%4\".")
-                      .arg(nombreFila(c.fila), nombreColumna(c.columna), comparable(c.otro), comparable(c.suyo));
+                      .arg(nombreFila(c.fila), nombreColumna(c.columna), legible(c.otro), legible(c.suyo));
     if (conflictos.size() > Listados)
         lineas << QStringLiteral("Y %1 datos más en la misma situación.").arg(conflictos.size() - Listados);
     return lineas.join(QLatin1Char('\n'));

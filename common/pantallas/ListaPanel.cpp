@@ -17,7 +17,7 @@
 
 ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombres& nombres, const Textos& textos,
                        QWidget* parent)
-    : Pantalla(nombre, parent), tabla_(tabla), textos_(textos)
+    : Pantalla(nombre, parent), tabla_(tabla), textos_(textos), cargado_(tabla, QStringLiteral("id"))
 {
     panel_ = new QWidget(this);
     panel_->setObjectName(nombres.panel);
@@ -134,9 +134,17 @@ void ListaPanel::modificar()
             return;
         }
         idModificado_ = rs.field(QStringLiteral("id")).toLong();
+        nombreModificado_ = fila->text(2);
         id_->setText(QString::number(idModificado_));
         for (const Enlace& e : enlaces_)
             e.mostrar(rs.field(e.columna()));
+        // The screen's own columns are not shown: stored, they count as loaded unchanged.
+        Valores mostrados = Enlace::valores(enlaces_);
+        Valores propios;
+        valoresPropios(propios);
+        for (const auto& p : std::as_const(propios))
+            mostrados << qMakePair(p.first, rs.field(p.first).value());
+        cargado_.cargar(rs, mostrados);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
@@ -178,20 +186,36 @@ Valores ListaPanel::valores()
     return v;
 }
 
+// The refusal to tell once the transaction is over; empty when written.
+QString ListaPanel::escribir()
+{
+    Database& db = Module1::BaseDatos;
+    if (modo_ == Modo::Agregando) {
+        Fila::agregar(db, tabla_, valores());
+        return {};
+    }
+    Transaction t(db);
+    const QString rechazo = cargado_.guardarORechazar(db, idModificado_, valores(), nombreModificado_, enlaces_,
+                                                      textos_.modificadoYaNoEsta);
+    if (rechazo.isEmpty())
+        t.commit();
+    return rechazo;
+}
+
 bool ListaPanel::guardar()
 {
     if (!validar())
         return false;
+    QString rechazo;
     try {
-        if (modo_ == Modo::Agregando) {
-            Fila::agregar(Module1::BaseDatos, tabla_, valores());
-        } else if (!Fila::modificar(Module1::BaseDatos, tabla_, idModificado_, valores())) {
-            avisar(textos_.modificadoYaNoEsta);
-            return false;
-        }
+        rechazo = escribir();
     } catch (const DbError& e) {
         if (!rechazado(e))
             MostrarErrorBase(e);
+        return false;
+    }
+    if (!rechazo.isEmpty()) {
+        avisar(rechazo);
         return false;
     }
     avisar(modo_ == Modo::Agregando ? textos_.agregado : textos_.modificado);

@@ -3,6 +3,7 @@
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QList>
 #include <QString>
@@ -22,8 +23,10 @@ class Recordset;
 // in the list's place, through one list of bindings (Enlace): column, control,
 // required message, place in the list. "Nueva" sets the mode to adding,
 // "Modificar" fills the panel from the selected row and sets it to modifying;
-// the save checks the bindings in order, adds or rewrites the row by its key
-// in a transaction, says so and fills the list again; "Cancelar" shows the
+// the save checks the bindings in order, adds the row or writes the fields
+// changed on this PC by its key in a transaction (refusing, with each field
+// another PC changed meanwhile named, to overwrite them), says so and fills
+// the list again; "Cancelar" shows the
 // list and writes nothing; closing the screen while the panel holds changes
 // asks first; "Eliminar" deletes the selected row once the user
 // says Yes. A database refusal is shown, never reported as success.
@@ -125,6 +128,7 @@ protected:
 
 private:
     void avisar(const QString& texto);
+    QString escribir();
     bool validar();
     Valores valores();
 
@@ -133,6 +137,8 @@ private:
     QList<Enlace> enlaces_;
     Modo modo_ = Modo::Agregando;
     qint64 idModificado_ = 0;
+    QString nombreModificado_;  // the row's name, as the list shows it
+    RegistroCargado cargado_;
     Valores alAbrirPanel_;  // what the panel showed when "Nueva" or "Modificar" opened it
 
     ListaReporte* lista_ = nullptr;

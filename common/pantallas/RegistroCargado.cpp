@@ -13,6 +13,18 @@ void RegistroCargado::cargar(Recordset& rs, const Valores& mostrados)
     mostrados_ = mostrados;
 }
 
+void RegistroCargado::cargar(const Valores& almacenados, const Valores& mostrados)
+{
+    almacenados_ = almacenados;
+    mostrados_ = mostrados;
+}
+
+void RegistroCargado::fijarAlmacenado(const QString& columna, const QVariant& valor)
+{
+    almacenados_.removeIf([&](const auto& v) { return v.first == columna; });
+    almacenados_ << qMakePair(columna, valor);
+}
+
 void RegistroCargado::cargarNinguno(const Valores& mostrados)
 {
     almacenados_.clear();
@@ -24,10 +36,22 @@ Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave,
     Cambios cambios(tabla_, clave_);
     cambios.cargadas(clave, almacenados_, mostrados_);
     cambios.actuales(clave, valores);
-    const Cambios::Resultado r = cambios.guardar(db, Cambios::SiHayConflicto::NoGuardarNada);
-    for (const Cambios::Conflicto& c : r.conflictos) {
-        almacenados_.removeIf([&](const auto& v) { return v.first == c.columna; });
-        almacenados_ << qMakePair(c.columna, c.otro);
+    Cambios::Resultado r = cambios.guardar(db, Cambios::SiHayConflicto::NoGuardarNada);
+    // With nothing changed no row was read: a row deleted meanwhile is told all the same.
+    if (r.escritas == 0 && r.conflictos.isEmpty() && r.borradas.isEmpty() && !existe(db, clave))
+        r.borradas << clave;
+    for (const Cambios::Conflicto& c : r.conflictos)
+        fijarAlmacenado(c.columna, c.otro);
+    // Written, what this PC saved counts as loaded, for a screen that stays open.
+    if (r.conflictos.isEmpty() && r.borradas.isEmpty()) {
+        for (const auto& v : valores) {
+            for (auto& m : mostrados_) {
+                if (m.first == v.first && !Cambios::iguales(v.second, m.second)) {
+                    fijarAlmacenado(v.first, v.second);
+                    m.second = v.second;
+                }
+            }
+        }
     }
     return r;
 }
@@ -40,9 +64,7 @@ bool RegistroCargado::existe(Database& db, const QVariant& clave) const
     return !rs.eof();
 }
 
-namespace {
-
-RegistroCargado::Leyendas leyendasDe(const QList<Enlace>& enlaces)
+RegistroCargado::NombreCampo RegistroCargado::leyendas(const QList<Enlace>& enlaces)
 {
     return [enlaces](const QString& columna) {
         for (const Enlace& e : enlaces) {
@@ -53,16 +75,14 @@ RegistroCargado::Leyendas leyendasDe(const QList<Enlace>& enlaces)
     };
 }
 
-}
-
 QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces)
 {
-    return aviso(r, quien, leyendasDe(enlaces));
+    return aviso(r, quien, leyendas(enlaces));
 }
 
-QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const Leyendas& leyendas)
+QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const NombreCampo& nombre)
 {
-    const QString detalle = Cambios::detalle(r.conflictos, [&](const QVariant&) { return quien; }, leyendas);
+    const QString detalle = Cambios::detalle(r.conflictos, [&](const QVariant&) { return quien; }, nombre);
     return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
                           "cargaron en esta:\n")
         + detalle
@@ -73,14 +93,14 @@ QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien
 QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
                                           const QString& quien, const QList<Enlace>& enlaces, const QString& sinFila)
 {
-    return guardarORechazar(db, clave, valores, quien, leyendasDe(enlaces), sinFila);
+    return guardarORechazar(db, clave, valores, quien, leyendas(enlaces), sinFila);
 }
 
 QString RegistroCargado::guardarORechazar(Database& db, const QVariant& clave, const Valores& valores,
-                                          const QString& quien, const Leyendas& leyendas, const QString& sinFila)
+                                          const QString& quien, const NombreCampo& nombre, const QString& sinFila)
 {
     const Cambios::Resultado r = guardar(db, clave, valores);
     if (!r.borradas.isEmpty())
         return sinFila;
-    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, leyendas);
+    return r.conflictos.isEmpty() ? QString() : aviso(r, quien, nombre);
 }

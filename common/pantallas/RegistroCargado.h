@@ -17,25 +17,27 @@ class Recordset;
 // changed one of those fields since the load.
 class RegistroCargado {
 public:
-    // The caption of the control that shows a column, for a screen whose
-    // boxes are not bindings.
-    using Leyendas = std::function<QString(const QString& columna)>;
+    // A field's name in a refusal, by its column.
+    using NombreCampo = std::function<QString(const QString& columna)>;
 
     RegistroCargado(const QString& tabla, const QString& clave);
 
     // Right after the screen showed the row rs stands on: the values its save
     // would write now, which are the ones shown unchanged.
     void cargar(Recordset& rs, const Valores& mostrados);
+    // The same from the stored values read elsewhere, column by column.
+    void cargar(const Valores& almacenados, const Valores& mostrados);
     // No row was there to show: every field counts as loaded empty.
     void cargarNinguno(const Valores& mostrados);
     // Writes the fields of valores changed since the load into the row with
     // that key, in one transaction (a savepoint inside the caller's). After a
     // refusal the other PC's values count as loaded, so saving again replaces
-    // them knowingly. Throws DbError.
+    // them knowingly; after a write, the values written count as loaded. A row gone is among the deleted even with nothing
+    // changed. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
-    // Whether the row with that key is still there: a save that changed
-    // nothing does not look.
+    // Whether the row with that key is still there, for a screen that must
+    // know before it saves.
     bool existe(Database& db, const QVariant& clave) const;
 
     // guardar, and the refusal the screen tells once its transaction is over:
@@ -43,15 +45,20 @@ public:
     // aviso does) otherwise. Empty when the changes were written.
     QString guardarORechazar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
                              const QList<Enlace>& enlaces, const QString& sinFila);
+    // The same for a screen whose boxes are not bindings: each field named by nombre.
     QString guardarORechazar(Database& db, const QVariant& clave, const Valores& valores, const QString& quien,
-                             const Leyendas& leyendas, const QString& sinFila);
+                             const NombreCampo& nombre, const QString& sinFila);
 
     // The refusal of a save that met another PC's change: each field by the
     // caption of its control.
     static QString aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces);
-    static QString aviso(const Cambios::Resultado& r, const QString& quien, const Leyendas& leyendas);
+    static QString aviso(const Cambios::Resultado& r, const QString& quien, const NombreCampo& nombre);
+    // Each column by the caption of the control bound to it; else its own name.
+    static NombreCampo leyendas(const QList<Enlace>& enlaces);
 
 private:
+    void fijarAlmacenado(const QString& columna, const QVariant& valor);
+
     QString tabla_;
     QString clave_;
     Valores almacenados_;
