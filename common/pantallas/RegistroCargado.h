@@ -32,8 +32,8 @@ public:
     // Writes the fields of valores changed since the load into the row with
     // that key, in one transaction (a savepoint inside the caller's). After a
     // refusal the other PC's values count as loaded, so saving again replaces
-    // them knowingly; after a write, the values written count as loaded. A row gone is among the deleted even with nothing
-    // changed. Throws DbError.
+    // them knowingly; after a write, the values written count as loaded. A
+    // row gone is among the deleted even with nothing changed. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
     // Whether the row with that key is still there, for a screen that must
