@@ -104,6 +104,23 @@ void crearCopia(QWidget* w, const QString& destino)
     clic(w, QStringLiteral("CmdCopiaseguridad"));
 }
 
+// A backup refused before its file dialog: one that opens is cancelled and
+// fails the test.
+void copiaRehusadaSinDialogo(QWidget* w)
+{
+    QTimer guardia;
+    bool dialogo = false;
+    QObject::connect(&guardia, &QTimer::timeout, [&dialogo] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            dialogo = true;
+            d->reject();
+        }
+    });
+    guardia.start(10);
+    clic(w, QStringLiteral("CmdCopiaseguridad"));
+    QVERIFY(!dialogo);
+}
+
 void restaurar(AppTemporal& app, QWidget* w, const QString& origen)
 {
     app.respuestas << QMessageBox::Yes << QMessageBox::Yes;
@@ -610,18 +627,7 @@ private slots:
         } else {
             QWidget* w = abrirBackup();
             if (operacion == QLatin1String("copia")) {
-                // Refused before its file dialog: one that opens is cancelled and fails the test.
-                QTimer guardia;
-                bool dialogo = false;
-                connect(&guardia, &QTimer::timeout, [&dialogo] {
-                    if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                        dialogo = true;
-                        d->reject();
-                    }
-                });
-                guardia.start(10);
-                clic(w, QStringLiteral("CmdCopiaseguridad"));
-                QVERIFY(!dialogo);
+                copiaRehusadaSinDialogo(w);
             } else {
                 restaurar(app, w, propia);
             }
@@ -997,18 +1003,7 @@ private slots:
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
 
         if (operacion == QLatin1String("copia")) {
-            // Refused before its file dialog: one that opens is cancelled and fails the test.
-            QTimer guardia;
-            bool dialogo = false;
-            connect(&guardia, &QTimer::timeout, [&dialogo] {
-                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                    dialogo = true;
-                    d->reject();
-                }
-            });
-            guardia.start(10);
-            clic(w, QStringLiteral("CmdCopiaseguridad"));
-            QVERIFY(!dialogo);
+            copiaRehusadaSinDialogo(w);
         } else if (operacion == QLatin1String("restauracion")) {
             restaurar(app, w, propia);
         } else if (operacion == QLatin1String("pantalla")) {

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
@@ -30,13 +31,6 @@ Database& db()
 {
     return Module1::BaseDatos;
 }
-
-// The other office PC: its own connection on the same file.
-struct OtraTerminal {
-    Database base;
-    OtraTerminal() { QVERIFY(base.open(db().path())); }
-    void exec(const QString& sql, const QVariantList& valores = {}) { base.exec(sql, valores); }
-};
 
 QString nombreAlumno(int i)
 {

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
@@ -24,13 +25,6 @@ Database& db()
 {
     return Module1::BaseDatos;
 }
-
-// The other office PC: its own connection on the same file.
-struct OtraTerminal {
-    Database base;
-    OtraTerminal() { QVERIFY(base.open(db().path())); }
-    void exec(const QString& sql) { base.exec(sql); }
-};
 
 void docente(qint64 legajo, const QString& apellido, const QString& nombres)
 {

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "alumnos/Alumnos.h"
@@ -22,13 +23,6 @@ Database& db()
 {
     return Module1::BaseDatos;
 }
-
-// The other office PC: its own connection on the same file.
-struct OtraTerminal {
-    Database base;
-    OtraTerminal() { QVERIFY(base.open(db().path())); }
-    void exec(const QString& sql, const QVariantList& valores = {}) { base.exec(sql, valores); }
-};
 
 const QString AnioCambiado = QStringLiteral(
     "Otra terminal cambió el Año Activo a 2027; no se ha guardado ni impreso nada. Vuelva a intentarlo con el Año "

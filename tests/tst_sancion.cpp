@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "alumnos/Alumnos.h"
@@ -56,12 +57,6 @@ qint64 nota(qint64 legajo, int cantidad, int total, bool anulado = false, int nu
                        {numparte, anio, QDate(anio, 5, 3), legajo, QStringLiteral("PÉREZ Ana"), QStringLiteral("1AS"),
                         cantidad, total, anulado, QStringLiteral("Motivo %1").arg(cantidad)});
 }
-
-// The other office PC: its own connection on the same file.
-struct OtraTerminal {
-    Database base;
-    OtraTerminal() { QVERIFY(base.open(db().path())); }
-};
 
 // The student file with PÉREZ Ana (legajo 1201) loaded.
 Alumnos* abrirFicha()
