@@ -140,7 +140,7 @@ QString FichaInstitucion::guardar(const FichaInstitucion& nueva)
         Transaction t(db);
         const QVariant fila = filaLicencia(db);
         if (fila.isNull()) {
-            Fila::agregar(db, QStringLiteral("Licencia"), cambiadas);
+            escribirCambiadas(db, cambiadas);
             registro.cargar(cambiadas, valores);
         } else {
             rechazo = registro.guardarORechazar(db, fila, valores, QStringLiteral("Datos de la Institución"),
