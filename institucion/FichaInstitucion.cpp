@@ -2,6 +2,7 @@
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
+#include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
 #include <QFileInfo>
@@ -35,28 +36,62 @@ bool esLaMisma(const Database& a, const QString& ruta)
     return QFileInfo(a.path()).canonicalFilePath() == QFileInfo(ruta).canonicalFilePath();
 }
 
-// Returns the record's postal code, which the screen does not show.
-QString escribir(Database& db, const FichaInstitucion& f)
+// The record's columns as the screen's fields would write them.
+Valores columnas(const FichaInstitucion& f)
 {
     const auto [calle, numero] = calleYNumero(f.domicilio);
+    return {{QStringLiteral("nombreinstitucion"), f.nombre},
+            {QStringLiteral("calle"), calle},
+            {QStringLiteral("numero"), numero},
+            {QStringLiteral("localidad"), f.localidad},
+            {Telefono, f.telefono},
+            {OtroTelefono, f.otroTelefono},
+            {Correo, f.correo}};
+}
+
+QString nombreCampo(const QString& columna)
+{
+    if (columna == QLatin1String("nombreinstitucion"))
+        return QStringLiteral("Nombre de la Institucion");
+    if (columna == QLatin1String("calle") || columna == QLatin1String("numero"))
+        return QStringLiteral("Domicilio y N°");
+    if (columna == QLatin1String("localidad"))
+        return QStringLiteral("Localidad");
+    if (columna == Telefono)
+        return QStringLiteral("Teléfono");
+    if (columna == OtroTelefono)
+        return QStringLiteral("OtroTeléfono");
+    return QStringLiteral("E - Mail");
+}
+
+// The one row of the record; null when the database has none.
+QVariant filaLicencia(Database& db)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select rowid from Licencia order by rowid limit 1"));
+    return rs.eof() ? QVariant() : rs.field(0).value();
+}
+
+// A record missing altogether is added with them.
+void escribirCambiadas(Database& db, const Valores& cambiadas)
+{
     Transaction t(db);
-    Recordset licencia(db);
-    licencia.openTable(QStringLiteral("Licencia"));
-    if (licencia.eof())
-        licencia.addNew();
+    const QVariant fila = filaLicencia(db);
+    if (fila.isNull())
+        Fila::agregar(db, QStringLiteral("Licencia"), cambiadas);
     else
-        licencia.edit();
-    licencia.setField(QStringLiteral("nombreinstitucion"), f.nombre);
-    licencia.setField(QStringLiteral("calle"), calle);
-    licencia.setField(QStringLiteral("numero"), numero);
-    licencia.setField(QStringLiteral("localidad"), f.localidad);
-    licencia.setField(Telefono, f.telefono);
-    licencia.setField(OtroTelefono, f.otroTelefono);
-    licencia.setField(Correo, f.correo);
-    licencia.update();
-    const QString cp = licencia.field(QStringLiteral("cp")).toText();
+        Fila::modificarPor(db, QStringLiteral("Licencia"), QStringLiteral("rowid"), fila, cambiadas);
     t.commit();
-    return cp;
+}
+
+// The address line as the record stores it, postal code included.
+QString domicilioGuardado(Database& db)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select calle, numero, cp, localidad from Licencia order by rowid limit 1"));
+    if (rs.eof())
+        return QString();
+    return LineaDomicilio(rs.field(0).toText(), rs.field(1).toText(), rs.field(2).toText(), rs.field(3).toText());
 }
 
 }
@@ -66,9 +101,11 @@ FichaInstitucion FichaInstitucion::leer()
     FichaInstitucion f;
     try {
         Recordset licencia(Module1::BaseDatos);
-        licencia.openTable(QStringLiteral("Licencia"));
-        if (licencia.eof())
+        licencia.openQuery(QStringLiteral("select * from Licencia order by rowid limit 1"));
+        if (licencia.eof()) {
+            f.registro.cargarNinguno(columnas(f));
             return f;
+        }
         f.nombre = licencia.field(QStringLiteral("nombreinstitucion")).toText();
         f.domicilio = unirDomicilio(licencia.field(QStringLiteral("calle")).toText(),
                                     licencia.field(QStringLiteral("numero")).toText());
@@ -76,24 +113,58 @@ FichaInstitucion FichaInstitucion::leer()
         f.telefono = licencia.field(Telefono).toText();
         f.otroTelefono = licencia.field(OtroTelefono).toText();
         f.correo = licencia.field(Correo).toText();
+        f.registro.cargar(licencia, columnas(f));
     } catch (const DbError&) {
         // Without the record the boxes start empty.
+        f = FichaInstitucion();
+        f.registro.cargarNinguno(columnas(f));
     }
     return f;
 }
 
-void FichaInstitucion::guardar() const
+QString FichaInstitucion::guardar(const FichaInstitucion& nueva)
 {
-    QString cp = escribir(Module1::BaseDatos, *this);
+    const Valores antes = columnas(*this);
+    const Valores valores = columnas(nueva);
+    Valores cambiadas;
+    for (int i = 0; i < valores.size(); ++i) {
+        if (!Cambios::iguales(valores.at(i).second, antes.at(i).second))
+            cambiadas << valores.at(i);
+    }
+    if (cambiadas.isEmpty())
+        return QString();
+
+    Database& db = Module1::BaseDatos;
+    QString rechazo;
+    {
+        Transaction t(db);
+        const QVariant fila = filaLicencia(db);
+        if (fila.isNull()) {
+            escribirCambiadas(db, cambiadas);
+            registro.cargar(cambiadas, valores);
+        } else {
+            rechazo = registro.guardarORechazar(db, fila, valores, QStringLiteral("Datos de la Institución"),
+                                                nombreCampo, QString());
+        }
+        t.commit();
+    }
+    if (!rechazo.isEmpty())
+        return rechazo;
+
     const QString rutaAplicacion = RutaBaseAplicacion();
-    if (!esLaMisma(Module1::BaseDatos, rutaAplicacion)) {
+    if (esLaMisma(db, rutaAplicacion)) {
+        Module1::DomicilioInstitucion = domicilioGuardado(db);
+    } else {
         Database aplicacion;
         if (!aplicacion.open(rutaAplicacion))
             throw DbError(DbError::Otro, aplicacion.lastError());
-        cp = escribir(aplicacion, *this);
+        escribirCambiadas(aplicacion, cambiadas);
+        Module1::DomicilioInstitucion = domicilioGuardado(aplicacion);
     }
-    const auto [calle, numero] = calleYNumero(domicilio);
-    Module1::DomicilioInstitucion = LineaDomicilio(calle, numero, cp, localidad);
+    const RegistroCargado cargado = registro;
+    *this = nueva;
+    registro = cargado;
+    return QString();
 }
 
 bool FichaInstitucion::operator==(const FichaInstitucion& o) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pantallas/RegistroCargado.h"
+
 #include <QString>
 
 // The institution's own data as the office types it at the top of the
@@ -17,12 +19,19 @@ struct FichaInstitucion {
 
     // Reads the record; what cannot be read stays empty.
     static FichaInstitucion leer();
-    // Writes the record into each database in a transaction of its own and
-    // brings the program-wide address line up to date. Throws DbError.
-    void guardar() const;
+    // On the record as read: writes the fields of nueva changed since the
+    // read, each database in a transaction of its own, and brings the
+    // program-wide address line up to date. Another PC's change to other
+    // fields stays; a field it changed too is named in the refusal returned,
+    // with nothing written, and saving again replaces it. Empty when written;
+    // then this record holds nueva's fields. Throws DbError.
+    QString guardar(const FichaInstitucion& nueva);
 
     bool operator==(const FichaInstitucion& otra) const;
     bool operator!=(const FichaInstitucion& otra) const { return !(*this == otra); }
+
+    // The record as read, which guardar compares with what is stored now.
+    RegistroCargado registro{QStringLiteral("Licencia"), QStringLiteral("rowid")};
 };
 
 // The address line: street, number, postal code in parentheses, town; parts

@@ -5,9 +5,11 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,22 @@ QCheckBox* casilla(QWidget* padre, const QString& arreglo, int i)
     auto* c = new QCheckBox(padre);
     c->setObjectName(QStringLiteral("%1(%2)").arg(arreglo).arg(i));
     return c;
+}
+
+// A cell in a refusal by its column's header; what travels beside the
+// subject, by what it is.
+QString nombreColumna(const QString& columna)
+{
+    static const QHash<QString, QString> nombres{
+        {QStringLiteral("asignacion"), QStringLiteral("Asignaturas del Curso")},
+        {QStringLiteral("docente"), QStringLiteral("Docente")},
+        {QStringLiteral("Bolet"), QStringLiteral("Bolet.")},
+        {QStringLiteral("Calif"), QStringLiteral("Calif.")},
+        {QStringLiteral("Certific"), QStringLiteral("Certif.")},
+        {QStringLiteral("abrevboletin"), QStringLiteral("Abreviatura del Boletín")},
+        {QStringLiteral("abrevcalif"), QStringLiteral("Abreviatura del Calificador")},
+        {QStringLiteral("idmateria"), QStringLiteral("Código de la Asignatura")}};
+    return nombres.value(columna, columna);
 }
 
 QString listaNumeros(const QList<int>& numeros)
@@ -140,9 +158,11 @@ void Frame5::abrir(const QString& codigoCurso)
     show();
     raise();
     LbelIdentCurso->setText(codigoCurso);
+    cargadas_.vaciar();
+    filas_ = QList<QVariant>(Slots);
     try {
         Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from asignamat where cod = ?"), {codigoCurso});
+        rs.openQuery(QStringLiteral("select rowid as fila, * from asignamat where cod = ?"), {codigoCurso});
         for (; !rs.eof(); rs.moveNext()) {
             const Field orden = rs.field(QStringLiteral("ordenmat"));
             const int n = orden.toInt();
@@ -182,6 +202,12 @@ void Frame5::cargarRenglon(int n, Recordset& rs)
     r.abrevBoletin = rs.field(QStringLiteral("abrevboletin")).toText();
     r.abrevCalificador = rs.field(QStringLiteral("abrevcalif")).toText();
     r.idMateria = rs.field(QStringLiteral("idmateria")).toText();
+    const Valores mostrados = valores(n);
+    Valores almacenados;
+    for (const auto& m : mostrados)
+        almacenados << qMakePair(m.first, rs.field(m.first).value());
+    filas_[n - 1] = rs.field(QStringLiteral("fila")).value();
+    cargadas_.cargadas(filas_[n - 1], almacenados, mostrados);
 }
 
 MateriaElegida Frame5::materia(int n) const
@@ -257,22 +283,39 @@ Valores Frame5::valores(int n) const
     return v;
 }
 
-// Writes every slot into the course's rows of that number; the slots that
-// found no row, which leave the whole save undone.
-QList<int> Frame5::escribir(const QString& codigoCurso)
+// The slots whose row is gone or was never there leave the whole save
+// undone; otherwise only the cells changed here are written, and none at all
+// when another PC changed one of them since the grid loaded.
+QList<int> Frame5::escribir(const QString& codigoCurso, Cambios::Resultado& resultado)
 {
     Database& db = Module1::BaseDatos;
     Transaction t(db);
+    QHash<QString, int> presentes;
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select rowid, ordenmat from asignamat where cod = ?"), {codigoCurso});
+    for (; !rs.eof(); rs.moveNext())
+        presentes.insert(rs.field(0).toText(), rs.field(1).toInt());
     QList<int> sinFila;
     for (int n = 1; n <= Slots; ++n) {
-        if (Fila::modificarDonde(db, QStringLiteral("asignamat"), valores(n), QStringLiteral("cod = ? AND ordenmat = ?"),
-                                 {codigoCurso, n})
-            == 0)
+        const QVariant fila = filas_.at(n - 1);
+        if (fila.isNull() || presentes.value(fila.toString()) != n)
             sinFila << n;
     }
-    if (sinFila.isEmpty())
-        t.commit();
+    if (!sinFila.isEmpty())
+        return sinFila;
+    for (int n = 1; n <= Slots; ++n)
+        cargadas_.actuales(filas_.at(n - 1), valores(n));
+    resultado = cargadas_.guardar(db, Cambios::SiHayConflicto::NoGuardarNada);
+    t.commit();
     return sinFila;
+}
+
+QString Frame5::rechazo(const Cambios::Resultado& r) const
+{
+    const auto nombreFila = [this](const QVariant& fila) {
+        return QStringLiteral("N° Orden %1").arg(filas_.indexOf(fila) + 1);
+    };
+    return RegistroCargado::aviso(r, nombreFila, nombreColumna);
 }
 
 void Frame5::guardar()
@@ -280,8 +323,9 @@ void Frame5::guardar()
     if (!sinHuecos())
         return;
     QList<int> sinFila;
+    Cambios::Resultado resultado;
     try {
-        sinFila = escribir(LbelIdentCurso->text());
+        sinFila = escribir(LbelIdentCurso->text(), resultado);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
@@ -295,6 +339,10 @@ void Frame5::guardar()
         avisar(QStringLiteral("Faltan en la base de datos las filas del curso para N° Orden %1; no se ha guardado "
                               "ninguna asignación.")
                    .arg(listaNumeros(sinFila)));
+        return;
+    }
+    if (!resultado.conflictos.isEmpty()) {
+        avisar(rechazo(resultado));
         return;
     }
     emit cerrado();

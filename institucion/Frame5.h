@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
 #include "common/datos/Fila.h"
 #include "common/pantallas/Enlace.h"
 #include "institucion/SeleccMat.h"
@@ -64,7 +65,8 @@ private:
     void salirSinGuardar();
     void guardar();
     bool sinHuecos();
-    QList<int> escribir(const QString& codigoCurso);
+    QList<int> escribir(const QString& codigoCurso, Cambios::Resultado& resultado);
+    QString rechazo(const Cambios::Resultado& r) const;
 
     QLabel* LbelIdentCurso = nullptr;
     QPushButton* GuardaAsig = nullptr;
@@ -72,4 +74,6 @@ private:
     QPushButton* CancelaAsig = nullptr;
     QList<Renglon> renglones_;
     Valores alAbrir_;  // the slots as the grid loaded them
+    QList<QVariant> filas_;  // each slot's row, by its rowid; null for a slot without one
+    Cambios cargadas_{QStringLiteral("asignamat"), QStringLiteral("rowid")};
 };

@@ -155,14 +155,21 @@ bool Institucion::guardarFicha()
     const FichaInstitucion ficha = fichaEnPantalla();
     if (ficha == fichaCargada_)
         return true;
+    const QString nombreAntes = fichaCargada_.nombre;
+    QString rechazo;
     try {
-        ficha.guardar();
+        rechazo = fichaCargada_.guardar(ficha);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
     }
-    fichaCargada_ = ficha;
-    emit Avisos::instancia().institucionCambiada(ficha.nombre);
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, Atencion);
+        return false;
+    }
+    // A name another PC stored was told when this one began writing.
+    if (ficha.nombre != nombreAntes)
+        emit Avisos::instancia().institucionCambiada(ficha.nombre);
     return true;
 }
 

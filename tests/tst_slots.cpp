@@ -193,8 +193,9 @@ private slots:
         QCOMPARE(filas[0], QStringList({"1", "Historia", "HIS", "Hist.", "Docente 1", "1", "1", "1", h}));
         QCOMPARE(filas[1], QStringList({"2", "Lengua d'Oc", "LEN", "Leng.", "Docente 2", "1", "1", "1",
                                         QString::number(lengua)}));
+        // Only what changed is written: the marks these rows never held stay unset, read as unticked.
         for (int n = 6; n <= 16; ++n)
-            QCOMPARE(filas[n - 1], QStringList({QString::number(n), "", "", "", "", "0", "0", "0", ""}));
+            QCOMPARE(filas[n - 1], QStringList({QString::number(n), "", "", "", "", "", "", "", ""}));
         QCOMPARE(filasTabla(QStringLiteral("asignamat"), {"fechadic"}).value(5), QStringList{"10/12"});
         QVERIFY(!control(w, QStringLiteral("Frame5"))->isVisible());
         QCOMPARE(control<QLabel>(w, QStringLiteral("LabelTitulo"))->text(), QStringLiteral("Cursos"));

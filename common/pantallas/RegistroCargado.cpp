@@ -82,7 +82,14 @@ QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien
 
 QString RegistroCargado::aviso(const Cambios::Resultado& r, const QString& quien, const NombreCampo& nombre)
 {
-    const QString detalle = Cambios::detalle(r.conflictos, [&](const QVariant&) { return quien; }, nombre);
+    return aviso(r, [&](const QVariant&) { return quien; }, nombre);
+}
+
+QString RegistroCargado::aviso(const Cambios::Resultado& r,
+                               const std::function<QString(const QVariant& fila)>& nombreFila,
+                               const NombreCampo& nombre)
+{
+    const QString detalle = Cambios::detalle(r.conflictos, nombreFila, nombre);
     return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
                           "cargaron en esta:\n")
         + detalle

@@ -53,6 +53,9 @@ public:
     // caption of its control.
     static QString aviso(const Cambios::Resultado& r, const QString& quien, const QList<Enlace>& enlaces);
     static QString aviso(const Cambios::Resultado& r, const QString& quien, const NombreCampo& nombre);
+    // The same for a save of several rows, each named by nombreFila.
+    static QString aviso(const Cambios::Resultado& r, const std::function<QString(const QVariant& fila)>& nombreFila,
+                         const NombreCampo& nombre);
     // Each column by the caption of the control bound to it; else its own name.
     static NombreCampo leyendas(const QList<Enlace>& enlaces);
 
