@@ -250,18 +250,19 @@ void Usuarios::modifica()
         avisar(QStringLiteral("No existen Usuarios para Modificar Contraseña"));
         return;
     }
-    ModoEdicionUsuario = true;
-    ModoCambioClave = true;
-    idCambio_ = fila->data(1, Qt::UserRole).toLongLong();
+    const qint64 id = fila->data(1, Qt::UserRole).toLongLong();
     try {
         Recordset pass(Module1::BaseDatos);
-        pass.openQuery(QStringLiteral("select contras from Pass where idUsuario=?"), {idCambio_});
+        pass.openQuery(QStringLiteral("select contras from Pass where idUsuario=?"), {id});
         const Valores guardada{{Contras, pass.eof() ? QVariant() : pass.field(Contras).value()}};
         claveCargada_.cargar(guardada, guardada);
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
         return;
     }
+    ModoEdicionUsuario = true;
+    ModoCambioClave = true;
+    idCambio_ = id;
     Text1->setText(fila->text(2));
     Text1->setEnabled(false);
     tomar(Disposicion::CambioClave);
