@@ -2,6 +2,10 @@
 
 #include "common/pantallas/Pantalla.h"
 
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
 class BarraHerramientas;
 class CajaFecha;
 class QCheckBox;
@@ -97,6 +101,10 @@ private:
     int CantTardes = 0;
     int NumerosUsados[11] = {};
     int NumParteActual = 0;
+    // The sheet's name as shown at its load, and each of its rows' stored
+    // name by id then, so "Guardar" writes only a rename made on this PC.
+    QString NombreParteCargado;
+    QList<QPair<qint64, QVariant>> NombresFilasParte;
     QString NombreMes;
 
     BarraHerramientas* MenuAsistencia = nullptr;

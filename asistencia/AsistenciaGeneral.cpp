@@ -4,6 +4,7 @@
 
 #include "asistencia/BuscarCurso.h"
 #include "common/Module1.h"
+#include "common/datos/Cambios.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
@@ -14,6 +15,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +61,32 @@ void renumerar(int num)
 QString tituloParte(int num)
 {
     return QStringLiteral("Parte General número: ") + QString::number(num);
+}
+
+const QString NombreParte = QStringLiteral("nombreparte");
+
+// Every row of the sheet, its header included, with its stored name.
+QList<QPair<qint64, QVariant>> nombresDeFilas(int num)
+{
+    QList<QPair<qint64, QVariant>> filas;
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select id, nombreparte from numpgen where num = ? order by id"), {num});
+    for (; !rs.eof(); rs.moveNext())
+        filas << qMakePair(qint64(rs.field(0).toLong()), rs.field(1).value());
+    return filas;
+}
+
+// The other PC's names once each, however many rows of the sheet carry them.
+QList<Cambios::Conflicto> nombresDistintos(const QList<Cambios::Conflicto>& conflictos)
+{
+    QList<Cambios::Conflicto> distintos;
+    for (const Cambios::Conflicto& c : conflictos) {
+        const bool visto = std::any_of(distintos.cbegin(), distintos.cend(),
+                                       [&](const Cambios::Conflicto& d) { return Cambios::iguales(d.otro, c.otro); });
+        if (!visto)
+            distintos << c;
+    }
+    return distintos;
 }
 
 }
@@ -138,6 +167,8 @@ void Asistencia::CargarCursosParte()
                                     "order by codcurso is null, orden, id limit 1"),
                      {NumParteActual});
         Text1->setText(rs.eof() ? QString() : rs.field(0).toText());
+        NombreParteCargado = Text1->text();
+        NombresFilasParte = nombresDeFilas(NumParteActual);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -172,19 +203,54 @@ void Asistencia::RefrescarCursosParte(int num)
     }
 }
 
+// Only a name changed on this PC is written, and only on the rows no other PC
+// renamed since the load; a row added meanwhile counts as loaded with the
+// name shown. A rename met on the other PC writes nothing and is named.
 void Asistencia::guardarNombreParte()
 {
     if (Combo2->currentText().isEmpty()) {
         informar(QStringLiteral("Debe Seleccionar un número de pate para guardar su nombre"));
         return;
     }
+    const int num = numeroParte();
+    Cambios::Resultado r;
+    bool sinParte = false;
     try {
         Transaction t(base());
-        Fila::modificarPor(base(), Tabla, QStringLiteral("num"), numeroParte(),
-                           {{QStringLiteral("nombreparte"), Text1->text()}});
+        Cambios cambios(Tabla, QStringLiteral("id"));
+        const auto ahora = nombresDeFilas(num);
+        sinParte = ahora.isEmpty();
+        for (const auto& fila : ahora) {
+            const auto cargada = std::find_if(NombresFilasParte.cbegin(), NombresFilasParte.cend(),
+                                              [&](const auto& f) { return f.first == fila.first; });
+            cambios.cargada(fila.first, NombreParte,
+                            cargada == NombresFilasParte.cend() ? QVariant(NombreParteCargado) : cargada->second,
+                            NombreParteCargado);
+            cambios.actual(fila.first, NombreParte, Text1->text());
+        }
+        if (!sinParte)
+            r = cambios.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
         t.commit();
+        // Refused, the other PC's name counts as loaded, so saving again replaces it knowingly.
+        NombresFilasParte = nombresDeFilas(num);
+        if (r.conflictos.isEmpty())
+            NombreParteCargado = Text1->text();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return;
+    }
+    if (sinParte) {
+        informar(QStringLiteral("No se ha guardado el nombre: otra terminal eliminó el Parte General número ")
+                 + QString::number(num) + QStringLiteral("."));
+        return;
+    }
+    if (!r.conflictos.isEmpty()) {
+        informar(QStringLiteral("No se ha guardado el nombre del parte: otra terminal lo cambió después de que se "
+                                "cargó en esta:\n")
+                 + Cambios::detalle(nombresDistintos(r.conflictos), [&](const QVariant&) { return tituloParte(num); },
+                                    [](const QString&) { return QStringLiteral("Nombre Parte"); })
+                 + QStringLiteral("\nSi guarda de nuevo, el nombre de esta terminal reemplazará al de la otra; si "
+                                  "vuelve a seleccionar el parte, verá el de la otra."));
         return;
     }
     informar(QStringLiteral("Se ha guardado el nombre del parte"));

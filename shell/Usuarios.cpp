@@ -23,6 +23,7 @@ namespace {
 
 const QString Titulo = QStringLiteral("Atención");
 const QString Administrador = QStringLiteral("Administrador");
+const QString Contras = QStringLiteral("contras");
 
 // The key of the row of the last successful login; it belongs to
 // UsuarioActivo and counts only while that is set.
@@ -249,9 +250,19 @@ void Usuarios::modifica()
         avisar(QStringLiteral("No existen Usuarios para Modificar Contraseña"));
         return;
     }
+    const qint64 id = fila->data(1, Qt::UserRole).toLongLong();
+    try {
+        Recordset pass(Module1::BaseDatos);
+        pass.openQuery(QStringLiteral("select contras from Pass where idUsuario=?"), {id});
+        const Valores guardada{{Contras, pass.eof() ? QVariant() : pass.field(Contras).value()}};
+        claveCargada_.cargar(guardada, guardada);
+    } catch (const DbError& e) {
+        MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return;
+    }
     ModoEdicionUsuario = true;
     ModoCambioClave = true;
-    idCambio_ = fila->data(1, Qt::UserRole).toLongLong();
+    idCambio_ = id;
     Text1->setText(fila->text(2));
     Text1->setEnabled(false);
     tomar(Disposicion::CambioClave);
@@ -381,20 +392,26 @@ void Usuarios::guardar()
     Text1->setEnabled(true);
 }
 
+// A hash tells the user nothing, so another PC's new password is refused by
+// name only; accepting again replaces it knowingly.
 bool Usuarios::guardarClave()
 {
+    Cambios::Resultado r;
     try {
-        Recordset pass(Module1::BaseDatos);
-        pass.openQuery(QStringLiteral("select * from Pass where idUsuario=?"), {idCambio_});
-        if (pass.eof()) {
-            avisar(QStringLiteral("El usuario ya no existe en la base de datos"));
-            return false;
-        }
-        pass.edit();
-        pass.setField(QStringLiteral("contras"), Clave::cifrar(Text2->text()));
-        pass.update();
+        r = claveCargada_.guardar(Module1::BaseDatos, idCambio_, {{Contras, Clave::cifrar(Text2->text())}});
     } catch (const DbError& e) {
         MsgBox(e.text(), QMessageBox::Critical, QMessageBox::Ok, Titulo);
+        return false;
+    }
+    if (!r.borradas.isEmpty()) {
+        avisar(QStringLiteral("El usuario ya no existe en la base de datos"));
+        return false;
+    }
+    if (!r.conflictos.isEmpty()) {
+        avisar(QStringLiteral("No se ha guardado la contraseña: otra terminal cambió la contraseña de este usuario "
+                              "después de que se cargó en esta.\nSi acepta de nuevo, la contraseña escrita aquí "
+                              "reemplazará a la de la otra terminal."));
+        Aceptar->setFocus();
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/RegistroCargado.h"
 
 class QLabel;
 class QLineEdit;
@@ -58,4 +59,7 @@ private:
     bool ModoEdicionUsuario = false;
     bool ModoCambioClave = false;
     qint64 idCambio_ = 0;
+    // The password hash stored when "Modifica" was pressed, so another PC's
+    // change since then is refused rather than overwritten.
+    RegistroCargado claveCargada_{QStringLiteral("Pass"), QStringLiteral("idUsuario")};
 };

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -219,6 +220,7 @@ private slots:
         agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("Secreto")));
         QWidget* w = abrir();
         QVERIFY(!enLista(w));
+        const QPointer<QWidget> primera(w);
         const int hashes = Clave::derivaciones();
         completar(w, nombre, clave, QString());
         // Known or unknown, a name costs one hash: the time tells nothing.
@@ -229,7 +231,8 @@ private slots:
         if (valido) {
             QVERIFY(app.mensajes.isEmpty());
             QCOMPARE(Module1::UsuarioActivo, nombre);
-            QVERIFY(despues != w);
+            // The login window is gone; a new one may take its address.
+            QVERIFY(primera.isNull());
             QVERIFY(enLista(despues));
             QCOMPARE(listados(despues), QStringList{"Ana"});
         } else {
