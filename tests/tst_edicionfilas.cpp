@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
@@ -30,16 +31,6 @@ struct Escena {
     QString consulta;
     QStringList columnas;
 };
-
-// A save refused for a field the other PC changed, with its one line.
-QString rechazo(const QString& linea)
-{
-    return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
-                          "cargaron en esta:\n")
-        + linea
-        + QStringLiteral("\nSi guarda de nuevo, los valores de esta terminal reemplazarán a los de la otra; si "
-                         "cancela, vuelva a seleccionarlo para ver los de la otra.");
-}
 
 // The first row of a list chosen with a click, and the button that edits it.
 void modificarPrimera(QWidget* w, const QString& lista, const QString& boton)
@@ -204,7 +195,7 @@ private slots:
             << QStringList{"PÉREZ Juan Carlos", "Director", "Nivel Medio"};
         QTest::newRow("autoridades, el mismo campo")
             << "autoridades" << "update autoridades set nombreyape = 'PEREZ Juan José', cargo = 'Vicedirector'"
-            << QStringList{rechazo("PEREZ Juan - Nombre y Apellido: la otra terminal guardó \"PEREZ Juan José\"; en "
+            << QStringList{rechazoPorOtraTerminal("PEREZ Juan - Nombre y Apellido: la otra terminal guardó \"PEREZ Juan José\"; en "
                                    "esta figura \"PÉREZ Juan Carlos\".")}
             << QStringList{"PEREZ Juan José", "Vicedirector", "Secretaría"};
 
@@ -214,7 +205,7 @@ private slots:
             << QStringList{"Secundaria Básica", "Bachiller en Economía", "1"};
         QTest::newRow("secciones, el mismo campo")
             << "secciones" << "update secciones set modalidad1 = 'Técnica'"
-            << QStringList{rechazo("Secundaria - Modalidad 1 de la Sec.: la otra terminal guardó \"Técnica\"; en "
+            << QStringList{rechazoPorOtraTerminal("Secundaria - Modalidad 1 de la Sec.: la otra terminal guardó \"Técnica\"; en "
                                    "esta figura \"Bachiller en Economía\".")}
             << QStringList{"Secundaria", "Técnica", "0"};
 
@@ -224,7 +215,7 @@ private slots:
             << QStringList{"2027-03-01", "2027-06-15", "2027-06-01"};
         QTest::newRow("períodos, el mismo campo")
             << "periodos" << "update secciones set fin1tr = '2027-06-10', inicio1tr = '2027-03-02'"
-            << QStringList{rechazo("Secundaria - Primer Trimestre (finalización): la otra terminal guardó "
+            << QStringList{rechazoPorOtraTerminal("Secundaria - Primer Trimestre (finalización): la otra terminal guardó "
                                    "\"10/06/2027\"; en esta figura \"15/06/2027\".")}
             << QStringList{"2027-03-02", "2027-06-10", ""};
 
@@ -233,7 +224,7 @@ private slots:
             << QStringList{"Primero A Bachiller", "Tarde", "Primero A Bachiller", "Tarde", "Lengua"};
         QTest::newRow("cursos, el mismo campo")
             << "cursos" << "update cursos set descrip = 'Primero A Técnico'"
-            << QStringList{rechazo("Primero A - Descripcion del Curso: la otra terminal guardó \"Primero A Técnico\"; "
+            << QStringList{rechazoPorOtraTerminal("Primero A - Descripcion del Curso: la otra terminal guardó \"Primero A Técnico\"; "
                                    "en esta figura \"Primero A Bachiller\".")}
             << QStringList{"Primero A Técnico", "Mañana", "Primero A", "Mañana", "Lengua"};
 
@@ -243,7 +234,7 @@ private slots:
             << QStringList{"Lengua y Literatura", "Lengua y Lit.", "Lengua y Literatura", "Lengua y Lit."};
         QTest::newRow("asignaturas, el mismo campo")
             << "asignaturas" << "update materias set materia = 'Lengua I'"
-            << QStringList{rechazo("Lengua - Nombre Asignatura: la otra terminal guardó \"Lengua I\"; en esta figura "
+            << QStringList{rechazoPorOtraTerminal("Lengua - Nombre Asignatura: la otra terminal guardó \"Lengua I\"; en esta figura "
                                    "\"Lengua y Literatura\".")}
             << QStringList{"Lengua I", "Leng.", "Lengua", "Leng."};
 
@@ -252,13 +243,13 @@ private slots:
             << QStringList{"8:05", "Entrada turno mañana", "Dirección", "1"};
         QTest::newRow("timbres, el mismo campo")
             << "timbre" << "update HoraAlarm set mensaje = 'Ingreso', activo = 0 where id = 1"
-            << QStringList{rechazo("Aviso/Alarma N°1 - Mensaje: la otra terminal guardó \"Ingreso\"; en esta figura "
+            << QStringList{rechazoPorOtraTerminal("Aviso/Alarma N°1 - Mensaje: la otra terminal guardó \"Ingreso\"; en esta figura "
                                    "\"Entrada turno mañana\".")}
             << QStringList{"8:05", "Ingreso", "Preceptoría", "0"};
         // "Nueva" takes the first free line, which the other PC took meanwhile.
         QTest::newRow("timbres, la misma línea libre")
             << "timbre nuevo" << "update HoraAlarm set hora = '10:00', mensaje = 'Recreo' where id = 1"
-            << QStringList{rechazo("Aviso/Alarma N°1 - Hora: la otra terminal guardó \"10:00\"; en esta figura "
+            << QStringList{rechazoPorOtraTerminal("Aviso/Alarma N°1 - Hora: la otra terminal guardó \"10:00\"; en esta figura "
                                    "\"07:30\".\n"
                                    "Aviso/Alarma N°1 - Mensaje: la otra terminal guardó \"Recreo\"; en esta figura "
                                    "\"Entrada\".")}

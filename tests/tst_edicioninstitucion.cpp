@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
@@ -26,15 +27,6 @@ struct Escena {
     QString consulta;
     QStringList columnas;
 };
-
-QString rechazo(const QString& linea)
-{
-    return QStringLiteral("No se ha guardado ningún cambio: otra terminal modificó estos datos después de que se "
-                          "cargaron en esta:\n")
-        + linea
-        + QStringLiteral("\nSi guarda de nuevo, los valores de esta terminal reemplazarán a los de la otra; si "
-                         "cancela, vuelva a seleccionarlo para ver los de la otra.");
-}
 
 const QString Exito = QStringLiteral("Se han Agregado/Modificado las Asignaturas con éxito");
 
@@ -109,7 +101,7 @@ private slots:
         QTest::newRow("institución, el mismo campo")
             << "institución"
             << QStringList{"UPDATE Licencia SET localidad = 'Río Ceballos', reservado5 = '351 4222222'"}
-            << QStringList{rechazo("Datos de la Institución - Localidad: la otra terminal guardó \"Río Ceballos\"; en "
+            << QStringList{rechazoPorOtraTerminal("Datos de la Institución - Localidad: la otra terminal guardó \"Río Ceballos\"; en "
                                    "esta figura \"Villa Allende\".")}
             << QStringList{"Escuela Normal", "San Martín", "450", "Río Ceballos", "351 4222222"}
             << QStringList{"Escuela Normal", "San Martín", "450", "Villa Allende", "351 4222222"};
@@ -124,7 +116,7 @@ private slots:
             << "asignaturas del curso"
             << QStringList{"UPDATE asignamat SET docente = 'GOMEZ Ana Laura' WHERE ordenmat = 1",
                            "UPDATE asignamat SET docente = 'PAZ Luis Alberto' WHERE ordenmat = 2"}
-            << QStringList{rechazo("N° Orden 1 - Docente: la otra terminal guardó \"GOMEZ Ana Laura\"; en esta figura "
+            << QStringList{rechazoPorOtraTerminal("N° Orden 1 - Docente: la otra terminal guardó \"GOMEZ Ana Laura\"; en esta figura "
                                    "\"GÓMEZ Ana María\".")}
             << QStringList{"GOMEZ Ana Laura", "1", "Historia", "PAZ Luis Alberto"}
             << QStringList{"GÓMEZ Ana María", "1", "Historia", "PAZ Luis Alberto"};
