@@ -34,25 +34,8 @@ CajaFecha::CajaFecha(QWidget* parent) : CajaFecha(QDate::currentDate(), parent) 
 
 QList<CajaFecha::Parte> CajaFecha::partes() const
 {
-    const QString formato = displayFormat();
-    QList<Parte> lista;
-    for (int i = 0; i < formato.size();) {
-        const QChar letra = formato.at(i);
-        int fin = i;
-        while (fin < formato.size() && formato.at(fin) == letra)
-            ++fin;
-        const int largo = fin - i;
-        const bool parte = letra == QLatin1Char('d') || letra == QLatin1Char('M') || letra == QLatin1Char('y');
-        if (parte) {
-            if (largo != (letra == QLatin1Char('y') ? 4 : 2))
-                return {};
-            lista.append({i, largo});
-        } else if (letra.isLetter()) {
-            return {};
-        }
-        i = fin;
-    }
-    return lista;
+    // Day, month and year of "dd/MM/yyyy".
+    return {{0, 2}, {3, 2}, {6, 4}};
 }
 
 int CajaFecha::donde() const
@@ -98,7 +81,7 @@ QDate CajaFecha::fechaDe(const QString& texto) const
 
 bool CajaFecha::muestraFecha() const
 {
-    return partes().isEmpty() || text() == date().toString(displayFormat());
+    return text() == date().toString(displayFormat());
 }
 
 Controles::Requisito CajaFecha::existe()
@@ -130,8 +113,7 @@ Controles::Requisito CajaFecha::existenEn(QWidget* ventana)
 
 QValidator::State CajaFecha::validate(QString& texto, int& posicion) const
 {
-    if (partes().isEmpty())
-        return QDateEdit::validate(texto, posicion);
+    Q_UNUSED(posicion);
     if (!enMascara(texto))
         return QValidator::Invalid;
     return fechaDe(texto).isValid() ? QValidator::Acceptable : QValidator::Intermediate;
@@ -139,14 +121,14 @@ QValidator::State CajaFecha::validate(QString& texto, int& posicion) const
 
 void CajaFecha::fixup(QString& texto) const
 {
-    if (partes().isEmpty() || !enMascara(texto))
+    if (!enMascara(texto))
         QDateEdit::fixup(texto);
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
     const QList<Parte> lista = partes();
-    if (lista.isEmpty() || isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return QDateEdit::keyPressEvent(evento);
     const QString tecla = evento->text();
     const int parte = parteEn(donde());
@@ -304,8 +286,6 @@ void CajaFecha::restaurar(const QString& texto)
 bool CajaFecha::focusNextPrevChild(bool siguiente)
 {
     const QList<Parte> lista = partes();
-    if (lista.isEmpty())
-        return QDateEdit::focusNextPrevChild(siguiente);
     const int parte = parteEn(donde());
     completar(parte);
     tomar();
@@ -325,15 +305,14 @@ void CajaFecha::focusOutEvent(QFocusEvent* evento)
     const QString tecleado = text();
     QDateEdit::focusOutEvent(evento);
     // Leaving shows the date held again: the box keeps what was typed.
-    if (!lista.isEmpty())
-        restaurar(tecleado);
+    restaurar(tecleado);
 }
 
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
     const QString tecleado = text();
     QDateEdit::focusInEvent(evento);
-    if (partes().isEmpty() || text() == tecleado)
+    if (text() == tecleado)
         return;
     restaurar(tecleado);
     if (evento->reason() == Qt::TabFocusReason)
@@ -345,7 +324,7 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
     // A click into the text selects the part under it, to be typed over.
-    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease && !partes().isEmpty()
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease
         && !lineEdit()->hasSelectedText())
         elegir(parteEn(lineEdit()->cursorPosition()));
     return QDateEdit::eventFilter(objeto, evento);

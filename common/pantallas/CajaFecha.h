@@ -4,8 +4,8 @@
 
 #include <QDateEdit>
 
-// The one date box. Its text is a mask ("dd/mm/aaaa", or "mm/aaaa" for a
-// month) that the digits fill one by one over whatever it showed, and it is
+// The one date box. Its text is a mask ("dd/mm/aaaa") that the digits fill
+// one by one over whatever it showed, and it is
 // read as a whole: the box holds the date typed once the text is complete,
 // exists and has a year from 1900 to 2100. Until then date() keeps the date
 // held before and the text stays as typed, also after leaving, so whatever
@@ -44,7 +44,7 @@ private:
         int inicio;
         int largo;
     };
-    // The parts of the mask, or none when the display format is not one.
+    // The day, month and year of the mask, where each starts and how long.
     QList<Parte> partes() const;
     // Where a key acts: the selection's start, or the cursor.
     int donde() const;
