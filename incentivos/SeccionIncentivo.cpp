@@ -298,9 +298,8 @@ void SeccionIncentivo::modificar()
     legajoEnCambio_ = ListaReporte::id(fila);
     docenteEnCambio_ = ListIncent[0]->valor(fila, QStringLiteral("nombrescompletos")).toString();
     const auto mostrado = Moneda::leerImporte(Text5->text());
-    montoCargado_.vaciar();
-    montoCargado_.cargada(legajoEnCambio_, QStringLiteral("monto"), ListIncent[0]->valor(fila, QStringLiteral("monto")),
-                          mostrado ? Moneda::valorGuardado(*mostrado) : QVariant());
+    montoCargado_.cargar({{QStringLiteral("monto"), ListIncent[0]->valor(fila, QStringLiteral("monto"))}},
+                         {{QStringLiteral("monto"), mostrado ? Moneda::valorGuardado(*mostrado) : QVariant()}});
     MsgBox(QStringLiteral("Debe modificar el/los monto/s en el cuadro rojo de la derecha y presionar actualizar"),
            QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Mensaje"));
 }
@@ -331,21 +330,12 @@ void SeccionIncentivo::actualizar()
     panelNomina_->show();
 }
 
-// What to tell once the transaction is over, or empty when the amount was
-// written or left as loaded.
+// What to tell, or empty when the amount was written or left as loaded.
 QString SeccionIncentivo::escribirMonto(const QVariant& monto)
 {
-    Transaction t(base());
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo from docentealiq where legajo = ?"), {legajoEnCambio_});
-    if (rs.eof())
-        return YaNoEsta;
-    montoCargado_.actual(legajoEnCambio_, QStringLiteral("monto"), monto);
-    const Cambios::Resultado r = montoCargado_.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
-    t.commit();
-    return r.conflictos.isEmpty()
-        ? QString()
-        : RegistroCargado::aviso(r, docenteEnCambio_, [](const QString&) { return QStringLiteral("Monto 1 Liq. ($)"); });
+    return montoCargado_.guardarORechazar(
+        base(), legajoEnCambio_, {{QStringLiteral("monto"), monto}}, docenteEnCambio_,
+        [](const QString&) { return QStringLiteral("Monto 1 Liq. ($)"); }, YaNoEsta);
 }
 
 void SeccionIncentivo::eliminar()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/datos/Cambios.h"
+#include "common/pantallas/RegistroCargado.h"
 
 #include <QGroupBox>
 
@@ -68,5 +68,5 @@ private:
     qint64 legajoEnCambio_ = 0;
     QString docenteEnCambio_;
     // The amount as the list showed it, so a change only replaces that one.
-    Cambios montoCargado_{QStringLiteral("docentealiq"), QStringLiteral("legajo")};
+    RegistroCargado montoCargado_{QStringLiteral("docentealiq"), QStringLiteral("legajo")};
 };
