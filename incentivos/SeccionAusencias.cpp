@@ -459,7 +459,10 @@ bool SeccionAusencias::escribir(const Docente& docente, const QVariant& habiles)
             informar(QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente"));
             return true;
         }
-        rechazo = modificarCargada(valores(docente, habiles));
+        // Only the fields changed here are written; one another PC changed
+        // too is named instead.
+        rechazo = cargada_.guardarORechazar(base(), CodInasistencia, valores(docente, habiles), nombreCargado_,
+                                            leyenda, YaNoExiste);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
@@ -479,16 +482,4 @@ bool SeccionAusencias::escribir(const Docente& docente, const QVariant& habiles)
     CargarInasistencias();
     informar(QStringLiteral("La Inasistencia ha sido Modificada satisfactoriamente"));
     return true;
-}
-
-// Writes only the fields changed on this PC; the refusal to tell, or empty
-// when the changes were written.
-QString SeccionAusencias::modificarCargada(const Valores& valores)
-{
-    Transaction t(base());
-    const QString rechazo =
-        cargada_.guardarORechazar(base(), CodInasistencia, valores, nombreCargado_, leyenda, YaNoExiste);
-    if (rechazo.isEmpty())
-        t.commit();
-    return rechazo;
 }

@@ -53,7 +53,6 @@ private:
     bool leerHabiles(QVariant& habiles) const;
     Valores valores(const Docente& docente, const QVariant& habiles) const;
     bool escribir(const Docente& docente, const QVariant& habiles);
-    QString modificarCargada(const Valores& valores);
 
     ListaReporte* ListView1 = nullptr;
     QStackedWidget* vista_ = nullptr;

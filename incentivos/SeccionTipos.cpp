@@ -210,7 +210,10 @@ bool SeccionTipos::escribir()
             informar(QStringLiteral("El Tipo de Inasistencia ha sido Creado"));
             return true;
         }
-        rechazo = modificarCargado();
+        // Only the wording changed here is written; one another PC changed
+        // too is named instead.
+        rechazo = cargado_.guardarORechazar(base(), CodTipo, Enlace::valores(enlaces()), causalCargada_, enlaces(),
+                                            YaNoExiste);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
@@ -229,16 +232,4 @@ bool SeccionTipos::escribir()
     }
     informar(QStringLiteral("El Tipo de Inasistencia ha sido Modificado"));
     return true;
-}
-
-// Writes the type's wording unless another PC changed it since the load; the
-// refusal to tell, or empty when written.
-QString SeccionTipos::modificarCargado()
-{
-    Transaction t(base());
-    const QString rechazo = cargado_.guardarORechazar(base(), CodTipo, Enlace::valores(enlaces()), causalCargada_,
-                                                      enlaces(), YaNoExiste);
-    if (rechazo.isEmpty())
-        t.commit();
-    return rechazo;
 }

@@ -31,7 +31,6 @@ private:
     void guardar();
     bool escribir();
     QList<Enlace> enlaces() const;
-    QString modificarCargado();
 
     ListaReporte* ListaInasDoc = nullptr;
     QStackedWidget* vista_ = nullptr;

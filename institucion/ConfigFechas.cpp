@@ -115,11 +115,8 @@ void ConfigFechas::guardar()
         return;
     QString rechazo;
     try {
-        Transaction t(Module1::BaseDatos);
         rechazo = cargada_.guardarORechazar(Module1::BaseDatos, idSeccion_, fechas(), TituloSec->text(), nombreFecha,
                                             QStringLiteral("La sección ya no existe; no se han guardado los períodos."));
-        if (rechazo.isEmpty())
-            t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;

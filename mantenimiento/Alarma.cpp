@@ -490,14 +490,11 @@ void Alarma::asignar()
     // A free line taken by "Nueva" may have been taken by another PC too.
     QString rechazo;
     try {
-        Transaction t(Module1::BaseDatos);
         const QString numero = QString::number(idEditado);
         rechazo = editada_.guardarORechazar(
             Module1::BaseDatos, idEditado, valores(), QStringLiteral("Aviso/Alarma N°") + numero,
             [this](const QString& columna) { return nombreCampo(columna); },
             QStringLiteral("No existe el Aviso/Alarma N°") + numero + QStringLiteral("; no se ha guardado."));
-        if (rechazo.isEmpty())
-            t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;

@@ -194,12 +194,8 @@ QString ListaPanel::escribir()
         Fila::agregar(db, tabla_, valores());
         return {};
     }
-    Transaction t(db);
-    const QString rechazo = cargado_.guardarORechazar(db, idModificado_, valores(), nombreModificado_, enlaces_,
-                                                      textos_.modificadoYaNoEsta);
-    if (rechazo.isEmpty())
-        t.commit();
-    return rechazo;
+    return cargado_.guardarORechazar(db, idModificado_, valores(), nombreModificado_, enlaces_,
+                                     textos_.modificadoYaNoEsta);
 }
 
 bool ListaPanel::guardar()
