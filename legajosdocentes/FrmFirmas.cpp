@@ -21,6 +21,13 @@
 
 using namespace Firmas;
 
+namespace {
+
+const QString LibroInexistente =
+    QStringLiteral("Libro Inexistente. Por favor cancele y elija un libro válido para  modificar.");
+
+}
+
 FrmFirmas::FrmFirmas(QWidget* parent)
     : Pantalla(QStringLiteral("FrmFirmas"), parent)
 {
@@ -216,8 +223,7 @@ void FrmFirmas::modificarNombre()
     ModoRenombrar = true;
     // The name the bar shows is the one read with the book.
     libroRenombrado_ = Combo1->currentText().trimmed().toInt();
-    nombreLibro_.vaciar();
-    nombreLibro_.cargada(libroRenombrado_, QStringLiteral("NombreLibro"), Text1->text());
+    cargarNombreLibro(Text1->text());
     OcultarVistasPrevias();
 }
 
@@ -257,15 +263,13 @@ void FrmFirmas::guardarLibro()
             HabilitarLibros();
         } else {
             if (rs.eof()) {
-                MsgBox(QStringLiteral("Libro Inexistente. Por favor cancele y elija un libro válido para  modificar."),
-                       QMessageBox::Information, QMessageBox::Ok, Atencion);
+                MsgBox(LibroInexistente, QMessageBox::Information, QMessageBox::Ok, Atencion);
                 return;
             }
             // Another number typed into the bar: that book's name as it is now.
             if (numero != libroRenombrado_) {
                 libroRenombrado_ = numero;
-                nombreLibro_.vaciar();
-                nombreLibro_.cargada(numero, QStringLiteral("NombreLibro"), rs.field(1).value());
+                cargarNombreLibro(rs.field(1).value());
             }
             rechazo = renombrarLibro(numero, nombre, guardado);
         }
@@ -300,16 +304,21 @@ void FrmFirmas::guardarLibro()
 // book has now (the other PC's when this one left it as read).
 QString FrmFirmas::renombrarLibro(int numero, const QString& nombre, QString& guardado)
 {
-    nombreLibro_.actual(numero, QStringLiteral("NombreLibro"), nombre);
-    const Cambios::Resultado r = nombreLibro_.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
-    if (r.conflictos.isEmpty()) {
+    const QString rechazo = nombreLibro_.guardarORechazar(
+        base(), numero, {{QStringLiteral("NombreLibro"), nombre}}, QStringLiteral("Libro N° %1").arg(numero),
+        [](const QString&) { return QStringLiteral("Nombre del Libro (Generalmente la Sección)"); }, LibroInexistente);
+    if (rechazo.isEmpty()) {
         Recordset rs(base());
         rs.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? limit 1"), {numero});
         guardado = rs.field(0).toText();
-        return {};
     }
-    return RegistroCargado::aviso(r, QStringLiteral("Libro N° %1").arg(numero),
-                                  [](const QString&) { return QStringLiteral("Nombre del Libro (Generalmente la Sección)"); });
+    return rechazo;
+}
+
+void FrmFirmas::cargarNombreLibro(const QVariant& nombre)
+{
+    const Valores leido{{QStringLiteral("NombreLibro"), nombre}};
+    nombreLibro_.cargar(leido, leido);
 }
 
 void FrmFirmas::cancelarLibro()

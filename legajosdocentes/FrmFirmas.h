@@ -68,6 +68,8 @@ private:
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
     QString renombrarLibro(int numero, const QString& nombre, QString& guardado);
+    // The book's name as read, which its rename compares against.
+    void cargarNombreLibro(const QVariant& nombre);
     void cerrarEditores();
     void recargarListas();
 
@@ -130,7 +132,7 @@ private:
     // The line passed to leave, as it was before.
     RegistroCargado licenciaCargada_{QStringLiteral("firmas"), QStringLiteral("id")};
     // The name of the book being renamed, as the bar showed it.
-    Cambios nombreLibro_{QStringLiteral("firmas"), QStringLiteral("LF")};
+    RegistroCargado nombreLibro_{QStringLiteral("firmas"), QStringLiteral("LF")};
     int libroRenombrado_ = 0;
 
     // Leave.
