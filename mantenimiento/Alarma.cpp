@@ -327,6 +327,7 @@ void Alarma::mostrarLista()
     for (QAction* a : {accionNueva, accionModifica, accionElimina})
         a->setEnabled(true);
 }
+
 Valores Alarma::valores() const
 {
     Valores v{{QStringLiteral("hora"), Hora->text() + QLatin1Char(':') + Min->text()}};
