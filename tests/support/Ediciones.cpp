@@ -373,10 +373,7 @@ QHash<QString, Edicion> registro()
                   Pantallas::mostrarModal(new Usuarios);
                   QWidget* w = pantalla(QStringLiteral("Usuarios"));
                   editar(w, {"Text1=Ana", "Text2=vieja", "Aceptar"});
-                  for (int i = 0; i < 4; ++i) {
-                      QCoreApplication::processEvents();
-                      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                  }
+                  asentar();
                   w = pantalla(QStringLiteral("Usuarios"));
                   clic(w, QStringLiteral("Modifica"));
                   return w;

@@ -201,6 +201,14 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
     teclear(texto);
 }
 
+void asentar()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto)
 {
     auto* c = control<QComboBox>(raiz, combo);

@@ -74,6 +74,10 @@ void elegir(QWidget* raiz, const QString& combo, const QString& texto);
 // one for an empty text).
 void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto);
 
+// Lets queued calls and deferred deletions run, as the event loop does
+// between two actions of the user.
+void asentar();
+
 // Runs accion on the next modal window that opens (from a timer), so a test
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);
