@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -56,6 +57,24 @@ void renumerar(int num)
     for (int k = 0; k < ids.size(); ++k)
         Fila::modificar(base(), Tabla, ids.at(k), {{QStringLiteral("orden"), k + 1}});
     t.commit();
+}
+
+// The course's place in the numbered sheet, swapped with the one above
+// unless it is first; none when the course is no longer in the sheet.
+std::optional<int> subirUnLugar(int num, qint64 idCurso)
+{
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select orden from numpgen where num = ? and idCurso = ? and codcurso is not null"),
+                 {num, idCurso});
+    if (rs.eof())
+        return std::nullopt;
+    const int p = rs.field(0).toInt();
+    if (p > 1) {
+        base().exec(QStringLiteral("update numpgen set orden = ? where num = ? and orden = ? and codcurso is not null"),
+                    {p, num, p - 1});
+        base().exec(QStringLiteral("update numpgen set orden = ? where num = ? and idCurso = ?"), {p - 1, num, idCurso});
+    }
+    return p;
 }
 
 QString tituloParte(int num)
@@ -346,33 +365,37 @@ void Asistencia::RenumerarCursosParte()
     }
 }
 
-// The list's position is the order once the sheet is numbered 1, 2, 3...,
-// so the swap holds even where the numbering was changed by hand.
+// The course goes one place up from where it is when the write begins, the
+// sheet numbered 1, 2, 3... first, so the swap holds even where the numbering
+// was changed by hand, and two PCs moving courses at once never give two
+// courses one number.
 void Asistencia::subirOrden()
 {
     QTreeWidgetItem* fila = cursoDelParte(QStringLiteral("No existen cursos para Ordenar."));
     if (!fila)
         return;
-    const int p = CursosPG->valor(fila, QStringLiteral("n")).toInt();
-    if (p == 1) {
-        informar(QStringLiteral("El curso no puede subir de orden, está en Primer Lugar"));
+    const QString primerLugar = QStringLiteral("El curso no puede subir de orden, está en Primer Lugar");
+    if (CursosPG->valor(fila, QStringLiteral("n")).toInt() == 1) {
+        informar(primerLugar);
         return;
     }
     if (MsgBox(QStringLiteral("¿ESTA SEGURO DE cambiar el Orden el CURSO ?\n\n") + cursoDeFila(CursosPG, fila),
                QMessageBox::Information, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
         != QMessageBox::Yes)
         return;
-    const qint64 idCurso = ListaReporte::id(fila);
+    std::optional<int> lugar;
     try {
         Transaction t(base());
         renumerar(NumParteActual);
-        base().exec(QStringLiteral("update numpgen set orden = ? where num = ? and orden = ? and codcurso is not null"),
-                    {p, NumParteActual, p - 1});
-        base().exec(QStringLiteral("update numpgen set orden = ? where idCurso = ?"), {p - 1, idCurso});
+        lugar = subirUnLugar(NumParteActual, ListaReporte::id(fila));
         t.commit();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
+    if (!lugar)
+        informar(QStringLiteral("El curso ya no está en el parte: otra terminal lo quitó."));
+    else if (*lugar == 1)
+        informar(primerLugar);
     ActualizarTrasGuardar([this] { CargarCursosParte(); }, CursosDelParte);
 }

@@ -311,7 +311,9 @@ void SeccionIncentivo::actualizar()
         try {
             rechazo = escribirMonto(Moneda::valorGuardado(*importe));
         } catch (const DbError& e) {
+            // Nothing written: the amount stays in the red box for the retry.
             MostrarErrorBase(e);
+            return;
         }
     } else {
         MsgBox(QStringLiteral("Debe cargar un valor numerico para modificar"), QMessageBox::Information,

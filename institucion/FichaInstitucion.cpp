@@ -136,20 +136,22 @@ QString FichaInstitucion::guardar(const FichaInstitucion& nueva)
 
     Database& db = Module1::BaseDatos;
     QString rechazo;
+    bool agregada = false;
     {
         Transaction t(db);
         const QVariant fila = filaLicencia(db);
-        if (fila.isNull()) {
+        agregada = fila.isNull();
+        if (agregada)
             escribirCambiadas(db, cambiadas);
-            registro.cargar(cambiadas, valores);
-        } else {
+        else
             rechazo = registro.guardarORechazar(db, fila, valores, QStringLiteral("Datos de la Institución"),
                                                 nombreCampo, QString());
-        }
         t.commit();
     }
     if (!rechazo.isEmpty())
         return rechazo;
+    if (agregada)
+        registro.cargar(cambiadas, valores);
 
     const QString rutaAplicacion = RutaBaseAplicacion();
     if (esLaMisma(db, rutaAplicacion)) {

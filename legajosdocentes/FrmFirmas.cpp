@@ -242,26 +242,18 @@ void FrmFirmas::guardarLibro()
     QString rechazo;
     QString guardado;
     try {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select id, NombreLibro from firmas where LF = ?"), {numero});
         if (!ModoRenombrar) {
-            if (!rs.eof()) {
+            if (!crearLibro(numero, nombre)) {
                 MsgBox(QStringLiteral("Libro existente, busque otro numero de Libro"), QMessageBox::Information,
                        QMessageBox::Ok, Atencion);
                 return;
             }
-            Valores cabecera{{QStringLiteral("LF"), numero},
-                             {QStringLiteral("NombreLibro"), nombre},
-                             {QStringLiteral("Legajo"), LegajoCabecera}};
-            for (const QString& c : {QStringLiteral("lic"), QStringLiteral("lun"), QStringLiteral("mar"),
-                                     QStringLiteral("mie"), QStringLiteral("jue"), QStringLiteral("vie"),
-                                     QStringLiteral("sab")})
-                cabecera << qMakePair(c, QVariant(false));
-            Fila::agregar(base(), TablaFirmas, cabecera);
             MsgBox(QStringLiteral("Se ha Creado el nuevo Libro: ") + nombre, QMessageBox::Information,
                    QMessageBox::Ok, Atencion);
             HabilitarLibros();
         } else {
+            Recordset rs(base());
+            rs.openQuery(QStringLiteral("select id, NombreLibro from firmas where LF = ?"), {numero});
             if (rs.eof()) {
                 MsgBox(LibroInexistente, QMessageBox::Information, QMessageBox::Ok, Atencion);
                 return;
@@ -297,6 +289,26 @@ void FrmFirmas::guardarLibro()
     } else {
         recargarListas();
     }
+}
+
+// The book's header line, looked for and added in one write, so two PCs never
+// create one number twice; false, with nothing written, when it exists.
+bool FrmFirmas::crearLibro(int numero, const QString& nombre)
+{
+    Transaction t(base());
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select 1 from firmas where LF = ? limit 1"), {numero});
+    if (!rs.eof())
+        return false;
+    Valores cabecera{{QStringLiteral("LF"), numero},
+                     {QStringLiteral("NombreLibro"), nombre},
+                     {QStringLiteral("Legajo"), LegajoCabecera}};
+    for (const QString& c : {QStringLiteral("lic"), QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mie"),
+                             QStringLiteral("jue"), QStringLiteral("vie"), QStringLiteral("sab")})
+        cabecera << qMakePair(c, QVariant(false));
+    Fila::agregar(base(), TablaFirmas, cabecera);
+    t.commit();
+    return true;
 }
 
 // Every line of the book takes the new name, unless another PC renamed the

@@ -67,6 +67,7 @@ private:
     void cancelarLibro();
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
+    bool crearLibro(int numero, const QString& nombre);
     QString renombrarLibro(int numero, const QString& nombre, QString& guardado);
     // The book's name as read, which its rename compares against.
     void cargarNombreLibro(const QVariant& nombre);

@@ -465,8 +465,12 @@ void FrmFirmas::guardarLinea()
         if (!ModoAgregar) {
             rechazo = modificarLinea(*t);
         } else {
-            aplicarOrdenes(OrdenNomina::DesplazarOrdenes(nomina(libroEditor_), *t, OrdenSiguiente));
-            agregarLinea(OrdenNomina::OrdenGuardado(*t, OrdenSiguiente));
+            // The roster as it is inside the write: another PC may have added
+            // a line since the panel opened.
+            const QList<OrdenNomina::Linea> lineas = nomina(libroEditor_);
+            const int siguiente = OrdenNomina::CalcularOrden(lineas);
+            aplicarOrdenes(OrdenNomina::DesplazarOrdenes(lineas, *t, siguiente));
+            agregarLinea(OrdenNomina::OrdenGuardado(*t, siguiente));
         }
         if (rechazo.isEmpty())
             transaccion.commit();

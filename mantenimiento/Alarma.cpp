@@ -336,16 +336,6 @@ Valores Alarma::valores() const
     return v;
 }
 
-// The line being edited as stored, against the panel as it shows it now.
-void Alarma::cargarEditada()
-{
-    Recordset rs(Module1::BaseDatos);
-    if (Fila::abrir(rs, TablaAlarmas, idEditado))
-        editada_.cargar(rs, valores());
-    else
-        editada_.cargarNinguno(valores());
-}
-
 QString Alarma::nombreCampo(const QString& columna) const
 {
     if (columna == QLatin1String("hora"))
@@ -379,12 +369,7 @@ void Alarma::nueva()
 {
     qint64 libre = 0;
     try {
-        Recordset rs(Module1::BaseDatos);
-        rs.openQuery(QStringLiteral("select * from HoraAlarm order by id"));
-        for (; !rs.eof() && libre == 0; rs.moveNext()) {
-            if (rs.field(QStringLiteral("mensaje")).toText().isEmpty())
-                libre = rs.field(QStringLiteral("id")).toLong();
-        }
+        libre = lineaLibre(0);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
@@ -402,17 +387,44 @@ void Alarma::nueva()
     ActivAlarm->setChecked(false);
     GeneralAlarm->setChecked(false);
     idEditado = libre;
+    nueva_ = true;
     NumAlArm->setText(QString::number(idEditado));
     accionElimina->setEnabled(false);
     accionModifica->setEnabled(false);
-    try {
-        cargarEditada();
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
-        return;
-    }
     mostrarPanel();
     alEditar_ = enPanel();
+}
+
+// The line shown while its message is still empty, else the first free one
+// in id order; 0 when none is free.
+qint64 Alarma::lineaLibre(qint64 preferida)
+{
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select id from HoraAlarm where coalesce(mensaje, '') = '' order by id"));
+    qint64 primera = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        const qint64 id = rs.field(0).toLong();
+        if (id == preferida)
+            return id;
+        if (primera == 0)
+            primera = id;
+    }
+    return primera;
+}
+
+// A new bell never replaces another: the free line is taken inside the
+// write, where no other PC can take it too. The line written; 0, with
+// nothing written, when none is free.
+qint64 Alarma::guardarNueva()
+{
+    Database& db = Module1::BaseDatos;
+    Transaction t(db);
+    const qint64 linea = lineaLibre(idEditado);
+    if (linea == 0)
+        return 0;
+    Fila::modificar(db, TablaAlarmas, linea, valores());
+    t.commit();
+    return linea;
 }
 
 void Alarma::modifica()
@@ -426,6 +438,7 @@ void Alarma::modifica()
         return;
     }
     idEditado = rs.field(QStringLiteral("id")).toLong();
+    nueva_ = false;
     NumAlArm->setText(QString::number(idEditado));
     const QString hora = HoraFormateada(rs.field(QStringLiteral("hora")).toText());
     if (!hora.isEmpty()) {
@@ -488,22 +501,37 @@ void Alarma::asignar()
                              QStringLiteral("Debe colocar valor minuto entre 00 y 59")}},
                            Titulo))
         return;
-    // A free line taken by "Nueva" may have been taken by another PC too.
+    const QString numero = QString::number(idEditado);
     QString rechazo;
+    qint64 linea = idEditado;
     try {
-        const QString numero = QString::number(idEditado);
-        rechazo = editada_.guardarORechazar(
-            Module1::BaseDatos, idEditado, valores(), QStringLiteral("Aviso/Alarma N°") + numero,
-            [this](const QString& columna) { return nombreCampo(columna); },
-            QStringLiteral("No existe el Aviso/Alarma N°") + numero + QStringLiteral("; no se ha guardado."));
+        if (nueva_)
+            linea = guardarNueva();
+        else
+            rechazo = editada_.guardarORechazar(
+                Module1::BaseDatos, idEditado, valores(), QStringLiteral("Aviso/Alarma N°") + numero,
+                [this](const QString& columna) { return nombreCampo(columna); },
+                QStringLiteral("No existe el Aviso/Alarma N°") + numero + QStringLiteral("; no se ha guardado."));
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
+    if (linea == 0)
+        rechazo = QStringLiteral("Otra terminal ocupó el Aviso/Alarma N°%1 mientras esta pantalla estaba abierta y no "
+                                 "queda otro libre; no se ha guardado.\nDebe Modificar y/o Eliminar un item para "
+                                 "agregar uno nuevo")
+                      .arg(numero);
     if (!rechazo.isEmpty()) {
         MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, Titulo);
         return;
     }
+    if (linea != idEditado)
+        MsgBox(QStringLiteral("Otra terminal guardó un Aviso/Alarma en el N°%1 mientras esta pantalla estaba "
+                              "abierta.\n\nEl nuevo Aviso/Alarma se guardó en el N°%2.")
+                   .arg(numero)
+                   .arg(linea),
+               QMessageBox::Information, QMessageBox::Ok, Titulo);
+    nueva_ = false;
     emit Avisos::instancia().horariosCambiados();
     CargarAlarmas();
     mostrarLista();

@@ -58,7 +58,8 @@ private:
     Valores enPanel() const;
     // What a save writes: the time as one text, then the bound columns.
     Valores valores() const;
-    void cargarEditada();
+    qint64 lineaLibre(qint64 preferida);
+    qint64 guardarNueva();
     QString nombreCampo(const QString& columna) const;
 
     void nueva();
@@ -77,6 +78,7 @@ private:
     const bool edicion;
     const int indice_;
     qint64 idEditado = 0;
+    bool nueva_ = false;  // the panel holds a new bell, not a stored one
     RegistroCargado editada_{QStringLiteral("HoraAlarm"), QStringLiteral("id")};
     Valores alEditar_;  // the panel as "Nueva" or "Modifica" left it
     int ContadorTimbre = 0;

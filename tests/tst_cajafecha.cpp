@@ -45,17 +45,6 @@ QString unValor(const QString& sql, const QString& columna)
     return filasConsulta(sql, {}, {columna}).value(0).value(0);
 }
 
-// A chooser's first entry with that text picked from its list, as a user would.
-void elegirEnLista(QWidget* w, const QString& combo, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, combo);
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
-    auto* lista = c->findChild<QListView*>();
-    const int i = texto.isEmpty() ? 0 : c->findText(texto);
-    QVERIFY(i >= 0);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(lista->model()->index(i, 0)).center());
-}
-
 // Signature book 1 with one teacher, ALBA Ana, from Monday to Friday.
 void libroDeFirmas()
 {

@@ -400,6 +400,82 @@ private slots:
         rs.openQuery(QStringLiteral("SELECT count(*) FROM personas"));
         QCOMPARE(rs.field(0).toInt(), 0);
     }
+
+    // What a save remembers of having written waits for the outermost commit:
+    // run by it, in order; dropped by the rollback of the level it was given
+    // in, a commit the file refuses included; never for an owner gone by then.
+    void trasConfirmar_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::addColumn<QStringList>("corridos");
+        QTest::newRow("sin transacción") << "suelta" << QStringList{"a"};
+        QTest::newRow("confirmada") << "confirmada" << QStringList{"a", "b"};
+        QTest::newRow("deshecha") << "deshecha" << QStringList{};
+        QTest::newRow("confirmación rehusada") << "rehusada" << QStringList{};
+        QTest::newRow("punto interior deshecho") << "punto deshecho" << QStringList{"a"};
+        QTest::newRow("punto liberado, el siguiente deshecho") << "liberado" << QStringList{"a", "b"};
+        QTest::newRow("dueño destruido antes") << "sin dueño" << QStringList{"a"};
+    }
+
+    void trasConfirmar()
+    {
+        QFETCH(QString, forma);
+        QFETCH(QStringList, corridos);
+        Database::setBusyTimeout(30);
+        AppTemporal app;
+        crearPersonas();
+        Database::setBusyTimeout(10000);
+        QStringList hechos;
+        const auto anotar = [&hechos](const QString& h) { return [&hechos, h] { hechos << h; }; };
+        const auto escribir = [this] { db().exec(QStringLiteral("INSERT INTO personas (apellido) VALUES ('Perez')")); };
+        Database otraTerminal;
+        QVERIFY(otraTerminal.open(db().path()));
+        try {
+            if (forma == QLatin1String("suelta")) {
+                escribir();
+                db().afterCommit(anotar(QStringLiteral("a")));
+            } else {
+                Transaction t(db());
+                escribir();
+                db().afterCommit(anotar(QStringLiteral("a")));
+                if (forma == QLatin1String("punto deshecho")) {
+                    Transaction punto(db());
+                    db().afterCommit(anotar(QStringLiteral("b")));
+                } else if (forma == QLatin1String("liberado")) {
+                    {
+                        Transaction punto(db());
+                        db().afterCommit(anotar(QStringLiteral("b")));
+                        punto.commit();
+                    }
+                    Transaction siguiente(db());
+                    db().afterCommit(anotar(QStringLiteral("c")));
+                } else if (forma == QStringLiteral("sin dueño")) {
+                    CommitGuard dueno;
+                    db().afterCommit(dueno.guard(anotar(QStringLiteral("b"))));
+                } else {
+                    db().afterCommit(anotar(QStringLiteral("b")));
+                }
+                QVERIFY(hechos.isEmpty());
+                if (forma == QLatin1String("rehusada")) {
+                    otraTerminal.exec(QStringLiteral("BEGIN"));
+                    otraTerminal.exec(QStringLiteral("SELECT count(*) FROM personas"));
+                }
+                if (forma != QLatin1String("deshecha"))
+                    t.commit();
+            }
+        } catch (const DbError& e) {
+            QCOMPARE(forma, QStringLiteral("rehusada"));
+            QCOMPARE(e.number(), int(DbError::Bloqueada));
+            otraTerminal.exec(QStringLiteral("COMMIT"));
+        }
+        QCOMPARE(hechos, corridos);
+        // Whatever happened, the next write is remembered once committed.
+        hechos.clear();
+        Transaction t(db());
+        db().afterCommit(anotar(QStringLiteral("d")));
+        t.commit();
+        QCOMPARE(hechos, QStringList{"d"});
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasDatos)

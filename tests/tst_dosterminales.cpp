@@ -1,3 +1,4 @@
+#include "support/Ediciones.h"
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
@@ -31,27 +32,6 @@ Database& db()
 {
     return Module1::BaseDatos;
 }
-
-QString nombreAlumno(int i)
-{
-    return QStringLiteral("ALUMNO%1").arg(i, 2, 10, QLatin1Char('0'));
-}
-
-// Course 1AS with Lengua and forty active students, legajos 1 to 40.
-void escuela()
-{
-    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
-    const qint64 lengua = agregarFila(QStringLiteral("materias"), {"materia"}, {"Lengua"});
-    agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "idmateria"},
-                {"1AS", 1, "Lengua", QString::number(lengua)});
-    for (int i = 1; i <= 40; ++i)
-        agregarFila(QStringLiteral("alumnos"),
-                    {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
-                    {i, nombreAlumno(i), "Ana", "Femenino", "1AS", "Primero A", true,
-                     nombreAlumno(i) + QStringLiteral(" Ana   |   1AS")});
-    Module1::AnioActivoSistema = 2024;
-}
-
 
 Notas* abrirNotas()
 {
@@ -90,38 +70,11 @@ void tipearEn(QWidget* w, const QString& caja, const QString& texto)
     QTest::keyClicks(QApplication::focusWidget(), texto);
 }
 
-// The chooser's list opened with a click on its arrow, and the entry clicked.
-void elegirEn(QWidget* w, const QString& chooser, const QString& texto)
-{
-    auto* c = control<QComboBox>(w, chooser);
-    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
-    auto* lista = c->findChild<QListView*>();
-    QVERIFY(lista && lista->isVisible());
-    const int fila = c->findText(texto);
-    QVERIFY2(fila >= 0, qPrintable(texto));
-    const QModelIndex i = lista->model()->index(fila, 0);
-    lista->scrollTo(i);
-    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
-}
-
-// Legajo 100101 of course 1AS, with its family's row.
-void alumno100101()
-{
-    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
-    agregarFila(QStringLiteral("alumnos"),
-                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
-                 "calle", "telefono", "nomcomp"},
-                {1001, 1, 100101, "PAZ", "Ana", "Femenino", "1AS", "Primero A", true, "Mitre 10", "4444-0000",
-                 ClavesAlumno::nomcomp("PAZ", "Ana", "1AS")});
-    agregarFila(QStringLiteral("familia"), {"familia", "apellidomadre", "tellaboralmadre"},
-                {1001, "GÓMEZ", "4000-0000"});
-}
-
 // The student file at the office size with Ana PAZ loaded from the chooser.
 Alumnos* fichaDeAna()
 {
     auto* w = mostrarEnOficina(new Alumnos);
-    elegirEn(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+    elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
     return w;
 }
 
@@ -144,7 +97,7 @@ private slots:
     void planillaFilasDistintas()
     {
         AppTemporal app;
-        escuela();
+        cursoDeCuarenta();
         Notas* w = abrirNotas();
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
         elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
@@ -177,7 +130,7 @@ private slots:
     void planillaMismaCelda()
     {
         AppTemporal app;
-        escuela();
+        cursoDeCuarenta();
         Notas* w = abrirNotas();
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
         elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
@@ -219,7 +172,7 @@ private slots:
     void planillaMuchosConflictos()
     {
         AppTemporal app;
-        escuela();
+        cursoDeCuarenta();
         db().exec(QStringLiteral("update alumnos set apellido = ? || substr(apellido, 7), "
                                  "nombres = 'Ana María de los Ángeles' where legajo <= 40"),
                   {QStringLiteral("GONZÁLEZ FERNÁNDEZ DE LA TORRE Y ALVEAR")});
@@ -254,7 +207,7 @@ private slots:
     void datosBoletin()
     {
         AppTemporal app;
-        escuela();
+        cursoDeCuarenta();
         Notas* w = abrirNotas();
         clic(w, QStringLiteral("MenuNotas(5)"));
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
@@ -325,7 +278,7 @@ private slots:
     {
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
-        escuela();
+        cursoDeCuarenta();
         QWidget* w = Pantallas::crear(QStringLiteral("Listados"));
         QVERIFY(w);
         mostrarEnOficina(w);
@@ -423,7 +376,7 @@ private slots:
         agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "telefono", "calle", "nombrescompletos"},
                     {12, "LUNA", "Eva", "4000", "Mitre 1", "LUNA Eva | Legajo: 12"});
         auto* w = mostrarEnOficina(new FrmDocentes);
-        elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
+        elegirEnLista(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
         QCOMPARE(w->LegajoCargado, qint64(12));
         clic(w, QStringLiteral("Toolbar2(2)"));
         OtraTerminal otra;
@@ -436,7 +389,7 @@ private slots:
                                {"telefono", "calle", "apellido", "nombrescompletos"}),
                  QList<QStringList>({{"4111", "Belgrano 2", "LUNA PAZ", "LUNA PAZ Eva | Legajo: 12"}}));
 
-        elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA PAZ Eva | Legajo: 12"));
+        elegirEnLista(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA PAZ Eva | Legajo: 12"));
         clic(w, QStringLiteral("Toolbar2(2)"));
         otra.exec(QStringLiteral("update docentes set telefono = '4222' where legajo = 12"));
         tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));
@@ -522,7 +475,7 @@ private slots:
         QWidget* w = nullptr;
         if (ficha == QLatin1String("docente")) {
             w = mostrarEnOficina(new FrmDocentes);
-            elegirEn(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
+            elegirEnLista(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
             clic(w, QStringLiteral("Toolbar2(2)"));
             otra.exec(QStringLiteral("update docentes set telefono = '4222' where legajo = 12"));
             tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4333"));

@@ -1,163 +1,12 @@
+#include "support/Ediciones.h"
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
-#include "support/PantallaLista.h"
 
-#include "common/Module1.h"
-#include "common/datos/Database.h"
-#include "common/datos/Fila.h"
-#include "common/pantallas/Pantalla.h"
-#include "incentivos/Docentes.h"
-#include "legajosdocentes/FrmFirmas.h"
-
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QTest>
-#include <QTreeWidget>
-
-#include <functional>
 
 // The staff screens that change a stored row, each with another PC writing
 // the same row between this screen's load and its save: a field changed only
 // there is kept, a field changed on both is named and nothing is written.
-namespace {
-
-Database& db()
-{
-    return Module1::BaseDatos;
-}
-
-void docente(qint64 legajo, const QString& apellido, const QString& nombres)
-{
-    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
-                {legajo, apellido, nombres,
-                 apellido + QLatin1Char(' ') + nombres + QStringLiteral(" | Legajo: ") + QString::number(legajo)});
-}
-
-// Signature book 1 with three lines; PEREZ Ana second, 20 hours, no Friday.
-void libroDeFirmas()
-{
-    agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
-    const QStringList columnas{"LF",    "NombreLibro", "Legajo", "Orden", "docente", "cargo", "asignatura",
-                               "horas", "lic",         "lun",    "mar",   "mie",     "jue",   "vie",
-                               "sab"};
-    agregarFila(QStringLiteral("firmas"), columnas,
-                {1, "Secundaria", 10, 1, "ACOSTA Luz", "Prof.", "Lengua", "4", false, true, true, false, false, false,
-                 false});
-    agregarFila(QStringLiteral("firmas"), columnas,
-                {1, "Secundaria", 12, 2, "PEREZ Ana", "Prof.", "Historia", "20", false, true, true, true, true, false,
-                 false});
-    agregarFila(QStringLiteral("firmas"), columnas,
-                {1, "Secundaria", 14, 3, "SOSA Juan", "Prof.", "Física", "6", false, false, false, true, true, false,
-                 false});
-}
-
-void elegirFila(QWidget* w, const QString& lista, int fila)
-{
-    auto* l = control<QTreeWidget>(w, lista);
-    l->setCurrentItem(l->topLevelItem(fila));
-}
-
-// Into the date box with Tab from the box before it, its day selected, and
-// the digits typed.
-void tipearFecha(QWidget* w, const QString& antes, const QString& fecha, const QString& digitos)
-{
-    enfocar(control(w, antes));
-    tabularHasta(control(w, fecha));
-    teclear(digitos);
-}
-
-// One screen as these tests drive it.
-struct Pantalla2T {
-    std::function<void()> datos;
-    std::function<QWidget*()> abrir;
-    // Up to the row loaded for editing.
-    std::function<void(QWidget*)> cargar;
-    QString guardar;  // the button that saves
-    QString consulta;
-    QStringList columnas;
-};
-
-QHash<QString, Pantalla2T> pantallas()
-{
-    const auto abrirDocentes = [] { return static_cast<QWidget*>(new Docentes); };
-    const auto abrirFirmas = [] { return static_cast<QWidget*>(new FrmFirmas); };
-    return {
-        {QStringLiteral("ausencia"),
-         {[] {
-              docente(12, QStringLiteral("PEREZ"), QStringLiteral("Ana"));
-              agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
-              agregarFila(QStringLiteral("InasistDocente"),
-                          {"leg", "ApellidoyN", "Tipo", "desde", "hasta", "emitidopor", "sinjustificar", "habiles",
-                           "observaciones"},
-                          {12, "PEREZ Ana", "Enfermedad", QDate(2026, 12, 10), QDate(2026, 12, 14), "Clínica Norte", 0,
-                           3, ""});
-          },
-          abrirDocentes, [](QWidget* w) { clic(w, QStringLiteral("Menucarga(1)")); }, QStringLiteral("GuardaInasist(0)"),
-          QStringLiteral("select * from InasistDocente"),
-          {"leg", "ApellidoyN", "hasta", "emitidopor", "habiles", "observaciones"}}},
-        {QStringLiteral("tipo"),
-         {[] { agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"}); }, abrirDocentes,
-          [](QWidget* w) {
-              clic(w, QStringLiteral("ActDocente(0)"));
-              elegirFila(w, QStringLiteral("ListaInasDoc"), 0);
-              clic(w, QStringLiteral("MenuTiposInas(1)"));
-          },
-          QStringLiteral("MenuModifTipo(0)"),
-          QStringLiteral("select * from tipoinasdoc"), {"causal"}}},
-        {QStringLiteral("incentivo"),
-         {[] {
-              agregarFila(QStringLiteral("docentealiq"), {"legajo", "apellido", "nombres", "nombrescompletos", "monto"},
-                          {12, "PEREZ", "Ana", "PEREZ Ana | Legajo: 12", 1500});
-          },
-          abrirDocentes,
-          [](QWidget* w) {
-              clic(w, QStringLiteral("ActDocente(2)"));
-              clic(w, QStringLiteral("OpcionIncentivo(0)"));
-              elegirFila(w, QStringLiteral("ListIncent(0)"), 0);
-              clic(w, QStringLiteral("ABMInc(1)"));
-          },
-          QStringLiteral("Nmont"), QStringLiteral("select * from docentealiq"), {"monto"}}},
-        {QStringLiteral("linea"),
-         {libroDeFirmas, abrirFirmas,
-          [](QWidget* w) {
-              elegirFila(w, QStringLiteral("ListFirmas"), 1);
-              clic(w, QStringLiteral("ModificaDoc"));
-          },
-          QStringLiteral("Command5(0)"), QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"),
-          {"Orden", "docente", "asignatura", "horas", "lun", "mie", "vie"}}},
-        {QStringLiteral("licencia"),
-         {libroDeFirmas, abrirFirmas,
-          [](QWidget* w) {
-              elegirFila(w, QStringLiteral("ListFirmas"), 1);
-              clic(w, QStringLiteral("PasaLicen"));
-          },
-          QStringLiteral("ComLic(0)"), QStringLiteral("select * from firmas where Legajo = 12"),
-          {"lic", "licCSdesde", "licCShasta", "licSSdesde", "motivo", "cargo"}}},
-        {QStringLiteral("libro"),
-         {libroDeFirmas, abrirFirmas, [](QWidget* w) { clic(w, QStringLiteral("CmdModifL")); },
-          QStringLiteral("CmdGuardarL"), QStringLiteral("select distinct NombreLibro from firmas"), {"NombreLibro"}}},
-    };
-}
-
-// What this PC does in the loaded row: "box=text" typed over the box, "box"
-// alone a click (a tick), "box=dd/mm/yyyy" a date typed after Tab from the box
-// before it ("antes>box=digits").
-void editar(QWidget* w, const QStringList& pasos)
-{
-    for (const QString& paso : pasos) {
-        const QString caja = paso.section(QLatin1Char('='), 0, 0);
-        const QString texto = paso.section(QLatin1Char('='), 1);
-        if (!paso.contains(QLatin1Char('=')))
-            clic(w, caja);
-        else if (caja.contains(QLatin1Char('>')))
-            tipearFecha(w, caja.section(QLatin1Char('>'), 0, 0), caja.section(QLatin1Char('>'), 1), texto);
-        else
-            escribir(w, caja, texto);
-    }
-}
-
-}
-
 class PruebasEdicionPersonal : public QObject {
     Q_OBJECT
 
@@ -166,7 +15,7 @@ private slots:
     {
         QTest::addColumn<QString>("pantalla");
         QTest::addColumn<QString>("otra");
-        QTest::addColumn<QStringList>("edicion");
+        QTest::addColumn<QStringList>("pasos");
         QTest::addColumn<QList<QStringList>>("guardado");
         // What a written save says.
         QTest::addColumn<QStringList>("exito");
@@ -268,24 +117,23 @@ private slots:
     {
         QFETCH(QString, pantalla);
         QFETCH(QString, otra);
-        QFETCH(QStringList, edicion);
+        QFETCH(QStringList, pasos);
         QFETCH(QList<QStringList>, guardado);
         QFETCH(QStringList, exito);
         QFETCH(QString, aviso);
         QFETCH(QList<QStringList>, reemplazado);
         AppTemporal app;
-        const Pantalla2T p = pantallas().value(pantalla);
+        const Edicion p = edicion(pantalla);
         p.datos();
-        QWidget* w = mostrarEnOficina(p.abrir());
-        p.cargar(w);
+        QWidget* w = p.abrir();
         const int antes = int(app.mensajes.size());
 
         OtraTerminal otraTerminal;
         otraTerminal.exec(otra);
-        editar(w, edicion);
+        editar(w, pasos);
         clic(w, p.guardar);
         const QStringList mensajes = app.textosMensajes().mid(antes);
-        QCOMPARE(filasConsulta(p.consulta, {}, p.columnas), guardado);
+        QCOMPARE(p.guardado(), guardado);
         if (aviso.isEmpty()) {
             QCOMPARE(mensajes, exito);
         } else {
@@ -297,7 +145,7 @@ private slots:
                      qPrintable(mensajes.first()));
             // Still editing: saving again, after the warning, replaces it.
             clic(w, p.guardar);
-            QCOMPARE(filasConsulta(p.consulta, {}, p.columnas), reemplazado);
+            QCOMPARE(p.guardado(), reemplazado);
         }
         w->close();
     }

@@ -1,4 +1,6 @@
+#include "support/Ediciones.h"
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "asistencia/Asistencia.h"
@@ -21,35 +23,6 @@ namespace {
 Database& db()
 {
     return Module1::BaseDatos;
-}
-
-// The other office PC: its own connection on the same file.
-struct OtraTerminal {
-    Database base;
-    OtraTerminal() { QVERIFY(base.open(db().path())); }
-    void exec(const QString& sql, const QVariantList& valores = {}) { base.exec(sql, valores); }
-};
-
-void asentar()
-{
-    for (int i = 0; i < 4; ++i) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-// Sheet 1 named "Turno Mañana": its header row and two courses.
-void parteConDosCursos()
-{
-    agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte", "nombreparte"},
-                {1, "Parte General número: 1", "Turno Mañana"});
-    for (int k = 1; k <= 2; ++k) {
-        const QString cod = QStringLiteral("%1AS").arg(k);
-        const qint64 id = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {cod, "Curso " + cod});
-        agregarFila(QStringLiteral("numpgen"),
-                    {"num", "tituloparte", "idCurso", "codcurso", "DescCurso", "orden", "nombreparte"},
-                    {1, "Parte General número: 1", id, cod, "Curso " + cod, k, "Turno Mañana"});
-    }
 }
 
 QStringList nombresDelParte()

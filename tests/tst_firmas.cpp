@@ -12,6 +12,8 @@
 #include "common/frmReporte.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QThread>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -19,6 +21,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sqlite3.h>
+
+#include <thread>
 
 // The signature-book screen on real databases: the book bar, the roster and
 // its editor, leave and return, and the weekly sheet with its two pages.
@@ -335,6 +341,66 @@ private slots:
         escribir(w, QStringLiteral("Text1"), QStringLiteral("Nuevo"));
         clic(w, QStringLiteral("CmdGuardarL"));
         QCOMPARE(filasTabla(QStringLiteral("firmas"), {QStringLiteral("LF")}), (QList<QStringList>{{"1"}}));
+    }
+
+    // The other PC adds a line to the book after this one opened "Agregar":
+    // the order is taken inside the write, so the two lines never share one.
+    void lineaNuevaConOtraTerminal_data()
+    {
+        QTest::addColumn<QString>("orden");
+        QTest::addColumn<QStringList>("guardados");
+        QTest::newRow("al final, como propone") << "4" << QStringList{"A 1", "B 2", "C 3", "D 4", "E 5"};
+        QTest::newRow("más allá del final") << "9" << QStringList{"A 1", "B 2", "C 3", "D 5", "E 4"};
+        QTest::newRow("en medio") << "2" << QStringList{"A 1", "B 3", "C 4", "D 2", "E 5"};
+    }
+
+    void lineaNuevaConOtraTerminal()
+    {
+        QFETCH(QString, orden);
+        QFETCH(QStringList, guardados);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        roster(1, QStringLiteral("ABC"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("AgregarDoc"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(0)"))->text(), QStringLiteral("4"));
+        linea(1, 4, QStringLiteral("E"));
+        elegirDocente(w, QStringLiteral("D"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(0)"), orden);
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha agregado el Docente al Libro"));
+        QCOMPARE(ordenesGuardados(1), guardados);
+    }
+
+    // Two PCs creating one book number at once: the one that writes second
+    // finds the book there, inside its write, and creates nothing.
+    void libroNuevoALaVez()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdNuevoL"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("2"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Terciario"));
+
+        sqlite3* otra = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(Module1::BaseDatos.path()).constData(), &otra), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE; INSERT INTO firmas (LF, NombreLibro, Legajo, lic) "
+                                    "VALUES (2, 'Primaria', 99999, 0)",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        std::thread terminal([otra] {
+            QThread::msleep(300);
+            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        clic(w, QStringLiteral("CmdGuardarL"));
+        terminal.join();
+        sqlite3_close(otra);
+
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Libro existente, busque otro numero de Libro"));
+        QCOMPARE(filasConsulta(QStringLiteral("select NombreLibro from firmas where LF = 2"), {},
+                               {QStringLiteral("NombreLibro")}),
+                 QList<QStringList>{{"Primaria"}});
     }
 
     void agregarYModificarLineas()

@@ -280,6 +280,55 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{"El curso no puede subir de orden, está en Primer Lugar"});
     }
 
+    // The other PC reorders sheet 2 after this one listed it; "Subir orden"
+    // moves the course up from where the file has it, never giving two
+    // courses one number.
+    void subirConOtraTerminal_data()
+    {
+        QTest::addColumn<QString>("otra");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QList<QStringList>>("ordenes");
+        QTest::newRow("la otra subió el de abajo")
+            << "update numpgen set orden = 7 - orden where codcurso in ('3AS', '4AS')" << QString()
+            << QList<QStringList>{{"1AS", "1"}, {"2AS", "2"}, {"3AS", "3"}, {"4AS", "4"}};
+        QTest::newRow("la otra lo quitó")
+            << "delete from numpgen where codcurso = '3AS'" << "El curso ya no está en el parte: otra terminal lo quitó."
+            << QList<QStringList>{{"1AS", "1"}, {"2AS", "2"}, {"4AS", "3"}};
+        QTest::newRow("la otra lo subió al primer lugar")
+            << "update numpgen set orden = 0 where codcurso = '3AS'"
+            << "El curso no puede subir de orden, está en Primer Lugar"
+            << QList<QStringList>{{"3AS", "1"}, {"1AS", "2"}, {"2AS", "3"}, {"4AS", "4"}};
+    }
+
+    void subirConOtraTerminal()
+    {
+        QFETCH(QString, otra);
+        QFETCH(QString, mensaje);
+        QFETCH(QList<QStringList>, ordenes);
+        AppTemporal app;
+        hoja(2);
+        for (int i = 1; i <= 4; ++i) {
+            const QString cod = QStringLiteral("%1AS").arg(i);
+            enHoja(2, curso(cod), cod, i);
+        }
+        QWidget* w = abrir(2);
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
+        elegirFila(w, 2);
+        {
+            Database otraTerminal;
+            QVERIFY(otraTerminal.open(Module1::BaseDatos.path()));
+            otraTerminal.exec(otra);
+        }
+        app.respuestas << QMessageBox::Yes;
+        clic(w, QStringLiteral("SubirO(0)"));
+        QCOMPARE(app.textosMensajes().mid(1), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        QCOMPARE(filasConsulta(QStringLiteral("select codcurso, orden from numpgen where codcurso is not null "
+                                              "order by orden, id"),
+                               {}, {"codcurso", "orden"}),
+                 ordenes);
+        w->close();
+    }
+
     // The name goes on every row of the sheet, the header too; deleting takes
     // them all and frees the number.
     void guardarYEliminar()

@@ -117,12 +117,23 @@ void Cambios::actuales(const QVariant& fila, const Valores& valores)
         actual(fila, v.first, v.second);
 }
 
+void Cambios::escritos(const QVariant& fila, const Valores& valores)
+{
+    const auto celdas = celdas_.find(claveTexto(fila));
+    if (celdas == celdas_.end())
+        return;
+    for (const auto& v : valores) {
+        for (Celda& c : *celdas) {
+            if (c.columna == v.first) {
+                c.almacenado = v.second;
+                c.mostrado = v.second;
+            }
+        }
+    }
+}
+
 Cambios::Resultado Cambios::guardar(Database& db, SiHayConflicto modo, const Escritura& escribir)
 {
-    struct Pendiente {
-        QVariant fila;
-        Valores valores;
-    };
     Resultado r;
     QList<Pendiente> pendientes;
     // What is stored now, per conflicting cell, to count as loaded afterwards.
@@ -171,26 +182,27 @@ Cambios::Resultado Cambios::guardar(Database& db, SiHayConflicto modo, const Esc
                 ++r.escritas;
         }
     }
-    t.commit();
-
-    for (auto it = otros.cbegin(); it != otros.cend(); ++it) {
-        for (Celda& c : celdas_[it.key()]) {
-            if (it->contains(c.columna))
-                c.almacenado = it->value(c.columna);
-        }
-    }
-    if (escribe) {
-        for (const Pendiente& p : std::as_const(pendientes)) {
-            QList<Celda>& fila = celdas_[claveTexto(p.fila)];
-            for (const auto& v : p.valores) {
-                for (Celda& c : fila) {
-                    if (c.columna == v.first) {
-                        c.almacenado = v.second;
-                        c.mostrado = v.second;
-                    }
-                }
+    // What was written counts as loaded once it is committed; the other
+    // workstation's values once the user is told of them: at once when this
+    // save writes nothing, else after the commit, which may be refused.
+    const bool escrito = escribe && !pendientes.isEmpty();
+    auto adoptarOtros = [this, otros] {
+        for (auto it = otros.cbegin(); it != otros.cend(); ++it) {
+            for (Celda& c : celdas_[it.key()]) {
+                if (it->contains(c.columna))
+                    c.almacenado = it->value(c.columna);
             }
         }
+    };
+    if (escrito) {
+        db.afterCommit(guardia_.guard([this, pendientes, adoptarOtros] {
+            adoptarOtros();
+            for (const Pendiente& p : pendientes)
+                escritos(p.fila, p.valores);
+        }));
+    } else {
+        adoptarOtros();
     }
+    t.commit();
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Database.h"
 #include "common/datos/Fila.h"
 
 #include <QHash>
@@ -49,7 +50,9 @@ public:
     // cell that was also changed elsewhere, to another value, is a conflict:
     // it is not written and, after the save, counts as loaded with the other
     // value, so saving again replaces it knowingly. With NoGuardarNada any
-    // conflict leaves the whole save unwritten. Throws DbError.
+    // conflict leaves the whole save unwritten. What was written counts as
+    // loaded only once the outermost transaction commits: a commit refused
+    // leaves the cells to be written again. Throws DbError.
     Resultado guardar(Database& db, SiHayConflicto modo = SiHayConflicto::GuardarElResto,
                       const Escritura& escribir = {});
 
@@ -71,10 +74,17 @@ private:
         bool conActual = false;
         bool cambiada() const { return conActual && !iguales(actual, mostrado); }
     };
+    struct Pendiente {
+        QVariant fila;
+        Valores valores;
+    };
     Celda& celda(const QVariant& fila, const QString& columna);
+    // Values written to a row now count as loaded and shown.
+    void escritos(const QVariant& fila, const Valores& valores);
 
     QString tabla_;
     QString clave_;
     QList<QVariant> filas_;                     // in load order
     QHash<QString, QList<Celda>> celdas_;       // by the row's key as text
+    CommitGuard guardia_;
 };

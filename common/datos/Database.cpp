@@ -202,6 +202,7 @@ void Database::close()
     if (transactionDepth_ > 0)
         writeOver();
     transactionDepth_ = 0;
+    afterCommit_.clear();
 }
 
 QSqlDatabase Database::connection() const
@@ -386,6 +387,22 @@ void Database::onWriteBegin(std::function<void()> begun)
     writeStarted() = std::move(begun);
 }
 
+void Database::afterCommit(std::function<void()> done)
+{
+    if (transactionDepth_ == 0)
+        done();
+    else
+        afterCommit_.append(qMakePair(transactionDepth_, std::move(done)));
+}
+
+std::function<void()> CommitGuard::guard(std::function<void()> done) const
+{
+    return [alive = std::weak_ptr<char>(alive_), done = std::move(done)] {
+        if (!alive.expired())
+            done();
+    };
+}
+
 QString Database::quoted(const QString& identifier)
 {
     QString q = identifier;
@@ -435,6 +452,7 @@ void Transaction::rollBack()
     } catch (const DbError&) {
         // The engine already rolled back on its own.
     }
+    db_.afterCommit_.removeIf([this](const auto& hook) { return hook.first > level_; });
     if (outermost)
         writeOver();
 }
@@ -448,6 +466,13 @@ void Transaction::commit()
     else
         db_.exec(QStringLiteral("RELEASE kolmo_%1").arg(level_));
     done_ = true;
-    if (--db_.transactionDepth_ == 0)
-        writeOver();
+    if (--db_.transactionDepth_ > 0) {
+        // Released into the enclosing level: its rollback drops them now.
+        for (auto& hook : db_.afterCommit_)
+            hook.first = qMin(hook.first, db_.transactionDepth_);
+        return;
+    }
+    for (const auto& hook : std::exchange(db_.afterCommit_, {}))
+        hook.second();
+    writeOver();
 }

@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -88,6 +90,14 @@ public:
     // transaction back and refuses the write.
     static void onWriteBegin(std::function<void()> begun);
 
+    // Runs done once the write under way on this connection is committed by
+    // its outermost transaction, at once when none is open; the rollback of
+    // the transaction or savepoint it was registered in drops it. What a save
+    // remembers of having written goes here, so that a commit the file
+    // refuses (another workstation reading past the wait, a full or read-only
+    // folder) leaves the screen as it was before the save. done must not throw.
+    void afterCommit(std::function<void()> done);
+
 private:
     friend class Transaction;
     bool openConnection(const QString& path);
@@ -100,9 +110,25 @@ private:
     int lastErrorNumber_ = DbError::Otro;
     QHash<QString, std::shared_ptr<QSqlQuery>> statements_;
     int transactionDepth_ = 0;
+    // The hooks waiting for the commit, each with the depth it was registered at.
+    QList<QPair<int, std::function<void()>>> afterCommit_;
     qint64 dataVersion_ = 0;
     int busyTimeout_ = 0;
     QElapsedTimer busySince_;
+};
+
+// Kept by an object whose commit hooks act on itself: a hook whose object is
+// gone by the commit is dropped. A copy is another object, with a guard of its own.
+class CommitGuard {
+public:
+    CommitGuard() = default;
+    CommitGuard(const CommitGuard&) {}
+    CommitGuard& operator=(const CommitGuard&) { return *this; }
+    // done, run only while the guard's object lives.
+    std::function<void()> guard(std::function<void()> done) const;
+
+private:
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
 };
 
 // Scoped transaction for routines that write more than one row: commits on

@@ -25,6 +25,18 @@ void RegistroCargado::fijarAlmacenado(const QString& columna, const QVariant& va
     almacenados_ << qMakePair(columna, valor);
 }
 
+void RegistroCargado::escritos(const Valores& valores)
+{
+    for (const auto& v : valores) {
+        for (auto& m : mostrados_) {
+            if (m.first == v.first && !Cambios::iguales(v.second, m.second)) {
+                fijarAlmacenado(v.first, v.second);
+                m.second = v.second;
+            }
+        }
+    }
+}
+
 void RegistroCargado::cargarNinguno(const Valores& mostrados)
 {
     almacenados_.clear();
@@ -42,17 +54,10 @@ Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave,
         r.borradas << clave;
     for (const Cambios::Conflicto& c : r.conflictos)
         fijarAlmacenado(c.columna, c.otro);
-    // Written, what this PC saved counts as loaded, for a screen that stays open.
-    if (r.conflictos.isEmpty() && r.borradas.isEmpty()) {
-        for (const auto& v : valores) {
-            for (auto& m : mostrados_) {
-                if (m.first == v.first && !Cambios::iguales(v.second, m.second)) {
-                    fijarAlmacenado(v.first, v.second);
-                    m.second = v.second;
-                }
-            }
-        }
-    }
+    // Written, what this PC saved counts as loaded once committed, for a
+    // screen that stays open.
+    if (r.conflictos.isEmpty() && r.borradas.isEmpty())
+        db.afterCommit(guardia_.guard([this, valores] { escritos(valores); }));
     return r;
 }
 

@@ -32,7 +32,8 @@ public:
     // Writes the fields of valores changed since the load into the row with
     // that key, in one transaction (a savepoint inside the caller's). After a
     // refusal the other PC's values count as loaded, so saving again replaces
-    // them knowingly; after a write, the values written count as loaded. A
+    // them knowingly; once the write is committed (by the caller's outermost
+    // transaction), the values written count as loaded. A
     // row gone is among the deleted even with nothing changed. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
@@ -61,9 +62,11 @@ public:
 
 private:
     void fijarAlmacenado(const QString& columna, const QVariant& valor);
+    void escritos(const Valores& valores);
 
     QString tabla_;
     QString clave_;
     Valores almacenados_;
     Valores mostrados_;
+    CommitGuard guardia_;
 };

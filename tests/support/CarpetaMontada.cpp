@@ -28,15 +28,31 @@ CarpetaMontada::CarpetaMontada(const QString& ruta, qint64 bytes, bool soloLectu
 CarpetaMontada::~CarpetaMontada()
 {
 #ifdef Q_OS_LINUX
+    abrirEscritura();
     if (montada_)
         umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
 #endif
 }
 
+// A read-only view mounted over the folder: what is opened through its path
+// from now on cannot be written, while files already open for writing stay
+// so (a remount of the folder itself is refused while they are open).
 void CarpetaMontada::cerrarEscritura()
 {
 #ifdef Q_OS_LINUX
-    if (soloLectura_)
-        mount("tmpfs", QFile::encodeName(ruta_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+    const QByteArray ruta = QFile::encodeName(ruta_);
+    if (soloLectura_ && !cerrada_ && mount(ruta.constData(), ruta.constData(), nullptr, MS_BIND, nullptr) == 0) {
+        cerrada_ = true;
+        mount(nullptr, ruta.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr);
+    }
+#endif
+}
+
+void CarpetaMontada::abrirEscritura()
+{
+#ifdef Q_OS_LINUX
+    if (cerrada_)
+        umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
+    cerrada_ = false;
 #endif
 }

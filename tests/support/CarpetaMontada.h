@@ -15,11 +15,16 @@ public:
 
     bool montada() const { return montada_; }
 
-    // Files put in place before the folder turns read-only.
+    // The folder turns read-only (files put in place before stay, and those
+    // already open for writing stay writable, as on a share whose write
+    // access is withdrawn).
     void cerrarEscritura();
+    // Writable again, as when the share comes back.
+    void abrirEscritura();
 
 private:
     QString ruta_;
     bool montada_ = false;
     bool soloLectura_ = false;
+    bool cerrada_ = false;
 };

@@ -7,6 +7,7 @@
 #include "shell/Inicio.h"
 
 #include <QComboBox>
+#include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -198,6 +199,28 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto)
     if (texto.isEmpty())
         pulsar(Qt::Key_Delete);
     teclear(texto);
+}
+
+void asentar()
+{
+    for (int i = 0; i < 4; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto)
+{
+    auto* c = control<QComboBox>(raiz, combo);
+    QVERIFY2(c, qPrintable(combo));
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+    auto* lista = c->findChild<QListView*>();
+    QVERIFY(lista && lista->isVisible());
+    const int fila = texto.isEmpty() ? 0 : c->findText(texto);
+    QVERIFY2(fila >= 0, qPrintable(texto));
+    const QModelIndex i = lista->model()->index(fila, 0);
+    lista->scrollTo(i);
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
 }
 
 void elegir(QWidget* raiz, const QString& combo, const QString& texto)

@@ -69,6 +69,15 @@ void escribir(QWidget* raiz, const QString& nombre, const QString& texto);
 // combo reports it activated. Fails the test when no entry has that text.
 void elegir(QWidget* raiz, const QString& combo, const QString& texto);
 
+// Picks the entry with that text as a user does with the mouse: a click on the
+// combo's arrow opens its list, a click on the entry chooses it (the first
+// one for an empty text).
+void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto);
+
+// Lets queued calls and deferred deletions run, as the event loop does
+// between two actions of the user.
+void asentar();
+
 // Runs accion on the next modal window that opens (from a timer), so a test
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);
