@@ -22,6 +22,7 @@
 #include <QListView>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWheelEvent>
 
 namespace {
 
@@ -217,6 +218,43 @@ QString conBarras(const QString& digitos)
     return digitos.left(2) + QLatin1Char('/') + digitos.mid(2, 2) + QLatin1Char('/') + digitos.mid(4);
 }
 
+// The screens whose date box stores what it shows.
+const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "alumno egreso",    "docente ingreso",
+                              "sanción",        "asistencia",        "períodos",         "licencia docente",
+                              "liquidación",    "licencia en firmas"};
+
+// One notch of the mouse wheel over the focused control.
+void rueda(int muescas)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QVERIFY(foco);
+    const QPointF centro(foco->rect().center());
+    QWheelEvent evento(centro, foco->mapToGlobal(centro), QPoint(), QPoint(0, 120 * muescas), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(foco, &evento);
+}
+
+// Keys to the focused control: "<" is Backspace, "~" Delete, "*" Ctrl+A,
+// ">" Tab, "↑" "↓" Up and Down, "⇞" "⇟" PageUp and PageDown, "⊕" "⊖" the
+// wheel up and down; anything else is typed.
+void pulsarTeclas(const QString& teclas)
+{
+    const QHash<QChar, Qt::Key> especiales{{u'<', Qt::Key_Backspace}, {u'~', Qt::Key_Delete},
+                                           {u'>', Qt::Key_Tab},       {u'↑', Qt::Key_Up},
+                                           {u'↓', Qt::Key_Down},      {u'⇞', Qt::Key_PageUp},
+                                           {u'⇟', Qt::Key_PageDown}};
+    for (const QChar c : teclas) {
+        if (c == QLatin1Char('*'))
+            pulsar(Qt::Key_A, Qt::ControlModifier);
+        else if (c == u'⊕' || c == u'⊖')
+            rueda(c == u'⊕' ? 1 : -1);
+        else if (especiales.contains(c))
+            pulsar(especiales.value(c));
+        else
+            teclear(QString(c));
+    }
+}
+
 }
 
 class PruebasCajaFecha : public QObject {
@@ -236,9 +274,6 @@ private slots:
         QTest::addColumn<bool>("conTab");
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QString>("guardada");
-        const QStringList anfitriones{"alumno ingreso", "alumno nacimiento", "alumno egreso",    "docente ingreso",
-                                      "sanción",        "asistencia",        "períodos",         "licencia docente",
-                                      "liquidación",    "licencia en firmas"};
         const QList<QPair<QString, QDate>> tenidas{{"15-02", QDate(2024, 2, 15)},
                                                    {"29-02", QDate(2024, 2, 29)},
                                                    {"30-04", QDate(2024, 4, 30)},
@@ -306,6 +341,103 @@ private slots:
         a.ventana->close();
     }
 
+    // Up and Down step the part selected, as the box shows it, and the page
+    // keys and the wheel do the same by ten and by one; a day the new month
+    // lacks becomes its last, and 1900 and 2100 are as far as a step goes.
+    // A box refused at the save (half typed, a day the month lacks, erased,
+    // a year out of range) comes back with its faulty part selected, so
+    // what the user types next replaces it and the save stores it.
+    void pasosYReintentos_data()
+    {
+        QTest::addColumn<QString>("anfitrion");
+        QTest::addColumn<QDate>("tenia");
+        QTest::addColumn<bool>("conTab");
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("reintento");
+        QTest::addColumn<QString>("guardada");
+        const QDate enero(2024, 1, 31);
+        const QString fueraDeRango =
+            QStringLiteral("La fecha 31/12/1899 no es válida: el año debe estar entre 1900 y 2100.");
+        struct Caso {
+            const char* nombre;
+            QDate tenia;
+            QString teclas, mostrada, mensaje, reintento, guardada;
+        };
+        const QList<Caso> enCadaPantalla{
+            {"día ↑", enero, "↑", "01/02/2024", {}, {}, "2024-02-01"},
+            {"día ↓", enero, "↓", "30/01/2024", {}, {}, "2024-01-30"},
+            {"mes ↑↑", enero, ">↑↑", "29/03/2024", {}, {}, "2024-03-29"},
+            {"mes ↓↓", enero, ">↓↓", "30/11/2023", {}, {}, "2023-11-30"},
+            {"año ↑", enero, ">>↑", "31/01/2025", {}, {}, "2025-01-31"},
+            {"año ↓", enero, ">>↓", "31/01/2023", {}, {}, "2023-01-31"},
+            {"a medias", enero, "*~3012↑>", "30/12/____", "La fecha 30/12/____ no existe.", "2023", "2023-12-30"},
+            {"día que el mes no tiene", enero, "31022024", "31/02/2024", "La fecha 31/02/2024 no existe.", "29>>",
+             "2024-02-29"},
+            {"vacía", enero, "*~↑>>>", "__/__/____", "Debe colocar la fecha.", "01012000", "2000-01-01"},
+            {"año fuera de rango", enero, "31121899>", "31/12/1899", fueraDeRango, "1999", "1999-12-31"}};
+        // The page keys, the wheel and the limits go through the same step.
+        const QList<Caso> enPeriodos{
+            {"año ⇞ hasta 2100", QDate(2095, 6, 15), ">>⇞", "15/06/2100", {}, {}, "2100-06-15"},
+            {"mes ⇟", QDate(2024, 6, 15), ">⇟", "15/08/2023", {}, {}, "2023-08-15"},
+            {"día ⇞", enero, "⇞", "10/02/2024", {}, {}, "2024-02-10"},
+            {"día ↑ en 2100", QDate(2100, 12, 31), "↑", "31/12/2100", {}, {}, "2100-12-31"},
+            {"año ↓ en 1900", QDate(1900, 3, 15), ">>↓", "15/03/1900", {}, {}, "1900-03-15"},
+            {"rueda en el mes", enero, ">⊕", "29/02/2024", {}, {}, "2024-02-29"},
+            {"rueda en el año", QDate(2024, 2, 29), ">>⊖", "28/02/2023", {}, {}, "2023-02-28"}};
+        int n = 0;
+        const auto agregar = [&n](const QString& anfitrion, const Caso& c) {
+            const bool conTab = ++n % 2 == 0;
+            QTest::addRow("%s %s %s", qPrintable(anfitrion), c.nombre, conTab ? "tab" : "clic")
+                << anfitrion << c.tenia << conTab << c.teclas << c.mostrada << c.mensaje << c.reintento << c.guardada;
+        };
+        for (const QString& anfitrion : anfitriones) {
+            for (const Caso& c : enCadaPantalla)
+                agregar(anfitrion, c);
+        }
+        for (const Caso& c : enPeriodos)
+            agregar(QStringLiteral("períodos"), c);
+    }
+
+    void pasosYReintentos()
+    {
+        QFETCH(QString, anfitrion);
+        QFETCH(QDate, tenia);
+        QFETCH(bool, conTab);
+        QFETCH(QString, teclas);
+        QFETCH(QString, mostrada);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, reintento);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Anfitrion a = abrir(anfitrion, tenia);
+        QVERIFY(a.caja);
+        const QString antes = a.guardado();
+        entrar(a.caja, conTab);
+        pulsarTeclas(teclas);
+        QCOMPARE(a.caja->text(), mostrada);
+        a.guardar();
+        if (!mensaje.isEmpty()) {
+            // Attendance refuses it already when the course is chosen.
+            QVERIFY(!app.mensajes.isEmpty());
+            for (const Mensajes::Mensaje& m : app.mensajes) {
+                QCOMPARE(m.texto, mensaje);
+                QCOMPARE(m.titulo, Atencion);
+            }
+            QCOMPARE(QApplication::focusWidget(), a.caja);
+            QCOMPARE(a.guardado(), antes);
+            app.mensajes.clear();
+            pulsarTeclas(reintento);
+            QCOMPARE(a.caja->text(), QDate::fromString(guardada, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+            a.guardar();
+        }
+        QCOMPARE(a.guardado(), guardada);
+        for (const QString& m : app.textosMensajes())
+            QVERIFY2(!m.startsWith(QLatin1String("La fecha")) && !m.startsWith(QLatin1String("Debe")), qPrintable(m));
+        a.ventana->close();
+    }
+
     // The keys a secretary uses on the way: a slash closes a part of one
     // digit with its leading zero, Backspace and Delete empty digits without
     // moving the others, and the parts not typed over keep what they showed.
@@ -331,16 +463,7 @@ private slots:
         AppTemporal app;
         Anfitrion a = abrir(QStringLiteral("alumno ingreso"), QDate(2024, 2, 15));
         entrar(a.caja, true);
-        for (const QChar c : teclas) {
-            if (c == QLatin1Char('<'))
-                pulsar(Qt::Key_Backspace);
-            else if (c == QLatin1Char('~'))
-                pulsar(Qt::Key_Delete);
-            else if (c == QLatin1Char('*'))
-                pulsar(Qt::Key_A, Qt::ControlModifier);
-            else
-                teclear(QString(c));
-        }
+        pulsarTeclas(teclas);
         QCOMPARE(a.caja->text(), mostrada);
         // Saved from the toolbar, whose button leaves the focus in the box.
         a.guardar();

@@ -18,6 +18,25 @@ bool esDigito(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The date moved by steps of its day (0), month (1) or year (2). A step past
+// the years a date may have stops at the limit; a day the new month lacks
+// becomes its last.
+QDate avanzar(const QDate& fecha, int parte, int pasos)
+{
+    const auto unidad = [parte](const QDate& d) -> qint64 {
+        if (parte == 0)
+            return d.toJulianDay();
+        return parte == 1 ? d.year() * 12 + d.month() - 1 : d.year();
+    };
+    const qint64 desde = unidad(fecha);
+    const qint64 hasta =
+        std::clamp(desde + pasos, unidad(QDate(AnioMinimo, 1, 1)), unidad(QDate(AnioMaximo, 12, 31)));
+    const int n = int(hasta - desde);
+    if (parte == 0)
+        return fecha.addDays(n);
+    return parte == 1 ? fecha.addMonths(n) : fecha.addYears(n);
+}
+
 }
 
 CajaFecha::CajaFecha(const QDate& fecha, QWidget* parent) : QDateEdit(fecha, parent)
@@ -52,6 +71,25 @@ int CajaFecha::parteEn(int posicion) const
             parte = i;
     }
     return parte;
+}
+
+int CajaFecha::parteFallida(const QString& texto) const
+{
+    QList<int> valor;
+    for (const Parte& p : partes()) {
+        const QString digitos = texto.mid(p.inicio, p.largo);
+        valor.append(digitos.contains(Hueco) ? -1 : digitos.toInt());
+    }
+    const int dia = valor.at(0);
+    const int mes = valor.at(1);
+    const int anio = valor.at(2);
+    const bool mesValido = mes >= 1 && mes <= 12;
+    const bool anioValido = anio >= AnioMinimo && anio <= AnioMaximo;
+    // Until the year is right the day is checked against a leap year.
+    const int dias = mesValido ? QDate(anioValido ? anio : 2000, mes, 1).daysInMonth() : 31;
+    if (dia < 1 || dia > dias)
+        return 0;
+    return mesValido ? 2 : 1;
 }
 
 bool CajaFecha::enMascara(const QString& texto) const
@@ -91,7 +129,11 @@ Controles::Requisito CajaFecha::existe()
     const QString texto = text();
     if (!isEnabled() || muestraFecha())
         return {false, this, QString()};
-    if (std::none_of(texto.begin(), texto.end(), esDigito))
+    const bool vacia = std::none_of(texto.begin(), texto.end(), esDigito);
+    vuelta_ = vacia ? Parte{0, int(texto.size())} : partes().at(parteFallida(texto));
+    if (hasFocus())
+        volver();
+    if (vacia)
         return {true, this, QStringLiteral("Debe colocar la fecha.")};
     if (!texto.contains(Hueco) && QDate::fromString(texto, displayFormat()).isValid())
         return {true, this, AvisoAnioFueraDeRango(texto)};
@@ -125,6 +167,23 @@ void CajaFecha::fixup(QString& texto) const
         QDateEdit::fixup(texto);
 }
 
+QAbstractSpinBox::StepEnabled CajaFecha::stepEnabled() const
+{
+    // Steps go from the date shown, which a half-typed or erased text is not.
+    if (isReadOnly() || !fechaDe(text()).isValid())
+        return StepNone;
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void CajaFecha::stepBy(int pasos)
+{
+    // The part as the text shows it: the base class steps the one it last selected.
+    const int parte = parteEn(donde());
+    tomar();
+    setDate(avanzar(date(), parte, pasos));
+    elegir(parte);
+}
+
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
     const QList<Parte> lista = partes();
@@ -154,15 +213,6 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
         // the window's own button takes the key.
         if (!muestraFecha())
             return evento->ignore();
-        break;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        // Stepping goes from the date held, which a half-typed text is not.
-        if (!muestraFecha())
-            return;
-        setCurrentSectionIndex(parte);
         break;
     default:
         break;
@@ -296,8 +346,25 @@ bool CajaFecha::focusNextPrevChild(bool siguiente)
     return true;
 }
 
+void CajaFecha::recordar()
+{
+    QLineEdit* l = lineEdit();
+    vuelta_ = {donde(), int(l->selectedText().size())};
+}
+
+void CajaFecha::volver()
+{
+    const QSignalBlocker quieto(lineEdit());
+    if (vuelta_.largo > 0)
+        lineEdit()->setSelection(vuelta_.inicio, vuelta_.largo);
+    else
+        lineEdit()->setCursorPosition(vuelta_.inicio);
+}
+
 void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
+    // Before a one-digit part gets its zero, which moves the cursor.
+    recordar();
     const QList<Parte> lista = partes();
     for (int i = 0; i < lista.size(); ++i)
         completar(i);
@@ -315,10 +382,18 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
     if (text() == tecleado)
         return;
     restaurar(tecleado);
-    if (evento->reason() == Qt::TabFocusReason)
-        elegir(0);
-    else if (evento->reason() == Qt::BacktabFocusReason)
-        elegir(int(partes().size()) - 1);
+    switch (evento->reason()) {
+    case Qt::TabFocusReason:
+        return elegir(0);
+    case Qt::BacktabFocusReason:
+        return elegir(int(partes().size()) - 1);
+    case Qt::MouseFocusReason:
+        // The click places the cursor.
+        return;
+    default:
+        // Back from a message, a refusal or another window: where it was left.
+        return volver();
+    }
 }
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)

@@ -9,7 +9,8 @@
 // read as a whole: the box holds the date typed once the text is complete,
 // exists and has a year from 1900 to 2100. Until then date() keeps the date
 // held before and the text stays as typed, also after leaving, so whatever
-// uses the box first asks existe().
+// uses the box first asks existe(). Up and Down, the page keys and the wheel
+// step the part selected or under the cursor.
 class CajaFecha : public QDateEdit {
     Q_OBJECT
 public:
@@ -20,7 +21,9 @@ public:
     bool muestraFecha() const;
     // A save's check that the box shows the date it holds: a date left half
     // typed, a day the month does not have or a year out of range is refused
-    // with its text. A disabled box holds nothing to check.
+    // with its text, and the box selects its first faulty part (all of it
+    // when erased) for the user to type over. A disabled box holds nothing to
+    // check.
     Controles::Requisito existe();
     // The same check on the box given, or on every enabled date box under
     // the widget given, in the order they were made.
@@ -33,6 +36,8 @@ signals:
 protected:
     QValidator::State validate(QString& texto, int& posicion) const override;
     void fixup(QString& texto) const override;
+    StepEnabled stepEnabled() const override;
+    void stepBy(int pasos) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
@@ -49,6 +54,8 @@ private:
     // Where a key acts: the selection's start, or the cursor.
     int donde() const;
     int parteEn(int posicion) const;
+    // The first part that keeps the text from naming a date.
+    int parteFallida(const QString& texto) const;
     bool enMascara(const QString& texto) const;
     QDate fechaDe(const QString& texto) const;
 
@@ -61,4 +68,10 @@ private:
     // The box takes the text's date when there is one.
     void tomar();
     void restaurar(const QString& texto);
+    // What is selected, or where the cursor is, for the focus to come back to.
+    void recordar();
+    void volver();
+
+    // The selection the focus comes back to from a message or another window.
+    Parte vuelta_ = {0, 0};
 };
