@@ -322,14 +322,12 @@ void Alumnos::llenarLista(bool soloActivos)
         ComboAlumnos->setEnabled(true);
 }
 
-// Every box back to a new student's values; the leaving date, "Activo" and
-// the sanction total keep what they show.
+// Every box back to a new student's values; the leaving date and "Activo"
+// keep what they show. The sanction total is emptied with the student.
 void Alumnos::limpiarCajas()
 {
-    for (QLineEdit* c : std::as_const(textos_)) {
-        if (c != Amon)
-            c->clear();
-    }
+    for (QLineEdit* c : std::as_const(textos_))
+        c->clear();
     LegI->setText(QStringLiteral("01"));
     ComboSexo->setCurrentIndex(0);
     ComboCurso->setEditText(QString());
@@ -452,7 +450,6 @@ void Alumnos::prepararAlta()
     abrirEdicion(true);
     ComboAlumnos->setEditText(QString());
     limpiarCajas();
-    Amon->clear();
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select max(familia) from alumnos"));
     LegF->setText(QString::number(rs.field(0).toLong() + 1));

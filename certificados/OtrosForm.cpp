@@ -2,6 +2,7 @@
 #include "certificados/PanelesOtrosForm.h"
 
 #include "alumnos/ConsultasAlumnos.h"
+#include "common/Avisos.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -182,6 +183,8 @@ QFrame* OtrosForm::construirResumen()
     SoloActivos->setChecked(true);
     Combo4 = lista(f, QStringLiteral("Combo4"));
     CursoEscolar = Controles::caja(f, QStringLiteral("CursoEscolar"), 4);
+    // The active year, which the print takes: shown, never typed.
+    CursoEscolar->setReadOnly(true);
     CursoEscolar->setMaximumWidth(80);
     Imprimir = Controles::boton(f, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
     Imprimir->setIcon(Iconos::de(Iconos::Imprimir));
@@ -201,13 +204,14 @@ QFrame* OtrosForm::construirResumen()
 
     connect(Combo1, &QComboBox::activated, this, &OtrosForm::CargarPeriodosResumen);
     connect(Imprimir, &QPushButton::clicked, this, &OtrosForm::ImprimirResumen);
+    connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, &OtrosForm::mostrarAnioResumen);
     return f;
 }
 
 void OtrosForm::cargar()
 {
     CargarCursosResumen();
-    CursoEscolar->setText(QString::number(Module1::AnioActivoSistema));
+    mostrarAnioResumen();
     OcultarPaneles();
     Frame1->show();
     DTPicker1->setDate(QDate::currentDate());

@@ -54,6 +54,7 @@ private:
     QFrame* construirResumen();
     // The grade summary.
     void CargarPeriodosResumen();
+    void mostrarAnioResumen();
     void ImprimirResumen();
     QFrame* construirActas();
     QFrame* construirFicha();

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +27,12 @@ void OtrosForm::CargarPeriodosResumen()
     Combo4->addItems({QStringLiteral("1° Trimestre"), QStringLiteral("2° Trimestre"), QStringLiteral("3° Trimestre"),
                       QStringLiteral("Final"), QStringLiteral("Calificación Definitiva")});
     Combo4->setCurrentIndex(-1);
+}
+
+// The year the print will carry.
+void OtrosForm::mostrarAnioResumen()
+{
+    CursoEscolar->setText(QString::number(Module1::AnioActivoSistema));
 }
 
 // The course goes by its id: two courses may share one description.

@@ -5,8 +5,8 @@
 
 // What a screen tells the program when it changes something shown elsewhere
 // (the main menu listens), so it never has to find who shows it. Module1
-// sends them too when, before a write, it finds that another workstation
-// changed what the office shares.
+// sends them too when, before a write or on the main menu's clock, it finds
+// that another workstation changed what the office shares.
 class Avisos : public QObject {
     Q_OBJECT
 public:

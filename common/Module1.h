@@ -24,6 +24,13 @@ inline QString DomicilioInstitucion;
 // year (kept when the record or its year is missing) and the institution's
 // name is returned, none without a record. Throws DbError.
 std::optional<QString> leerLicencia();
+// The main menu's clock: when another workstation committed to the shared
+// file since this PC last looked, what the office shares there is read again
+// and the screens are told, as before a write. A new active year found while
+// a screen is open (it may show the old one) is still refused to the next
+// write. Never throws: while this PC writes, or with the file held by another
+// workstation or replaced, the next call looks again.
+void revisarOtraTerminal(bool pantallasAbiertas);
 // The active year this PC has just written, in AnioActivoSistema and for the
 // screens that show it.
 void fijarAnioActivo(int anio);

@@ -14,6 +14,7 @@
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGridLayout>
@@ -27,6 +28,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -89,6 +92,16 @@ bool vencida(const QTime& hora, const QDateTime& desde, const QDateTime& hasta)
             return true;
     }
     return false;
+}
+
+// A screen open now may show what it read when it opened.
+bool pantallaAbierta()
+{
+    const QWidgetList ventanas = QApplication::topLevelWidgets();
+    return std::any_of(ventanas.cbegin(), ventanas.cend(), [](QWidget* ventana) {
+        const auto* pantalla = qobject_cast<Pantalla*>(ventana);
+        return pantalla && pantalla->isVisible() && !pantalla->cerrada();
+    });
 }
 
 }
@@ -269,6 +282,9 @@ void MenuPrinc::activar(QWidget* ventana)
 
 void MenuPrinc::alTimer1()
 {
+    // Another PC's year, name and bells show here within a tick, and a
+    // screen opened afterwards works with them.
+    Module1::revisarOtraTerminal(pantallaAbierta());
     const QDateTime hasta = ahora();
     HoraKOLMO->setText(hasta.time().toString(QStringLiteral("HH:mm:ss")));
     const QDateTime desde = std::max(ultimaRevision, hasta.addSecs(-AtrasoMaximoSegundos));

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -54,17 +53,6 @@ bool siguienteEsEditor()
                         && !control(alarma, QStringLiteral("ListView1"))->isHidden();
     delete alarma;
     return editor;
-}
-
-// Each tick as the event loop runs it, with the calls it leaves queued.
-void tic(QWidget* raiz, const QString& timer, int veces = 1)
-{
-    auto* t = raiz->findChild<QTimer*>(timer);
-    QVERIFY(t && t->isActive());
-    for (int i = 0; i < veces; ++i) {
-        QMetaObject::invokeMethod(t, "timeout");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    }
 }
 
 // The bell windows open now; ringing ones only when sonando.

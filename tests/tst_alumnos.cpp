@@ -613,7 +613,7 @@ private slots:
     }
 
     // Cancelar writes nothing and clears the boxes, but for the dates and
-    // flags that the screen keeps.
+    // flags that the screen keeps; the sanction total goes with the student.
     void cancelar()
     {
         AppTemporal app;
@@ -626,10 +626,48 @@ private slots:
         QCOMPARE(consulta(QStringLiteral("select apellido from alumnos")), QStringList{"PAZ"});
         QVERIFY(texto(w, QStringLiteral("Apellido")).isEmpty());
         QCOMPARE(texto(w, QStringLiteral("LegI")), QStringLiteral("01"));
-        QCOMPARE(texto(w, QStringLiteral("Amon")), QStringLiteral("3"));
+        QVERIFY(texto(w, QStringLiteral("Amon")).isEmpty());
         QVERIFY(!control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
         QVERIFY(chooser(w)->currentText().isEmpty());
         QVERIFY(!control(w, QStringLiteral("Toolbar1"))->isEnabled());
+    }
+
+    // Every way back to an empty form leaves "Amonest." empty too: no total
+    // is shown for no student.
+    void totalVaciadoConElAlumno_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::newRow("Guardar") << "Guardar"
+                                 << QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el nombre "
+                                                "para ver los cambios"};
+        QTest::newRow("Cancelar") << "Cancelar" << QStringList{};
+        QTest::newRow("Eliminar") << "Eliminar"
+                                  << QStringList{"¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\nPAZ Ana   |   1AS\nSe "
+                                                 "eliminarán el legajo del alumno y los datos de su familia.",
+                                                 "El alumno se eliminó con exito"};
+        QTest::newRow("Solo Activos") << "BuscaActivos" << QStringList{};
+    }
+
+    void totalVaciadoConElAlumno()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QStringList, mensajes);
+        AppTemporal app;
+        alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
+        Alumnos* w = mostrarEnOficina(new Alumnos);
+        enter(w, QStringLiteral("PAZ Ana   |   1AS"));
+        QCOMPARE(texto(w, QStringLiteral("Amon")), QStringLiteral("3"));
+        if (boton == QLatin1String("Guardar") || boton == QLatin1String("Cancelar")) {
+            clic(w, QStringLiteral("Modificar"));
+            escribir(w, QStringLiteral("Telef"), QStringLiteral("7777-A"));
+        }
+        app.respuestas << QMessageBox::Yes;
+        clic(w, boton);
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QVERIFY(texto(w, QStringLiteral("Apellido")).isEmpty());
+        QVERIFY(texto(w, QStringLiteral("Amon")).isEmpty());
+        w->close();
     }
 
     void familiaYSanciones_data()

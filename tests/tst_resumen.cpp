@@ -9,7 +9,10 @@
 #include "common/frmReporte.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -186,6 +189,49 @@ private slots:
         control<QComboBox>(w, "Combo2")->setEditText(QStringLiteral("Alfabético"));
         clic(w, "Imprimir");
         QCOMPARE(impboletin({"Legajo"}), (QList<QStringList>{{"12"}, {"11"}, {"13"}}));
+    }
+
+    // "AÑO:" shows the active year, the one the print carries, and no key
+    // typed into it changes it.
+    void anioSoloMostrado_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::newRow("cifras") << "cifras";
+        QTest::newRow("Backspace") << "Backspace";
+        QTest::newRow("Supr") << "Supr";
+        QTest::newRow("pegar") << "pegar";
+    }
+
+    void anioSoloMostrado()
+    {
+        QFETCH(QString, teclas);
+        alumno(11, QStringLiteral("BRAVO"), QStringLiteral("1A"), QStringLiteral("Femenino"));
+        nota(11, QStringLiteral("1A5"), QStringLiteral("8"));
+        w = mostrarEnOficina(new OtrosForm);
+        auto* anio = control<QLineEdit>(w, "CursoEscolar");
+        QCOMPARE(anio->text(), QStringLiteral("2027"));
+        enfocar(anio);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        if (teclas == QLatin1String("cifras")) {
+            teclear(QStringLiteral("2025"));
+        } else if (teclas == QLatin1String("pegar")) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("2025"));
+            pulsar(Qt::Key_V, Qt::ControlModifier);
+        } else {
+            const bool supr = teclas == QLatin1String("Supr");
+            pulsar(supr ? Qt::Key_Home : Qt::Key_End);
+            for (int i = 0; i < 4; ++i)
+                pulsar(supr ? Qt::Key_Delete : Qt::Key_Backspace);
+        }
+        QCOMPARE(anio->text(), QStringLiteral("2027"));
+
+        elegir(w, "Combo1", 0);
+        elegir(w, "Combo4", 0);
+        clic(w, "Imprimir");
+        QVERIFY(app->mensajes.isEmpty());
+        const QStringList planos = reporte()->documento().paginas.first().textosPlanos();
+        QVERIFY(planos.contains(QStringLiteral("Ciclo Lectivo 2027")));
+        QVERIFY(!planos.contains(QStringLiteral("Ciclo Lectivo 2025")));
     }
 
     void clavePorPeriodo_data()

@@ -369,7 +369,8 @@ private slots:
 
     // A sanction applied on this PC, before or while its student file is
     // being modified, then one on another PC: the file's save keeps the
-    // stored total, names no conflict over it, and the box shows it.
+    // stored total and names no conflict over it; the save empties the form,
+    // and the student chosen again shows the stored total.
     void totalConSancionDeCadaTerminal_data()
     {
         QTest::addColumn<bool>("editando");
@@ -408,6 +409,10 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 1201"), {},
                                {"amonestaciones", "observaciones"}),
                  (QList<QStringList>{{"6", "Llega tarde"}}));
+        QVERIFY(texto(ficha, QStringLiteral("Amon")).isEmpty());
+        escribir(ficha, QStringLiteral("ComboAlumnos"),
+                 ClavesAlumno::nomcomp(QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("1AS")));
+        pulsar(Qt::Key_Return);
         QCOMPARE(texto(ficha, QStringLiteral("Amon")), QStringLiteral("6"));
 
         // The next sanction adds to the stored total, and the file shows it.

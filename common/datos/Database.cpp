@@ -262,10 +262,15 @@ void Database::checkNotReplaced() const
         throw replacedError();
 }
 
-bool Database::changedElsewhere()
+bool Database::changedElsewhere(bool wait)
 {
     QSqlQuery& q = prepared(QStringLiteral("PRAGMA data_version"));
-    if (!q.exec())
+    if (!wait)
+        sqlite3_busy_handler(handle_, nullptr, nullptr);
+    const bool read = q.exec();
+    if (!wait)
+        sqlite3_busy_handler(handle_, &Database::busyHandler, this);
+    if (!read)
         throw errorFrom(q.lastError(), path_);
     const qint64 version = q.next() ? q.value(0).toLongLong() : dataVersion_;
     q.finish();

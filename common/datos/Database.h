@@ -59,8 +59,9 @@ public:
     // backup or a print never shows the replaced school.
     void checkNotReplaced() const;
     // Whether another connection committed to the file since the last look
-    // (the first look is the opening). Throws DbError.
-    bool changedElsewhere();
+    // (the first look is the opening). Throws DbError; without wait, at once
+    // when another workstation holds the file.
+    bool changedElsewhere(bool wait = true);
 
     bool hasTable(const QString& table) const;
     QStringList columns(const QString& table) const;

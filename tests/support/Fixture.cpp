@@ -248,6 +248,16 @@ void alAbrirseModal(std::function<void(QWidget*)> accion)
     timer->start();
 }
 
+void tic(QWidget* raiz, const QString& timer, int veces)
+{
+    auto* t = raiz->findChild<QTimer*>(timer);
+    QVERIFY(t && t->isActive());
+    for (int i = 0; i < veces; ++i) {
+        QMetaObject::invokeMethod(t, "timeout");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+}
+
 QString correrHastaParar(const QString& programa, const QStringList& argumentos)
 {
     QProcess hijo;

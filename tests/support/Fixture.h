@@ -82,6 +82,11 @@ void asentar();
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);
 
+// Each tick of a running timer under the window, as the event loop runs it,
+// with the calls it leaves queued; no real wait. Fails the test when the
+// timer is missing or stopped.
+void tic(QWidget* raiz, const QString& timer, int veces = 1);
+
 // Runs a test-only child program that performs an operation and waits at a
 // chosen point (it prints "PARADO") or finishes ("FIN"), then kills it there.
 // Returns what it printed, or "no arranca".
