@@ -361,7 +361,7 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, QStringLiteral("Atención")))
+    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
@@ -399,7 +399,7 @@ void SeccionIncentivo::generar()
 
 void SeccionIncentivo::CargarLiquidacionMes()
 {
-    if (!Controles::Cumple({MesImpresion->valido()}, QString()))
+    if (!Controles::Cumple({MesImpresion->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     try {
@@ -423,7 +423,7 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
-    if (!Controles::Cumple({MesImpresion->valido()}, QStringLiteral("Atención")))
+    if (!Controles::Cumple({MesImpresion->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;

@@ -1,6 +1,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -11,6 +12,7 @@
 #include "incentivos/ImporteEnLetras.h"
 #include "common/frmReporte.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -315,6 +317,112 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{"Se ha realizado la liquidacion satisfactoriamente"});
         QCOMPARE(control<CajaMes>(w, QStringLiteral("MesLiquidar"))->text(), QStringLiteral("febrero/  2012"));
         QCOMPARE(liquidadas().value(0).value(1), QStringLiteral("2012-02-01"));
+    }
+
+    void mesEnLosAnios_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("aviso");  // empty when the month is taken
+        QTest::addColumn<QDate>("periodo");
+        const QString fuera = QStringLiteral("El mes %1 no es válido: el año debe estar entre 1900 y 2100.");
+        const struct {
+            const char* tecleado;
+            QString aviso;
+            QDate periodo;
+        } meses[] = {{"02/1800", fuera.arg("02/1800"), {}},
+                     {"feb 1800", fuera.arg("feb 1800"), {}},
+                     {"12/1899", fuera.arg("12/1899"), {}},
+                     {"01/1900", {}, QDate(1900, 1, 1)},
+                     {"diciembre 2100", {}, QDate(2100, 12, 1)},
+                     {"01/2101", fuera.arg("01/2101"), {}},
+                     {"04/2012", {}, QDate(2012, 4, 1)},
+                     {"13/2012", "\"13/2012\" no es un mes: escríbalo como 02/2026, feb 2026 o febrero 2026.", {}},
+                     {"", "Escriba el mes, como 02/2026, feb 2026 o febrero 2026.", {}}};
+        for (const char* boton : {"MuestraLiq", "ImpRecibos", "GenerarLq"}) {
+            for (const auto& m : meses)
+                QTest::addRow("%s %s", boton, m.tecleado) << boton << m.tecleado << m.aviso << m.periodo;
+        }
+    }
+
+    // Each button of the month boxes takes the years a date box takes and
+    // no other: a month outside them is refused under "Atención", the box
+    // keeps it as typed and the focus, and nothing is listed, printed or
+    // settled; a month inside them is used.
+    void mesEnLosAnios()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, aviso);
+        QFETCH(QDate, periodo);
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        Docentes* w = mostrarEnOficina(abrir());
+        const bool liquidando = boton == QLatin1String("GenerarLq");
+        // The months to show or print are settled; the one to settle is not.
+        for (const QDate& mes : {QDate(2012, 3, 1), QDate(1900, 1, 1), QDate(2100, 12, 1), QDate(2012, 4, 1)}) {
+            if (!liquidando || mes == QDate(2012, 3, 1))
+                liquidar(w, mes);
+        }
+        const QString nombreCaja = liquidando ? QStringLiteral("MesLiquidar") : QStringLiteral("MesImpresion");
+        auto* caja = control<CajaMes>(w, nombreCaja);
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        if (!liquidando) {
+            // What the panel shows and the print table holds beforehand: March.
+            clic(w, QStringLiteral("OpcionIncentivo(2)"));
+            caja->setDate(QDate(2012, 3, 1));
+            clic(w, QStringLiteral("ImpRecibos"));
+            Pantallas::abierta(QStringLiteral("frmReporte"))->close();
+            clic(w, QStringLiteral("MuestraLiq"));
+        }
+        const QList<QStringList> liquidadasAntes = liquidadas();
+        const QList<QStringList> recibosAntes = recibos({"legajo", "mesliquidado"});
+        const QStringList listaAntes = columna(lista, 2);
+        app.mensajes.clear();
+
+        escribir(w, nombreCaja, tecleado);
+        clic(w, boton);
+        if (!aviso.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+            QCOMPARE(caja->text(), tecleado);
+            QVERIFY(!Pantallas::abierta(QStringLiteral("frmReporte")));
+            QCOMPARE(liquidadas(), liquidadasAntes);
+            QCOMPARE(recibos({"legajo", "mesliquidado"}), recibosAntes);
+            QCOMPARE(columna(lista, 2), listaAntes);
+            return;
+        }
+        const QString mes = NombreMes(periodo.month()) + QStringLiteral(" / ") + QString::number(periodo.year());
+        if (boton == QLatin1String("MuestraLiq")) {
+            QVERIFY(app.mensajes.isEmpty());
+            QCOMPARE(columna(lista, 2), QStringList{QString(mes).replace(QStringLiteral(" / "), QStringLiteral(" /"))});
+        } else if (boton == QLatin1String("ImpRecibos")) {
+            QVERIFY(app.mensajes.isEmpty());
+            QVERIFY(Pantallas::abierta(QStringLiteral("frmReporte")));
+            QCOMPARE(recibos({"legajo", "mesliquidado"}), QList<QStringList>({{"12", mes}}));
+        } else {
+            QCOMPARE(app.textosMensajes(), QStringList{"Se ha realizado la liquidacion satisfactoriamente"});
+            QCOMPARE(filasConsulta(QStringLiteral("select legajo from liquidaciones where periodoLiquidado = ?"),
+                                   {periodo}, {"legajo"}),
+                     QList<QStringList>{{"12"}});
+        }
+    }
+
+    // The calendar of a month box offers only those years.
+    void calendarioEnLosAnios()
+    {
+        AppTemporal app;
+        Docentes* w = mostrarEnOficina(abrir());
+        for (const char* nombre : {"MesImpresion", "MesLiquidar"}) {
+            auto* caja = control<CajaMes>(w, QString::fromLatin1(nombre));
+            caja->actions().first()->trigger();
+            auto* calendario = caja->findChild<QCalendarWidget*>();
+            QVERIFY(calendario && calendario->isVisible());
+            QCOMPARE(calendario->minimumDate(), QDate(1900, 1, 1));
+            QCOMPARE(calendario->maximumDate(), QDate(2100, 12, 31));
+            calendario->hide();
+        }
     }
 
     void vacia()
