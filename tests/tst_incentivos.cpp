@@ -208,6 +208,157 @@ private slots:
         QCOMPARE(columna(lista, 5), QStringList({"$ 1.234,50", "$ 1.250,50"}));
     }
 
+    void importeTecleado_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("leyenda");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");  // the roster's amount; "100" is the one there before
+        QTest::addColumn<QString>("aviso");
+        const struct {
+            const char* caja;
+            const char* leyenda;
+        } cajas[] = {{"Text5", "Valor Referen 1"}, {"Text7", "Valor Referen 2"},     {"Monto1", "Monto 1"},
+                     {"Monto2", "Monto 2"},        {"SonPesos", "Monto a Liquidar $"}, {"Actualizar", "Valor Referen 1"}};
+        const struct {
+            const char* tecleado;
+            const char* guardado;
+            bool leido;
+        } textos[] = {{"1500.50", "", false},         {"1,500.50", "", false}, {"abc", "", false},
+                      {"1500,50", "1500.5", true},    {"$ 1.500,50", "1500.5", true}, {"1.500", "1500", true},
+                      {"", "", true}};
+        for (const auto& c : cajas) {
+            for (const auto& t : textos) {
+                const bool actualizar = QLatin1String(c.caja) == QLatin1String("Actualizar");
+                QString aviso;
+                if (!t.leido)
+                    aviso = QStringLiteral("%1: \"%2\" no es un importe; escríbalo como 1500,50.")
+                                .arg(QLatin1String(c.leyenda), QLatin1String(t.tecleado));
+                else if (actualizar && !*t.tecleado)
+                    aviso = QStringLiteral("Debe cargar un valor numerico para modificar");
+                const QString guardado = actualizar && aviso.size() ? QStringLiteral("100") : QString(t.guardado);
+                QTest::addRow("%s «%s»", c.caja, t.tecleado)
+                    << c.caja << c.leyenda << t.tecleado << guardado << aviso;
+            }
+        }
+    }
+
+    // Every box an amount is typed into: a text that reads as no amount is
+    // refused naming the box and the form an amount takes, the focus back on
+    // it and nothing added or written, and the amount typed again is taken;
+    // an empty box means no amount.
+    void importeTecleado()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        QFETCH(QString, aviso);
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        Fila::agregar(db(), QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), 45000},
+                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(0)"));
+        const bool actualizar = caja == QLatin1String("Actualizar");
+        const bool deLaNomina = actualizar || caja.startsWith(QLatin1String("Text"));
+        QWidget* elegidor = nullptr;
+        const auto abrirElegidor = [&] {
+            clic(w, QStringLiteral("ABMInc(0)"));
+            elegidor = pantalla(QStringLiteral("BuscaDocente"));
+        };
+        const auto elegirDocente = [&] {
+            escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("O'NEILL Ana | Legajo: 45000"));
+            pulsar(Qt::Key_Return);
+        };
+        // Types the amount and presses the button that uses it.
+        const auto usar = [&](const QString& texto) {
+            if (actualizar) {
+                escribir(w, QStringLiteral("Text5"), texto);
+                clic(w, QStringLiteral("Nmont"));
+            } else if (deLaNomina) {
+                escribir(w, caja, texto);
+                abrirElegidor();
+            } else if (caja == QLatin1String("SonPesos")) {
+                escribir(elegidor, caja, texto);
+                clic(elegidor, QStringLiteral("Agregar1"));
+            } else {
+                escribir(elegidor, caja, texto);
+                clic(elegidor, QStringLiteral("Sumar"));
+            }
+        };
+        // What the roster holds once the amount used is added or stored.
+        const auto nomina = [&](const QString& monto) {
+            return actualizar ? QList<QStringList>({{"12", monto}})
+                              : QList<QStringList>({{"12", "100"}, {"45000", monto}});
+        };
+        const auto roster = [] { return filasTabla(QStringLiteral("docentealiq"), {"legajo", "monto"}); };
+        const QList<QStringList> antes{{"12", "100"}};
+        if (actualizar) {
+            clic(w, QStringLiteral("ABMInc(1)"));
+        } else if (!deLaNomina) {
+            abrirElegidor();
+            elegirDocente();
+        }
+        app.mensajes.clear();
+        usar(tecleado);
+        QWidget* cajaUsada = actualizar ? control(w, QStringLiteral("Text5"))
+                                        : control(deLaNomina ? w : elegidor, caja);
+
+        if (aviso.isEmpty()) {
+            QVERIFY(app.mensajes.isEmpty());
+            if (!actualizar) {
+                if (deLaNomina)
+                    elegirDocente();
+                if (caja != QLatin1String("SonPesos"))
+                    clic(elegidor, QStringLiteral("Agregar1"));
+                QVERIFY(app.mensajes.isEmpty());
+                QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+            }
+            QCOMPARE(roster(), nomina(guardado));
+            return;
+        }
+        QCOMPARE(app.textosMensajes(), QStringList{aviso});
+        QCOMPARE(app.mensajes.first().titulo, actualizar && tecleado.isEmpty() ? QStringLiteral("Atencion")
+                                                                                : QStringLiteral("Atención"));
+        QCOMPARE(roster(), antes);
+        if (actualizar && tecleado.isEmpty()) {
+            // The change is over, as before.
+            QVERIFY(!control(w, QStringLiteral("Nmont"))->isVisible());
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), cajaUsada);
+        QCOMPARE(static_cast<QLineEdit*>(cajaUsada)->text(), tecleado);
+        if (actualizar) {
+            QVERIFY(control(w, QStringLiteral("Nmont"))->isVisible());
+        } else if (deLaNomina) {
+            QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+        } else {
+            QVERIFY(pantalla(QStringLiteral("BuscaDocente")));
+            if (caja != QLatin1String("SonPesos")) {
+                QCOMPARE(control<QLineEdit>(elegidor, QStringLiteral("SonPesos"))->text(), QString());
+                // Nor is the teacher added while the box holds it.
+                app.mensajes.clear();
+                clic(elegidor, QStringLiteral("Agregar1"));
+                QCOMPARE(app.textosMensajes(), QStringList{aviso});
+                QCOMPARE(QApplication::focusWidget(), cajaUsada);
+                QCOMPARE(roster(), antes);
+            }
+        }
+
+        // Typed again as the message says, the amount is taken.
+        app.mensajes.clear();
+        usar(QStringLiteral("1500,50"));
+        if (deLaNomina && !actualizar)
+            elegirDocente();
+        if (!actualizar && caja != QLatin1String("SonPesos"))
+            clic(elegidor, QStringLiteral("Agregar1"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(roster(), nomina(QStringLiteral("1500.5")));
+    }
+
     // A new month: one row per roster row, the amount exact and in words, the
     // teacher without amount settled with none; the settled list shows it.
     void liquidarMes()
