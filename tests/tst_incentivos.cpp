@@ -4,9 +4,12 @@
 #include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
+#include "common/Moneda.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
+#include "common/report/Composicion.h"
+#include "common/report/Instalacion.h"
 #include "incentivos/CajaMes.h"
 #include "incentivos/Docentes.h"
 #include "incentivos/ImporteEnLetras.h"
@@ -80,6 +83,37 @@ QList<QStringList> recibos(const QStringList& columnas)
         filas << f;
     }
     return filas;
+}
+
+// A laid-out document as lines of text: every piece of every page with its
+// place and size in millimetres, its font and alignment.
+QStringList modelo(const Informe::Documento& documento)
+{
+    const auto mm = [](double v) { return QString::number(v, 'f', 3); };
+    const auto rect = [&](const QRectF& r) {
+        return QStringList{mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height())}.join(QLatin1Char(' '));
+    };
+    QStringList lineas;
+    for (int n = 0; n < documento.paginas.size(); ++n) {
+        const Informe::Pagina& p = documento.paginas.at(n);
+        lineas << QStringLiteral("página %1").arg(n + 1);
+        for (const Informe::TextoEnPagina& t : p.textos)
+            lineas << QStringLiteral("texto %1 | %2 %3 %4%5 | %6 | %7 | %8")
+                          .arg(rect(t.rect), t.fuente.familia, mm(t.fuente.puntos),
+                               t.fuente.negrita ? QStringLiteral("n") : QString(),
+                               t.fuente.cursiva ? QStringLiteral("c") : QString())
+                          .arg(int(t.alineacion))
+                          .arg(t.recorte.isNull() ? QString() : rect(t.recorte), t.texto);
+        for (const Informe::LineaEnPagina& l : p.lineas)
+            lineas << QStringLiteral("línea %1 %2 %3 %4 | %5 %6")
+                          .arg(mm(l.linea.x1()), mm(l.linea.y1()), mm(l.linea.x2()), mm(l.linea.y2()), mm(l.grosor))
+                          .arg(l.discontinua);
+        for (const Informe::CajaEnPagina& c : p.cajas)
+            lineas << QStringLiteral("caja %1 | %2 %3").arg(rect(c.rect), mm(c.grosor)).arg(c.gris);
+        for (const Informe::ImagenEnPagina& i : p.imagenes)
+            lineas << QStringLiteral("imagen %1").arg(rect(i.rect));
+    }
+    return lineas;
 }
 
 QStringList columna(QTreeWidget* lista, int indice)
@@ -644,6 +678,104 @@ private slots:
         QCOMPARE(liquidadas(), antes);
     }
 
+    // Every receipt row holds its settled row's values as they are stored,
+    // the amount and the settlement date included; only the month is
+    // written out and the section given by its name.
+    void recibosCopianLoGuardado()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 1000);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), QVariant());
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
+        clic(w, QStringLiteral("ImpRecibos"));
+
+        const QStringList liquidadas = db().columns(QStringLiteral("liquidaciones"));
+        const QStringList impresas = Module1::BaseImpresion.columns(QStringLiteral("registros"));
+        Recordset liquidada(db());
+        liquidada.openQuery(QStringLiteral("select * from liquidaciones order by legajo"));
+        Recordset recibo(Module1::BaseImpresion);
+        recibo.openQuery(QStringLiteral("select * from registros order by legajo"));
+        QCOMPARE(recibo.recordCount(), 3);
+        for (; !liquidada.eof(); liquidada.moveNext(), recibo.moveNext()) {
+            for (int n = 0; n < liquidadas.size(); ++n) {
+                const QVariant impreso = recibo.field(impresas.at(n + 1)).value();
+                if (liquidadas.at(n) == QLatin1String("periodoLiquidado"))
+                    QCOMPARE(impreso.toString(), QStringLiteral("Marzo / 2012"));
+                else if (liquidadas.at(n) == QLatin1String("seccion"))
+                    QCOMPARE(impreso.toString(), QStringLiteral("Secundaria"));
+                else
+                    QVERIFY2(impreso == liquidada.field(n).value(), qPrintable(liquidadas.at(n)));
+            }
+        }
+        QCOMPARE(filasImpresion(QStringLiteral("select legajo, monto, fechaliquidacion from registros order by legajo"),
+                                {"legajo", "monto", "fechaliquidacion"}),
+                 QList<QStringList>({{"7", "1000", "2012-04-05"}, {"12", "1234.5", "2012-04-05"}, {"30", "", "2012-04-05"}}));
+    }
+
+    // The receipt prints as it did when the print table held the amount and
+    // the date written out: the template shipped then, laid out on those
+    // texts, gives the same pages, each text in the same place, as the
+    // receipts printed now; with the longest names and the largest amounts.
+    void reciboComoAntes()
+    {
+        AppTemporal app;
+        db().exec(QStringLiteral("update Licencia set nombreinstitucion = ?"),
+                  {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
+        const struct {
+            qint64 legajo;
+            const char* apellido;
+            const char* nombres;
+            const char* monto;    // as typed
+            const char* impreso;  // as the print table held it
+        } docentes[] = {
+            {101, "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES", "María Florencia Guadalupe", "999.999.999.999,99",
+             "999.999.999.999,99"},
+            {102, "BUSTAMANTE ECHEVERRÍA DE LA SANTÍSIMA", "María de los Ángeles", "922.337.203.685.476",
+             "922.337.203.685.476,00"},
+            {103, "ACOSTA", "Luz", "0,01", "0,01"},
+            {104, "PAZ", "Eva", "", ""},
+        };
+        for (const auto& d : docentes) {
+            const auto importe = Moneda::leerImporte(QString::fromUtf8(d.monto));
+            enNomina(d.legajo, QString::fromUtf8(d.apellido), QString::fromUtf8(d.nombres),
+                     importe ? Moneda::valorGuardado(*importe) : QVariant());
+        }
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(1)"));
+        escribir(w, QStringLiteral("MesLiquidar"), QStringLiteral("09/2026"));
+        control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2026, 10, 5));
+        escribir(w, QStringLiteral("Domicilio"),
+                 QStringLiteral("Avenida Presidente Hipólito Yrigoyen 1450 (8415) Ñorquinco"));
+        clic(w, QStringLiteral("GenerarLq"));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("09/2026"));
+        clic(w, QStringLiteral("ImpRecibos"));
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const Informe::Documento& ahora = ventana->documento();
+        QVERIFY2(ahora.problemas.isEmpty(), qPrintable(ahora.problemas.join('\n')));
+        QCOMPARE(ahora.paginas.size(), 4);
+        const QString todo = ahora.paginas.at(2).textosPlanos().join(QLatin1Char(' '));
+        QVERIFY(todo.contains(QStringLiteral("Recibí la suma de $ 999.999.999.999,99 (pesos")));
+        QVERIFY(todo.contains(QStringLiteral("Fecha de liquidación: 05/10/2026")));
+
+        for (const auto& d : docentes)
+            Module1::BaseImpresion.exec(
+                QStringLiteral("update registros set monto = ?, fechaliquidacion = ? where legajo = ?"),
+                {*d.impreso ? QVariant(QString::fromUtf8(d.impreso)) : QVariant(), QStringLiteral("05/10/2026"),
+                 d.legajo});
+        Informe::Contexto contexto;
+        contexto.carpetaImagenes = CarpetaReportes();
+        const Informe::Documento antes =
+            Informe::generarInforme(QFINDTESTDATA("data/Incentivo_anterior.rpt"), Module1::BaseImpresion, contexto);
+        QVERIFY2(antes.problemas.isEmpty(), qPrintable(antes.problemas.join('\n')));
+        QCOMPARE(modelo(ahora), modelo(antes));
+    }
+
     // The receipts of the chosen month replace the last print's, one per
     // settled teacher, and lay out one page each with both halves.
     void recibosDelMes()
@@ -671,10 +803,10 @@ private slots:
         QCOMPARE(TipoReporte, QStringLiteral("IncentDocen"));
         QCOMPARE(recibos({"legajo", "apellido", "monto", "mesliquidado", "fechaliquidacion", "montoletras",
                           "domicilioinst", "cuil"}),
-                 QList<QStringList>({{"12", "BRAVO", "1.234,50", "Marzo / 2012", "05/04/2012",
+                 QList<QStringList>({{"12", "BRAVO", "1234.5", "Marzo / 2012", "2012-04-05",
                                       "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS",
                                       "San Martín 120 (5000) Córdoba", "20-20111222-3"},
-                                     {"30", "ACOSTA", "", "Marzo / 2012", "05/04/2012", "", "San Martín 120 (5000) Córdoba",
+                                     {"30", "ACOSTA", "", "Marzo / 2012", "2012-04-05", "", "San Martín 120 (5000) Córdoba",
                                       "20-20111222-3"}}));
         QCOMPARE(recibos({"id"}).size(), 2);
 
