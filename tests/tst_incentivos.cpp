@@ -776,6 +776,57 @@ private slots:
         QCOMPARE(modelo(ahora), modelo(antes));
     }
 
+    void plantillaAnterior_data()
+    {
+        QTest::addColumn<QByteArray>("cambio");
+        QTest::addColumn<bool>("reemplazada");
+        QTest::newRow("as shipped") << QByteArray() << true;
+        QTest::newRow("edited by the school") << QByteArray("<!-- firma la directora -->\n") << false;
+    }
+
+    // A school's copy of the receipt template as an earlier version shipped
+    // it, which printed the amount and the date as the table gave them, is
+    // replaced at start-up, and its receipts read as they did; a copy the
+    // school edited is kept as it is.
+    void plantillaAnterior()
+    {
+        QFETCH(QByteArray, cambio);
+        QFETCH(bool, reemplazada);
+        AppTemporal app;
+        QFile anterior(QFINDTESTDATA("data/Incentivo_anterior.rpt"));
+        QVERIFY(anterior.open(QIODevice::ReadOnly));
+        const QByteArray escuela = anterior.readAll() + cambio;
+        QFile copia(CarpetaReportes() + QStringLiteral("/Incentivo.rpt"));
+        QVERIFY(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copia.write(escuela);
+        copia.close();
+
+        InstalarPlantillas();
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        const QByteArray instalada = copia.readAll();
+        copia.close();
+        if (!reemplazada) {
+            QCOMPARE(instalada, escuela);
+            return;
+        }
+        QFile programa(QStringLiteral(":/Reportes/Incentivo.rpt"));
+        QVERIFY(programa.open(QIODevice::ReadOnly));
+        QCOMPARE(instalada, programa.readAll());
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1000);
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
+        clic(w, QStringLiteral("ImpRecibos"));
+        const QString textos = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"))
+                                   ->documento()
+                                   .paginas.value(0)
+                                   .textosPlanos()
+                                   .join(QLatin1Char(' '));
+        QCOMPARE(textos.count(QStringLiteral("Recibí la suma de $ 1.000,00 (pesos UN MIL)")), 2);
+        QCOMPARE(textos.count(QStringLiteral("Fecha de liquidación: 05/04/2012")), 2);
+    }
+
     // The receipts of the chosen month replace the last print's, one per
     // settled teacher, and lay out one page each with both halves.
     void recibosDelMes()
