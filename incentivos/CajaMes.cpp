@@ -29,23 +29,8 @@ int mesPorNombre(const QString& palabra)
     return 0;
 }
 
-}
-
-CajaMes::CajaMes(const QString& formato, QWidget* parent)
-    : QLineEdit(parent)
-    , formato_(formato)
-{
-    QAction* abrir = addAction(Iconos::delTema(QStringLiteral("x-office-calendar"), QStyle::SP_ArrowDown),
-                               QLineEdit::TrailingPosition);
-    abrir->setToolTip(QStringLiteral("Elegir el mes en el calendario"));
-    connect(abrir, &QAction::triggered, this, &CajaMes::mostrarCalendario);
-    connect(this, &QLineEdit::returnPressed, this, &CajaMes::leer);
-    // Sized as the date boxes beside it, not as a stretching text box.
-    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    setDate(QDate::currentDate());
-}
-
-std::optional<QDate> CajaMes::leerMes(const QString& texto)
+// The month and year a text names, whatever the year.
+std::optional<QDate> mesEscrito(const QString& texto)
 {
     static const QRegularExpression numeros(QStringLiteral("^(\\d{1,2})\\s*/\\s*(\\d{4})$"));
     static const QRegularExpression palabras(QStringLiteral("^(\\p{L}+)\\.?\\s*/?\\s*(\\d{4})$"));
@@ -65,6 +50,45 @@ std::optional<QDate> CajaMes::leerMes(const QString& texto)
     return fecha;
 }
 
+// What the check says of a text that names no month the box takes.
+QString aviso(const QString& tecleado)
+{
+    const QString forma = QStringLiteral("como 02/2026, feb 2026 o febrero 2026.");
+    if (tecleado.isEmpty())
+        return QStringLiteral("Escriba el mes, ") + forma;
+    // The years a date box takes, told as it tells them.
+    if (mesEscrito(tecleado))
+        return QStringLiteral("El mes %1 no es válido: el año debe estar entre %2 y %3.")
+            .arg(tecleado)
+            .arg(AnioMinimo)
+            .arg(AnioMaximo);
+    return QStringLiteral("\"%1\" no es un mes: escríbalo ").arg(tecleado) + forma;
+}
+
+}
+
+CajaMes::CajaMes(const QString& formato, QWidget* parent)
+    : QLineEdit(parent)
+    , formato_(formato)
+{
+    QAction* abrir = addAction(Iconos::delTema(QStringLiteral("x-office-calendar"), QStyle::SP_ArrowDown),
+                               QLineEdit::TrailingPosition);
+    abrir->setToolTip(QStringLiteral("Elegir el mes en el calendario"));
+    connect(abrir, &QAction::triggered, this, &CajaMes::mostrarCalendario);
+    connect(this, &QLineEdit::returnPressed, this, &CajaMes::leer);
+    // Sized as the date boxes beside it, not as a stretching text box.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    setDate(QDate::currentDate());
+}
+
+std::optional<QDate> CajaMes::leerMes(const QString& texto)
+{
+    const std::optional<QDate> mes = mesEscrito(texto);
+    if (!mes || mes->year() < AnioMinimo || mes->year() > AnioMaximo)
+        return std::nullopt;
+    return mes;
+}
+
 QDate CajaMes::date() const
 {
     return mes_;
@@ -82,10 +106,7 @@ Controles::Requisito CajaMes::valido()
 {
     leer();
     const QString tecleado = text().trimmed();
-    const QString forma = QStringLiteral("como 02/2026, feb 2026 o febrero 2026.");
-    return {!leerMes(tecleado), this,
-            tecleado.isEmpty() ? QStringLiteral("Escriba el mes, ") + forma
-                               : QStringLiteral("\"%1\" no es un mes: escríbalo ").arg(tecleado) + forma};
+    return {!leerMes(tecleado), this, aviso(tecleado)};
 }
 
 // A month the text names is taken and shown in words; any other text stays.
@@ -107,6 +128,7 @@ void CajaMes::mostrarCalendario()
         calendario_ = new QCalendarWidget(this);
         calendario_->setWindowFlags(Qt::Popup);
         calendario_->setLocale(argentina());
+        calendario_->setDateRange(QDate(AnioMinimo, 1, 1), QDate(AnioMaximo, 12, 31));
         connect(calendario_, &QCalendarWidget::clicked, this, [this](const QDate& dia) {
             setDate(dia);
             calendario_->hide();

@@ -11,9 +11,9 @@ class QCalendarWidget;
 
 // The box of a month of the incentive: it shows the month in words by its
 // format ("febrero/ 2026") and takes it typed as 02/2026, "feb 2026" or
-// "febrero 2026", or picked on its calendar. A text that names no month
-// stays as typed, and the check refuses it: the box never puts another
-// month in its place.
+// "febrero 2026", or picked on its calendar, in the years a date box takes.
+// A text that names no such month stays as typed, and the check refuses it:
+// the box never puts another month in its place.
 class CajaMes : public QLineEdit {
     Q_OBJECT
 public:
@@ -26,7 +26,8 @@ public:
     // The check a button makes before it uses the month.
     Controles::Requisito valido();
 
-    // The month a text names, on its first day.
+    // The month a text names, on its first day; none outside the years a
+    // date box takes.
     static std::optional<QDate> leerMes(const QString& texto);
 
 protected:

@@ -78,9 +78,7 @@ void llenarRecibos(Database& principal, Database& impresion, const QDate& period
 {
     const Tabla& settled = Esquema::tabla(QStringLiteral("liquidaciones"));
     const Tabla& recibos = Esquema::tabla(QStringLiteral("registros"));
-    const int monto = settled.indice(QStringLiteral("monto"));
     const int mes = settled.indice(QStringLiteral("periodoLiquidado"));
-    const int fechaLiquidacion = settled.indice(QStringLiteral("fechaliquidacion"));
     const int seccion = settled.indice(QStringLiteral("seccion"));
     impresion.exec(QStringLiteral("delete from registros"));
     Recordset rs(principal);
@@ -89,17 +87,10 @@ void llenarRecibos(Database& principal, Database& impresion, const QDate& period
         Valores fila;
         for (int n = 0; n < settled.columnas.size(); ++n) {
             QVariant valor = rs.field(settled.columnas.at(n).nombre).value();
-            if (n == mes) {
+            if (n == mes)
                 valor = textoMes(periodo);
-            } else if (n == monto) {
-                const auto importe = Moneda::importeGuardado(valor);
-                valor = importe ? Moneda::formatoPesos(*importe) : QVariant();
-            } else if (n == seccion) {
+            else if (n == seccion)
                 valor = nombreSeccion(valor.toString());
-            } else if (n == fechaLiquidacion) {
-                const QDate fecha = rs.field(n).toDate();
-                valor = fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QVariant();
-            }
             fila << qMakePair(recibos.columnas.at(n + 1).nombre, valor);
         }
         Fila::agregar(impresion, recibos.nombre, fila);

@@ -25,7 +25,8 @@ using Avance = std::function<void(int hechos, int total)>;
 int liquidar(Database& db, const QDate& periodo, const QDate& fecha, const QString& domicilio,
              const Avance& avance = {});
 // Empties registros in the print database and writes one receipt per settled
-// row of the month, read from the main database.
+// row of the month, read from the main database: its values as stored (the
+// template formats them), the month in words and the section by its name.
 void llenarRecibos(Database& principal, Database& impresion, const QDate& periodo);
 
 }

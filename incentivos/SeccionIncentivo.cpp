@@ -29,6 +29,9 @@
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
+// The captions of the reference boxes, which a refused amount names.
+const QString Referencia1 = QStringLiteral("Valor Referen 1");
+const QString Referencia2 = QStringLiteral("Valor Referen 2");
 const QString YaNoEsta = QStringLiteral("El docente ya no está en la lista a liquidar");
 const QString FondoBlanco = QStringLiteral("background: white;");
 // The light red of the boxes while an amount is being changed.
@@ -125,8 +128,8 @@ QWidget* SeccionIncentivo::construirNomina()
     Nmont = Controles::boton(panel, QStringLiteral("Nmont"), QStringLiteral("Actualizar"));
 
     auto* referencias = new QGridLayout;
-    referencias->addWidget(Controles::etiqueta(panel, QStringLiteral("Label3(0)"), QStringLiteral("Valor Referen 1")), 0, 0);
-    referencias->addWidget(Controles::etiqueta(panel, QStringLiteral("Label3(1)"), QStringLiteral("Valor Referen 2")), 0, 1);
+    referencias->addWidget(Controles::etiqueta(panel, QStringLiteral("Label3(0)"), Referencia1), 0, 0);
+    referencias->addWidget(Controles::etiqueta(panel, QStringLiteral("Label3(1)"), Referencia2), 0, 1);
     referencias->addWidget(Text5, 1, 0);
     referencias->addWidget(Text7, 1, 1);
     referencias->addWidget(Nmont, 2, 0, 1, 2);
@@ -273,9 +276,14 @@ void SeccionIncentivo::CargarDocentesALiquidar()
     mostrarImportes(ListIncent[0], QStringLiteral("monto"), 5);
 }
 
-// The teacher chooser adds up the reference amounts shown here.
+// The teacher chooser adds up the reference amounts shown here, once both
+// read as amounts or are empty.
 void SeccionIncentivo::agregarDocente()
 {
+    if (!Controles::Cumple({Moneda::importeTecleado(Text5, Referencia1).requisito,
+                            Moneda::importeTecleado(Text7, Referencia2).requisito},
+                           Atencion))
+        return;
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
     if (!chooser)
         return;
@@ -306,10 +314,14 @@ void SeccionIncentivo::modificar()
 
 void SeccionIncentivo::actualizar()
 {
+    const Moneda::ImporteTecleado tecleado = Moneda::importeTecleado(Text5, Referencia1);
+    // Refused, the change stays under way for the amount to be typed again.
+    if (!Controles::Cumple({tecleado.requisito}, Atencion))
+        return;
     QString rechazo;
-    if (const auto importe = Moneda::leerImporte(Text5->text())) {
+    if (tecleado.importe) {
         try {
-            rechazo = escribirMonto(Moneda::valorGuardado(*importe));
+            rechazo = escribirMonto(Moneda::valorGuardado(*tecleado.importe));
         } catch (const DbError& e) {
             // Nothing written: the amount stays in the red box for the retry.
             MostrarErrorBase(e);
@@ -363,7 +375,7 @@ void SeccionIncentivo::eliminar()
 
 void SeccionIncentivo::generar()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, QStringLiteral("Atención")))
+    if (!Controles::Cumple({CajaFecha::existenEn(this), MesLiquidar->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesLiquidar->date());
     try {
@@ -401,7 +413,7 @@ void SeccionIncentivo::generar()
 
 void SeccionIncentivo::CargarLiquidacionMes()
 {
-    if (!Controles::Cumple({MesImpresion->valido()}, QString()))
+    if (!Controles::Cumple({MesImpresion->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     try {
@@ -425,7 +437,7 @@ void SeccionIncentivo::CargarLiquidacionMes()
 
 void SeccionIncentivo::imprimirRecibos()
 {
-    if (!Controles::Cumple({MesImpresion->valido()}, QStringLiteral("Atención")))
+    if (!Controles::Cumple({MesImpresion->valido()}, Atencion))
         return;
     const QDate periodo = Liquidacion::periodo(MesImpresion->date());
     OpcionesImpresion opciones;

@@ -42,15 +42,14 @@ Tabla liquidaciones()
     return t;
 }
 
-// One receipt per row: a settled row shifted one column right. The amount and
-// the settlement date are kept as the receipt prints them.
+// One receipt per row: a settled row shifted one column right, its values as
+// stored; the template formats the amount and the settlement date.
 Tabla registros()
 {
     Tabla t = filaDocente(QStringLiteral("registros"));
     t.columnas.prepend(Columna{QStringLiteral("id"), Tipo::Contador});
-    t.columnas[t.indice(QStringLiteral("monto"))].tipo = Tipo::Texto;
     t.columnas << Columna{QStringLiteral("mesliquidado"), Tipo::Texto}
-               << Columna{QStringLiteral("fechaliquidacion"), Tipo::Texto}
+               << Columna{QStringLiteral("fechaliquidacion"), Tipo::Fecha}
                << Columna{QStringLiteral("montoletras"), Tipo::Texto}
                << Columna{QStringLiteral("domicilioinst"), Tipo::Texto};
     return t;

@@ -19,17 +19,19 @@
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
+// The captions of the amount boxes, which a refused amount names.
+const QString LeyendaTotal = QStringLiteral("Monto a Liquidar $");
+const QString LeyendaMonto1 = QStringLiteral("Monto 1");
+const QString LeyendaMonto2 = QStringLiteral("Monto 2");
 
 Database& base()
 {
     return Module1::BaseDatos;
 }
 
-// The sum of the amounts that read as numbers; empty when none does.
-QString suma(const QString& a, const QString& b)
+// The sum of the amounts there are; empty when there is none.
+QString suma(const std::optional<Moneda::Importe>& x, const std::optional<Moneda::Importe>& y)
 {
-    const auto x = Moneda::leerImporte(a);
-    const auto y = Moneda::leerImporte(b);
     if (!x && !y)
         return QString();
     return Moneda::textoImporte(x.value_or(0) + y.value_or(0));
@@ -48,7 +50,8 @@ BuscaDocente::BuscaDocente(const QString& monto1, const QString& monto2, QWidget
 {
     Monto1->setText(monto1);
     Monto2->setText(monto2);
-    sumar();
+    // The host has checked its amounts before opening the chooser.
+    SonPesos->setText(suma(Moneda::leerImporte(monto1), Moneda::leerImporte(monto2)));
 }
 
 BuscaDocente::BuscaDocente(bool incentivo, QWidget* parent)
@@ -68,7 +71,7 @@ void BuscaDocente::construir()
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(380);
     rejilla->addWidget(Ausente, 1, 0, 1, 2);
-    Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Monto a Liquidar $:"));
+    Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), LeyendaTotal + QLatin1Char(':'));
     SonPesos = Controles::caja(this, QStringLiteral("SonPesos"));
     SonPesos->setAlignment(Qt::AlignRight);
     rejilla->addWidget(Label2, 2, 0);
@@ -77,10 +80,10 @@ void BuscaDocente::construir()
     rejilla->setRowStretch(3, 1);
 
     auto* montos = new QGridLayout;
-    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Monto 1")), 0, 0);
+    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), LeyendaMonto1), 0, 0);
     Monto1 = Controles::caja(this, QStringLiteral("Monto1"));
     montos->addWidget(Monto1, 0, 1);
-    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), QStringLiteral("Monto 2")), 1, 0);
+    montos->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), LeyendaMonto2), 1, 0);
     Monto2 = Controles::caja(this, QStringLiteral("Monto2"));
     montos->addWidget(Monto2, 1, 1);
     for (QLineEdit* m : {Monto1, Monto2}) {
@@ -163,7 +166,10 @@ bool BuscaDocente::cargar(qint64 legajo)
 
 void BuscaDocente::sumar()
 {
-    SonPesos->setText(suma(Monto1->text(), Monto2->text()));
+    const Moneda::ImporteTecleado monto1 = Moneda::importeTecleado(Monto1, LeyendaMonto1);
+    const Moneda::ImporteTecleado monto2 = Moneda::importeTecleado(Monto2, LeyendaMonto2);
+    if (Controles::Cumple({monto1.requisito, monto2.requisito}, Atencion))
+        SonPesos->setText(suma(monto1.importe, monto2.importe));
 }
 
 void BuscaDocente::aceptar()
@@ -175,7 +181,13 @@ void BuscaDocente::aceptar()
         return;
     }
     if (incentivo_) {
-        if (!agregarAlIncentivo())
+        // No amount box may hold a text that reads as none, the total's
+        // own or one the total was to be summed from.
+        const Moneda::ImporteTecleado total = Moneda::importeTecleado(SonPesos, LeyendaTotal);
+        if (!Controles::Cumple({Moneda::importeTecleado(Monto1, LeyendaMonto1).requisito,
+                                Moneda::importeTecleado(Monto2, LeyendaMonto2).requisito, total.requisito},
+                               Atencion)
+            || !agregarAlIncentivo(total.importe))
             return;
         close();
         emit agregado();
@@ -185,9 +197,9 @@ void BuscaDocente::aceptar()
 }
 
 // The teacher's row copied column by column into the roster, with the total
-// as its amount when the total reads as one. False, with its message, when
-// nothing was added.
-bool BuscaDocente::agregarAlIncentivo()
+// as its amount when there is one. False, with its message, when nothing was
+// added.
+bool BuscaDocente::agregarAlIncentivo(const std::optional<Moneda::Importe>& importe)
 {
     const qint64 legajo = L2->text().toLongLong();
     Recordset ya(base());
@@ -214,7 +226,7 @@ bool BuscaDocente::agregarAlIncentivo()
         if (i != monto)
             fila << qMakePair(roster.columnas.at(i).nombre, docente.field(origen.columnas.at(i).nombre).value());
     }
-    if (const auto importe = Moneda::leerImporte(SonPesos->text()))
+    if (importe)
         fila << qMakePair(roster.columnas.at(monto).nombre, Moneda::valorGuardado(*importe));
     try {
         Fila::agregar(base(), roster.nombre, fila);

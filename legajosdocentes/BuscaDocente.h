@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/Moneda.h"
 #include "common/pantallas/Pantalla.h"
+
+#include <optional>
 
 class ComboAutocompletar;
 class QLabel;
@@ -35,7 +38,7 @@ private:
     bool cargar(qint64 legajo);
     void sumar();
     void aceptar();
-    bool agregarAlIncentivo();
+    bool agregarAlIncentivo(const std::optional<Moneda::Importe>& importe);
     void entregarAFirmas();
 
     ComboAutocompletar* Ausente = nullptr;

@@ -172,15 +172,19 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("escrito");
         QTest::addColumn<QString>("guardado");
-        QTest::newRow("both empty") << "" << "" << "" << "" << "";
-        QTest::newRow("one empty") << "" << "500" << "500" << "" << "500";
-        QTest::newRow("one not a number") << "abc" << "1.000,5" << "1000,5" << "" << "1000.5";
-        QTest::newRow("total emptied") << "1000" << "500" << "1500" << "-" << "";
-        QTest::newRow("total not a number") << "1000" << "500" << "1500" << "mil" << "";
+        QTest::addColumn<QString>("aviso");  // the refusal, when nothing is added
+        QTest::newRow("both empty") << "" << "" << "" << "" << "" << "";
+        QTest::newRow("one empty") << "" << "500" << "500" << "" << "500" << "";
+        QTest::newRow("one not a number") << "abc" << "1.000,5" << "1000,5" << "" << ""
+                                          << "Monto 1: \"abc\" no es un importe; escríbalo como 1500,50.";
+        QTest::newRow("total emptied") << "1000" << "500" << "1500" << "-" << "" << "";
+        QTest::newRow("total not a number") << "1000" << "500" << "1500" << "mil" << ""
+                                            << "Monto a Liquidar $: \"mil\" no es un importe; escríbalo como 1500,50.";
     }
 
-    // Reference amounts that are empty or not numbers count as no amount;
-    // a total that reads as no number adds the teacher without one.
+    // Empty amounts count as no amount: an empty total adds the teacher
+    // without one. A box holding a text that reads as no amount is refused
+    // and nothing is added.
     void sinImporte()
     {
         QFETCH(QString, monto1);
@@ -188,6 +192,7 @@ private slots:
         QFETCH(QString, total);
         QFETCH(QString, escrito);
         QFETCH(QString, guardado);
+        QFETCH(QString, aviso);
         AppTemporal app;
         docente(3, QStringLiteral("PAZ"), QStringLiteral("Eva"));
         BuscaDocente* b = abrir(monto1, monto2);
@@ -196,6 +201,11 @@ private slots:
             escribir(b, QStringLiteral("SonPesos"), escrito == QLatin1String("-") ? QString() : escrito);
         elegir(b, completo(QStringLiteral("PAZ"), QStringLiteral("Eva"), 3));
         clic(b, QStringLiteral("Agregar1"));
+        if (!aviso.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
+            QVERIFY(roster().isEmpty());
+            return;
+        }
         QVERIFY(app.mensajes.isEmpty());
         QCOMPARE(roster(), QList<QStringList>({{"3", guardado}}));
     }

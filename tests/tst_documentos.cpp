@@ -127,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("monto");
         QTest::addColumn<QString>("letras");
         QTest::addColumn<bool>("conLogo");
-        QTest::newRow("con monto y logo") << "1.234,50" << "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS" << true;
+        QTest::newRow("con monto y logo") << "1234.5" << "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS" << true;
         QTest::newRow("sin monto ni logo") << "" << "" << false;
     }
 
@@ -145,7 +145,7 @@ private slots:
                  {{"legajo", 30}, {"apellido", "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES"}, {"nombres", "María Florencia"},
                   {"dni", "30111222"}, {"monto", monto}, {"cuil", "27-30111222-4"}, {"cargo", "Profesor/a"},
                   {"seccion", "Secundaria Superior"}, {"mesliquidado", "Marzo / 2026"},
-                  {"fechaliquidacion", "05/04/2026"}, {"montoletras", letras}, {"domicilioinst", Domicilio}});
+                  {"fechaliquidacion", QDate(2026, 4, 5)}, {"montoletras", letras}, {"domicilioinst", Domicilio}});
         const Documento doc = imprimir(QStringLiteral("IncentDocen"), QTest::currentDataTag());
         QVERIFY2(doc.problemas.isEmpty(), qPrintable(doc.problemas.join('\n')));
         QCOMPARE(doc.paginas.size(), 1);
@@ -153,7 +153,8 @@ private slots:
         const QString texto = todo(hoja);
         const bool pago = !monto.isEmpty();
         QCOMPARE(texto.count(QStringLiteral("SIN MONTO – no válido")), pago ? 0 : 2);
-        QCOMPARE(texto.count(QStringLiteral("Recibí la suma")), pago ? 2 : 0);
+        QCOMPARE(texto.count(QStringLiteral("Recibí la suma de $ 1.234,50 (pesos")), pago ? 2 : 0);
+        QCOMPARE(texto.count(QStringLiteral("Fecha de liquidación: 05/04/2026")), 2);
         QCOMPARE(texto.contains(QStringLiteral("$ (pesos")), false);
         QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Firma")), pago ? 2 : 0);
         QCOMPARE(hoja.textosPlanos().count(QStringLiteral("Aclaración")), pago ? 2 : 0);

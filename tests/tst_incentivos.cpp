@@ -1,16 +1,21 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
+#include "common/Moneda.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ListaReporte.h"
+#include "common/report/Composicion.h"
+#include "common/report/Instalacion.h"
 #include "incentivos/CajaMes.h"
 #include "incentivos/Docentes.h"
 #include "incentivos/ImporteEnLetras.h"
 #include "common/frmReporte.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -78,6 +83,37 @@ QList<QStringList> recibos(const QStringList& columnas)
         filas << f;
     }
     return filas;
+}
+
+// A laid-out document as lines of text: every piece of every page with its
+// place and size in millimetres, its font and alignment.
+QStringList modelo(const Informe::Documento& documento)
+{
+    const auto mm = [](double v) { return QString::number(v, 'f', 3); };
+    const auto rect = [&](const QRectF& r) {
+        return QStringList{mm(r.x()), mm(r.y()), mm(r.width()), mm(r.height())}.join(QLatin1Char(' '));
+    };
+    QStringList lineas;
+    for (int n = 0; n < documento.paginas.size(); ++n) {
+        const Informe::Pagina& p = documento.paginas.at(n);
+        lineas << QStringLiteral("página %1").arg(n + 1);
+        for (const Informe::TextoEnPagina& t : p.textos)
+            lineas << QStringLiteral("texto %1 | %2 %3 %4%5 | %6 | %7 | %8")
+                          .arg(rect(t.rect), t.fuente.familia, mm(t.fuente.puntos),
+                               t.fuente.negrita ? QStringLiteral("n") : QString(),
+                               t.fuente.cursiva ? QStringLiteral("c") : QString())
+                          .arg(int(t.alineacion))
+                          .arg(t.recorte.isNull() ? QString() : rect(t.recorte), t.texto);
+        for (const Informe::LineaEnPagina& l : p.lineas)
+            lineas << QStringLiteral("línea %1 %2 %3 %4 | %5 %6")
+                          .arg(mm(l.linea.x1()), mm(l.linea.y1()), mm(l.linea.x2()), mm(l.linea.y2()), mm(l.grosor))
+                          .arg(l.discontinua);
+        for (const Informe::CajaEnPagina& c : p.cajas)
+            lineas << QStringLiteral("caja %1 | %2 %3").arg(rect(c.rect), mm(c.grosor)).arg(c.gris);
+        for (const Informe::ImagenEnPagina& i : p.imagenes)
+            lineas << QStringLiteral("imagen %1").arg(rect(i.rect));
+    }
+    return lineas;
 }
 
 QStringList columna(QTreeWidget* lista, int indice)
@@ -206,6 +242,157 @@ private slots:
         QCOMPARE(columna(lista, 5), QStringList({"$ 1.234,50", "$ 1.250,50"}));
     }
 
+    void importeTecleado_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("leyenda");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");  // the roster's amount; "100" is the one there before
+        QTest::addColumn<QString>("aviso");
+        const struct {
+            const char* caja;
+            const char* leyenda;
+        } cajas[] = {{"Text5", "Valor Referen 1"}, {"Text7", "Valor Referen 2"},     {"Monto1", "Monto 1"},
+                     {"Monto2", "Monto 2"},        {"SonPesos", "Monto a Liquidar $"}, {"Actualizar", "Valor Referen 1"}};
+        const struct {
+            const char* tecleado;
+            const char* guardado;
+            bool leido;
+        } textos[] = {{"1500.50", "", false},         {"1,500.50", "", false}, {"abc", "", false},
+                      {"1500,50", "1500.5", true},    {"$ 1.500,50", "1500.5", true}, {"1.500", "1500", true},
+                      {"", "", true}};
+        for (const auto& c : cajas) {
+            for (const auto& t : textos) {
+                const bool actualizar = QLatin1String(c.caja) == QLatin1String("Actualizar");
+                QString aviso;
+                if (!t.leido)
+                    aviso = QStringLiteral("%1: \"%2\" no es un importe; escríbalo como 1500,50.")
+                                .arg(QLatin1String(c.leyenda), QLatin1String(t.tecleado));
+                else if (actualizar && !*t.tecleado)
+                    aviso = QStringLiteral("Debe cargar un valor numerico para modificar");
+                const QString guardado = actualizar && aviso.size() ? QStringLiteral("100") : QString(t.guardado);
+                QTest::addRow("%s «%s»", c.caja, t.tecleado)
+                    << c.caja << c.leyenda << t.tecleado << guardado << aviso;
+            }
+        }
+    }
+
+    // Every box an amount is typed into: a text that reads as no amount is
+    // refused naming the box and the form an amount takes, the focus back on
+    // it and nothing added or written, and the amount typed again is taken;
+    // an empty box means no amount.
+    void importeTecleado()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        QFETCH(QString, aviso);
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        Fila::agregar(db(), QStringLiteral("docentes"),
+                      {{QStringLiteral("legajo"), 45000},
+                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(0)"));
+        const bool actualizar = caja == QLatin1String("Actualizar");
+        const bool deLaNomina = actualizar || caja.startsWith(QLatin1String("Text"));
+        QWidget* elegidor = nullptr;
+        const auto abrirElegidor = [&] {
+            clic(w, QStringLiteral("ABMInc(0)"));
+            elegidor = pantalla(QStringLiteral("BuscaDocente"));
+        };
+        const auto elegirDocente = [&] {
+            escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("O'NEILL Ana | Legajo: 45000"));
+            pulsar(Qt::Key_Return);
+        };
+        // Types the amount and presses the button that uses it.
+        const auto usar = [&](const QString& texto) {
+            if (actualizar) {
+                escribir(w, QStringLiteral("Text5"), texto);
+                clic(w, QStringLiteral("Nmont"));
+            } else if (deLaNomina) {
+                escribir(w, caja, texto);
+                abrirElegidor();
+            } else if (caja == QLatin1String("SonPesos")) {
+                escribir(elegidor, caja, texto);
+                clic(elegidor, QStringLiteral("Agregar1"));
+            } else {
+                escribir(elegidor, caja, texto);
+                clic(elegidor, QStringLiteral("Sumar"));
+            }
+        };
+        // What the roster holds once the amount used is added or stored.
+        const auto nomina = [&](const QString& monto) {
+            return actualizar ? QList<QStringList>({{"12", monto}})
+                              : QList<QStringList>({{"12", "100"}, {"45000", monto}});
+        };
+        const auto roster = [] { return filasTabla(QStringLiteral("docentealiq"), {"legajo", "monto"}); };
+        const QList<QStringList> antes{{"12", "100"}};
+        if (actualizar) {
+            clic(w, QStringLiteral("ABMInc(1)"));
+        } else if (!deLaNomina) {
+            abrirElegidor();
+            elegirDocente();
+        }
+        app.mensajes.clear();
+        usar(tecleado);
+        QWidget* cajaUsada = actualizar ? control(w, QStringLiteral("Text5"))
+                                        : control(deLaNomina ? w : elegidor, caja);
+
+        if (aviso.isEmpty()) {
+            QVERIFY(app.mensajes.isEmpty());
+            if (!actualizar) {
+                if (deLaNomina)
+                    elegirDocente();
+                if (caja != QLatin1String("SonPesos"))
+                    clic(elegidor, QStringLiteral("Agregar1"));
+                QVERIFY(app.mensajes.isEmpty());
+                QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+            }
+            QCOMPARE(roster(), nomina(guardado));
+            return;
+        }
+        QCOMPARE(app.textosMensajes(), QStringList{aviso});
+        QCOMPARE(app.mensajes.first().titulo, actualizar && tecleado.isEmpty() ? QStringLiteral("Atencion")
+                                                                                : QStringLiteral("Atención"));
+        QCOMPARE(roster(), antes);
+        if (actualizar && tecleado.isEmpty()) {
+            // The change is over, as before.
+            QVERIFY(!control(w, QStringLiteral("Nmont"))->isVisible());
+            return;
+        }
+        QCOMPARE(QApplication::focusWidget(), cajaUsada);
+        QCOMPARE(static_cast<QLineEdit*>(cajaUsada)->text(), tecleado);
+        if (actualizar) {
+            QVERIFY(control(w, QStringLiteral("Nmont"))->isVisible());
+        } else if (deLaNomina) {
+            QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+        } else {
+            QVERIFY(pantalla(QStringLiteral("BuscaDocente")));
+            if (caja != QLatin1String("SonPesos")) {
+                QCOMPARE(control<QLineEdit>(elegidor, QStringLiteral("SonPesos"))->text(), QString());
+                // Nor is the teacher added while the box holds it.
+                app.mensajes.clear();
+                clic(elegidor, QStringLiteral("Agregar1"));
+                QCOMPARE(app.textosMensajes(), QStringList{aviso});
+                QCOMPARE(QApplication::focusWidget(), cajaUsada);
+                QCOMPARE(roster(), antes);
+            }
+        }
+
+        // Typed again as the message says, the amount is taken.
+        app.mensajes.clear();
+        usar(QStringLiteral("1500,50"));
+        if (deLaNomina && !actualizar)
+            elegirDocente();
+        if (!actualizar && caja != QLatin1String("SonPesos"))
+            clic(elegidor, QStringLiteral("Agregar1"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(roster(), nomina(QStringLiteral("1500.5")));
+    }
+
     // A new month: one row per roster row, the amount exact and in words, the
     // teacher without amount settled with none; the settled list shows it.
     void liquidarMes()
@@ -317,6 +504,112 @@ private slots:
         QCOMPARE(liquidadas().value(0).value(1), QStringLiteral("2012-02-01"));
     }
 
+    void mesEnLosAnios_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("aviso");  // empty when the month is taken
+        QTest::addColumn<QDate>("periodo");
+        const QString fuera = QStringLiteral("El mes %1 no es válido: el año debe estar entre 1900 y 2100.");
+        const struct {
+            const char* tecleado;
+            QString aviso;
+            QDate periodo;
+        } meses[] = {{"02/1800", fuera.arg("02/1800"), {}},
+                     {"feb 1800", fuera.arg("feb 1800"), {}},
+                     {"12/1899", fuera.arg("12/1899"), {}},
+                     {"01/1900", {}, QDate(1900, 1, 1)},
+                     {"diciembre 2100", {}, QDate(2100, 12, 1)},
+                     {"01/2101", fuera.arg("01/2101"), {}},
+                     {"04/2012", {}, QDate(2012, 4, 1)},
+                     {"13/2012", "\"13/2012\" no es un mes: escríbalo como 02/2026, feb 2026 o febrero 2026.", {}},
+                     {"", "Escriba el mes, como 02/2026, feb 2026 o febrero 2026.", {}}};
+        for (const char* boton : {"MuestraLiq", "ImpRecibos", "GenerarLq"}) {
+            for (const auto& m : meses)
+                QTest::addRow("%s %s", boton, m.tecleado) << boton << m.tecleado << m.aviso << m.periodo;
+        }
+    }
+
+    // Each button of the month boxes takes the years a date box takes and
+    // no other: a month outside them is refused under "Atención", the box
+    // keeps it as typed and the focus, and nothing is listed, printed or
+    // settled; a month inside them is used.
+    void mesEnLosAnios()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, aviso);
+        QFETCH(QDate, periodo);
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+        Docentes* w = mostrarEnOficina(abrir());
+        const bool liquidando = boton == QLatin1String("GenerarLq");
+        // The months to show or print are settled; the one to settle is not.
+        for (const QDate& mes : {QDate(2012, 3, 1), QDate(1900, 1, 1), QDate(2100, 12, 1), QDate(2012, 4, 1)}) {
+            if (!liquidando || mes == QDate(2012, 3, 1))
+                liquidar(w, mes);
+        }
+        const QString nombreCaja = liquidando ? QStringLiteral("MesLiquidar") : QStringLiteral("MesImpresion");
+        auto* caja = control<CajaMes>(w, nombreCaja);
+        auto* lista = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        if (!liquidando) {
+            // What the panel shows and the print table holds beforehand: March.
+            clic(w, QStringLiteral("OpcionIncentivo(2)"));
+            caja->setDate(QDate(2012, 3, 1));
+            clic(w, QStringLiteral("ImpRecibos"));
+            Pantallas::abierta(QStringLiteral("frmReporte"))->close();
+            clic(w, QStringLiteral("MuestraLiq"));
+        }
+        const QList<QStringList> liquidadasAntes = liquidadas();
+        const QList<QStringList> recibosAntes = recibos({"legajo", "mesliquidado"});
+        const QStringList listaAntes = columna(lista, 2);
+        app.mensajes.clear();
+
+        escribir(w, nombreCaja, tecleado);
+        clic(w, boton);
+        if (!aviso.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+            QCOMPARE(caja->text(), tecleado);
+            QVERIFY(!Pantallas::abierta(QStringLiteral("frmReporte")));
+            QCOMPARE(liquidadas(), liquidadasAntes);
+            QCOMPARE(recibos({"legajo", "mesliquidado"}), recibosAntes);
+            QCOMPARE(columna(lista, 2), listaAntes);
+            return;
+        }
+        const QString mes = NombreMes(periodo.month()) + QStringLiteral(" / ") + QString::number(periodo.year());
+        if (boton == QLatin1String("MuestraLiq")) {
+            QVERIFY(app.mensajes.isEmpty());
+            QCOMPARE(columna(lista, 2), QStringList{QString(mes).replace(QStringLiteral(" / "), QStringLiteral(" /"))});
+        } else if (boton == QLatin1String("ImpRecibos")) {
+            QVERIFY(app.mensajes.isEmpty());
+            QVERIFY(Pantallas::abierta(QStringLiteral("frmReporte")));
+            QCOMPARE(recibos({"legajo", "mesliquidado"}), QList<QStringList>({{"12", mes}}));
+        } else {
+            QCOMPARE(app.textosMensajes(), QStringList{"Se ha realizado la liquidacion satisfactoriamente"});
+            QCOMPARE(filasConsulta(QStringLiteral("select legajo from liquidaciones where periodoLiquidado = ?"),
+                                   {periodo}, {"legajo"}),
+                     QList<QStringList>{{"12"}});
+        }
+    }
+
+    // The calendar of a month box offers only those years.
+    void calendarioEnLosAnios()
+    {
+        AppTemporal app;
+        Docentes* w = mostrarEnOficina(abrir());
+        for (const char* nombre : {"MesImpresion", "MesLiquidar"}) {
+            auto* caja = control<CajaMes>(w, QString::fromLatin1(nombre));
+            caja->actions().first()->trigger();
+            auto* calendario = caja->findChild<QCalendarWidget*>();
+            QVERIFY(calendario && calendario->isVisible());
+            QCOMPARE(calendario->minimumDate(), QDate(1900, 1, 1));
+            QCOMPARE(calendario->maximumDate(), QDate(2100, 12, 31));
+            calendario->hide();
+        }
+    }
+
     void vacia()
     {
         AppTemporal app;
@@ -385,6 +678,155 @@ private slots:
         QCOMPARE(liquidadas(), antes);
     }
 
+    // Every receipt row holds its settled row's values as they are stored,
+    // the amount and the settlement date included; only the month is
+    // written out and the section given by its name.
+    void recibosCopianLoGuardado()
+    {
+        AppTemporal app;
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 1000);
+        enNomina(30, QStringLiteral("ACOSTA"), QStringLiteral("Luz"), QVariant());
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
+        clic(w, QStringLiteral("ImpRecibos"));
+
+        const QStringList liquidadas = db().columns(QStringLiteral("liquidaciones"));
+        const QStringList impresas = Module1::BaseImpresion.columns(QStringLiteral("registros"));
+        Recordset liquidada(db());
+        liquidada.openQuery(QStringLiteral("select * from liquidaciones order by legajo"));
+        Recordset recibo(Module1::BaseImpresion);
+        recibo.openQuery(QStringLiteral("select * from registros order by legajo"));
+        QCOMPARE(recibo.recordCount(), 3);
+        for (; !liquidada.eof(); liquidada.moveNext(), recibo.moveNext()) {
+            for (int n = 0; n < liquidadas.size(); ++n) {
+                const QVariant impreso = recibo.field(impresas.at(n + 1)).value();
+                if (liquidadas.at(n) == QLatin1String("periodoLiquidado"))
+                    QCOMPARE(impreso.toString(), QStringLiteral("Marzo / 2012"));
+                else if (liquidadas.at(n) == QLatin1String("seccion"))
+                    QCOMPARE(impreso.toString(), QStringLiteral("Secundaria"));
+                else
+                    QVERIFY2(impreso == liquidada.field(n).value(), qPrintable(liquidadas.at(n)));
+            }
+        }
+        QCOMPARE(filasImpresion(QStringLiteral("select legajo, monto, fechaliquidacion from registros order by legajo"),
+                                {"legajo", "monto", "fechaliquidacion"}),
+                 QList<QStringList>({{"7", "1000", "2012-04-05"}, {"12", "1234.5", "2012-04-05"}, {"30", "", "2012-04-05"}}));
+    }
+
+    // The receipt prints as it did when the print table held the amount and
+    // the date written out: the template shipped then, laid out on those
+    // texts, gives the same pages, each text in the same place, as the
+    // receipts printed now; with the longest names and the largest amounts.
+    void reciboComoAntes()
+    {
+        AppTemporal app;
+        db().exec(QStringLiteral("update Licencia set nombreinstitucion = ?"),
+                  {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
+        const struct {
+            qint64 legajo;
+            const char* apellido;
+            const char* nombres;
+            const char* monto;    // as typed
+            const char* impreso;  // as the print table held it
+        } docentes[] = {
+            {101, "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES", "María Florencia Guadalupe", "999.999.999.999,99",
+             "999.999.999.999,99"},
+            {102, "BUSTAMANTE ECHEVERRÍA DE LA SANTÍSIMA", "María de los Ángeles", "922.337.203.685.476",
+             "922.337.203.685.476,00"},
+            {103, "ACOSTA", "Luz", "0,01", "0,01"},
+            {104, "PAZ", "Eva", "", ""},
+        };
+        for (const auto& d : docentes) {
+            const auto importe = Moneda::leerImporte(QString::fromUtf8(d.monto));
+            enNomina(d.legajo, QString::fromUtf8(d.apellido), QString::fromUtf8(d.nombres),
+                     importe ? Moneda::valorGuardado(*importe) : QVariant());
+        }
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(1)"));
+        escribir(w, QStringLiteral("MesLiquidar"), QStringLiteral("09/2026"));
+        control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2026, 10, 5));
+        escribir(w, QStringLiteral("Domicilio"),
+                 QStringLiteral("Avenida Presidente Hipólito Yrigoyen 1450 (8415) Ñorquinco"));
+        clic(w, QStringLiteral("GenerarLq"));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("09/2026"));
+        clic(w, QStringLiteral("ImpRecibos"));
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const Informe::Documento& ahora = ventana->documento();
+        QVERIFY2(ahora.problemas.isEmpty(), qPrintable(ahora.problemas.join('\n')));
+        QCOMPARE(ahora.paginas.size(), 4);
+        const QString todo = ahora.paginas.at(2).textosPlanos().join(QLatin1Char(' '));
+        QVERIFY(todo.contains(QStringLiteral("Recibí la suma de $ 999.999.999.999,99 (pesos")));
+        QVERIFY(todo.contains(QStringLiteral("Fecha de liquidación: 05/10/2026")));
+
+        for (const auto& d : docentes)
+            Module1::BaseImpresion.exec(
+                QStringLiteral("update registros set monto = ?, fechaliquidacion = ? where legajo = ?"),
+                {*d.impreso ? QVariant(QString::fromUtf8(d.impreso)) : QVariant(), QStringLiteral("05/10/2026"),
+                 d.legajo});
+        Informe::Contexto contexto;
+        contexto.carpetaImagenes = CarpetaReportes();
+        const Informe::Documento antes =
+            Informe::generarInforme(QFINDTESTDATA("data/Incentivo_anterior.rpt"), Module1::BaseImpresion, contexto);
+        QVERIFY2(antes.problemas.isEmpty(), qPrintable(antes.problemas.join('\n')));
+        QCOMPARE(modelo(ahora), modelo(antes));
+    }
+
+    void plantillaAnterior_data()
+    {
+        QTest::addColumn<QByteArray>("cambio");
+        QTest::addColumn<bool>("reemplazada");
+        QTest::newRow("as shipped") << QByteArray() << true;
+        QTest::newRow("edited by the school") << QByteArray("<!-- firma la directora -->\n") << false;
+    }
+
+    // A school's copy of the receipt template as an earlier version shipped
+    // it, which printed the amount and the date as the table gave them, is
+    // replaced at start-up, and its receipts read as they did; a copy the
+    // school edited is kept as it is.
+    void plantillaAnterior()
+    {
+        QFETCH(QByteArray, cambio);
+        QFETCH(bool, reemplazada);
+        AppTemporal app;
+        QFile anterior(QFINDTESTDATA("data/Incentivo_anterior.rpt"));
+        QVERIFY(anterior.open(QIODevice::ReadOnly));
+        const QByteArray escuela = anterior.readAll() + cambio;
+        QFile copia(CarpetaReportes() + QStringLiteral("/Incentivo.rpt"));
+        QVERIFY(copia.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        copia.write(escuela);
+        copia.close();
+
+        InstalarPlantillas();
+        QVERIFY(copia.open(QIODevice::ReadOnly));
+        const QByteArray instalada = copia.readAll();
+        copia.close();
+        if (!reemplazada) {
+            QCOMPARE(instalada, escuela);
+            return;
+        }
+        QFile programa(QStringLiteral(":/Reportes/Incentivo.rpt"));
+        QVERIFY(programa.open(QIODevice::ReadOnly));
+        QCOMPARE(instalada, programa.readAll());
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1000);
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
+        clic(w, QStringLiteral("ImpRecibos"));
+        const QString textos = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"))
+                                   ->documento()
+                                   .paginas.value(0)
+                                   .textosPlanos()
+                                   .join(QLatin1Char(' '));
+        QCOMPARE(textos.count(QStringLiteral("Recibí la suma de $ 1.000,00 (pesos UN MIL)")), 2);
+        QCOMPARE(textos.count(QStringLiteral("Fecha de liquidación: 05/04/2012")), 2);
+    }
+
     // The receipts of the chosen month replace the last print's, one per
     // settled teacher, and lay out one page each with both halves.
     void recibosDelMes()
@@ -412,10 +854,10 @@ private slots:
         QCOMPARE(TipoReporte, QStringLiteral("IncentDocen"));
         QCOMPARE(recibos({"legajo", "apellido", "monto", "mesliquidado", "fechaliquidacion", "montoletras",
                           "domicilioinst", "cuil"}),
-                 QList<QStringList>({{"12", "BRAVO", "1.234,50", "Marzo / 2012", "05/04/2012",
+                 QList<QStringList>({{"12", "BRAVO", "1234.5", "Marzo / 2012", "2012-04-05",
                                       "UN MIL DOSCIENTOS TREINTA Y CUATRO CON CINCUENTA CENTAVOS",
                                       "San Martín 120 (5000) Córdoba", "20-20111222-3"},
-                                     {"30", "ACOSTA", "", "Marzo / 2012", "05/04/2012", "", "San Martín 120 (5000) Córdoba",
+                                     {"30", "ACOSTA", "", "Marzo / 2012", "2012-04-05", "", "San Martín 120 (5000) Córdoba",
                                       "20-20111222-3"}}));
         QCOMPARE(recibos({"id"}).size(), 2);
 

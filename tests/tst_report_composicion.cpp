@@ -170,6 +170,14 @@ private slots:
         QTest::newRow("llaves literales") << "{{Nombre}}" << "{Nombre}";
         QTest::newRow("blancos del archivo") << "  N°\n      {Orden}  " << "N° 1";
         QTest::newRow("fecha") << "Fecha: {fecha}" << "Fecha: 05/03/2012";
+        QTest::newRow("importe entero") << "$ {importe(Monto)}" << "$ 1.000,00";
+        QTest::newRow("importe con decimales") << "{importe(reptit.Dato6)}" << "1.234.567,89";
+        QTest::newRow("importe ya escrito") << "{importe(reptit.Dato7)}" << "1.234,50";
+        QTest::newRow("importe vacío") << "[{importe(reptit.Dato5)}]" << "[]";
+        QTest::newRow("importe de un texto") << "{importe(Nombre)}" << "ALUMNO 1";
+        QTest::newRow("fecha guardada") << "{fecha(reptit.Dato8)}" << "05/04/2012";
+        QTest::newRow("fecha con hora") << "{FECHA(reptit.Dato9)}" << "28/03/2012";
+        QTest::newRow("fecha ya escrita") << "{fecha(reptit.Dato10)}" << "28/03/2012";
     }
 
     void campos()
@@ -178,9 +186,19 @@ private slots:
         QFETCH(QString, esperado);
         Contexto contexto;
         contexto.fecha = QDate(2012, 3, 5);
+        // Stored values as the print tables keep them, for the formats.
+        Datos datos = listado(1);
+        datos.detalle.columnas << QStringLiteral("Monto");
+        datos.detalle.filas.first() << QStringLiteral("1000");
+        QStringList& titulos = datos.unaFila[QStringLiteral("reptit")].filas.first();
+        titulos[6] = QStringLiteral("1234567.89");
+        titulos[7] = QStringLiteral("1.234,50");
+        titulos[8] = QStringLiteral("2012-04-05");
+        titulos[9] = QStringLiteral("2012-03-28 10:15:00");
+        titulos[10] = QStringLiteral("28/03/2012");
         const Documento doc = componer(
             conDetalle(QStringLiteral("<texto x=\"0\" y=\"0\" ancho=\"150\" alto=\"10\">%1</texto>").arg(texto)),
-            listado(1), contexto);
+            datos, contexto);
         QVERIFY(doc.problemas.isEmpty());
         QCOMPARE(doc.paginas.first().textosPlanos(), QStringList{esperado});
     }
@@ -443,6 +461,8 @@ private slots:
             {"dos pruebas que se cumplen", "{Entrego} no vacío y {Orden} = 1", "x", true},
             {"dos pruebas, una falla", "{Entrego} no vacío y {Orden} = 1", "", false},
             {"y dentro de un valor", "{Entrego} = blanco y negro", "Blanco y negro", true},
+            {"fecha con formato", "{fecha(Entrego)} = 05/04/2012", "2012-04-05", true},
+            {"importe con formato", "{importe(Entrego)} = 1.234,50", "1234.5", true},
         };
         for (const auto& [nombre, condicion, valor, visible] : casos)
             QTest::newRow(nombre) << condicion << valor << visible;

@@ -75,6 +75,14 @@ private slots:
             << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">{suma()}</texto>"
                           "</detalle></informe>")
             << 2 << "{suma()}";
+        QTest::newRow("formato de una cuenta")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">{importe(Pag + 1)}</texto>"
+                          "</detalle></informe>")
+            << 2 << "«{importe(Pag + 1)}»";
+        QTest::newRow("formato dentro de otro")
+            << QByteArray("<informe><detalle alto=\"5\">\n<texto ancho=\"9\" alto=\"5\">{fecha(importe(a))}</texto>"
+                          "</detalle></informe>")
+            << 2 << "«{fecha(importe(a))}»";
         QTest::newRow("junto al detalle fuera de un pie")
             << QByteArray("<informe>\n<detalle alto=\"5\" junto-al-detalle=\"si\"/></informe>") << 2
             << "«junto-al-detalle»";

@@ -1,5 +1,7 @@
 #include "common/report/Evaluador.h"
 
+#include "common/Moneda.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -22,6 +24,21 @@ std::optional<double> numero(const QString& texto)
     bool ok = false;
     const double n = QString(texto).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     return ok ? std::optional<double>(n) : std::nullopt;
+}
+
+// A stored value as its format prints it; a value the format cannot read
+// (a text, or one already written out) prints as it is.
+QString formatear(Pieza::Formato formato, const QString& valor)
+{
+    if (formato == Pieza::Formato::Importe) {
+        if (const std::optional<Moneda::Importe> importe = Moneda::importeGuardado(valor))
+            return Moneda::formatoPesos(*importe);
+    } else if (formato == Pieza::Formato::Fecha) {
+        const QDate fecha = QDate::fromString(valor.left(10), Qt::ISODate);
+        if (fecha.isValid())
+            return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    }
+    return valor;
 }
 
 bool comparar(Prueba::Operador op, const QString& a, const QString& b)
@@ -120,6 +137,13 @@ Valor Evaluador::resolver(const Pieza& pieza, int linea)
     case Pieza::Tipo::Campo:
         break;
     }
+    Valor v = buscarCampo(pieza, linea);
+    v.formato = pieza.formato;
+    return v;
+}
+
+Valor Evaluador::buscarCampo(const Pieza& pieza, int linea)
+{
     const QString campo = QLatin1Char('{') + (pieza.tabla.isEmpty() ? QString() : pieza.tabla + QLatin1Char('.'))
         + pieza.texto + QLatin1Char('}');
     if (pieza.tabla.isEmpty() || pieza.tabla.compare(p_.tablaDetalle, Qt::CaseInsensitive) == 0)
@@ -186,9 +210,9 @@ QString Evaluador::evaluar(const Valor& v, const Ambito& a) const
 {
     switch (v.tipo) {
     case Valor::Tipo::Constante:
-        return v.texto;
+        return formatear(v.formato, v.texto);
     case Valor::Tipo::Columna:
-        return a.fila && v.columna >= 0 ? a.fila->value(v.columna) : QString();
+        return formatear(v.formato, a.fila && v.columna >= 0 ? a.fila->value(v.columna) : QString());
     case Valor::Tipo::Pagina:
         return QString::number(a.pagina);
     case Valor::Tipo::Paginas:

@@ -29,6 +29,7 @@ struct Valor {
     QString texto;
     int columna = -1;
     QVector<TerminoCompilado> terminos;
+    Pieza::Formato formato = Pieza::Formato::TalCual;
 };
 
 struct PruebaCompilada {
@@ -81,6 +82,7 @@ public:
     QString evaluar(const Valor& v, const Ambito& a) const;
 
 private:
+    Valor buscarCampo(const Pieza& pieza, int linea);
     Valor calculo(const Pieza& pieza, int linea);
     qint64 agregado(const TerminoCompilado& t, const Ambito& a) const;
     void avisarColumna(const QString& campo, const QString& tabla, int linea);

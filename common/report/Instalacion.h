@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // Copies the templates that ship inside the program into the application
-// folder's Reportes/ when a file is missing there; a file the school has
+// folder's Reportes/ when a file is missing there, or is an earlier shipped
+// version left unedited that no longer prints right; a file the school has
 // edited is never overwritten.
 void InstalarPlantillas();
 

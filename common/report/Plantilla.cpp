@@ -418,6 +418,10 @@ private:
                                                      {QStringLiteral("fecha"), Pieza::Tipo::Fecha}};
         if (especiales.contains(nombre.toLower()))
             return Pieza{especiales.value(nombre.toLower()), {}, {}, {}};
+        static const QRegularExpression formato(QStringLiteral("^(importe|fecha)\\s*\\((.*)\\)$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (const QRegularExpressionMatch m = formato.match(nombre); m.hasMatch())
+            return conFormato(m.captured(1), m.captured(2).trimmed(), enLinea);
         if (esCalculo(nombre))
             return calculo(nombre, enLinea);
         const int punto = nombre.indexOf(QLatin1Char('.'));
@@ -425,6 +429,18 @@ private:
         if (!nombreValido(p.texto) || (punto >= 0 && p.tabla.isEmpty()))
             fallar(QStringLiteral("el campo «{%1}» no es válido; escriba {columna}, {tabla.columna} o {#número}")
                        .arg(nombre), enLinea);
+        return p;
+    }
+
+    // A field printed by a format: importe(columna) or fecha(tabla.columna).
+    Pieza conFormato(const QString& formato, const QString& interior, int enLinea) const
+    {
+        Pieza p = campo(interior, enLinea);
+        if (p.tipo != Pieza::Tipo::Campo || p.formato != Pieza::Formato::TalCual)
+            fallar(QStringLiteral("el formato «{%1(%2)}» no es válido; escriba {importe(columna)} o {fecha(columna)}")
+                       .arg(formato, interior), enLinea);
+        p.formato = formato.compare(QLatin1String("importe"), Qt::CaseInsensitive) == 0 ? Pieza::Formato::Importe
+                                                                                        : Pieza::Formato::Fecha;
         return p;
     }
 

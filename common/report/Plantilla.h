@@ -28,10 +28,14 @@ struct Termino {
 // A piece of an item's text: literal text or a field between braces.
 struct Pieza {
     enum class Tipo { Literal, Campo, Pagina, Paginas, Fecha, Calculo };
+    // How a field prints its stored value: as it is, an amount as
+    // "1.234,50" ({importe(columna)}) or a date as "05/04/2012" ({fecha(columna)}).
+    enum class Formato { TalCual, Importe, Fecha };
     Tipo tipo = Tipo::Literal;
     QString texto;  // the literal, or the field's column
     QString tabla;  // the field's table, empty for the detail row
     QVector<Termino> terminos;
+    Formato formato = Formato::TalCual;
 };
 
 // One test on a field.
