@@ -1,6 +1,5 @@
 #include "common/Moneda.h"
 
-#include <QLineEdit>
 #include <QLocale>
 
 #include <cmath>
@@ -155,17 +154,6 @@ std::optional<Importe> importeGuardado(const QVariant& valor)
     default:
         return deTextoDecimal(valor.toString());
     }
-}
-
-ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda)
-{
-    const QString texto = caja->text().trimmed();
-    const std::optional<Importe> importe = leerImporte(texto);
-    // A point before the cents, as on a keypad, is the usual slip.
-    const QString forma = QStringLiteral("1500") + QLocale().decimalPoint() + QStringLiteral("50");
-    return {importe,
-            {!texto.isEmpty() && !importe, caja,
-             QStringLiteral("%1: \"%2\" no es un importe; escríbalo como %3.").arg(leyenda, texto, forma)}};
 }
 
 }

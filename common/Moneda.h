@@ -1,13 +1,9 @@
 #pragma once
 
-#include "common/pantallas/Controles.h"
-
 #include <QString>
 #include <QVariant>
 
 #include <optional>
-
-class QLineEdit;
 
 // Currency amounts of the incentive, read and written with the program's
 // regional settings (Argentina: "$", "." grouping digits, "," before the
@@ -16,7 +12,8 @@ class QLineEdit;
 // never carried in binary floating point. Later screens use these for every
 // amount they show, take or store: the lists show formatoMoneda(), the boxes
 // a person edits show textoImporte(), the columns take valorGuardado() and
-// give back importeGuardado(); a box typed into is read by importeTecleado().
+// give back importeGuardado(); a box typed into is checked by
+// Controles::importeTecleado().
 namespace Moneda {
 
 using Importe = qint64;
@@ -39,15 +36,4 @@ QVariant valorGuardado(Importe importe);
 // The amount a currency column holds; none for Null or a value that is no
 // number.
 std::optional<Importe> importeGuardado(const QVariant& valor);
-
-// What a person typed into an amount box: no amount when the box is empty,
-// else the amount its text reads as. The check refuses a text that reads as
-// none, naming the box by its caption and the form an amount takes, with the
-// focus back on the box.
-struct ImporteTecleado {
-    std::optional<Importe> importe;
-    Controles::Requisito requisito;
-};
-ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda);
-
 }

@@ -280,8 +280,8 @@ void SeccionIncentivo::CargarDocentesALiquidar()
 // read as amounts or are empty.
 void SeccionIncentivo::agregarDocente()
 {
-    if (!Controles::Cumple({Moneda::importeTecleado(Text5, Referencia1).requisito,
-                            Moneda::importeTecleado(Text7, Referencia2).requisito},
+    if (!Controles::Cumple({Controles::importeTecleado(Text5, Referencia1).requisito,
+                            Controles::importeTecleado(Text7, Referencia2).requisito},
                            Atencion))
         return;
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
@@ -314,7 +314,7 @@ void SeccionIncentivo::modificar()
 
 void SeccionIncentivo::actualizar()
 {
-    const Moneda::ImporteTecleado tecleado = Moneda::importeTecleado(Text5, Referencia1);
+    const Controles::ImporteTecleado tecleado = Controles::importeTecleado(Text5, Referencia1);
     // Refused, the change stays under way for the amount to be typed again.
     if (!Controles::Cumple({tecleado.requisito}, Atencion))
         return;

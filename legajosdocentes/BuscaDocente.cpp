@@ -166,8 +166,8 @@ bool BuscaDocente::cargar(qint64 legajo)
 
 void BuscaDocente::sumar()
 {
-    const Moneda::ImporteTecleado monto1 = Moneda::importeTecleado(Monto1, LeyendaMonto1);
-    const Moneda::ImporteTecleado monto2 = Moneda::importeTecleado(Monto2, LeyendaMonto2);
+    const Controles::ImporteTecleado monto1 = Controles::importeTecleado(Monto1, LeyendaMonto1);
+    const Controles::ImporteTecleado monto2 = Controles::importeTecleado(Monto2, LeyendaMonto2);
     if (Controles::Cumple({monto1.requisito, monto2.requisito}, Atencion))
         SonPesos->setText(suma(monto1.importe, monto2.importe));
 }
@@ -183,9 +183,9 @@ void BuscaDocente::aceptar()
     if (incentivo_) {
         // No amount box may hold a text that reads as none, the total's
         // own or one the total was to be summed from.
-        const Moneda::ImporteTecleado total = Moneda::importeTecleado(SonPesos, LeyendaTotal);
-        if (!Controles::Cumple({Moneda::importeTecleado(Monto1, LeyendaMonto1).requisito,
-                                Moneda::importeTecleado(Monto2, LeyendaMonto2).requisito, total.requisito},
+        const Controles::ImporteTecleado total = Controles::importeTecleado(SonPesos, LeyendaTotal);
+        if (!Controles::Cumple({Controles::importeTecleado(Monto1, LeyendaMonto1).requisito,
+                                Controles::importeTecleado(Monto2, LeyendaMonto2).requisito, total.requisito},
                                Atencion)
             || !agregarAlIncentivo(total.importe))
             return;

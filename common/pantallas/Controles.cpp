@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
@@ -151,6 +152,17 @@ bool Cumple(const QList<Requisito>& requisitos, const QString& titulo)
         }
     }
     return true;
+}
+
+ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda)
+{
+    const QString texto = caja->text().trimmed();
+    const std::optional<Moneda::Importe> importe = Moneda::leerImporte(texto);
+    // A point before the cents, as on a keypad, is the usual slip.
+    const QString forma = QStringLiteral("1500") + QLocale().decimalPoint() + QStringLiteral("50");
+    return {importe,
+            {!texto.isEmpty() && !importe, caja,
+             QStringLiteral("%1: \"%2\" no es un importe; escríbalo como %3.").arg(leyenda, texto, forma)}};
 }
 
 }

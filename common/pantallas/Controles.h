@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/Moneda.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+
+#include <optional>
 
 class QAbstractButton;
 class QComboBox;
@@ -46,5 +50,15 @@ struct Requisito {
 // Checks in order and stops at the first missing one: its message under the
 // given title and the focus on its box.
 bool Cumple(const QList<Requisito>& requisitos, const QString& titulo);
+
+// What a person typed into an amount box: no amount when the box is empty,
+// else the amount its text reads as. Its check refuses a text that reads as
+// none, naming the box by its caption and the form an amount takes, with the
+// focus back on the box.
+struct ImporteTecleado {
+    std::optional<Moneda::Importe> importe;
+    Requisito requisito;
+};
+ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda);
 
 }
