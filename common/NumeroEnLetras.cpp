@@ -67,6 +67,12 @@ QString hastaMillon(qint64 n)
     return partes.join(QLatin1Char(' '));
 }
 
+// A count of millions or billions: "un millón", "veintiún millones".
+QString grupo(qint64 cuantos, const QString& uno, const QString& plural)
+{
+    return cuantos == 1 ? uno : apocopado(NumeroEnLetras(cuantos)) + plural;
+}
+
 }
 
 QString NumeroEnLetras(qint64 numero, FormaNumero forma)
@@ -77,14 +83,17 @@ QString NumeroEnLetras(qint64 numero, FormaNumero forma)
         return palabra(Unidades[0]);
     if (numero < 0)
         return QStringLiteral("menos ") + NumeroEnLetras(-numero);
-    // Millions of millions stay in millions ("mil millones"), as Spanish counts them.
-    const qint64 millones = numero / 1000000;
+    // Thousands of millions stay in millions ("mil millones"), as Spanish
+    // counts them; a million millions is a "billón".
+    constexpr qint64 Billon = 1000000000000;
+    const qint64 billones = numero / Billon;
+    const qint64 millones = numero % Billon / 1000000;
     const qint64 resto = numero % 1000000;
     QStringList partes;
-    if (millones == 1)
-        partes << QStringLiteral("un millón");
-    else if (millones > 1)
-        partes << apocopado(NumeroEnLetras(millones)) + QStringLiteral(" millones");
+    if (billones > 0)
+        partes << grupo(billones, QStringLiteral("un billón"), QStringLiteral(" billones"));
+    if (millones > 0)
+        partes << grupo(millones, QStringLiteral("un millón"), QStringLiteral(" millones"));
     if (resto != 0)
         partes << hastaMillon(resto);
     return partes.join(QLatin1Char(' '));

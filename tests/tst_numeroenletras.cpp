@@ -38,6 +38,15 @@ private slots:
         QTest::newRow("1234567") << qint64(1234567)
                                  << "un millón doscientos treinta y cuatro mil quinientos sesenta y siete";
         QTest::newRow("2500000000") << qint64(2500000000) << "dos mil quinientos millones";
+        QTest::newRow("999999999999") << qint64(999999999999)
+                                      << "novecientos noventa y nueve mil novecientos noventa y nueve millones "
+                                         "novecientos noventa y nueve mil novecientos noventa y nueve";
+        QTest::newRow("1000000000000") << qint64(1000000000000) << "un billón";
+        QTest::newRow("2000000000001") << qint64(2000000000001) << "dos billones uno";
+        QTest::newRow("el mayor importe") << qint64(922337203685476)
+                                          << "novecientos veintidós billones trescientos treinta y siete mil "
+                                             "doscientos tres millones seiscientos ochenta y cinco mil "
+                                             "cuatrocientos setenta y seis";
         QTest::newRow("-7") << qint64(-7) << "menos siete";
     }
 
