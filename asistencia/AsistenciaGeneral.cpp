@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -80,6 +81,31 @@ std::optional<int> subirUnLugar(int num, qint64 idCurso)
 QString tituloParte(int num)
 {
     return QStringLiteral("Parte General número: ") + QString::number(num);
+}
+
+// A new sheet under the number asked for, or the lowest free one when
+// another PC took it meanwhile: looked for and added in one write, so no
+// number is ever taken twice. The number created; 0, with nothing written,
+// when all are taken.
+int crearParte(int pedido)
+{
+    Transaction t(base());
+    QSet<int> usados;
+    Recordset rs(base());
+    rs.openQuery(QStringLiteral("select distinct num from numpgen where num is not null"));
+    for (; !rs.eof(); rs.moveNext())
+        usados.insert(rs.field(0).toInt());
+    int n = pedido;
+    if (usados.contains(n)) {
+        n = 1;
+        while (n <= MaximoPartes && usados.contains(n))
+            ++n;
+        if (n > MaximoPartes)
+            return 0;
+    }
+    Fila::agregar(base(), Tabla, {{QStringLiteral("num"), n}, {QStringLiteral("tituloparte"), tituloParte(n)}});
+    t.commit();
+    return n;
 }
 
 const QString NombreParte = QStringLiteral("nombreparte");
@@ -153,9 +179,10 @@ void Asistencia::nuevoParte()
     int n = 1;
     while (n <= MaximoPartes && NumerosUsados[n] != 0)
         ++n;
+    const QString sinLugar =
+        QStringLiteral("La cantidad de Partes Generales en el sistema es de 10.\nNo se pueden agregar mas partes");
     if (n > MaximoPartes) {
-        MsgBox(QStringLiteral("La cantidad de Partes Generales en el sistema es de 10.\nNo se pueden agregar mas partes"),
-               QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        MsgBox(sinLugar, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
     if (MsgBox(QStringLiteral("El proximo parte General es el número: ") + QString::number(n)
@@ -163,14 +190,21 @@ void Asistencia::nuevoParte()
                QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel, Atencion)
         != QMessageBox::Ok)
         return;
+    int creado = 0;
     try {
-        Fila::agregar(base(), Tabla, {{QStringLiteral("num"), n}, {QStringLiteral("tituloparte"), tituloParte(n)}});
+        creado = crearParte(n);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    informar(QStringLiteral("Se ha creado el Parte General N°: ") + QString::number(n)
-             + QStringLiteral("\nDebe seleccionarlo para comenzar a cargar los cursos"));
+    const QString otraTerminal =
+        QStringLiteral("Otra terminal creó el Parte General N°: %1 mientras esta pantalla estaba abierta.\n").arg(n);
+    if (creado == 0) {
+        MsgBox(otraTerminal + sinLugar, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    informar((creado != n ? otraTerminal : QString()) + QStringLiteral("Se ha creado el Parte General N°: ")
+             + QString::number(creado) + QStringLiteral("\nDebe seleccionarlo para comenzar a cargar los cursos"));
     ActualizarTrasGuardar([this] { CargarNumerosParte(); }, ListaPartes);
     Combo2->setFocus();
 }

@@ -243,6 +243,50 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar Un N° Parte General para asignar el curso"});
     }
 
+    // The other PC creates sheets after this screen listed the numbers: the
+    // new sheet takes, inside the write, the lowest number still free.
+    void nuevoParteConOtraTerminal_data()
+    {
+        QTest::addColumn<QList<int>>("otras");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QList<int>>("numeros");
+        const QString otra = QStringLiteral("Otra terminal creó el Parte General N°: 2 mientras esta pantalla estaba "
+                                            "abierta.\n");
+        QTest::newRow("tomó el propuesto")
+            << QList<int>{2} << otra + "Se ha creado el Parte General N°: 3\nDebe seleccionarlo para comenzar a "
+                                       "cargar los cursos"
+            << QList<int>{1, 2, 3};
+        QTest::newRow("tomó todos") << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10}
+                                    << otra + "La cantidad de Partes Generales en el sistema es de 10.\nNo se "
+                                              "pueden agregar mas partes"
+                                    << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    }
+
+    void nuevoParteConOtraTerminal()
+    {
+        QFETCH(QList<int>, otras);
+        QFETCH(QString, mensaje);
+        QFETCH(QList<int>, numeros);
+        AppTemporal app;
+        hoja(1);
+        QWidget* w = abrir(2);
+        {
+            Database otraTerminal;
+            QVERIFY(otraTerminal.open(Module1::BaseDatos.path()));
+            for (int n : otras)
+                otraTerminal.exec(QStringLiteral("insert into numpgen (num, tituloparte) values (?, ?)"),
+                                  {n, QStringLiteral("Parte General número: %1").arg(n)});
+        }
+        clic(w, QStringLiteral("CmdNuevoPG"));
+        QCOMPARE(app.mensajes.value(0).texto, QStringLiteral("El proximo parte General es el número: 2\n ¿Desea "
+                                                             "agregar este Parte General al sistema?"));
+        QCOMPARE(app.mensajes.value(1).texto, mensaje);
+        QList<int> guardados;
+        for (const QStringList& f : hojas())
+            guardados << f.value(0).toInt();
+        QCOMPARE(guardados, numeros);
+    }
+
     void quitarYSubir()
     {
         AppTemporal app;
