@@ -198,7 +198,7 @@ void Asistencia::nuevoParte()
         return;
     }
     const QString otraTerminal =
-        QStringLiteral("Otra terminal creó el Parte General N°: %1 mientras esta pantalla estaba abierta.\n").arg(n);
+        QStringLiteral("Otra terminal creó el Parte General N°: %1 mientras esta pantalla estaba abierta.\n\n").arg(n);
     if (creado == 0) {
         MsgBox(otraTerminal + sinLugar, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;

@@ -251,7 +251,7 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         QTest::addColumn<QList<int>>("numeros");
         const QString otra = QStringLiteral("Otra terminal creó el Parte General N°: 2 mientras esta pantalla estaba "
-                                            "abierta.\n");
+                                            "abierta.\n\n");
         QTest::newRow("tomó el propuesto")
             << QList<int>{2} << otra + "Se ha creado el Parte General N°: 3\nDebe seleccionarlo para comenzar a "
                                        "cargar los cursos"
