@@ -237,6 +237,8 @@ void PaginaNotasCurso::GuardarNotas()
 // it. Never a change to report, nor one that meets another workstation's.
 Cambios::Resultado PaginaNotasCurso::escribirNotas(const QStringList& columnas)
 {
+    // One write: a refused commit leaves no part of the save behind.
+    Transaction t(base());
     QVariantList claves;
     for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila)
         claves << MSFlexGrid1->item(fila, 0)->data(RolClave);
@@ -253,7 +255,9 @@ Cambios::Resultado PaginaNotasCurso::escribirNotas(const QStringList& columnas)
                              nulas.join(QStringLiteral(" or "))),
                     claves);
     }
-    return notasCargadas.guardar(base());
+    const Cambios::Resultado r = notasCargadas.guardar(base());
+    t.commit();
+    return r;
 }
 
 void PaginaNotasCurso::alPromediar()
