@@ -1,18 +1,27 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
+#include "common/pantallas/Iconos.h"
 #include "common/pantallas/Pantalla.h"
+#include "legajosdocentes/BuscaDocente.h"
 
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <sqlite3.h>
 
 namespace {
+
+const QString Ocupada = QStringLiteral("Otra terminal está usando la base de datos");
 
 // Two of everything a screen's type-ahead combos list: courses, subjects,
 // students, teachers, authorities and signature books.
@@ -92,11 +101,19 @@ QString otraEntrada(const QComboBox* c)
     return {};
 }
 
+// Reads a table: with another PC holding the file, it throws.
+void leer()
+{
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(QStringLiteral("select count(*) from alumnos"));
+}
 
 }
 
 // What reaches a screen's handlers: nothing once the screen is being
-// destroyed.
+// destroyed, and a database refusal told where the handler runs, never carried
+// through the toolkit's own code. This program uses the plain application
+// object, so a refusal that escapes a handler fails the test.
 class PruebasSenales : public QObject {
     Q_OBJECT
 
@@ -166,6 +183,77 @@ private slots:
         delete p;
         QCOMPARE(avisos, 1);
         QVERIFY(!vigilado);
+    }
+
+    // A button whose handler reads while another PC keeps the file past the
+    // wait: the user is told once, on every press, by the handler's wrapper or
+    // the toolbar's own.
+    void botonQueLeeConLaBaseOcupada_data()
+    {
+        QTest::addColumn<bool>("barra");
+        QTest::newRow("botón") << false;
+        QTest::newRow("barra de herramientas") << true;
+    }
+
+    void botonQueLeeConLaBaseOcupada()
+    {
+        QFETCH(bool, barra);
+        Database::setBusyTimeout(20);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        QWidget ventana;
+        auto* boton = new QPushButton(QStringLiteral("Leer"), &ventana);
+        auto* herramientas = new BarraHerramientas(QStringLiteral("Toolbar1"), &ventana);
+        herramientas->agregar(QStringLiteral("Leer"), QStringLiteral("Leer"), Iconos::de(Iconos::Imprimir));
+        int pulsaciones = 0;
+        const auto accion = [&pulsaciones] {
+            ++pulsaciones;
+            leer();
+        };
+        QObject::connect(boton, &QPushButton::clicked, &ventana, conAviso(accion));
+        herramientas->alPulsar(&ventana, {accion});
+        ventana.show();
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        for (int vez = 1; vez <= 2; ++vez) {
+            QTest::mouseClick(barra ? static_cast<QWidget*>(herramientas->boton(1)) : boton, Qt::LeftButton);
+            QCOMPARE(pulsaciones, vez);
+            QCOMPARE(app.mensajes.size(), vez);
+            QVERIFY2(app.mensajes.last().texto.contains(Ocupada), qPrintable(app.mensajes.last().texto));
+        }
+        otra.exec(QStringLiteral("ROLLBACK"));
+    }
+
+    // Enter on a name the chooser's list lacks looks it up in the file, which
+    // another PC keeps past the wait: told once, the chooser stays as it was.
+    void elegidorConLaBaseOcupada_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("docentes") << "BuscaDocente";
+        QTest::newRow("alumnos de las notas") << "BusarAl";
+    }
+
+    void elegidorConLaBaseOcupada()
+    {
+        QFETCH(QString, nombre);
+        Database::setBusyTimeout(20);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        escuela();
+        Pantallas::fijarSinEspera(true);
+        QPointer<Pantalla> p = nombre == QLatin1String("BuscaDocente") ? Pantallas::nueva<BuscaDocente>()
+                                                                        : Pantallas::crear(nombre);
+        QVERIFY(p);
+        mostrarEnOficina(p.data());
+        escribir(p, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        pulsar(Qt::Key_Return);
+        otra.exec(QStringLiteral("ROLLBACK"));
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY2(app.mensajes.first().texto.contains(Ocupada), qPrintable(app.mensajes.first().texto));
+        QVERIFY(p && p->isVisible());
+        QCOMPARE(control<QComboBox>(p, QStringLiteral("Ausente"))->currentText(), QStringLiteral("NADIE"));
     }
 };
 
