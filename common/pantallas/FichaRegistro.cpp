@@ -1,4 +1,3 @@
-#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/FichaRegistro.h"
 
 #include "common/Module1.h"
@@ -6,6 +5,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/MsgBox.h"
