@@ -12,6 +12,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
@@ -273,7 +274,7 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("pertenecea"), perteneceA),
                 Enlace(QStringLiteral("observaciones"), observ)};
 
-    connect(ComboCurso, &QComboBox::activated, this, &Alumnos::cursoElegido);
+    connect(ComboCurso, &QComboBox::activated, this, conAviso(this, &Alumnos::cursoElegido));
     return conSanciones;
 }
 

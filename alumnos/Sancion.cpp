@@ -7,6 +7,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -63,10 +64,10 @@ Sancion::Sancion(qint64 legajo, QWidget* parent)
     RegistrarBotonesDeImpresion(this, {Aplicar});
     cargar(legajo);
     // Another PC may change the year while the notice is being made.
-    connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, [this] {
+    connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, conAviso([this] {
         NumeroParte = parteLibre(0);
         mostrarParte();
-    });
+    }));
 }
 
 void Sancion::construir()
@@ -164,7 +165,7 @@ QWidget* Sancion::construirEntrada()
     g->setColumnStretch(3, 1);
 
     connect(Combo1, &QComboBox::activated, this, &Sancion::cantidadElegida);
-    connect(anteriores, &QPushButton::clicked, this, &Sancion::verAnteriores);
+    connect(anteriores, &QPushButton::clicked, this, conAviso(this, &Sancion::verAnteriores));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Aplicar, &QPushButton::clicked, this, &Sancion::aplicar);
     return entrada;
@@ -200,7 +201,7 @@ QWidget* Sancion::construirPanel()
     v->addWidget(ListaUser, 1);
     v->addLayout(botones);
 
-    connect(anular, &QPushButton::clicked, this, &Sancion::anular);
+    connect(anular, &QPushButton::clicked, this, conAviso(this, &Sancion::anular));
     connect(Command2, &QPushButton::clicked, this, [this] { vistas_->setCurrentIndex(0); });
     return FrameA;
 }

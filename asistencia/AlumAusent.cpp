@@ -6,6 +6,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -66,7 +67,7 @@ void AlumAusent::construir()
     const int ancho = fontMetrics().horizontalAdvance(QString(72, QLatin1Char('n')));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(ancho);
-    connect(Ausente, &ComboAutocompletar::buscar, this, &AlumAusent::buscar);
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &AlumAusent::buscar));
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
     MAus->setFrameShape(QFrame::Box);
     MAus->setMinimumWidth(ancho);

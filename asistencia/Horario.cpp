@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "institucion/ConsultasCursos.h"
 
@@ -39,7 +40,7 @@ Horario::Horario(QWidget* parent)
         Docent[k]->setMinimumWidth(150);
         rejilla->addWidget(Materia[k], k + 1, 1);
         rejilla->addWidget(Docent[k], k + 1, 2);
-        connect(Materia[k], &QComboBox::activated, this, [this, k] { docenteDe(k); });
+        connect(Materia[k], &QComboBox::activated, this, conAviso([this, k] { docenteDe(k); }));
     }
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label14"), QStringLiteral("Nombre Preceptor/a:")),
                        Horas + 1, 0, 1, 2, Qt::AlignRight);

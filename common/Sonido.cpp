@@ -2,6 +2,7 @@
 
 #include "common/Modulo.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
 
@@ -9,6 +10,7 @@ namespace Sonido {
 namespace {
 
 using Creador = QObject* (*)(const QString&);
+using Liberador = void (*)();
 
 Creador creador()
 {
@@ -16,12 +18,21 @@ Creador creador()
     return f;
 }
 
+void liberar()
+{
+    if (const auto f = reinterpret_cast<Liberador>(Modulo::funcion("kolmo_sonido", "kolmoLiberarSonidos")))
+        f();
+}
+
 }
 
 QObject* crear(const QString& ruta)
 {
     const Creador f = creador();
-    return f ? f(ruta) : nullptr;
+    if (!f)
+        return nullptr;
+    [[maybe_unused]] static const bool alTerminar = (qAddPostRoutine(&liberar), true);
+    return f(ruta);
 }
 
 void reproducir(QObject* sonido)

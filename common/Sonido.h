@@ -9,8 +9,9 @@ class QObject;
 // does not load them at every start.
 namespace Sonido {
 
-// A player for the sound file, owned by the caller; its "source" property
-// names the file. Null, after a warning, when the module cannot be loaded.
+// A player for the sound file, kept for the whole run and freed when the
+// application object goes; its "source" property names the file. Null, after
+// a warning, when the module cannot be loaded.
 QObject* crear(const QString& ruta);
 // Both accept null, and then do nothing.
 void reproducir(QObject* sonido);

@@ -6,6 +6,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -114,8 +115,8 @@ void BuscaDocente::construir()
     pie->addWidget(Agregar1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaDocente::buscar);
-    connect(Ausente, &ComboAutocompletar::elegida, this, [this](int i) { hallar(Ausente->itemData(i)); });
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BuscaDocente::buscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -86,12 +87,12 @@ QWidget* FrmFirmas::construirLibros()
     rejilla->addLayout(botones, 2, 0, 1, 2);
     rejilla->setColumnStretch(1, 1);
 
-    connect(Combo1, &QComboBox::activated, this, [this](int i) { elegirLibro(Combo1->itemText(i)); });
+    connect(Combo1, &QComboBox::activated, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
     connect(CmdNuevoL, &QPushButton::clicked, this, &FrmFirmas::nuevoLibro);
     connect(CmdModifL, &QPushButton::clicked, this, &FrmFirmas::modificarNombre);
-    connect(CmdGuardarL, &QPushButton::clicked, this, &FrmFirmas::guardarLibro);
-    connect(CmdCancelarL, &QPushButton::clicked, this, &FrmFirmas::cancelarLibro);
-    connect(ElimLibro, &QPushButton::clicked, this, &FrmFirmas::eliminarLibro);
+    connect(CmdGuardarL, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::guardarLibro));
+    connect(CmdCancelarL, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::cancelarLibro));
+    connect(ElimLibro, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::eliminarLibro));
     return libros;
 }
 

@@ -3,6 +3,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -151,11 +152,11 @@ QWidget* FrmFirmas::construirNomina()
     ListObserv = new ListaReporte(QStringLiteral("ListObserv"), columnasLicencias(), nomina);
     v->addWidget(ListObserv, 1);
 
-    connect(AgregarDoc, &QPushButton::clicked, this, &FrmFirmas::agregarDocente);
-    connect(ModificaDoc, &QPushButton::clicked, this, &FrmFirmas::modificarDocente);
-    connect(SacardeLibro, &QPushButton::clicked, this, &FrmFirmas::quitarDeLibro);
-    connect(PasaLicen, &QPushButton::clicked, this, &FrmFirmas::pasarALicencia);
-    connect(RestablecerLeg, &QPushButton::clicked, this, &FrmFirmas::restablecerLinea);
+    connect(AgregarDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::agregarDocente));
+    connect(ModificaDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::modificarDocente));
+    connect(SacardeLibro, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::quitarDeLibro));
+    connect(PasaLicen, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::pasarALicencia));
+    connect(RestablecerLeg, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::restablecerLinea));
     return nomina;
 }
 
@@ -216,7 +217,7 @@ QWidget* FrmFirmas::construirEditor()
     FAgregar->hide();
 
     connect(Command4, &QPushButton::clicked, this, &FrmFirmas::elegirDocente);
-    connect(Command5[0], &QPushButton::clicked, this, &FrmFirmas::guardarLinea);
+    connect(Command5[0], &QPushButton::clicked, this, conAviso(this, &FrmFirmas::guardarLinea));
     connect(Command5[1], &QPushButton::clicked, this, [this] {
         FAgregar->hide();
         MostrarBotonesNomina();
@@ -280,7 +281,7 @@ QWidget* FrmFirmas::construirPanelLicencia()
     rejilla->setColumnStretch(2, 1);
     FLicen->hide();
 
-    connect(ComLic[0], &QPushButton::clicked, this, &FrmFirmas::agregarLicencia);
+    connect(ComLic[0], &QPushButton::clicked, this, conAviso(this, &FrmFirmas::agregarLicencia));
     connect(ComLic[1], &QPushButton::clicked, this, [this] {
         FLicen->hide();
         MostrarBotonesNomina();

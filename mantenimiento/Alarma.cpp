@@ -537,9 +537,9 @@ void Alarma::asignar()
     mostrarLista();
 }
 
-// One sound effect per sound file for the whole run, its source set once and
-// never destroyed: releasing a loaded sample while the toolkit's sample
-// loader thread runs hangs the program.
+// One sound effect per sound file for the whole run, its source set once:
+// releasing a loaded sample while the toolkit's sample loader thread runs
+// hangs the program. Sonido frees them at the program's end.
 QObject* Alarma::timbre()
 {
     static QHash<QString, QObject*> efectos;

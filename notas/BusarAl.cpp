@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -59,7 +60,7 @@ void BusarAl::construir()
     pie->addWidget(cancelar);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, &BusarAl::alBuscar);
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BusarAl::alBuscar));
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
 }

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -97,7 +98,7 @@ void Notas::construir()
                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
-    connect(MenuNotas, &BarraHerramientas::pulsado, this, &Notas::alMenuNotas);
+    connect(MenuNotas, &BarraHerramientas::pulsado, this, conAviso(this, &Notas::alMenuNotas));
     arriba->addWidget(MenuNotas);
     LbelTitulo = Controles::etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
     LbelTitulo->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 18pt; font-weight: bold;"));
@@ -107,10 +108,10 @@ void Notas::construir()
 
     elecciones = new EleccionesNotas(this);
     connect(elecciones->Combo1, &QComboBox::activated, this, &Notas::alElegirCurso);
-    connect(elecciones->Combo2, &QComboBox::activated, this, &Notas::alElegirOrden);
-    connect(elecciones->SoloActivos, &QCheckBox::clicked, this, &Notas::alSoloActivos);
+    connect(elecciones->Combo2, &QComboBox::activated, this, conAviso(this, &Notas::alElegirOrden));
+    connect(elecciones->SoloActivos, &QCheckBox::clicked, this, conAviso(this, &Notas::alSoloActivos));
     connect(elecciones->Combo3, &QComboBox::activated, this, &Notas::alElegirCombo3);
-    connect(elecciones->Combo4, &QComboBox::activated, this, &Notas::alElegirPeriodo);
+    connect(elecciones->Combo4, &QComboBox::activated, this, conAviso(this, &Notas::alElegirPeriodo));
     raiz->addWidget(elecciones);
 
     paginaCurso = new PaginaNotasCurso(*elecciones, this);

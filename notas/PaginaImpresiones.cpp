@@ -1,5 +1,6 @@
 #include "notas/PaginaImpresiones.h"
 
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -81,8 +82,8 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
     auto negrita = QStringLiteral("font-family: 'Arial Black'; font-size: 12pt; font-weight: bold;");
     BtonBoletines = Controles::boton(marco, QStringLiteral("BtonBoletines"), QStringLiteral("Boletines"));
     BtonCalificadores = Controles::boton(marco, QStringLiteral("BtonCalificadores"), QStringLiteral("Calificadores"));
-    connect(BtonBoletines, &QPushButton::clicked, this, &PaginaImpresiones::alBoletines);
-    connect(BtonCalificadores, &QPushButton::clicked, this, &PaginaImpresiones::alCalificadores);
+    connect(BtonBoletines, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alBoletines));
+    connect(BtonCalificadores, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alCalificadores));
 
     Frame2 = new QGroupBox(marco);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -93,14 +94,14 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
     auto* opciones = new QHBoxLayout(Frame2);
     opciones->addWidget(Option1);
     opciones->addWidget(Option2);
-    connect(Option1, &QRadioButton::toggled, this, [this](bool elegida) {
+    connect(Option1, &QRadioButton::toggled, this, conAviso([this](bool elegida) {
         if (elegida)
             alOpcion(false);
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool elegida) {
+    }));
+    connect(Option2, &QRadioButton::toggled, this, conAviso([this](bool elegida) {
         if (elegida)
             alOpcion(true);
-    });
+    }));
     Selecc = Controles::boton(marco, QStringLiteral("Selecc"), QStringLiteral("Seleccionar Alumno"));
     connect(Selecc, &QPushButton::clicked, this, &PaginaImpresiones::alSelecc);
 

@@ -18,10 +18,10 @@ if [ -z "$capas" ]; then
 fi
 
 # Every include of a top-level folder's file by another top-level folder, as
-# "from to file:line: text"; tests, benchmarks and the build are left out.
+# "from to file:line: text"; tests, benchmarks and the builds (build, build-*) are left out.
 includes=$({ grep -rnE --include='*.cpp' --include='*.h' \
                   '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<][A-Za-z0-9_]+/' \
-                  --exclude-dir=tests --exclude-dir=bench --exclude-dir=build --exclude-dir=.git . || true; } |
+                  --exclude-dir=tests --exclude-dir=bench --exclude-dir='build*' --exclude-dir=.git . || true; } |
            sed -nE 's|^\./([^/:]+)/([^:]+):([0-9]+):(.*#[[:space:]]*include[[:space:]]*["<]([^/]+)/.*)$|\1 \5 \1/\2:\3:\4|p' |
            awk '$1 != $2')
 

@@ -306,10 +306,15 @@ private slots:
     void aceptarCierraYUnTimbrePropioQueda()
     {
         AppTemporal app;
+        // The school's own wave file: the program's bell with one sample changed.
+        QFile programa(QStringLiteral(":/Timbre.wav"));
+        QVERIFY(programa.open(QIODevice::ReadOnly));
+        QByteArray propio = programa.readAll();
+        propio.back() = char(propio.back() ^ 1);
         const QString timbre = QDir(app.carpeta()).filePath(QStringLiteral("Timbre.wav"));
         QFile f(timbre);
         f.open(QIODevice::WriteOnly);
-        f.write("propio");
+        f.write(propio);
         f.close();
         QWidget* alarma = abrirAlarma(false);
         tic(alarma, "Timer2", 5);
@@ -317,7 +322,7 @@ private slots:
         QVERIFY(qobject_cast<Pantalla*>(alarma)->cerrada());
         QVERIFY(siguienteEsEditor());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("propio"));
+        QCOMPARE(f.readAll(), propio);
     }
 
     // The check of the main menu, its clock set: the bell rings when its time

@@ -4,9 +4,7 @@
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Asistencia.h"
 #include "common/Module1.h"
-#include "common/Programa.h"
 #include "common/datos/Database.h"
-#include "common/pantallas/Aplicacion.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
@@ -841,14 +839,7 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    // The program's own application object, so a database error that reaches
-    // the event loop is told as the program tells it.
-    Aplicacion app(argc, argv);
-    PrepararAplicacion(app);
-    PruebasAsistencia pruebas;
-    return QTest::qExec(&pruebas, argc, argv);
-}
+// The plain application object: a database error is told where the handler
+// meets it, and one that reached the event loop would fail the test.
+KOLMO_TEST_MAIN(PruebasAsistencia)
 #include "tst_asistencia.moc"

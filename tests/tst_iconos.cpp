@@ -18,15 +18,15 @@ class PruebasIconos : public QObject {
 
     static QImage dibujo(const QIcon& icono) { return icono.pixmap(24, 24).toImage(); }
 
-    // The action a button's caption names, if any.
+    // The action a button's caption names, -1 for none.
     static int accionDe(const QString& leyenda)
     {
-        static const QHash<QString, Iconos::Accion> acciones{
+        static const QHash<QString, int> acciones{
             {"Nuevo", Iconos::Nuevo},         {"Nueva", Iconos::Nuevo},        {"Modificar", Iconos::Modificar},
             {"Modifica", Iconos::Modificar},  {"Eliminar", Iconos::Eliminar},  {"Elimina", Iconos::Eliminar},
             {"Guardar", Iconos::Guardar},     {"Cancelar", Iconos::Cancelar},  {"Cerrar", Iconos::Cerrar},
             {"Imprimir", Iconos::Imprimir}};
-        return acciones.value(leyenda.trimmed(), Iconos::Accion(-1));
+        return acciones.value(leyenda.trimmed(), -1);
     }
 
 private slots:

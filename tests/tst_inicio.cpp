@@ -458,8 +458,10 @@ private slots:
         QStringList esperado;
         for (int r = 0; r < Rondas; ++r)
             esperado << QStringLiteral("%1 1/10").arg(r);
+        // However slow the build (the address checks make each start several
+        // times slower), a copy that never ends is stopped by ctest's limit.
         for (QProcess* copia : copias) {
-            QVERIFY(copia->waitForFinished(60000));
+            QVERIFY(copia->waitForFinished(-1));
             QCOMPARE(copia->exitCode(), 0);
             const QStringList lineas = QString::fromUtf8(copia->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             delete copia;

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
 
 // A small table of its own: a name and a code, besides the key.
@@ -52,7 +54,8 @@ public:
         auto* codigo = Controles::combo(panel(), QStringLiteral("Codigo"), {QStringLiteral("A"), QStringLiteral("B")});
         auto* activa = new QCheckBox(panel());
         activa->setObjectName(QStringLiteral("Activa"));
-        auto* cajas = new QFormLayout;
+        // Held here until armar takes it: with a column the table lacks, armar throws first.
+        auto cajas = std::make_unique<QFormLayout>();
         cajas->addRow(QStringLiteral("Nombre"), nombre);
         cajas->addRow(QStringLiteral("Código"), codigo);
         cajas->addRow(QStringLiteral("Activa"), activa);
@@ -61,7 +64,8 @@ public:
               {Enlace(columnaNombre, nombre).requerido(QStringLiteral("Falta el nombre")).enLista(1, QStringLiteral("Nombre")),
                Enlace(QStringLiteral("codigo"), codigo).requerido(QStringLiteral("Falta el código")).enLista(0, QStringLiteral("Cód.")),
                Enlace(QStringLiteral("activa"), activa).enLista(2, QStringLiteral("Activa"))},
-              cajas);
+              cajas.get());
+        cajas.release();
         auto* raiz = new QHBoxLayout(this);
         raiz->addWidget(vista());
         raiz->addWidget(columna());

@@ -26,7 +26,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -101,15 +100,19 @@ Notas* notasConUnaNota()
     return w;
 }
 
-// A button whose handler reads a file another workstation holds.
-class BotonQueLee : public QPushButton {
+// An event handler that reads a file another workstation holds and tells
+// nothing itself. A plain object's event: the toolkit's widget delivery, which
+// does not clean up after an exception, stays out of it.
+class LectorSinAviso : public QObject {
 public:
-    int pulsaciones = 0;
+    int lecturas = 0;
 
 protected:
-    void mouseReleaseEvent(QMouseEvent*) override
+    bool event(QEvent* evento) override
     {
-        ++pulsaciones;
+        if (evento->type() != QEvent::User)
+            return QObject::event(evento);
+        ++lecturas;
         throw Database::errorFrom(QSqlError(QString(), QString(), QSqlError::StatementError, QStringLiteral("5")));
     }
 };
@@ -471,19 +474,22 @@ private slots:
         QVERIFY(w->porCurso().CambiosSinGuardar);
     }
 
-    // A database error that reaches the event loop from any handler is told
-    // to the user; the program goes on and answers the next click.
+    // A database error that reaches the event loop from a handler that
+    // tells nothing itself is told to the user; the program goes on and
+    // answers the next event. (Buttons and choosers tell it where their
+    // handler runs: tst_senales.)
     void unErrorDeLaBaseNoTerminaElPrograma()
     {
         AppTemporal app;
-        BotonQueLee boton;
-        boton.show();
-        QTest::mouseClick(&boton, Qt::LeftButton);
+        LectorSinAviso lector;
+        QCoreApplication::postEvent(&lector, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY(app.textosMensajes().first().contains(Ocupada));
-        QTest::mouseClick(&boton, Qt::LeftButton);
+        QCoreApplication::postEvent(&lector, new QEvent(QEvent::User));
+        QCoreApplication::processEvents();
         QCOMPARE(app.mensajes.size(), 2);
-        QCOMPARE(boton.pulsaciones, 2);
+        QCOMPARE(lector.lecturas, 2);
     }
 
     // Edits typed in a grid and left with Tab (exam dates, the missing-

@@ -5,7 +5,9 @@
 // The program's application object. No event handler lets an error of the
 // database end the program: one that reaches the event loop (another
 // workstation kept the file past the wait) is told to the user, and the
-// program goes on.
+// program goes on. This is the last resort: the toolkit's code it crossed
+// skipped its own clean-up, so a handler that reads or writes is connected
+// through conAviso (ConAviso.h), which tells the error where it runs.
 class Aplicacion : public QApplication {
     Q_OBJECT
 public:

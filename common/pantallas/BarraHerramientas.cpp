@@ -1,5 +1,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 
+#include "common/pantallas/ConAviso.h"
+
 #include <QAction>
 #include <QToolButton>
 
@@ -44,8 +46,8 @@ void BarraHerramientas::habilitar(const QList<int>& indices, bool habilitado)
 
 void BarraHerramientas::alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones)
 {
-    connect(this, &BarraHerramientas::pulsado, contexto, [acciones](int indice) {
+    connect(this, &BarraHerramientas::pulsado, contexto, conAviso([acciones](int indice) {
         if (indice >= 1 && indice <= acciones.size())
             acciones.at(indice - 1)();
-    });
+    }));
 }

@@ -26,7 +26,7 @@ public:
     QToolButton* boton(int indice) const;
     void habilitar(const QList<int>& indices, bool habilitado);
     // The action of each button in index order from 1, for as long as the
-    // context lives.
+    // context lives; a database refusal it meets is told there (conAviso).
     void alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones);
 
 signals:

@@ -5,6 +5,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/MsgBox.h"
@@ -37,12 +38,12 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramienta
 {
     selector_ = selector;
     edicion_ = edicion;
-    connect(selector_, &ComboAutocompletar::buscar, this, &FichaRegistro::buscar);
-    connect(selector_, &ComboAutocompletar::elegida, this, [this](int i) {
+    connect(selector_, &ComboAutocompletar::buscar, this, conAviso(this, &FichaRegistro::buscar));
+    connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int i) {
         antesDeBuscar();
         cargarElegido([this, i] { return selector_->itemData(i); },
                       [this] { MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion); });
-    });
+    }));
     registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
     edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
 }

@@ -2,6 +2,7 @@
 
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
@@ -25,18 +26,18 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     id_->hide();
     cancelar_ = Controles::boton(panel_, nombres.cancelar, QStringLiteral("Cancelar"));
     guardar_ = Controles::boton(panel_, nombres.guardar, QStringLiteral("Agregar"));
-    connect(cancelar_, &QPushButton::clicked, this, &ListaPanel::cancelar);
-    connect(guardar_, &QPushButton::clicked, this, &ListaPanel::guardar);
+    connect(cancelar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::cancelar));
+    connect(guardar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::guardar));
 
     columna_ = new QWidget(this);
     nueva_ = Controles::boton(columna_, nombres.nueva.nombre, nombres.nueva.leyenda);
     modificar_ = Controles::boton(columna_, nombres.modificar.nombre, nombres.modificar.leyenda);
     eliminar_ = Controles::boton(columna_, nombres.eliminar.nombre, nombres.eliminar.leyenda);
-    connect(nueva_, &QPushButton::clicked, this, [this] { nueva(); });
-    connect(modificar_, &QPushButton::clicked, this, &ListaPanel::modificar);
-    connect(eliminar_, &QPushButton::clicked, this, &ListaPanel::eliminar);
+    connect(nueva_, &QPushButton::clicked, this, conAviso([this] { nueva(); }));
+    connect(modificar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::modificar));
+    connect(eliminar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::eliminar));
     QWidget* cierre = Controles::botonCerrar(columna_, nombres.cerrar, &cerrar_);
-    connect(cerrar_, &QToolButton::clicked, this, [this] { cerrar(); });
+    connect(cerrar_, &QToolButton::clicked, this, conAviso([this] { cerrar(); }));
 
     auto* botones = new QVBoxLayout(columna_);
     botones->addWidget(nueva_);
@@ -81,7 +82,7 @@ void ListaPanel::armar(const QString& nombreLista, const QList<Enlace>& enlaces,
     int debajo = botones->indexOf(eliminar_) + 1;
     for (const Accion& a : extras) {
         QPushButton* b = Controles::boton(columna_, a.nombre, a.leyenda);
-        connect(b, &QPushButton::clicked, this, a.alPulsar);
+        connect(b, &QPushButton::clicked, this, conAviso(a.alPulsar));
         botones->insertWidget(debajo++, b);
     }
 }

@@ -72,6 +72,13 @@ Pantalla::Pantalla(const QString& nombre, QWidget* parent)
 
 Pantalla::~Pantalla()
 {
+    // The toolkit hides a window still shown after this, and the control that
+    // loses the focus then reports it (an editable combo's "activated"): no
+    // handler may run on a screen whose own part is already destroyed.
+    // Qt unblocks an object's signals as it is destroyed, so "destroyed"
+    // still reaches whoever watches a control.
+    for (QObject* hijo : findChildren<QObject*>())
+        hijo->blockSignals(true);
     registro().removeAll(this);
 }
 

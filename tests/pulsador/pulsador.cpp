@@ -36,6 +36,8 @@ void actuar()
 // After the menu's first paint and what the program queued behind it.
 class TrasPintura : public QObject {
 public:
+    using QObject::QObject;
+
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (evento->type() == QEvent::Paint && objeto->objectName() == QLatin1String("MenuPrinc")) {
@@ -48,7 +50,8 @@ public:
 
 void programar()
 {
-    QCoreApplication::instance()->installEventFilter(new TrasPintura);
+    // The application owns it, so it goes when the program ends.
+    QCoreApplication::instance()->installEventFilter(new TrasPintura(QCoreApplication::instance()));
 }
 
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/datos/DbError.h"
+#include "common/pantallas/MsgBox.h"
+
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+// A handler that reads or writes the database, for connect(): a refusal it
+// throws (another workstation keeps the file, a replaced file) is told with
+// MostrarErrorBase where the handler runs. An exception must not cross the
+// toolkit's signal and event code, which does not clean up after one; the
+// application's notify() is only the last resort.
+//
+//     connect(boton, &QPushButton::clicked, this, conAviso(this, &Pantalla::guardar));
+//     connect(combo, &QComboBox::activated, this, conAviso([this](int i) { elegir(i); }));
+//
+// Like a slot, it takes as many of the signal's arguments as the handler does.
+template <typename Funcion>
+class ConAviso {
+public:
+    explicit ConAviso(Funcion funcion) : funcion_(std::move(funcion)) {}
+
+    template <typename... Argumentos, typename = std::enable_if_t<std::is_invocable_v<const Funcion&, Argumentos...>>>
+    void operator()(Argumentos&&... argumentos) const
+    {
+        try {
+            std::invoke(funcion_, std::forward<Argumentos>(argumentos)...);
+        } catch (const DbError& e) {
+            MostrarErrorBase(e);
+        }
+    }
+
+private:
+    Funcion funcion_;
+};
+
+template <typename Funcion>
+ConAviso<std::decay_t<Funcion>> conAviso(Funcion&& funcion)
+{
+    return ConAviso<std::decay_t<Funcion>>(std::forward<Funcion>(funcion));
+}
+
+// A member function of the receiver, as connect() takes one.
+template <typename Objeto, typename Metodo, typename = std::enable_if_t<std::is_member_function_pointer_v<Metodo>>>
+auto conAviso(Objeto* objeto, Metodo metodo)
+{
+    return conAviso([objeto, metodo](auto&&... argumentos)
+                        -> decltype(std::invoke(metodo, objeto, std::forward<decltype(argumentos)>(argumentos)...)) {
+        return std::invoke(metodo, objeto, std::forward<decltype(argumentos)>(argumentos)...);
+    });
+}
