@@ -449,6 +449,10 @@ private slots:
                                    << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?"} << "";
         QTest::newRow("Esc, Yes") << "esc" << int(QMessageBox::Yes)
                                   << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
+        // Leaving the order list by Tab is no pick of an order.
+        QTest::newRow("Tab past the order, close, Yes")
+            << "tab" << int(QMessageBox::Yes) << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada}
+            << "8";
         // The order and the leavers' box drop the edits without a question.
         QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
         QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
@@ -481,6 +485,9 @@ private slots:
             clic(w, QStringLiteral("btonCerrar"));
         } else if (accion == QLatin1String("egresados")) {
             clic(w, QStringLiteral("SoloActivos"));
+            clic(w, QStringLiteral("btonCerrar"));
+        } else if (accion == QLatin1String("tab")) {
+            tabularHasta(control(w, QStringLiteral("Combo3")));
             clic(w, QStringLiteral("btonCerrar"));
         } else if (accion == QLatin1String("esc")) {
             control(w, QStringLiteral("Combo2"))->setFocus();
