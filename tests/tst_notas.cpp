@@ -500,7 +500,7 @@ private slots:
         if (!app.mensajes.isEmpty()) {
             QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
             QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
-            QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
         QTEST(notasDe(101, "nota1").value(0), "guardada");
         if (!w->cerrada())

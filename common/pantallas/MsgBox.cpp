@@ -37,6 +37,8 @@ QMessageBox::StandardButton mostrar(const Mensajes::Mensaje& m)
     if (contestador())
         return contestador()(m);
     QMessageBox box(m.icono, m.titulo, m.texto, m.botones, QApplication::activeWindow());
+    if (const auto escape = Mensajes::botonDeEscape(m.botones); escape != QMessageBox::NoButton)
+        box.setEscapeButton(escape);
     anchoParaElTitulo(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -55,6 +57,22 @@ void mostrarRetenidos()
 
 [[maybe_unused]] const bool alTerminarEscritura = (Database::onWriteEnd(&mostrarRetenidos), true);
 
+}
+
+QMessageBox::StandardButton Mensajes::botonDeEscape(QMessageBox::StandardButtons botones)
+{
+    if (botones.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    const auto unoDe = [botones](QMessageBox::StandardButtons grupo) {
+        const QMessageBox::StandardButtons hay = botones & grupo;
+        return qPopulationCount(uint(hay.toInt())) == 1 ? QMessageBox::StandardButton(hay.toInt())
+                                                        : QMessageBox::NoButton;
+    };
+    if (const auto unico = unoDe(botones); unico != QMessageBox::NoButton)
+        return unico;
+    if (const auto rechaza = unoDe(QMessageBox::Close | QMessageBox::Abort); rechaza != QMessageBox::NoButton)
+        return rechaza;
+    return unoDe(QMessageBox::No | QMessageBox::NoToAll);
 }
 
 void Mensajes::instalarContestador(Contestador c)
@@ -84,6 +102,14 @@ QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono
     }
     retenidos() << m;
     return QMessageBox::StandardButton(botones.toInt());
+}
+
+QMessageBox::StandardButton PreguntarGuardar(const QString& cambios, const QString& antesDe)
+{
+    return MsgBox(QStringLiteral("No se han guardado los cambios en %1.\r¿DESEA GUARDAR ANTES DE %2?")
+                      .arg(cambios, antesDe),
+                  QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QStringLiteral("Atención..."));
 }
 
 namespace {

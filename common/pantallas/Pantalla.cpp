@@ -99,10 +99,7 @@ void Pantalla::reject()
 {
     const QString cambios = sinPregunta_ ? QString() : cambiosPendientes();
     if (!cambios.isEmpty()) {
-        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en ") + cambios
-                                          + QStringLiteral(".\r¿DESEA GUARDAR ANTES DE SALIR?"),
-                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QStringLiteral("Atención..."));
+        const auto respuesta = PreguntarGuardar(cambios, QStringLiteral("SALIR"));
         if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !guardarPendientes()))
             return;
     }
