@@ -3,17 +3,22 @@
 
 #include "common/pantallas/MsgBox.h"
 
+#include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
 
 // The message boxes as the program shows them, real boxes on the screen
 // with nobody answering for the user: what Esc and the title bar's close
-// button answer.
+// button answer, and a width that shows the whole caption.
 class PruebasMensajes : public QObject {
     Q_OBJECT
 
 private slots:
+    // The program's name follows every title on the desktop.
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(Mensajes::TituloAplicacion); }
+
     void init() { Mensajes::instalarContestador({}); }
 
     // Every set of buttons the program offers: Esc and the close button give
@@ -56,6 +61,35 @@ private slots:
         QVERIFY(mostrada);
         QTEST(int(dada), "respuesta");
         QCOMPARE(dada, Mensajes::botonDeEscape(ofrecidos));
+    }
+
+    // Every title the program gives a box, on its shortest message.
+    void leyendaEntera_data()
+    {
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("el del programa") << QString();
+        QTest::newRow("vacío") << QStringLiteral("");
+        for (const char* titulo :
+             {"Atención", "Atención...", "Atencion", "Atencón", "Atención!", "Mensaje", "Mensaje del Sistema",
+              "BACKUP", "Cursos", "AUSENTE DUPLICADO", "CODIGO DE SECCIÓN DUPLICADO", "LEGAJO DE ALUMNO DUPLICADO",
+              "LEER IMPORTANTE AL ASIGNAR MATERIAS"})
+            QTest::newRow(titulo) << QString::fromUtf8(titulo);
+    }
+
+    void leyendaEntera()
+    {
+        QFETCH(QString, titulo);
+        QString mostrado;
+        int ancho = 0;
+        alAbrirseModal([&](QWidget* caja) {
+            mostrado = caja->windowTitle();
+            ancho = caja->width();
+            qobject_cast<QDialog*>(caja)->accept();
+        });
+        MsgBox(QStringLiteral("Listo"), QMessageBox::Information, QMessageBox::Ok, titulo);
+        QCOMPARE(mostrado, titulo.isNull() ? Mensajes::TituloAplicacion : titulo);
+        QVERIFY2(ancho >= anchoParaLaLeyenda(mostrado),
+                 qPrintable(QStringLiteral("%1 < %2").arg(ancho).arg(anchoParaLaLeyenda(mostrado))));
     }
 };
 

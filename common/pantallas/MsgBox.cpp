@@ -2,6 +2,7 @@
 
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/Pantalla.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,19 +17,17 @@ Mensajes::Contestador& contestador()
     return c;
 }
 
-// The toolkit sizes a box by its text, leaving a title little more than its
-// own width: beside the window's icon and buttons a longer title was cut.
-void anchoParaElTitulo(QMessageBox& box)
+// The toolkit sizes a box by its text, leaving its caption little more than
+// the title's own width: beside the window's icon and buttons, and with the
+// program's name the desktop adds, the title was cut. A spacer holds the
+// width, which the box's own sizing on showing keeps.
+void espacioParaElTitulo(QMessageBox& box)
 {
     auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
     if (!rejilla)
         return;
-    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
-    letra.setBold(true);
-    const QFontMetrics medida(letra);
-    const int ancho = medida.horizontalAdvance(box.windowTitle()) + 8 * medida.height();
     // On the first row, so the box grows no taller.
-    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+    rejilla->addItem(new QSpacerItem(AnchoParaElTitulo(&box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
                      rejilla->columnCount());
 }
 
@@ -39,7 +38,7 @@ QMessageBox::StandardButton mostrar(const Mensajes::Mensaje& m)
     QMessageBox box(m.icono, m.titulo, m.texto, m.botones, QApplication::activeWindow());
     if (const auto escape = Mensajes::botonDeEscape(m.botones); escape != QMessageBox::NoButton)
         box.setEscapeButton(escape);
-    anchoParaElTitulo(box);
+    espacioParaElTitulo(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
