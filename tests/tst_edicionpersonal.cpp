@@ -133,6 +133,14 @@ QHash<QString, Pantalla2T> pantallas()
           },
           QStringLiteral("ComLic(0)"), QStringLiteral("select * from firmas where Legajo = 12"),
           {"lic", "licCSdesde", "licCShasta", "licSSdesde", "motivo", "cargo"}}},
+        {QStringLiteral("regreso"),
+         {[] {
+              libroDeFirmas();
+              db().exec(QStringLiteral("update firmas set lic = 1, motivo = 'Paro' where Legajo = 12"));
+          },
+          abrirFirmas, [](QWidget* w) { elegirFila(w, QStringLiteral("ListObserv"), 0); },
+          QStringLiteral("RestablecerLeg"), QStringLiteral("select * from firmas where Legajo = 12"),
+          {"lic", "motivo"}}},
         {QStringLiteral("libro"),
          {libroDeFirmas, abrirFirmas, [](QWidget* w) { clic(w, QStringLiteral("CmdModifL")); },
           QStringLiteral("CmdGuardarL"), QStringLiteral("select distinct NombreLibro from firmas"), {"NombreLibro"}}},
@@ -262,6 +270,50 @@ private slots:
             << "Libro N° 1 - Nombre del Libro (Generalmente la Sección): la otra terminal guardó \"Secundaria Turno "
                "Tarde\"; en esta figura \"Ciclo Básico\"."
             << QList<QStringList>{{"Ciclo Básico"}};
+    }
+
+    // The line another PC took out of the book after this one chose it: the
+    // line's save, its leave or its return from leave is refused, told as
+    // what happened (it is the program's refusal, not the database's), and
+    // the other lines keep their order.
+    void lineaQuitadaEnOtra_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QStringList>("edicion");
+        QTest::addColumn<QString>("aviso");
+        const QString elegida = QStringLiteral("Otra terminal quitó del libro la línea elegida; no se ha guardado.");
+        QTest::newRow("modificar la línea")
+            << "linea" << QStringList{"Text3(3)=Geografía"}
+            << "Otra terminal quitó del libro la línea que se estaba modificando; no se ha guardado.";
+        QTest::newRow("pasar a licencia")
+            << "licencia"
+            << QStringList{"ComboLincenc>DTPicker1=02122026", "DTPicker1>DTPicker2=04122026", "Text3(8)=Enfermedad"}
+            << elegida;
+        QTest::newRow("volver de licencia") << "regreso" << QStringList{} << elegida;
+    }
+
+    void lineaQuitadaEnOtra()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QStringList, edicion);
+        AppTemporal app;
+        const Pantalla2T p = pantallas().value(pantalla);
+        p.datos();
+        QWidget* w = mostrarEnOficina(p.abrir());
+        p.cargar(w);
+
+        OtraTerminal otraTerminal;
+        otraTerminal.exec(QStringLiteral("delete from firmas where Legajo = 12"));
+        editar(w, edicion);
+        app.mensajes.clear();
+        clic(w, p.guardar);
+        QVERIFY(!app.mensajes.isEmpty());
+        QTEST(app.mensajes.last().texto, "aviso");
+        QCOMPARE(app.mensajes.last().icono, QMessageBox::Warning);
+        QCOMPARE(filasConsulta(QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"), {},
+                               {"Orden", "docente"}),
+                 (QList<QStringList>{{"1", "ACOSTA Luz"}, {"3", "SOSA Juan"}}));
+        w->close();
     }
 
     void dosTerminales()

@@ -146,9 +146,20 @@ void MostrarErrorBase(const DbError& error)
         avisarSinActualizar(error, *t);
         return;
     }
-    MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
-               + error.text(),
-           QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
+    const QString titulo = QStringLiteral("Atención");
+    switch (error.rechazo()) {
+    case DbError::Rechazo::Escritura:
+        MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
+                   + error.text(),
+               QMessageBox::Critical, QMessageBox::Ok, titulo);
+        break;
+    case DbError::Rechazo::Lectura:
+        MsgBox(error.text(), QMessageBox::Critical, QMessageBox::Ok, titulo);
+        break;
+    case DbError::Rechazo::Programa:
+        MsgBox(error.text(), QMessageBox::Warning, QMessageBox::Ok, titulo);
+        break;
+    }
 }
 
 bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista)

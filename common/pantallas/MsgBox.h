@@ -24,7 +24,9 @@ QMessageBox::StandardButton PreguntarGuardar(const QString& cambios, const QStri
 
 class DbError;
 
-// Tells the user that the database refused an operation, with its own text.
+// Tells the user a refusal as what it was: a write the database did not
+// take (nothing was changed), data it could not read, or a write the program
+// itself refused, told by its own text.
 void MostrarErrorBase(const DbError& error);
 // Runs what a screen reads again after a save that was stored (its list, its
 // counts). A refusal of the database there, thrown or told by the refresh
