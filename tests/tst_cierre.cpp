@@ -243,11 +243,12 @@ QList<PreguntaGuardar> preguntasGuardar()
     const auto pulsarBoton = [](const QString& boton) { return [boton](QWidget* w) { clic(w, boton); }; };
     QList<PreguntaGuardar> lista;
     for (const QString& camino : Cierre::Todos) {
-        lista << PreguntaGuardar{"Notas, salir, " + camino, "Notas", notaTecleada, cerrar(camino, "btonCerrar", "Combo3"),
-                                 notas + "¿DESEA GUARDAR ANTES DE SALIR?", "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"};
+        lista << PreguntaGuardar{"Notas, salir, " + camino, "Notas", notaTecleada,
+                                 cerrar(camino, "btonCerrar", "Combo3"), notas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"};
         lista << PreguntaGuardar{"Fechas de examen, salir, " + camino, "OtrosForm", fechaTecleada,
-                                 cerrar(camino, "Command1", "Combo7"), fechas + "¿DESEA GUARDAR ANTES DE SALIR?", "MSFlexGrid1",
-                                 {1, 0}, "5/12", fecha, "Combo7"};
+                                 cerrar(camino, "Command1", "Combo7"), fechas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"};
     }
     lista << PreguntaGuardar{"Notas, otro curso", "Notas", notaTecleada, elegirEn("Combo1", "2BS - Segundo B"),
                              notas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?", "MSFlexGrid1", {2, 0}, "8", nota,

@@ -491,9 +491,8 @@ private slots:
         QTEST(app.textosMensajes().value(0), "aviso");
         QCOMPARE(app.mensajes.size(), 1);
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Telef"))->text(), QStringLiteral("4555-1234"));
-        QCOMPARE(filasConsulta(docente ? QStringLiteral("select * from docentes") : QStringLiteral("select * from alumnos"),
-                               {}, {"legajo"}),
-                 QList<QStringList>{});
+        const QString tabla = docente ? QStringLiteral("docentes") : QStringLiteral("alumnos");
+        QCOMPARE(filasTabla(tabla, {"legajo"}), QList<QStringList>{});
         w->close();
     }
 

@@ -45,7 +45,8 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
 int anchoParaLaLeyenda(const QString& titulo)
 {
     const QString& programa = Mensajes::TituloAplicacion;
-    const QString leyenda = titulo.isEmpty() || titulo == programa ? programa : titulo + QStringLiteral(" — ") + programa;
+    const QString leyenda =
+        titulo.isEmpty() || titulo == programa ? programa : titulo + QStringLiteral(" — ") + programa;
     QFont letra = QApplication::font("QMdiSubWindowTitleBar");
     letra.setBold(true);
     const QFontMetrics medida(letra);
