@@ -483,7 +483,7 @@ void Asistencia::CargarCursoPorId()
     Recordset rs(base());
     AbrirCursoId(rs, Combo1->currentData().toLongLong());
     if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
     CodCurso = rs.field(QStringLiteral("cod")).toText();
     Text2->setText(CodCurso);
 }

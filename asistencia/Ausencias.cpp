@@ -34,7 +34,7 @@ DatosCurso leerCurso(Database& db, const QString& codCurso)
     Recordset rs(db);
     AbrirCursoCodigo(rs, codCurso);
     if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
     DatosCurso datos;
     datos.descrip = rs.field(QStringLiteral("descrip")).toText();
     datos.nombreseccion = rs.field(QStringLiteral("nombreseccion")).toText();

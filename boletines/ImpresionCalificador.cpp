@@ -175,7 +175,7 @@ void ImpresionCalificador::imponer(Database& impresion, int n)
 {
     const int hoja = Calificador::hoja(n);
     if (hoja == 0)
-        throw DbError(DbError::Otro, QStringLiteral("Ninguna hoja del calificador tiene lugar para %1 alumnos.").arg(n));
+        throw DbError::delPrograma(QStringLiteral("Ninguna hoja del calificador tiene lugar para %1 alumnos.").arg(n));
     asegurarHoja(impresion, hoja);
     QVariantList encabezado;
     {

@@ -235,10 +235,7 @@ void OtrosForm::cursoFichaElegido()
     editorFechas->confirmar();
     if (FechasModificadas && cursoFechas >= 0 && Combo7->currentIndex() != entradaFechas) {
         const auto respuesta =
-            MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
-                                  "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"),
-                   QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                   QStringLiteral("Atención..."));
+            PreguntarGuardar(QStringLiteral("las Fechas de Examen"), QStringLiteral("CAMBIAR DE CURSO"));
         const int elegida = Combo7->currentIndex();
         if (respuesta == QMessageBox::Cancel) {
             Combo7->setCurrentIndex(entradaFechas);
@@ -364,13 +361,11 @@ void OtrosForm::PrintFichaClick()
                            QStringLiteral("Atención")))
         return;
     editorFechas->confirmar();
-    if (FechasModificadas
-        && MsgBox(QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
-                                 "¿DESEA GUARDAR ANTES DE IMPRIMIR?"),
-                  QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QStringLiteral("Atención..."))
-               == QMessageBox::Yes
-        && !GuardarFechasExamen())
-        return;
+    if (FechasModificadas) {
+        const auto respuesta = PreguntarGuardar(QStringLiteral("las Fechas de Examen"), QStringLiteral("IMPRIMIR"));
+        if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !GuardarFechasExamen()))
+            return;
+    }
 
     QList<QList<Examen>> alumnos;
     QList<QStringList> previasAlumnos;

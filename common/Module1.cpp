@@ -55,10 +55,9 @@ void alEmpezarEscritura()
     const bool cambiado = releerSiOtraTerminalEscribio(true);
     if (!std::exchange(anioSinAvisar(), false) && !cambiado)
         return;
-    throw DbError(DbError::Otro,
-                  QStringLiteral("Otra terminal cambió el Año Activo a %1; no se ha guardado ni impreso nada. "
-                                 "Vuelva a intentarlo con el Año Activo %1.")
-                      .arg(AnioActivoSistema));
+    throw DbError::delPrograma(QStringLiteral("Otra terminal cambió el Año Activo a %1; no se ha guardado ni impreso "
+                                              "nada. Vuelva a intentarlo con el Año Activo %1.")
+                                   .arg(AnioActivoSistema));
 }
 
 [[maybe_unused]] const bool alEscribir = (Database::onWriteBegin(&alEmpezarEscritura), true);

@@ -78,7 +78,9 @@ QTreeWidgetItem* filaElegida(const ListaReporte* lista, const QString& siVacia)
 }
 
 const QString LineaQueNoExiste =
-    QStringLiteral("La línea que se estaba modificando ya no existe; no se ha guardado.");
+    QStringLiteral("Otra terminal quitó del libro la línea que se estaba modificando; no se ha guardado.");
+const QString LineaElegidaQuitada =
+    QStringLiteral("Otra terminal quitó del libro la línea elegida; no se ha guardado.");
 
 // Each column of a roster line by the caption of the box that shows it.
 QString leyendaLinea(const QString& columna)
@@ -432,7 +434,7 @@ void FrmFirmas::agregarLinea(int orden)
 QString FrmFirmas::modificarLinea(int orden)
 {
     if (!lineaCargada_.existe(base(), idEditado_))
-        throw DbError(0, LineaQueNoExiste);
+        throw DbError::delPrograma(LineaQueNoExiste);
     if (orden != OrdenOriginal) {
         CalcularOrden();
         OrdenNuevo = OrdenNomina::OrdenGuardado(orden, OrdenSiguiente);
@@ -600,10 +602,9 @@ void FrmFirmas::agregarLicencia()
 // chosen, and the roster renumbered; the refusal to tell, or empty.
 QString FrmFirmas::escribirLicencia(qint64 id)
 {
-    const QString sinLinea = QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado.");
     Recordset rs(base());
     if (!Fila::abrir(rs, TablaFirmas, id))
-        throw DbError(0, sinLinea);
+        throw DbError::delPrograma(LineaElegidaQuitada);
     const int libro = rs.field(QStringLiteral("LF")).toInt();
     const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
     const Valores licencia{
@@ -612,7 +613,7 @@ QString FrmFirmas::escribirLicencia(qint64 id)
         {conSueldo ? QStringLiteral("licCShasta") : QStringLiteral("licSShasta"), DTPicker2->date()},
         {QStringLiteral("motivo"), Text3[8]->text()}};
     const QString rechazo =
-        licenciaCargada_.guardarORechazar(base(), id, licencia, Text3[5]->text(), leyendaLicencia, sinLinea);
+        licenciaCargada_.guardarORechazar(base(), id, licencia, Text3[5]->text(), leyendaLicencia, LineaElegidaQuitada);
     if (rechazo.isEmpty())
         aplicarOrdenes(OrdenNomina::RenumerarNomina(nomina(libro), id));
     return rechazo;
@@ -634,7 +635,7 @@ void FrmFirmas::restablecerLinea()
         Transaction transaccion(base());
         Recordset rs(base());
         if (!Fila::abrir(rs, TablaFirmas, id))
-            throw DbError(0, QStringLiteral("La línea elegida ya no está en el libro; no se ha guardado."));
+            throw DbError::delPrograma(LineaElegidaQuitada);
         const int libro = rs.field(QStringLiteral("LF")).toInt();
         const int p = rs.field(QStringLiteral("Orden")).toInt();
         const QList<OrdenNomina::Linea> otras = nomina(libro);

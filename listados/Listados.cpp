@@ -265,7 +265,7 @@ QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
     Recordset rs(Module1::BaseDatos);
     AbrirCursoId(rs, Combo1->currentData().toLongLong());
     if (rs.eof())
-        throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
     CodCursoListado = rs.field(QStringLiteral("cod")).toText();
 
     AbrirAlumnosCurso(rs, CodCursoListado, Elecciones::orden(Combo2->currentText()), SoloActivos->isChecked());

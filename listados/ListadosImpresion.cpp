@@ -96,7 +96,7 @@ void Listados::imprimir()
         Recordset rs(Module1::BaseDatos);
         AbrirCursoCodigo(rs, CodCursoListado);
         if (rs.eof())
-            throw DbError(DbError::SinRegistroActual, QStringLiteral("El curso elegido ya no existe."));
+            throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
         seccion = rs.field(QStringLiteral("nombreseccion")).toText();
         rs.openQuery(QStringLiteral("select * from secciones where nombreseccion = ?"), {seccion});
         if (!rs.eof())

@@ -23,7 +23,10 @@ EleccionesNotas::EleccionesNotas(QWidget* parent)
 
     Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Orden"));
     Combo2 = Controles::combo(this, QStringLiteral("Combo2"), Elecciones::textosOrden());
-    Combo2->setEditText(Elecciones::texto(OrdenAlumnos::VaronMujer));
+    // Its entry, not only its text: a box whose text names an entry it does
+    // not stand on takes that entry when left, as if picked, and a pick lays
+    // the grid out again, dropping the grades typed.
+    Combo2->setCurrentIndex(Combo2->findText(Elecciones::texto(OrdenAlumnos::VaronMujer)));
 
     SoloActivos = new QCheckBox(QStringLiteral("Incluye Egresados Activos"), this);
     SoloActivos->setObjectName(QStringLiteral("SoloActivos"));

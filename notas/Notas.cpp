@@ -207,7 +207,7 @@ void Notas::alMenuNotas(int indice)
 // leaves the screen, its typed grades included, as it was.
 void Notas::alElegirCurso()
 {
-    if (!paginaCurso->preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?"))) {
+    if (!paginaCurso->puedeSeguir(QStringLiteral("CAMBIAR DE CURSO"))) {
         volverA(elecciones->Combo1, elecciones->cursoMostrado);
         return;
     }
@@ -283,7 +283,7 @@ void Notas::alSoloActivos()
 
 void Notas::alElegirCombo3()
 {
-    if (!paginaCurso->preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?"))) {
+    if (!paginaCurso->puedeSeguir(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
         volverA(elecciones->Combo3, elecciones->eleccionMostrada);
         return;
     }
@@ -335,10 +335,11 @@ void Notas::reject()
         Pantalla::reject();
 }
 
-// Grades the user asked to save and that could not be saved keep the screen open.
+// The user who stays (Cancel, Esc) and grades he asked to save that could
+// not be saved keep the screen open.
 bool Notas::preguntarSalir()
 {
-    if (!paginaCurso->preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?")))
+    if (!paginaCurso->puedeSeguir(QStringLiteral("SALIR")))
         return false;
     paginaCurso->CambiosSinGuardar = false;
     return true;

@@ -282,7 +282,9 @@ void PaginaNotasCurso::alPromediar()
 
 void PaginaNotasCurso::alImprimirPlanilla()
 {
-    preguntarGuardar(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?"));
+    // After a save refused the sheet is printed all the same: it prints the grid.
+    if (preguntarGuardar(QStringLiteral("IMPRIMIR")) == QMessageBox::Cancel)
+        return;
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);
@@ -344,16 +346,20 @@ void PaginaNotasCurso::llenarPlanilla(Database& db, const QStringList& encabezad
     }
 }
 
-bool PaginaNotasCurso::preguntarGuardar(const QString& antesDe)
+bool PaginaNotasCurso::puedeSeguir(const QString& antesDe)
+{
+    const QMessageBox::StandardButton respuesta = preguntarGuardar(antesDe);
+    return respuesta != QMessageBox::Cancel && !(respuesta == QMessageBox::Yes && CambiosSinGuardar);
+}
+
+QMessageBox::StandardButton PaginaNotasCurso::preguntarGuardar(const QString& antesDe)
 {
     // A grade still in the box is a change only once it differs from its cell.
     editor1->confirmar();
     if (!CambiosSinGuardar)
-        return true;
-    if (MsgBox(QStringLiteral("No se han guardado los cambios en las calificaciones.") + QChar(13) + antesDe,
-               QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
-        != QMessageBox::Yes)
-        return true;
-    GuardarNotas();
-    return !CambiosSinGuardar;
+        return QMessageBox::NoButton;
+    const QMessageBox::StandardButton respuesta = PreguntarGuardar(QStringLiteral("las calificaciones"), antesDe);
+    if (respuesta == QMessageBox::Yes)
+        GuardarNotas();
+    return respuesta;
 }

@@ -2,6 +2,7 @@
 
 #include "common/datos/Cambios.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,9 +43,12 @@ public:
     void CargarNotasCurso();
     // Writes the loaded grades back to the rows they were read from.
     void GuardarNotas();
-    // The unsaved-grades question, ending with the given second line; Yes saves.
-    // False when the user asked to save and the grades are still unsaved.
-    bool preguntarGuardar(const QString& antesDe);
+    // Before leaving or showing other grades ("SALIR", "CAMBIAR DE CURSO"):
+    // the unsaved-grades question, whose Yes saves. False when the user
+    // stays (Cancel, Esc) or asked to save and the grades are still unsaved.
+    bool puedeSeguir(const QString& antesDe);
+    // The question itself; its answer, NoButton when nothing was unsaved.
+    QMessageBox::StandardButton preguntarGuardar(const QString& antesDe);
     void EditarCelda(int codigo);
 
     bool CambiosSinGuardar = false;

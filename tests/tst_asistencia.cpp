@@ -398,22 +398,22 @@ private slots:
     {
         QTest::addColumn<QString>("otra");
         QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("motivo");
+        QTest::addColumn<QString>("mensaje");
         QTest::newRow("elegir el curso mientras la otra guarda")
             << "EXCLUSIVE" << "curso"
             << "Otra terminal está usando la base de datos y no se pudieron leer los datos; no se ha modificado nada. "
                "Vuelva a intentarlo en unos momentos.";
         QTest::newRow("agregar un ausente mientras la otra lee")
             << "lectura" << "agregar"
-            << "Otra terminal está usando la base de datos y no se ha guardado nada. "
-               "Vuelva a intentarlo en unos momentos.";
+            << "La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\nOtra terminal está usando la "
+               "base de datos y no se ha guardado nada. Vuelva a intentarlo en unos momentos.";
     }
 
     void mensajesConLaBaseOcupada()
     {
         QFETCH(QString, otra);
         QFETCH(QString, accion);
-        QFETCH(QString, motivo);
+        QFETCH(QString, mensaje);
         Database::setBusyTimeout(30);
         AppTemporal app;
         Database::setBusyTimeout(10000);
@@ -434,8 +434,7 @@ private slots:
         else
             elegirCurso(w, QStringLiteral("1AS"));
         otraTerminal.exec(QStringLiteral("ROLLBACK"));
-        QCOMPARE(app.textosMensajes(),
-                 QStringList{"La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n" + motivo});
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
         QVERIFY(entradas().isEmpty());
     }
 

@@ -34,6 +34,12 @@ using CopiaBase::Paso;
 
 const QString NombreEscuela = QStringLiteral("Escuela Normal Superior");
 constexpr int FilasRelleno = 3000;
+// What a read, a print or a backup says after another workstation's restore:
+// nothing of saving, which none of them was doing.
+const QString LecturaReemplazada = QStringLiteral(
+    "La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar una copia de seguridad) y no se "
+    "pudieron leer los datos; no se ha modificado nada. Cierre el programa y vuelva a ingresar para trabajar con la "
+    "base de datos nueva.");
 
 // A small school in the database in use: its name, and enough rows that a
 // copy takes a while.
@@ -968,19 +974,22 @@ private slots:
     // Another workstation restores while this one runs: neither a backup nor
     // a print reads the school it replaced, nor does a restore of its own
     // replace the other's file while locking the one it replaced. Each says
-    // why, as a save does, and leaves no copy behind.
+    // why (what only reads, that the data could not be read; the restore,
+    // that nothing was saved) and leaves no copy behind.
     void lecturaTrasRestauracionAjena_data()
     {
         QTest::addColumn<QString>("operacion");
-        QTest::newRow("copia de seguridad") << "copia";
-        QTest::newRow("impresión") << "impresion";
-        QTest::newRow("restauración") << "restauracion";
-        QTest::newRow("otra pantalla") << "pantalla";
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("copia de seguridad") << "copia" << LecturaReemplazada;
+        QTest::newRow("impresión") << "impresion" << LecturaReemplazada;
+        QTest::newRow("restauración") << "restauracion" << Database::replacedError().text();
+        QTest::newRow("otra pantalla") << "pantalla" << LecturaReemplazada;
     }
 
     void lecturaTrasRestauracionAjena()
     {
         QFETCH(QString, operacion);
+        QFETCH(QString, motivo);
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         llenarEscuela(Module1::BaseDatos);
@@ -1022,7 +1031,8 @@ private slots:
             clic(w, QStringLiteral("btonImprimir"));
         }
         const QString texto = app.textosMensajes().join(QLatin1Char('|'));
-        QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
+        QVERIFY2(texto.contains(motivo), qPrintable(texto));
+        QVERIFY2(!texto.contains(QStringLiteral("La base de datos no aceptó")), qPrintable(texto));
         QVERIFY2(!texto.contains(QStringLiteral("Finalizada")), qPrintable(texto));
         QVERIFY(!QFileInfo::exists(CopiaBase::rutaInstantanea()));
         QVERIFY(!pantalla(QStringLiteral("frmReporte")));
@@ -1034,8 +1044,8 @@ private slots:
     }
 
     // Screens open before another PC restored a backup read again: the file
-    // this one still holds is not the school's, so the read is refused with
-    // the same message and nothing of it is shown. The backup holds a 2 in
+    // this one still holds is not the school's, so the read is refused,
+    // told as a read that could not be done, and nothing of it is shown. The backup holds a 2 in
     // Matemática and the phone 4444-0002; the replaced file a 7 and 4999-0002.
     void pantallaAbiertaTrasRestauracionAjena_data()
     {
@@ -1126,9 +1136,7 @@ private slots:
             }
             QCOMPARE(control<QLineEdit>(w, QStringLiteral("Telef"))->text(), QStringLiteral("4999-0001"));
         }
-        const QString texto = app.textosMensajes().join(QLatin1Char('|'));
-        QVERIFY2(texto.contains(Database::replacedError().text()), qPrintable(texto));
-        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(app.textosMensajes(), QStringList{LecturaReemplazada});
         QCOMPARE(escuelaEnArchivo(base), NombreEscuela);
         w->close();
     }

@@ -10,10 +10,13 @@
 #include "shell/Kolmo.h"
 #include "shell/MenuPrinc.h"
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -70,6 +73,24 @@ void escuela()
     agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
     agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
                 {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
+}
+
+// escuela() and what the grade sheet and the exam dates show: Lengua and
+// Historia in the first slots of 1AS, and a second course, 2BS.
+void escuelaConMaterias()
+{
+    escuela();
+    for (const auto& [orden, materia] : {std::pair{1, "Lengua"}, std::pair{2, "Historia"}}) {
+        const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {QString::fromUtf8(materia)});
+        Module1::BaseDatos.exec(
+            QStringLiteral("update asignamat set asignacion = ?, idmateria = ? where cod = '1AS' and ordenmat = ?"),
+            {QString::fromUtf8(materia), QString::number(id), orden});
+    }
+    const qint64 segundo = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"2BS", "Segundo B"});
+    for (int orden = 1; orden <= 16; ++orden)
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion"},
+                    {"2BS", segundo, orden, ""});
+    Module1::AnioActivoSistema = 2024;
 }
 
 QWidget* abrir(const QString& nombre)
@@ -164,6 +185,88 @@ QList<Caso> casos()
     };
 }
 
+// A question asking to save before the screen leaves, prints or shows other
+// data, and the value it keeps.
+struct PreguntaGuardar {
+    QString nombre;
+    QString pantalla;
+    std::function<QWidget*()> editar;     // opens the screen and types the value
+    std::function<void(QWidget*)> pedir;  // what brings the question
+    QString texto;
+    QString grilla;                       // the grid holding the value typed
+    QPoint celda;                         // its column and row
+    QString tecleado;
+    QString guardado;                     // the value as stored, column x
+    QString eleccion;                     // the choice shown, which stays
+};
+
+// The grade sheet of 1AS Lengua with an 8 typed for BRAVO Ana in "1° Trim.".
+QWidget* notaTecleada()
+{
+    QWidget* w = abrir(QStringLiteral("Notas"));
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+    clicEnCelda(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1")), 0, 2);
+    teclear(QStringLiteral("8\n"));
+    return w;
+}
+
+// The exam dates of Primero A with 5/12 typed as Lengua's December date.
+QWidget* fechaTecleada()
+{
+    QWidget* w = conBoton(abrir(QStringLiteral("OtrosForm")), QStringLiteral("Toolbar1(5)"));
+    elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+    clicEnCelda(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1")), 0, 1);
+    teclear(QStringLiteral("5/12\n"));
+    return w;
+}
+
+QList<PreguntaGuardar> preguntasGuardar()
+{
+    const QString notas = QStringLiteral("No se han guardado los cambios en las calificaciones.\r");
+    const QString fechas = QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r");
+    const QString nota = QStringLiteral("select coalesce(max(nota1), '') as x from califanual where legajo = 701");
+    const QString fecha =
+        QStringLiteral("select coalesce(fechadic, '') as x from asignamat where cod = '1AS' and ordenmat = 1");
+    // The grid takes Esc to open its cell box: the user tabs out of it to
+    // the choice shown first.
+    const auto cerrar = [](const QString& camino, const QString& boton, const QString& eleccion) {
+        return [camino, boton, eleccion](QWidget* w) {
+            if (camino == Cierre::Esc)
+                tabularHasta(control(w, eleccion));
+            cerrarPor(w, camino, boton);
+        };
+    };
+    const auto elegirEn = [](const QString& combo, const QString& texto) {
+        return [combo, texto](QWidget* w) { elegir(w, combo, texto); };
+    };
+    const auto pulsarBoton = [](const QString& boton) { return [boton](QWidget* w) { clic(w, boton); }; };
+    QList<PreguntaGuardar> lista;
+    for (const QString& camino : Cierre::Todos) {
+        lista << PreguntaGuardar{"Notas, salir, " + camino, "Notas", notaTecleada,
+                                 cerrar(camino, "btonCerrar", "Combo3"), notas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"};
+        lista << PreguntaGuardar{"Fechas de examen, salir, " + camino, "OtrosForm", fechaTecleada,
+                                 cerrar(camino, "Command1", "Combo7"), fechas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"};
+    }
+    lista << PreguntaGuardar{"Notas, otro curso", "Notas", notaTecleada, elegirEn("Combo1", "2BS - Segundo B"),
+                             notas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?", "MSFlexGrid1", {2, 0}, "8", nota,
+                             "Combo1"}
+          << PreguntaGuardar{"Notas, otra asignatura", "Notas", notaTecleada, elegirEn("Combo3", "Historia"),
+                             notas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?", "MSFlexGrid1", {2, 0}, "8",
+                             nota, "Combo3"}
+          << PreguntaGuardar{"Notas, imprimir la planilla", "Notas", notaTecleada, pulsarBoton("PrintPlanilla"),
+                             notas + "¿DESEA GUARDAR ANTES DE IMPRIMIR?", "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"}
+          << PreguntaGuardar{"Fechas de examen, otro curso", "OtrosForm", fechaTecleada,
+                             elegirEn("Combo7", "Segundo B"), fechas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?",
+                             "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"}
+          << PreguntaGuardar{"Fechas de examen, imprimir los permisos", "OtrosForm", fechaTecleada,
+                             pulsarBoton("PrintFicha"), fechas + "¿DESEA GUARDAR ANTES DE IMPRIMIR?", "MSFlexGrid1",
+                             {1, 0}, "5/12", fecha, "Combo7"};
+    return lista;
+}
+
 // Closing that way asks nothing: the button drops the changes, or Esc does
 // not close at all.
 bool sinPregunta(const Caso& c, const QString& camino)
@@ -171,9 +274,14 @@ bool sinPregunta(const Caso& c, const QString& camino)
     return (c.botonDescarta && camino == Cierre::Boton) || (c.escNoCierra && camino == Cierre::Esc);
 }
 
+QString guardado(const QString& consulta)
+{
+    return filasConsulta(consulta, {}, {"x"}).value(0).value(0);
+}
+
 QString guardado(const Caso& c)
 {
-    return filasConsulta(c.guardado, {}, {"x"}).value(0).value(0);
+    return guardado(c.guardado);
 }
 
 QStringList visibles()
@@ -206,7 +314,8 @@ private slots:
             for (const QString& camino : Cierre::Todos) {
                 for (const auto& [leyenda, respuesta] :
                      {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
-                      std::pair{"Cancelar", QMessageBox::Cancel}}) {
+                      std::pair{"Cancelar", QMessageBox::Cancel},
+                      std::pair{"Esc o cierre de la pregunta", QMessageBox::Escape}}) {
                     if (sinPregunta(todos[i], camino) && respuesta != QMessageBox::No)
                         continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
@@ -248,7 +357,8 @@ private slots:
             QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
         const bool escQueda = c.escNoCierra && camino == Cierre::Esc;
-        const bool sigue = escQueda || (respuesta == QMessageBox::Cancel && !callado);
+        const bool quedarse = respuesta == QMessageBox::Cancel || respuesta == QMessageBox::Escape;
+        const bool sigue = escQueda || (quedarse && !callado);
         QCOMPARE(visibles().contains(c.pantalla), sigue);
         if (!sigue)
             QTRY_VERIFY(!w);
@@ -258,6 +368,49 @@ private slots:
             QCOMPARE(visibles(), antes);
             QCOMPARE(control<QLineEdit>(w, c.tecleos.last().caja)->text(), c.tecleos.last().texto);
         }
+    }
+
+    // Every question asking to save first, closed by Esc or by its title
+    // bar (both answer its escape button, as a real box does) or answered
+    // "Cancelar": the screen stays as it was, the value typed in its place
+    // and not stored, the choice shown kept, nothing printed.
+    void preguntaGuardarSinResponder_data()
+    {
+        QTest::addColumn<int>("pregunta");
+        QTest::addColumn<int>("respuesta");
+        const QList<PreguntaGuardar> todas = preguntasGuardar();
+        for (int i = 0; i < todas.size(); ++i) {
+            for (const auto& [leyenda, respuesta] : {std::pair{"Esc o cierre de la pregunta", QMessageBox::Escape},
+                                                     std::pair{"Cancelar", QMessageBox::Cancel}})
+                QTest::newRow(qPrintable(todas[i].nombre + QStringLiteral(", ") + QString::fromUtf8(leyenda)))
+                    << i << int(respuesta);
+        }
+    }
+
+    void preguntaGuardarSinResponder()
+    {
+        QFETCH(int, pregunta);
+        QFETCH(int, respuesta);
+        const PreguntaGuardar p = preguntasGuardar().at(pregunta);
+        AppTemporal app;
+        escuelaConMaterias();
+        QPointer<QWidget> w = p.editar();
+        QVERIFY(w);
+        auto* grilla = control<QTableWidget>(w, p.grilla);
+        QCOMPARE(grilla->item(p.celda.y(), p.celda.x())->text(), p.tecleado);
+        const QString eleccion = control<QComboBox>(w, p.eleccion)->currentText();
+        QCOMPARE(guardado(p.guardado), QString());
+        app.mensajes.clear();
+
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        p.pedir(w);
+        QCOMPARE(app.textosMensajes(), QStringList{p.texto});
+        QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(visibles(), QStringList{p.pantalla});
+        QVERIFY(w);
+        QCOMPARE(control<QComboBox>(w, p.eleccion)->currentText(), eleccion);
+        QCOMPARE(grilla->item(p.celda.y(), p.celda.x())->text(), p.tecleado);
+        QCOMPARE(guardado(p.guardado), QString());
     }
 
     // Yes with a save the screen refuses: its message, and the screen stays

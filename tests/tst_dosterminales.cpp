@@ -403,6 +403,52 @@ private slots:
         w->close();
     }
 
+    // The student or the teacher another PC deleted while this one modified
+    // it: the save says so and writes nothing; the edit stays open.
+    void fichaEliminadaEnOtra_data()
+    {
+        QTest::addColumn<bool>("docente");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("legajo del alumno")
+            << false
+            << "No se ha guardado ningún cambio: otra terminal eliminó el legajo del alumno después de que se cargó "
+               "en esta.";
+        QTest::newRow("legajo del docente")
+            << true
+            << "No se ha guardado ningún cambio: otra terminal eliminó el legajo del docente después de que se cargó "
+               "en esta.";
+    }
+
+    void fichaEliminadaEnOtra()
+    {
+        QFETCH(bool, docente);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = nullptr;
+        if (docente) {
+            agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "telefono", "nombrescompletos"},
+                        {12, "LUNA", "Eva", "4000", "LUNA Eva | Legajo: 12"});
+            w = mostrarEnOficina(new FrmDocentes);
+            elegirEnLista(w, QStringLiteral("ComboDocentes"), QStringLiteral("LUNA Eva | Legajo: 12"));
+            clic(w, QStringLiteral("Toolbar2(2)"));
+        } else {
+            alumno100101();
+            w = fichaDeAna();
+            clic(w, QStringLiteral("Modificar"));
+        }
+        OtraTerminal otra;
+        otra.exec(docente ? QStringLiteral("delete from docentes") : QStringLiteral("delete from alumnos"));
+        tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+        app.mensajes.clear();
+        clic(w, docente ? QStringLiteral("Toolbar1(1)") : QStringLiteral("Guardar"));
+        QTEST(app.textosMensajes().value(0), "aviso");
+        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Telef"))->text(), QStringLiteral("4555-1234"));
+        const QString tabla = docente ? QStringLiteral("docentes") : QStringLiteral("alumnos");
+        QCOMPARE(filasTabla(tabla, {"legajo"}), QList<QStringList>{});
+        w->close();
+    }
+
     // The family record: the other PC's change to another field stays; the
     // same field is refused by its caption.
     void familia()

@@ -1,6 +1,7 @@
 #include "support/Ediciones.h"
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
+#include "support/PantallaLista.h"
 
 #include <QTest>
 
@@ -11,6 +12,49 @@ class PruebasEdicionPersonal : public QObject {
     Q_OBJECT
 
 private slots:
+    // The line another PC took out of the book after this one chose it: the
+    // line's save, its leave or its return from leave is refused, told as
+    // what happened (it is the program's refusal, not the database's), and
+    // the other lines keep their order.
+    void lineaQuitadaEnOtra_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("aviso");
+        const QString elegida = QStringLiteral("Otra terminal quitó del libro la línea elegida; no se ha guardado.");
+        QTest::newRow("modificar la línea")
+            << "linea" << QStringList{"Text3(3)=Geografía"}
+            << "Otra terminal quitó del libro la línea que se estaba modificando; no se ha guardado.";
+        QTest::newRow("pasar a licencia")
+            << "licencia"
+            << QStringList{"ComboLincenc>DTPicker1=02122026", "DTPicker1>DTPicker2=04122026", "Text3(8)=Enfermedad"}
+            << elegida;
+        QTest::newRow("volver de licencia") << "regreso" << QStringList{} << elegida;
+    }
+
+    void lineaQuitadaEnOtra()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QStringList, pasos);
+        AppTemporal app;
+        const Edicion p = edicion(pantalla);
+        p.datos();
+        QWidget* w = p.abrir();
+
+        OtraTerminal otraTerminal;
+        otraTerminal.exec(QStringLiteral("delete from firmas where Legajo = 12"));
+        editar(w, pasos);
+        app.mensajes.clear();
+        clic(w, p.guardar);
+        QVERIFY(!app.mensajes.isEmpty());
+        QTEST(app.mensajes.last().texto, "aviso");
+        QCOMPARE(app.mensajes.last().icono, QMessageBox::Warning);
+        QCOMPARE(filasConsulta(QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"), {},
+                               {"Orden", "docente"}),
+                 (QList<QStringList>{{"1", "ACOSTA Luz"}, {"3", "SOSA Juan"}}));
+        w->close();
+    }
+
     void dosTerminales_data()
     {
         QTest::addColumn<QString>("pantalla");

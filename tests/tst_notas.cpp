@@ -449,6 +449,10 @@ private slots:
                                    << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?"} << "";
         QTest::newRow("Esc, Yes") << "esc" << int(QMessageBox::Yes)
                                   << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada} << "8";
+        // Leaving the order list by Tab is no pick of an order.
+        QTest::newRow("Tab past the order, close, Yes")
+            << "tab" << int(QMessageBox::Yes) << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada}
+            << "8";
         // The order and the leavers' box drop the edits without a question.
         QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
         QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
@@ -482,6 +486,9 @@ private slots:
         } else if (accion == QLatin1String("egresados")) {
             clic(w, QStringLiteral("SoloActivos"));
             clic(w, QStringLiteral("btonCerrar"));
+        } else if (accion == QLatin1String("tab")) {
+            tabularHasta(control(w, QStringLiteral("Combo3")));
+            clic(w, QStringLiteral("btonCerrar"));
         } else if (accion == QLatin1String("esc")) {
             control(w, QStringLiteral("Combo2"))->setFocus();
             QTest::keyClick(w, Qt::Key_Escape);
@@ -493,7 +500,7 @@ private slots:
         if (!app.mensajes.isEmpty()) {
             QCOMPARE(app.mensajes[0].titulo, QStringLiteral("Atención..."));
             QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
-            QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(app.mensajes[0].botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
         QTEST(notasDe(101, "nota1").value(0), "guardada");
         if (!w->cerrada())

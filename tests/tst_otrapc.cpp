@@ -128,10 +128,8 @@ private slots:
             QCOMPARE(texto(&menu, QStringLiteral("Label1")), escuela);
         }
         elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
-        QStringList recibidos;
-        for (const Mensajes::Mensaje& m : std::as_const(app.mensajes))
-            recibidos << m.texto.section(QStringLiteral("\n\n"), -1);
-        QCOMPARE(recibidos, mensajes);
+        // Told as what happened: the program refused, not the database.
+        QCOMPARE(app.textosMensajes(), mensajes);
         QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: ") + anio);
         QCOMPARE(texto(&menu, QStringLiteral("Label1")), escuela);
         QCOMPARE(Module1::AnioActivoSistema, anio.toInt());
@@ -346,8 +344,7 @@ private slots:
         OtraTerminal otra;
         otra.exec(QStringLiteral("update Licencia set anioactivo = 2027"));
         clic(w, QStringLiteral("Aplicar"));
-        QCOMPARE(app.mensajes.size(), 1);
-        QVERIFY2(app.mensajes[0].texto.endsWith(AnioCambiado), qPrintable(app.mensajes[0].texto));
+        QCOMPARE(app.textosMensajes(), QStringList{AnioCambiado});
         QCOMPARE(filasTabla(QStringLiteral("sanciones"), {"anioactivo"}), QList<QStringList>{});
         QCOMPARE(texto(&menu, QStringLiteral("LbelAnioActivo")), QStringLiteral("Año Activo: 2027"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3"))->text(), QStringLiteral("1 / 2027"));

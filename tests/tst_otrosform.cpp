@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "certificados/OtrosForm.h"
 #include "common/Module1.h"
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDateEdit>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -68,11 +70,21 @@ private slots:
         app.reset();
     }
 
-    // The message of the buttons that do nothing yet, as a real box: its
-    // title, in the bold title-bar font, fits beside the window's icon and
-    // three buttons, each as wide as a title bar is high (two text lines).
+    // The message of each button that does nothing yet, as a real box: its
+    // whole caption, the program's name after the title as the desktop
+    // writes it, fits beside the window's icon and buttons.
+    void tituloDelMensajeSinRecortar_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::newRow("Nota Conceptual") << 3;
+        QTest::newRow("Formularios Varios") << 6;
+        QTest::newRow("Promedio Gral.") << 7;
+    }
+
     void tituloDelMensajeSinRecortar()
     {
+        QFETCH(int, indice);
+        QGuiApplication::setApplicationDisplayName(Mensajes::TituloAplicacion);
         w = new OtrosForm;
         w->show();
         Mensajes::instalarContestador({});
@@ -83,12 +95,10 @@ private slots:
             ancho = d->width();
             qobject_cast<QDialog*>(d)->accept();
         });
-        boton(w, 3);
+        boton(w, indice);
         QCOMPARE(titulo, QStringLiteral("Mensaje del Sistema"));
-        QFont letra = QApplication::font("QMdiSubWindowTitleBar");
-        letra.setBold(true);
-        const QFontMetrics medida(letra);
-        QVERIFY2(ancho >= medida.horizontalAdvance(titulo) + 4 * 2 * medida.height(), qPrintable(QString::number(ancho)));
+        QVERIFY2(ancho >= anchoParaLaLeyenda(titulo),
+                 qPrintable(QStringLiteral("%1 < %2").arg(ancho).arg(anchoParaLaLeyenda(titulo))));
     }
 
     void cargaMuestraElResumen()

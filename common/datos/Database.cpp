@@ -258,8 +258,13 @@ bool Database::fileReplaced() const
 
 void Database::checkNotReplaced() const
 {
-    if (fileReplaced())
+    if (!fileReplaced())
+        return;
+    // Met inside a transaction it refuses a write; else nothing was changed
+    // and only the data could not be read.
+    if (sqlite3_get_autocommit(handle_) == 0)
         throw replacedError();
+    throw replacedReadError();
 }
 
 bool Database::changedElsewhere(bool wait)
@@ -335,7 +340,8 @@ DbError Database::errorFrom(const QSqlError& error, const QString& path)
         if (std::exchange(gaveUpReading(), false))
             return DbError(DbError::Bloqueada,
                            QStringLiteral("Otra terminal está usando la base de datos y no se pudieron leer los datos; "
-                                          "no se ha modificado nada. Vuelva a intentarlo en unos momentos."));
+                                          "no se ha modificado nada. Vuelva a intentarlo en unos momentos."),
+                           DbError::Rechazo::Lectura);
         return DbError(DbError::Bloqueada,
                        QStringLiteral("Otra terminal está usando la base de datos y no se ha guardado nada. "
                                       "Vuelva a intentarlo en unos momentos."));
@@ -349,6 +355,15 @@ DbError Database::replacedError()
                    QStringLiteral("La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar "
                                   "una copia de seguridad) y no se ha guardado nada. Cierre el programa y vuelva "
                                   "a ingresar para trabajar con la base de datos nueva."));
+}
+
+DbError Database::replacedReadError()
+{
+    return DbError(SQLITE_READONLY_DBMOVED,
+                   QStringLiteral("La base de datos fue reemplazada desde otra terminal (por ejemplo, al restaurar "
+                                  "una copia de seguridad) y no se pudieron leer los datos; no se ha modificado nada. "
+                                  "Cierre el programa y vuelva a ingresar para trabajar con la base de datos nueva."),
+                   DbError::Rechazo::Lectura);
 }
 
 void Database::setBusyTimeout(int ms)

@@ -55,8 +55,9 @@ public:
     // Whether another workstation put a new file under this connection's path
     // (a restore): the connection still reads the old one.
     bool fileReplaced() const;
-    // Throws the same DbError a write meets on a replaced file, so a read, a
-    // backup or a print never shows the replaced school.
+    // Throws on a replaced file, so a read, a backup or a print never shows
+    // the replaced school: replacedError() inside a transaction, where a
+    // write is refused, replacedReadError() outside one.
     void checkNotReplaced() const;
     // Whether another connection committed to the file since the last look
     // (the first look is the opening). Throws DbError; without wait, at once
@@ -70,6 +71,7 @@ public:
     // full folder) names the reason by the folder of the file, when known.
     static DbError errorFrom(const QSqlError& error, const QString& path = {});
     static DbError replacedError();
+    static DbError replacedReadError();
     // How long a statement waits on another workstation's lock, for the
     // connections opened afterwards; ten seconds unless tests shorten it.
     static void setBusyTimeout(int ms);

@@ -36,7 +36,7 @@ public:
     explicit Recordset(Database& db) : db_(db) {}
 
     // All rows of a table, in the table's own order. Both openings refuse a
-    // file another workstation replaced, with Database::replacedError().
+    // file another workstation replaced (Database::checkNotReplaced).
     void openTable(const QString& table);
     // A query with bound values. A single-table "select ... from t ..." can be
     // edited; any other query is read-only.

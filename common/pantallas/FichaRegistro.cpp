@@ -145,7 +145,8 @@ QString FichaRegistro::escribir(const Valores& v)
     if (ModoAlta) {
         agregar(v);
     } else {
-        const QString rechazo = cargado_.guardarORechazar(base(), LegajoCargado, v, quien(), enlaces(), noValido());
+        const QString rechazo =
+            cargado_.guardarORechazar(base(), LegajoCargado, v, quien(), enlaces(), eliminadoEnOtra());
         if (!rechazo.isEmpty())
             return rechazo;
         // Unchanged here, the key is the loaded one; changed, it was written.
@@ -153,6 +154,13 @@ QString FichaRegistro::escribir(const Valores& v)
     }
     t.commit();
     return {};
+}
+
+QString FichaRegistro::eliminadoEnOtra() const
+{
+    return QStringLiteral("No se ha guardado ningún cambio: otra terminal eliminó %1 después de que se cargó en "
+                          "esta.")
+        .arg(nombreCambios());
 }
 
 void FichaRegistro::guardar()

@@ -143,6 +143,8 @@ private:
     void guardar();
     // Writes the record; the refusal to tell afterwards, empty when written.
     QString escribir(const Valores& v);
+    // The refusal of a save whose record another PC deleted since the load.
+    QString eliminadoEnOtra() const;
 
     QString tabla_;
     ComboAutocompletar* selector_ = nullptr;

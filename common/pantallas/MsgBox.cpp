@@ -2,6 +2,7 @@
 
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/Pantalla.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,19 +17,17 @@ Mensajes::Contestador& contestador()
     return c;
 }
 
-// The toolkit sizes a box by its text, leaving a title little more than its
-// own width: beside the window's icon and buttons a longer title was cut.
-void anchoParaElTitulo(QMessageBox& box)
+// The toolkit sizes a box by its text, leaving its caption little more than
+// the title's own width: beside the window's icon and buttons, and with the
+// program's name the desktop adds, the title was cut. A spacer holds the
+// width, which the box's own sizing on showing keeps.
+void espacioParaElTitulo(QMessageBox& box)
 {
     auto* rejilla = qobject_cast<QGridLayout*>(box.layout());
     if (!rejilla)
         return;
-    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
-    letra.setBold(true);
-    const QFontMetrics medida(letra);
-    const int ancho = medida.horizontalAdvance(box.windowTitle()) + 8 * medida.height();
     // On the first row, so the box grows no taller.
-    rejilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
+    rejilla->addItem(new QSpacerItem(AnchoParaElTitulo(&box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum), 0, 0, 1,
                      rejilla->columnCount());
 }
 
@@ -37,7 +36,9 @@ QMessageBox::StandardButton mostrar(const Mensajes::Mensaje& m)
     if (contestador())
         return contestador()(m);
     QMessageBox box(m.icono, m.titulo, m.texto, m.botones, QApplication::activeWindow());
-    anchoParaElTitulo(box);
+    if (const auto escape = Mensajes::botonDeEscape(m.botones); escape != QMessageBox::NoButton)
+        box.setEscapeButton(escape);
+    espacioParaElTitulo(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -55,6 +56,22 @@ void mostrarRetenidos()
 
 [[maybe_unused]] const bool alTerminarEscritura = (Database::onWriteEnd(&mostrarRetenidos), true);
 
+}
+
+QMessageBox::StandardButton Mensajes::botonDeEscape(QMessageBox::StandardButtons botones)
+{
+    if (botones.testFlag(QMessageBox::Cancel))
+        return QMessageBox::Cancel;
+    const auto unoDe = [botones](QMessageBox::StandardButtons grupo) {
+        const QMessageBox::StandardButtons hay = botones & grupo;
+        return qPopulationCount(uint(hay.toInt())) == 1 ? QMessageBox::StandardButton(hay.toInt())
+                                                        : QMessageBox::NoButton;
+    };
+    if (const auto unico = unoDe(botones); unico != QMessageBox::NoButton)
+        return unico;
+    if (const auto rechaza = unoDe(QMessageBox::Close | QMessageBox::Abort); rechaza != QMessageBox::NoButton)
+        return rechaza;
+    return unoDe(QMessageBox::No | QMessageBox::NoToAll);
 }
 
 void Mensajes::instalarContestador(Contestador c)
@@ -84,6 +101,14 @@ QMessageBox::StandardButton MsgBox(const QString& texto, QMessageBox::Icon icono
     }
     retenidos() << m;
     return QMessageBox::StandardButton(botones.toInt());
+}
+
+QMessageBox::StandardButton PreguntarGuardar(const QString& cambios, const QString& antesDe)
+{
+    return MsgBox(QStringLiteral("No se han guardado los cambios en %1.\r¿DESEA GUARDAR ANTES DE %2?")
+                      .arg(cambios, antesDe),
+                  QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                  QStringLiteral("Atención..."));
 }
 
 namespace {
@@ -121,9 +146,20 @@ void MostrarErrorBase(const DbError& error)
         avisarSinActualizar(error, *t);
         return;
     }
-    MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
-               + error.text(),
-           QMessageBox::Critical, QMessageBox::Ok, QStringLiteral("Atención"));
+    const QString titulo = QStringLiteral("Atención");
+    switch (error.rechazo()) {
+    case DbError::Rechazo::Escritura:
+        MsgBox(QStringLiteral("La base de datos no aceptó la operación; no se ha hecho ningún cambio.\n\n")
+                   + error.text(),
+               QMessageBox::Critical, QMessageBox::Ok, titulo);
+        break;
+    case DbError::Rechazo::Lectura:
+        MsgBox(error.text(), QMessageBox::Critical, QMessageBox::Ok, titulo);
+        break;
+    case DbError::Rechazo::Programa:
+        MsgBox(error.text(), QMessageBox::Warning, QMessageBox::Ok, titulo);
+        break;
+    }
 }
 
 bool ActualizarTrasGuardar(const std::function<void()>& actualizar, const QString& vista)

@@ -16,9 +16,17 @@ QMessageBox::StandardButton MsgBox(const QString& texto,
                                    QMessageBox::StandardButtons botones = QMessageBox::Ok,
                                    const QString& titulo = QString());
 
+// The question before leaving, printing or showing other data while edits
+// are not saved: "No se han guardado los cambios en <cambios>." and
+// "¿DESEA GUARDAR ANTES DE <antesDe>?". Yes saves them and No drops them;
+// Cancel, Esc and the question's close button leave everything as it was.
+QMessageBox::StandardButton PreguntarGuardar(const QString& cambios, const QString& antesDe);
+
 class DbError;
 
-// Tells the user that the database refused an operation, with its own text.
+// Tells the user a refusal as what it was: a write the database did not
+// take (nothing was changed), data it could not read, or a write the program
+// itself refused, told by its own text.
 void MostrarErrorBase(const DbError& error);
 // Runs what a screen reads again after a save that was stored (its list, its
 // counts). A refusal of the database there, thrown or told by the refresh
@@ -37,6 +45,12 @@ struct Mensaje {
     QMessageBox::Icon icono;
     QMessageBox::StandardButtons botones;
 };
+
+// The button a box answers with when closed by Esc or by its title bar's
+// close button: its Cancel, else its only button, else its one button that
+// rejects, else its one that says no; NoButton when none, and then neither
+// closes it. The real boxes and the tests' answers both go by it.
+QMessageBox::StandardButton botonDeEscape(QMessageBox::StandardButtons botones);
 
 // Tests answer the boxes instead of a person; an empty function restores the
 // real boxes.

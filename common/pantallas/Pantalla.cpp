@@ -106,26 +106,11 @@ void Pantalla::reject()
 {
     const QString cambios = sinPregunta_ ? QString() : cambiosPendientes();
     if (!cambios.isEmpty()) {
-        const auto respuesta = MsgBox(QStringLiteral("No se han guardado los cambios en ") + cambios
-                                          + QStringLiteral(".\r¿DESEA GUARDAR ANTES DE SALIR?"),
-                                      QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                      QStringLiteral("Atención..."));
+        const auto respuesta = PreguntarGuardar(cambios, QStringLiteral("SALIR"));
         if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !guardarPendientes()))
             return;
     }
     QDialog::reject();
-}
-
-int Pantalla::anchoTitulo() const
-{
-    // Title bars often write in bold and centre the caption: room for the three
-    // buttons, each about two lines high, on both sides.
-    QFont negrita = font();
-    negrita.setBold(true);
-    const int boton = qMax(style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this),
-                           2 * fontMetrics().height());
-    const QString leyenda = windowTitle() + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
-    return QFontMetrics(negrita).horizontalAdvance(leyenda) + 6 * boton;
 }
 
 void Pantalla::ajustarAlContenido()
@@ -134,7 +119,7 @@ void Pantalla::ajustarAlContenido()
         layout()->activate();
     const QPoint centro = geometry().center();
     const QSize minimo = minimumSizeHint();
-    setMinimumSize(qMax(minimo.width(), anchoTitulo()), minimo.height());
+    setMinimumSize(qMax(minimo.width(), AnchoParaElTitulo(this)), minimo.height());
     resize(sizeHint().expandedTo(minimumSize()));
     if (isVisible())
         move(pos() + centro - geometry().center());
@@ -264,4 +249,20 @@ void CentrarFormulario(QWidget* ventana)
     // overhangs its left edge by half the excess.
     ventana->move(area.left() + (area.width() - tam.width()) / 2,
                   area.top() + (area.height() - tam.height()) / 2);
+}
+
+int AnchoParaElTitulo(const QWidget* ventana)
+{
+    // The caption as the desktop writes it, the program's name after the title.
+    QString leyenda = ventana->windowTitle();
+    const QString programa = QGuiApplication::applicationDisplayName();
+    if (!leyenda.endsWith(programa))
+        leyenda += (leyenda.isEmpty() ? QString() : QStringLiteral(" — ")) + programa;
+    // Title bars often write in bold and centre the caption: room for the three
+    // buttons, each about two lines high, on both sides.
+    QFont negrita = ventana->font();
+    negrita.setBold(true);
+    const int boton = qMax(ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana),
+                           2 * ventana->fontMetrics().height());
+    return QFontMetrics(negrita).horizontalAdvance(leyenda) + 6 * boton;
 }

@@ -38,9 +38,6 @@ protected:
     // Saves them as the screen's save button does; false, the screen having
     // said why, when nothing was saved.
     virtual bool guardarPendientes() { return true; }
-    // The width the title bar needs to show the caption the desktop gives the
-    // window (its title and the program's name) beside its icon and buttons.
-    int anchoTitulo() const;
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();
@@ -122,3 +119,7 @@ private:
 // Centres a window in the desktop work area (a child window in its parent's
 // area), unless it is maximised or minimised.
 void CentrarFormulario(QWidget* ventana);
+
+// The width a window needs for its title bar to show the caption the desktop
+// gives it (its title and the program's name) beside its icon and buttons.
+int AnchoParaElTitulo(const QWidget* ventana);

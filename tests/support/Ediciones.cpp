@@ -307,6 +307,14 @@ QHash<QString, Edicion> registro()
               {"ComboLincenc>DTPicker1=02122026", "DTPicker1>DTPicker2=04122026", "Text3(8)=Enfermedad"},
               QStringLiteral("ComLic(0)"), QStringLiteral("select * from firmas where Legajo = 12"),
               {"lic", "licCSdesde", "licCShasta", "licSSdesde", "motivo", "cargo"}});
+    e.insert(QStringLiteral("regreso"),
+             {[] {
+                  libroDeFirmas();
+                  db().exec(QStringLiteral("update firmas set lic = 1, motivo = 'Paro' where Legajo = 12"));
+              },
+              abrirY(firmas, [](QWidget* w) { clicEnFila(w, QStringLiteral("ListObserv"), 0); }), {},
+              QStringLiteral("RestablecerLeg"), QStringLiteral("select * from firmas where Legajo = 12"),
+              {"lic", "motivo"}});
     e.insert(QStringLiteral("libro"),
              {libroDeFirmas, abrirY(firmas, [](QWidget* w) { clic(w, QStringLiteral("CmdModifL")); }),
               {"Text1=Ciclo Básico"}, QStringLiteral("CmdGuardarL"),

@@ -24,8 +24,15 @@ AppTemporal::AppTemporal(bool abrir)
     FijarDirectorioAplicacion(dir_.path());
     Mensajes::instalarContestador([this](const Mensajes::Mensaje& m) {
         mensajes << m;
-        if (!respuestas.isEmpty())
-            return respuestas.takeFirst();
+        if (!respuestas.isEmpty()) {
+            const QMessageBox::StandardButton respuesta = respuestas.takeFirst();
+            if (respuesta != QMessageBox::Escape)
+                return respuesta;
+            const QMessageBox::StandardButton escape = Mensajes::botonDeEscape(m.botones);
+            if (escape == QMessageBox::NoButton)
+                qFatal("Esc no cierra \"%s\"", qPrintable(m.texto));
+            return escape;
+        }
         for (QMessageBox::StandardButton b : {QMessageBox::Ok, QMessageBox::Yes, QMessageBox::No,
                                               QMessageBox::Cancel}) {
             if (m.botones.testFlag(b))

@@ -26,7 +26,9 @@ public:
     QString ruta(const QString& relativa) const;
 
     // Recorded messages, in order, and the answers the next ones get (Ok, or
-    // the first button offered, when the queue is empty).
+    // the first button offered, when the queue is empty). QMessageBox::Escape
+    // answers as Esc or the box's close button do (Mensajes::botonDeEscape);
+    // on a box neither closes, the run stops.
     QList<Mensajes::Mensaje> mensajes;
     QList<QMessageBox::StandardButton> respuestas;
     int terminaciones = 0;

@@ -2,8 +2,11 @@
 
 #include "Fixture.h"
 
+#include "common/pantallas/MsgBox.h"
+
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
@@ -37,4 +40,15 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
         // The platform window's close is what the title bar's button does.
         ventana->windowHandle()->close();
     }
+}
+
+int anchoParaLaLeyenda(const QString& titulo)
+{
+    const QString& programa = Mensajes::TituloAplicacion;
+    const QString leyenda =
+        titulo.isEmpty() || titulo == programa ? programa : titulo + QStringLiteral(" — ") + programa;
+    QFont letra = QApplication::font("QMdiSubWindowTitleBar");
+    letra.setBold(true);
+    const QFontMetrics medida(letra);
+    return medida.horizontalAdvance(leyenda) + 4 * 2 * medida.height();
 }

@@ -21,3 +21,9 @@ void activar(QWidget* ventana);
 void teclear(QWidget* ventana, int tecla);
 // Closes the window the given way; boton names its closing button.
 void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
+
+// The width a title bar takes to show a window's whole caption as the
+// program has the desktop write it: the title, " — " and the program's name
+// (the name alone for no title), in the bold title-bar font, beside the
+// window's icon and three buttons, each two text lines wide.
+int anchoParaLaLeyenda(const QString& titulo);
