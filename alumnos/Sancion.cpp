@@ -409,7 +409,7 @@ void Sancion::anular()
     Text2->clear();
     Combo1->clear();
     emit totalCambiado(legajo_, TotalRecalculado);
-    ListarSanciones();
+    ActualizarTrasGuardar([this] { ListarSanciones(); }, QStringLiteral("la lista de sanciones"));
     MsgBox(QStringLiteral("La Sanción ha sido Anulada."), QMessageBox::Information);
 }
 

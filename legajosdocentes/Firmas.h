@@ -13,6 +13,9 @@ inline const QString TablaFirmas = QStringLiteral("firmas");
 constexpr int LegajoCabecera = 99999;
 constexpr int LimiteLegajo = 90000;
 
+// What a refresh after a good save reads again (ActualizarTrasGuardar).
+inline const QString ListasDelLibro = QStringLiteral("las listas del libro de firmas");
+
 inline Database& base()
 {
     return Module1::BaseDatos;

@@ -281,15 +281,19 @@ void FrmFirmas::guardarLibro()
     CmdGuardarL->setEnabled(false);
     CmdCancelarL->setEnabled(false);
     ElimLibro->setEnabled(false);
-    CargarLibros();
-    Text1->setEnabled(false);
-    if (renombrado) {
-        CmdModifL->setEnabled(false);
-        CargarNomina();
-        CargarLicencias();
-    } else {
-        recargarListas();
-    }
+    ActualizarTrasGuardar(
+        [this, renombrado] {
+            CargarLibros();
+            Text1->setEnabled(false);
+            if (renombrado) {
+                CmdModifL->setEnabled(false);
+                CargarNomina();
+                CargarLicencias();
+            } else {
+                recargarListas();
+            }
+        },
+        ListasDelLibro);
 }
 
 // The book's header line, looked for and added in one write, so two PCs never
@@ -384,16 +388,20 @@ void FrmFirmas::eliminarLibro()
     MsgBox(QStringLiteral("El LIBRO: N° %1 se ha eliminado").arg(numero), QMessageBox::Information, QMessageBox::Ok,
            Atencion);
     Text1->clear();
-    CargarLibros();
-    if (Combo1->count() > 0) {
-        CmdGuardarL->setEnabled(false);
-        CmdCancelarL->setEnabled(false);
-        ElimLibro->setEnabled(false);
-        CmdModifL->setEnabled(true);
-    } else {
-        Text1->setEnabled(true);
-        CmdGuardarL->setEnabled(true);
-        ModoRenombrar = false;
-    }
-    recargarListas();
+    ActualizarTrasGuardar(
+        [this] {
+            CargarLibros();
+            if (Combo1->count() > 0) {
+                CmdGuardarL->setEnabled(false);
+                CmdCancelarL->setEnabled(false);
+                ElimLibro->setEnabled(false);
+                CmdModifL->setEnabled(true);
+            } else {
+                Text1->setEnabled(true);
+                CmdGuardarL->setEnabled(true);
+                ModoRenombrar = false;
+            }
+            recargarListas();
+        },
+        ListasDelLibro);
 }

@@ -489,11 +489,15 @@ void FrmFirmas::guardarLinea()
     MsgBox(ModoAgregar ? QStringLiteral("Se ha agregado el Docente al Libro")
                        : QStringLiteral("Se ha modificado el Docente del Libro"),
            QMessageBox::Information, QMessageBox::Ok, Atencion);
-    CargarNomina();
     FAgregar->hide();
     MostrarBotonesNomina();
-    if (!ModoAgregar)
-        CargarLicencias();
+    ActualizarTrasGuardar(
+        [this] {
+            CargarNomina();
+            if (!ModoAgregar)
+                CargarLicencias();
+        },
+        ListasDelLibro);
 }
 
 void FrmFirmas::quitarDeLibro()
@@ -515,7 +519,7 @@ void FrmFirmas::quitarDeLibro()
         MostrarErrorBase(error);
         return;
     }
-    CargarNomina();
+    ActualizarTrasGuardar([this] { CargarNomina(); }, ListasDelLibro);
     MsgBox(QStringLiteral("El Docente se ha eliminado"), QMessageBox::Information, QMessageBox::Ok, SinTitulo);
     OcultarVistasPrevias();
 }
@@ -594,8 +598,12 @@ void FrmFirmas::agregarLicencia()
     }
     FLicen->hide();
     MostrarBotonesNomina();
-    CargarNomina();
-    CargarLicencias();
+    ActualizarTrasGuardar(
+        [this] {
+            CargarNomina();
+            CargarLicencias();
+        },
+        ListasDelLibro);
 }
 
 // The line on leave, unless another PC gave it other leave data since it was
@@ -652,8 +660,12 @@ void FrmFirmas::restablecerLinea()
         MostrarErrorBase(error);
         return;
     }
-    CargarNomina();
-    CargarLicencias();
+    ActualizarTrasGuardar(
+        [this] {
+            CargarNomina();
+            CargarLicencias();
+        },
+        ListasDelLibro);
     MsgBox(QStringLiteral("El Docente se ha restablecido"), QMessageBox::Information, QMessageBox::Ok, SinTitulo);
     OcultarVistasPrevias();
 }

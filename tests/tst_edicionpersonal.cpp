@@ -3,11 +3,48 @@
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
+#include "common/Module1.h"
+#include "common/datos/Database.h"
+
 #include <QTest>
+
+#include <sqlite3.h>
 
 // The staff screens that change a stored row, each with another PC writing
 // the same row between this screen's load and its save: a field changed only
 // there is kept, a field changed on both is named and nothing is written.
+namespace {
+
+// The other PC, which takes the file for itself as soon as this one commits
+// a write, and keeps it.
+class TomaTrasConfirmar {
+public:
+    explicit TomaTrasConfirmar(Database& otra) : otra_(otra)
+    {
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), SQLITE_TRACE_PROFILE, &alTerminar, this);
+    }
+    ~TomaTrasConfirmar() { sqlite3_trace_v2(Module1::BaseDatos.handle(), 0, nullptr, nullptr); }
+    TomaTrasConfirmar(const TomaTrasConfirmar&) = delete;
+    TomaTrasConfirmar& operator=(const TomaTrasConfirmar&) = delete;
+
+    bool tomada = false;
+
+private:
+    static int alTerminar(unsigned, void* contexto, void* sentencia, void*)
+    {
+        auto* toma = static_cast<TomaTrasConfirmar*>(contexto);
+        if (!toma->tomada && qstrcmp(sqlite3_sql(static_cast<sqlite3_stmt*>(sentencia)), "COMMIT") == 0) {
+            toma->tomada = true;
+            toma->otra_.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        }
+        return 0;
+    }
+
+    Database& otra_;
+};
+
+}
+
 class PruebasEdicionPersonal : public QObject {
     Q_OBJECT
 
@@ -52,6 +89,54 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select * from firmas where Legajo < 90000 order by Orden"), {},
                                {"Orden", "docente"}),
                  (QList<QStringList>{{"1", "ACOSTA Luz"}, {"3", "SOSA Juan"}}));
+        w->close();
+    }
+
+    // The other PC takes the file the moment this one's save is committed, so
+    // the lists read again afterwards are refused: the save is told as made,
+    // and only the lists as not brought up to date.
+    void listasTrasGuardar_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("modificar la línea") << "linea" << QStringList{"Text3(3)=Geografía"}
+                                            << "2|PEREZ Ana|Geografía|20|1|1|0";
+        QTest::newRow("pasar a licencia")
+            << "licencia"
+            << QStringList{"ComboLincenc>DTPicker1=02122026", "DTPicker1>DTPicker2=04122026", "Text3(8)=Enfermedad"}
+            << "1|2026-12-02|2026-12-04||Enfermedad|Prof.";
+        QTest::newRow("volver de licencia") << "regreso" << QStringList{} << "0|";
+    }
+
+    void listasTrasGuardar()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, guardado);
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        const Edicion p = edicion(pantalla);
+        p.datos();
+        QWidget* w = p.abrir();
+        editar(w, pasos);
+        OtraTerminal otra;
+        TomaTrasConfirmar toma(otra.base);
+        app.mensajes.clear();
+        clic(w, p.guardar);
+        otra.exec(QStringLiteral("ROLLBACK"));
+        QVERIFY(toma.tomada);
+        QVERIFY2(app.textosMensajes().contains(QStringLiteral("Los cambios se han guardado, pero no se pudo "
+                                                              "actualizar las listas del libro de firmas.\n\nOtra "
+                                                              "terminal está escribiendo en la base de datos; vuelva "
+                                                              "a seleccionar los datos en unos momentos para verlos "
+                                                              "al día.")),
+                 qPrintable(app.textosMensajes().join(QLatin1Char('|'))));
+        QVERIFY2(!app.textosMensajes().join(QString()).contains(QStringLiteral("no se ha")),
+                 qPrintable(app.textosMensajes().join(QLatin1Char('|'))));
+        const QStringList fila = p.guardado().value(pantalla == QLatin1String("linea") ? 1 : 0);
+        QCOMPARE(fila.join(QLatin1Char('|')), guardado);
         w->close();
     }
 
