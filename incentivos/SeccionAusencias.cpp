@@ -251,8 +251,11 @@ void SeccionAusencias::buscar()
     Docente docente;
     try {
         docente = docenteDelCombo();
-    } catch (const DbError&) {
-        // A failed lookup counts as no teacher.
+    } catch (const DbError& e) {
+        // The teacher could not be looked up: told as such, what was typed stays.
+        MostrarErrorBase(e);
+        Ausente->setFocus();
+        return;
     }
     if (docente.hallado) {
         L1->setText(docente.nombre);

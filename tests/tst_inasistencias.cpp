@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Impresion.h"
@@ -353,6 +354,33 @@ private slots:
         escribir(w, QStringLiteral("tInas"), QStringLiteral("Paro"));
         clic(w, QStringLiteral("GuardaInasist(0)"));
         QCOMPARE(ausencias().value(0).mid(0, 2), (QStringList{"30", "SOSA Juan"}));
+    }
+
+    // Another PC keeps the file while the teacher is looked up: the lookup's
+    // refusal is told, not a teacher that is not there, and what was typed
+    // stays for the retry.
+    void docenteConLaBaseOcupada()
+    {
+        Database::setBusyTimeout(30);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        docente(12, QStringLiteral("PEREZ"), QStringLiteral("Ana"));
+        Docentes* w = abrir();
+        clic(w, QStringLiteral("Menucarga(0)"));
+        teclear(w, QStringLiteral("PE"));
+        const QString tecleado = combo(w)->currentText();
+        {
+            OtraTerminal otra;
+            otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+            enter(w);
+            otra.exec(QStringLiteral("ROLLBACK"));
+        }
+        QCOMPARE(app.textosMensajes(), QStringList{"Otra terminal está usando la base de datos y no se pudieron leer "
+                                                   "los datos; no se ha modificado nada. Vuelva a intentarlo en unos "
+                                                   "momentos."});
+        QCOMPARE(combo(w)->currentText(), tecleado);
+        enter(w);
+        QCOMPARE(texto(w, QStringLiteral("L2")), QStringLiteral("12"));
     }
 
     // Modify writes legajo and name together, and loads the row's own
