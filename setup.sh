@@ -4,7 +4,9 @@ set -euo pipefail
 
 PAQUETES=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-translations-l10n
           libsqlite3-dev libssl-dev libgl-dev fonts-liberation libbenchmark-dev
-          adwaita-icon-theme)
+          adwaita-icon-theme
+          # The screen tests' desktop: a virtual X display and a window manager.
+          xvfb openbox x11-utils libxcb1-dev)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -518,7 +518,7 @@ private slots:
             activar(marco.menu()->window());
             QTest::mouseClick(control(marco.menu(), QStringLiteral("btonSalida")), Qt::LeftButton);
         } else {
-            marco.windowHandle()->close();
+            cerrarPorLaBarra(&marco);
         }
         QStringList dichos{"No se han guardado los cambios en el legajo del docente.\r" + Pregunta};
         if (respuesta == QMessageBox::Yes)

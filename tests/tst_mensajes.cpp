@@ -5,7 +5,10 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -54,13 +57,53 @@ private slots:
             if (camino == Cierre::Esc)
                 pulsar(Qt::Key_Escape);
             else
-                caja->windowHandle()->close();
+                cerrarPorLaBarra(caja);
         });
         const QMessageBox::StandardButton dada =
             MsgBox(QStringLiteral("¿Desea continuar?"), QMessageBox::Warning, ofrecidos, QStringLiteral("Atención..."));
         QVERIFY(mostrada);
         QTEST(int(dada), "respuesta");
         QCOMPARE(dada, Mensajes::botonDeEscape(ofrecidos));
+    }
+
+    // The desktop the screens are tried on: the office's 1366×768, and a
+    // window manager that gives the keyboard back to the window under a box
+    // once it is answered, whichever way, to the control that had it.
+    void laCajaDevuelveElFoco_data()
+    {
+        QTest::addColumn<QString>("camino");
+        QTest::newRow("Enter") << QStringLiteral("Enter");
+        QTest::newRow("Esc") << Cierre::Esc;
+        QTest::newRow("barra de título") << Cierre::Barra;
+    }
+
+    void laCajaDevuelveElFoco()
+    {
+        QFETCH(QString, camino);
+        QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1366, 768));
+        QWidget ventana;
+        ventana.setObjectName(QStringLiteral("Ventana"));
+        auto* fila = new QHBoxLayout(&ventana);
+        auto* primera = new QLineEdit(&ventana);
+        auto* segunda = new QLineEdit(&ventana);
+        fila->addWidget(primera);
+        fila->addWidget(segunda);
+        activar(&ventana);
+        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        enfocar(segunda);
+        bool mostrada = false;
+        alAbrirseModal([&](QWidget* caja) {
+            activar(caja);
+            mostrada = QGuiApplication::focusWindow() == caja->windowHandle();
+            if (camino == Cierre::Barra)
+                cerrarPorLaBarra(caja);
+            else
+                pulsar(camino == Cierre::Esc ? Qt::Key_Escape : Qt::Key_Return);
+        });
+        MsgBox(QStringLiteral("Listo"), QMessageBox::Information);
+        QVERIFY(mostrada);
+        QVERIFY(QTest::qWaitFor([&] { return ventana.isActiveWindow(); }, 3000));
+        QCOMPARE(QApplication::focusWidget(), segunda);
     }
 
     // Every title the program gives a box, on its shortest message.

@@ -456,6 +456,8 @@ private slots:
         };
         QWidget* w = abrir();
         verificar(w);
+        w->close();
+        asentar();
         w = ingresar(QStringLiteral("Ana"), QStringLiteral("a"));
         verificar(w);
         const QPoint centro = w->geometry().center();

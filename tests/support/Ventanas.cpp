@@ -8,8 +8,65 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+
+// Notes the close request the window gets.
+class OidoCierre : public QObject {
+public:
+    bool llego = false;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Close)
+            llego = true;
+        return QObject::eventFilter(objeto, evento);
+    }
+};
+
+xcb_atom_t atomo(xcb_connection_t* x, const char* nombre)
+{
+    const xcb_intern_atom_cookie_t pedido = xcb_intern_atom(x, 0, uint16_t(strlen(nombre)), nombre);
+    xcb_intern_atom_reply_t* respuesta = xcb_intern_atom_reply(x, pedido, nullptr);
+    const xcb_atom_t a = respuesta ? respuesta->atom : XCB_ATOM_NONE;
+    free(respuesta);
+    return a;
+}
+
+// What the close button of the title bar does on an X desktop: the window
+// manager is asked to close the window and sends it the close request.
+// False where no window manager draws the title bar.
+bool pedirAlGestor(QWidget* ventana)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* x = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    if (!x)
+        return false;
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = xcb_window_t(ventana->windowHandle()->winId());
+    pedido.type = atomo(x, "_NET_CLOSE_WINDOW");
+    pedido.data.data32[0] = XCB_CURRENT_TIME;
+    // From a pager or the desktop itself: the user's own request.
+    pedido.data.data32[1] = 2;
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_send_event(x, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&pedido));
+    xcb_flush(x);
+    return true;
+}
+
+}
 
 void activar(QWidget* ventana)
 {
@@ -37,9 +94,22 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
         activar(ventana);
         teclear(ventana, Qt::Key_Escape);
     } else {
-        // The platform window's close is what the title bar's button does.
-        ventana->windowHandle()->close();
+        cerrarPorLaBarra(ventana);
     }
+}
+
+void cerrarPorLaBarra(QWidget* ventana)
+{
+    OidoCierre oido;
+    const QString nombre = ventana->objectName();
+    QPointer<QWidget> vigilada(ventana);
+    ventana->installEventFilter(&oido);
+    if (!pedirAlGestor(ventana))
+        ventana->windowHandle()->close();
+    QVERIFY2(QTest::qWaitFor([&] { return oido.llego || vigilada.isNull(); }, 3000),
+             qPrintable(QStringLiteral("%1 no recibe el cierre de la barra de título").arg(nombre)));
+    if (vigilada)
+        vigilada->removeEventFilter(&oido);
 }
 
 int anchoParaLaLeyenda(const QString& titulo)

@@ -21,6 +21,10 @@ void activar(QWidget* ventana);
 void teclear(QWidget* ventana, int tecla);
 // Closes the window the given way; boton names its closing button.
 void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
+// The close button of the window's title bar, pressed: on a desktop the
+// window manager takes the request, as from a person. Returns once the
+// window has heard it (it may refuse to close).
+void cerrarPorLaBarra(QWidget* ventana);
 
 // The width a title bar takes to show a window's whole caption as the
 // program has the desktop write it: the title, " — " and the program's name

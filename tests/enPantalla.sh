@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Runs one test program on an X display of its own, 1366x768, with a window
+# manager: the desktop activates a message box and gives the focus back to the
+# window under it when the box closes, which the offscreen platform never does.
+# A display per program, so that programs run side by side never take each
+# other's focus.
+set -uo pipefail
+
+carpeta=$(mktemp -d)
+xvfb=""
+gestor=""
+terminar() {
+  [ -n "$gestor" ] && kill "$gestor" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$carpeta"
+}
+trap terminar EXIT
+
+# The server picks a free display itself and writes its number once it
+# listens, so two programs starting at once never pick the same one.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$carpeta/pantalla" 2>"$carpeta/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$carpeta/pantalla" ] && break
+  kill -0 "$xvfb" 2>/dev/null || break
+  sleep 0.05
+done
+if [ ! -s "$carpeta/pantalla" ]; then
+  echo "enPantalla: Xvfb no arrancó" >&2
+  cat "$carpeta/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
+
+openbox --sm-disable >"$carpeta/openbox.log" 2>&1 &
+gestor=$!
+# The manager is up once it has named itself on the root window.
+for _ in $(seq 200); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$gestor" 2>/dev/null || break
+  sleep 0.05
+done
+if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  echo "enPantalla: el gestor de ventanas no arrancó" >&2
+  cat "$carpeta/openbox.log" >&2
+  exit 1
+fi
+
+export QT_QPA_PLATFORM=xcb
+"$@"
