@@ -164,7 +164,8 @@ void MenuPrinc::construir()
     raiz->addWidget(nombres);
 
     Titulo = etiqueta(this, QStringLiteral("Titulo"), {false, true});
-    Titulo->setText(QStringLiteral("Zodorid ev Idurirurud"));
+    // The program's name, as the desktop shows it after every title.
+    Titulo->setText(Mensajes::TituloAplicacion);
     Titulo->setAlignment(Qt::AlignCenter);
     raiz->addWidget(Titulo);
 

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(texto(&menu, "Info"), FechaEscrita(QDate::currentDate()));
         QCOMPARE(texto(&menu, "Label1"), QStringLiteral("Instituto Belgrano"));
         QCOMPARE(texto(&menu, "Label3"), QStringLiteral("Instituto Belgrano"));
-        QCOMPARE(texto(&menu, "Titulo"), QStringLiteral("Zodorid ev Idurirurud"));
+        QCOMPARE(texto(&menu, "Titulo"), QStringLiteral("Kolmo"));
         QCOMPARE(texto(&menu, "LbelAnioActivo"), QStringLiteral("Año Activo: 2027"));
         QCOMPARE(Module1::AnioActivoSistema, 2027);
         QCOMPARE(texto(&menu, "Panel1"), QStringLiteral("/srv/escuela"));
