@@ -21,7 +21,7 @@ trap terminar EXIT
 # listens, so two programs starting at once never pick the same one.
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp 3>"$carpeta/pantalla" 2>"$carpeta/xvfb.log" &
 xvfb=$!
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   [ -s "$carpeta/pantalla" ] && break
   kill -0 "$xvfb" 2>/dev/null || break
   sleep 0.05
@@ -33,15 +33,21 @@ if [ ! -s "$carpeta/pantalla" ]; then
 fi
 export DISPLAY=":$(head -n1 "$carpeta/pantalla")"
 
-openbox --sm-disable >"$carpeta/openbox.log" 2>&1 &
-gestor=$!
-# The manager is up once it has named itself on the root window.
-for _ in $(seq 200); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "$gestor" 2>/dev/null || break
+# The manager is up once it has named itself on the root window. Under a
+# loaded machine the server or the manager may be slow to take a client:
+# a manager that could not start is started again.
+gestorListo() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+for _ in $(seq 600); do
+  gestorListo && break
+  if [ -z "$gestor" ] || ! kill -0 "$gestor" 2>/dev/null; then
+    openbox --sm-disable >>"$carpeta/openbox.log" 2>&1 &
+    gestor=$!
+  fi
   sleep 0.05
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+if ! gestorListo; then
   echo "enPantalla: el gestor de ventanas no arrancó" >&2
   cat "$carpeta/openbox.log" >&2
   exit 1
