@@ -306,9 +306,10 @@ bool OtrosForm::GuardarFechasExamen()
         for (int c : {1, 3}) {
             const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
             if (item && FechaInexistente(item->text())) {
-                MsgBox(AvisoFechaInexistente(item->text()), QMessageBox::Information);
+                // Refused as a date box is: the grid gets the keyboard back on the cell.
                 MSFlexGrid1->setCurrentCell(fila, c);
-                return false;
+                return Controles::Cumple({{true, MSFlexGrid1, AvisoFechaInexistente(item->text())}},
+                                         QStringLiteral("Atención"));
             }
         }
     }

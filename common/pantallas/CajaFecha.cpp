@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -127,10 +128,13 @@ Controles::Requisito CajaFecha::existe()
     // A save whose button takes no focus finds the text not taken yet.
     tomar();
     const QString texto = text();
-    if (!isEnabled() || muestraFecha())
+    if (!isEnabled() || muestraFecha()) {
+        rechazado_.clear();
         return {false, this, QString()};
+    }
     const bool vacia = std::none_of(texto.begin(), texto.end(), esDigito);
-    vuelta_ = vacia ? Parte{0, int(texto.size())} : partes().at(parteFallida(texto));
+    rechazado_ = texto;
+    vuelta_ = fallo();
     if (hasFocus())
         volver();
     if (vacia)
@@ -346,6 +350,19 @@ bool CajaFecha::focusNextPrevChild(bool siguiente)
     return true;
 }
 
+CajaFecha::Parte CajaFecha::fallo() const
+{
+    const QString texto = text();
+    if (std::none_of(texto.begin(), texto.end(), esDigito))
+        return {0, int(texto.size())};
+    return partes().at(parteFallida(texto));
+}
+
+bool CajaFecha::rechazoPendiente() const
+{
+    return !rechazado_.isNull() && text() == rechazado_;
+}
+
 void CajaFecha::recordar()
 {
     QLineEdit* l = lineEdit();
@@ -373,15 +390,27 @@ void CajaFecha::focusOutEvent(QFocusEvent* evento)
     QDateEdit::focusOutEvent(evento);
     // Leaving shows the date held again: the box keeps what was typed.
     restaurar(tecleado);
+    // A message or another window took the keyboard: the text shown again
+    // lost the selection the box comes back to.
+    if (evento->reason() == Qt::ActiveWindowFocusReason || evento->reason() == Qt::PopupFocusReason)
+        volver();
 }
 
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
     const QString tecleado = text();
     QDateEdit::focusInEvent(evento);
-    if (text() == tecleado)
-        return;
+    const bool igual = text() == tecleado;
     restaurar(tecleado);
+    // Back after a refusal, by whatever route: the faulty part is selected
+    // for the next digits to replace it.
+    if (rechazoPendiente()) {
+        vuelta_ = fallo();
+        clicDeVuelta_ = evento->reason() == Qt::MouseFocusReason;
+        return volver();
+    }
+    if (igual)
+        return;
     switch (evento->reason()) {
     case Qt::TabFocusReason:
         return elegir(0);
@@ -398,9 +427,13 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // A click into the text selects the part under it, to be typed over.
-    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease
-        && !lineEdit()->hasSelectedText())
-        elegir(parteEn(lineEdit()->cursorPosition()));
+    // A click into the text selects the part under it, to be typed over; the
+    // click that brings the focus back after a refusal, the faulty part.
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease) {
+        if (std::exchange(clicDeVuelta_, false) && rechazoPendiente())
+            volver();
+        else if (!lineEdit()->hasSelectedText())
+            elegir(parteEn(lineEdit()->cursorPosition()));
+    }
     return QDateEdit::eventFilter(objeto, evento);
 }

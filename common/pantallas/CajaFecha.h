@@ -22,8 +22,10 @@ public:
     // A save's check that the box shows the date it holds: a date left half
     // typed, a day the month does not have or a year out of range is refused
     // with its text, and the box selects its first faulty part (all of it
-    // when erased) for the user to type over. A disabled box holds nothing to
-    // check.
+    // when erased) for the user to type over; while it shows that text, the
+    // focus coming back by any route (the window active again after the
+    // message, Tab, a click) selects that part again. A disabled box holds
+    // nothing to check.
     Controles::Requisito existe();
     // The same check on the box given, or on every enabled date box under
     // the widget given, in the order they were made.
@@ -68,10 +70,19 @@ private:
     // The box takes the text's date when there is one.
     void tomar();
     void restaurar(const QString& texto);
+    // The first faulty part of the text shown, all of it when erased.
+    Parte fallo() const;
+    // The box still shows the text its last check refused.
+    bool rechazoPendiente() const;
     // What is selected, or where the cursor is, for the focus to come back to.
     void recordar();
     void volver();
 
     // The selection the focus comes back to from a message or another window.
     Parte vuelta_ = {0, 0};
+    // The text the last check refused; null when it passed.
+    QString rechazado_;
+    // The focus came back with a click, whose release would select the part
+    // under it.
+    bool clicDeVuelta_ = false;
 };

@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Ventanas.h"
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
@@ -103,6 +104,13 @@ void clic(QWidget* raiz, const QString& nombre)
     boton->click();
 }
 
+void clicConMouse(QWidget* raiz, const QString& nombre)
+{
+    auto* boton = control<QAbstractButton>(raiz, nombre);
+    QVERIFY2(boton && boton->isVisible() && boton->isEnabled(), qPrintable(nombre));
+    QTest::mouseClick(boton, Qt::LeftButton);
+}
+
 static bool tieneElFoco(QWidget* w)
 {
     QWidget* foco = QApplication::focusWidget();
@@ -110,16 +118,15 @@ static bool tieneElFoco(QWidget* w)
 }
 
 // The user brings the window to the front first; a window under a modal one
-// cannot come.
+// cannot come. A dialog counts as active with its owner, before the desktop
+// gives it the keyboard: the wait is for the keyboard.
 static bool activarVentana(QWidget* w)
 {
     QWidget* ventana = w->window();
-    if (!ventana->isActiveWindow()) {
-        ventana->activateWindow();
-        if (!QTest::qWaitForWindowActive(ventana))
-            return false;
-    }
-    return true;
+    if (tieneElTeclado(ventana))
+        return true;
+    ventana->activateWindow();
+    return QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
 }
 
 QWidget* mostrarEnOficina(QWidget* w)
@@ -128,7 +135,7 @@ QWidget* mostrarEnOficina(QWidget* w)
     w->resize(1366, 768);
     w->show();
     w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w))
+    if (!QTest::qWaitFor([w] { return tieneElTeclado(w); }, 5000))
         qWarning("la ventana no se activó");
     return w;
 }

@@ -48,6 +48,8 @@ T* control(QWidget* raiz, const QString& nombre)
 }
 
 void clic(QWidget* raiz, const QString& nombre);
+// A click of the mouse on the button, which takes the focus when it takes it from a click.
+void clicConMouse(QWidget* raiz, const QString& nombre);
 
 // The keyboard as a user has it: a control takes the focus by a click into it
 // or by Tab from where the focus is, and every key goes to

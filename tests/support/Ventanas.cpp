@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QTest>
@@ -42,13 +43,27 @@ xcb_atom_t atomo(xcb_connection_t* x, const char* nombre)
     return a;
 }
 
+// The window the X server sends the keys to.
+xcb_window_t focoDelServidor(xcb_connection_t* x)
+{
+    xcb_get_input_focus_reply_t* respuesta = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    const xcb_window_t foco = respuesta ? respuesta->focus : XCB_WINDOW_NONE;
+    free(respuesta);
+    return foco;
+}
+
+xcb_connection_t* conexionX()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+}
+
 // What the close button of the title bar does on an X desktop: the window
 // manager is asked to close the window and sends it the close request.
 // False where no window manager draws the title bar.
 bool pedirAlGestor(QWidget* ventana)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* x = x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    xcb_connection_t* x = conexionX();
     if (!x)
         return false;
     xcb_client_message_event_t pedido{};
@@ -74,8 +89,7 @@ void activar(QWidget* ventana)
     ventana->activateWindow();
     // A dialog over another one shares its activation, so the wait for it
     // returns at once: wait until the desktop gives it the keyboard.
-    [[maybe_unused]] const bool activa =
-        QTest::qWaitFor([ventana] { return QGuiApplication::focusWindow() == ventana->windowHandle(); }, 2000);
+    [[maybe_unused]] const bool activa = QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 2000);
 }
 
 void teclear(QWidget* ventana, int tecla)
@@ -98,6 +112,14 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
     }
 }
 
+bool tieneElTeclado(QWidget* ventana)
+{
+    if (QGuiApplication::focusWindow() != ventana->windowHandle())
+        return false;
+    xcb_connection_t* x = conexionX();
+    return !x || focoDelServidor(x) == xcb_window_t(ventana->winId());
+}
+
 void cerrarPorLaBarra(QWidget* ventana)
 {
     OidoCierre oido;
@@ -110,6 +132,38 @@ void cerrarPorLaBarra(QWidget* ventana)
              qPrintable(QStringLiteral("%1 no recibe el cierre de la barra de título").arg(nombre)));
     if (vigilada)
         vigilada->removeEventFilter(&oido);
+}
+
+ContestadorReal::ContestadorReal(const QString& camino) : camino_(camino)
+{
+    Mensajes::instalarContestador({});
+    reloj_.setInterval(10);
+    QObject::connect(&reloj_, &QTimer::timeout, [this] { contestar(); });
+    reloj_.start();
+}
+
+ContestadorReal::~ContestadorReal()
+{
+    reloj_.stop();
+}
+
+void ContestadorReal::contestar()
+{
+    auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!caja || !caja->isVisible())
+        return;
+    // Answering waits on the desktop: no second answer to the same box meanwhile.
+    reloj_.stop();
+    vistos << Mensajes::Mensaje{caja->text(), caja->windowTitle(), caja->icon(), caja->standardButtons()};
+    // A person answers once the box has the keyboard, which the desktop
+    // gives it some time after the program shows it.
+    QVERIFY2(QTest::qWaitFor([caja] { return tieneElTeclado(caja); }, 5000),
+             qPrintable(QStringLiteral("\"%1\" no toma el teclado").arg(caja->text())));
+    if (camino_ == Cierre::Barra)
+        cerrarPorLaBarra(caja);
+    else
+        teclear(caja, camino_ == Cierre::Esc ? Qt::Key_Escape : Qt::Key_Return);
+    reloj_.start();
 }
 
 int anchoParaLaLeyenda(const QString& titulo)

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "common/pantallas/MsgBox.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 class QWidget;
 
@@ -21,10 +25,31 @@ void activar(QWidget* ventana);
 void teclear(QWidget* ventana, int tecla);
 // Closes the window the given way; boton names its closing button.
 void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
+// The window has the keyboard for the program and, on a desktop, for the X
+// server too (the window manager has given it): a person's keys reach it.
+bool tieneElTeclado(QWidget* ventana);
 // The close button of the window's title bar, pressed: on a desktop the
 // window manager takes the request, as from a person. Returns once the
 // window has heard it (it may refuse to close).
 void cerrarPorLaBarra(QWidget* ventana);
+
+// The program's real message boxes, each answered as a person at the desktop
+// does once it has the keyboard: "Enter" (its default button), Esc, or the
+// close button of its title bar (Cierre::Barra). It takes the place of an
+// AppTemporal's answers for the rest of the test; what each box said is kept.
+class ContestadorReal {
+public:
+    explicit ContestadorReal(const QString& camino);
+    ~ContestadorReal();
+
+    QList<Mensajes::Mensaje> vistos;
+
+private:
+    void contestar();
+
+    QString camino_;
+    QTimer reloj_;
+};
 
 // The width a title bar takes to show a window's whole caption as the
 // program has the desktop write it: the title, " — " and the program's name

@@ -1,0 +1,203 @@
+#include "support/Anfitriones.h"
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+#include "support/Ventanas.h"
+
+#include "certificados/OtrosForm.h"
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/Pantalla.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+
+// A date refused at the save, on the desktop: the real message box takes
+// the keyboard and, answered, the window gets it back. The next digits the
+// user types replace the faulty part, and the next save stores the date.
+namespace {
+
+const QString Atencion = QStringLiteral("Atención");
+const QString Enter = QStringLiteral("Enter");
+const QStringList Respuestas{Enter, Cierre::Esc, Cierre::Barra};
+
+// How the box was left wrong: erased first or typed over, and what it shows.
+struct Rechazo {
+    const char* nombre;
+    bool borrar;
+    QString digitos, mostrada, mensaje, reintento, mostradaAlFin, guardada;
+};
+
+const QList<Rechazo> rechazos{
+    {"día que el mes no tiene", false, "31022024", "31/02/2024", "La fecha 31/02/2024 no existe.", "28", "28/02/2024",
+     "2024-02-28"},
+    {"año fuera de rango", false, "31121899", "31/12/1899",
+     "La fecha 31/12/1899 no es válida: el año debe estar entre 1900 y 2100.", "1999", "31/12/1999", "1999-12-31"},
+    {"vacía", true, "", "__/__/____", "Debe colocar la fecha.", "01012000", "01/01/2000", "2000-01-01"},
+    {"a medias", true, "3012", "30/12/____", "La fecha 30/12/____ no existe.", "2023", "30/12/2023", "2023-12-30"}};
+
+void dejarMal(const Rechazo& r)
+{
+    if (r.borrar) {
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        pulsar(Qt::Key_Delete);
+    }
+    teclear(r.digitos);
+}
+
+// The window under the box has the keyboard again, on that control.
+bool deVueltaEn(QWidget* w)
+{
+    return QTest::qWaitFor([w] { return tieneElTeclado(w->window()) && QApplication::focusWidget() == w; }, 3000);
+}
+
+void agregarCasos(const QString& anfitrion, const QString& ruta)
+{
+    for (const Rechazo& r : rechazos) {
+        for (const QString& respuesta : Respuestas) {
+            QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), r.nombre, qPrintable(respuesta), qPrintable(ruta))
+                << anfitrion << QString::fromUtf8(r.nombre) << respuesta << ruta;
+        }
+    }
+}
+
+Rechazo rechazoLlamado(const QString& nombre)
+{
+    for (const Rechazo& r : rechazos) {
+        if (QString::fromUtf8(r.nombre) == nombre)
+            return r;
+    }
+    qFatal("sin rechazo %s", qPrintable(nombre));
+}
+
+}
+
+class PruebasFechaRechazada : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    // Every screen with a date box × each refusal × each way of answering
+    // its message, the focus coming back with the window; on the screens
+    // whose save is a button that takes the focus, the refusal sends it back
+    // to the box. Then, on two screens, the other routes back into the box
+    // once the message is answered: Tab from the control before it and a
+    // click on another part than the faulty one.
+    void digitosTrasLaCaja_data()
+    {
+        QTest::addColumn<QString>("anfitrion");
+        QTest::addColumn<QString>("rechazo");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("ruta");
+        for (const QString& anfitrion : anfitriones)
+            agregarCasos(anfitrion, QStringLiteral("la ventana"));
+        for (const QString& anfitrion : {QStringLiteral("alumno ingreso"), QStringLiteral("sanción")}) {
+            for (const QString& ruta : {QStringLiteral("Tab"), QStringLiteral("clic")})
+                agregarCasos(anfitrion, ruta);
+        }
+    }
+
+    void digitosTrasLaCaja()
+    {
+        QFETCH(QString, anfitrion);
+        QFETCH(QString, rechazo);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, ruta);
+        const Rechazo r = rechazoLlamado(rechazo);
+        AppTemporal app;
+        Anfitrion a = abrirAnfitrion(anfitrion, QDate(2024, 1, 31));
+        const QString antes = a.guardado();
+        entrar(a.caja, false);
+        dejarMal(r);
+        QCOMPARE(a.caja->text(), r.mostrada);
+
+        ContestadorReal contestador(respuesta);
+        a.guardar();
+        // Attendance refuses it already when the course is chosen.
+        QVERIFY(!contestador.vistos.isEmpty());
+        for (const Mensajes::Mensaje& m : contestador.vistos) {
+            QCOMPARE(m.texto, r.mensaje);
+            QCOMPARE(m.titulo, Atencion);
+        }
+        QCOMPARE(a.guardado(), antes);
+        QVERIFY2(deVueltaEn(a.caja), qPrintable(QStringLiteral("el foco está en %1").arg(
+                                         QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                     : QStringLiteral("nada"))));
+        if (ruta == QLatin1String("Tab")) {
+            entrar(a.caja, true);
+        } else if (ruta == QLatin1String("clic")) {
+            // Away first, then a click on a part that is not at fault.
+            QWidget* antes = a.caja->previousInFocusChain();
+            while (!(antes->isEnabled() && antes->isVisible() && (antes->focusPolicy() & Qt::TabFocus)))
+                antes = antes->previousInFocusChain();
+            antes->setFocus(Qt::MouseFocusReason);
+            auto* texto = a.caja->findChild<QLineEdit*>();
+            const int digito = texto->fontMetrics().horizontalAdvance(QLatin1Char('1'));
+            const int x = r.mostrada.startsWith(QLatin1String("31/02")) ? digito * 8 : digito / 2 + 3;
+            QTest::mouseClick(texto, Qt::LeftButton, {}, QPoint(x, texto->height() / 2));
+            QCOMPARE(QApplication::focusWidget(), a.caja);
+        }
+        contestador.vistos.clear();
+        teclear(r.reintento);
+        QCOMPARE(a.caja->text(), r.mostradaAlFin);
+        a.guardar();
+        QCOMPARE(a.guardado(), r.guardada);
+        for (const Mensajes::Mensaje& m : contestador.vistos)
+            QVERIFY2(!m.texto.startsWith(QLatin1String("La fecha")) && !m.texto.startsWith(QLatin1String("Debe")),
+                     qPrintable(m.texto));
+        a.ventana->close();
+    }
+
+    // The exam dates grid: a day its month lacks is refused under
+    // "Atención" and the grid gets the keyboard back on that cell, so what
+    // is typed next opens the cell's editor over it.
+    void grillaDeExamenes_data()
+    {
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<int>("columna");
+        for (const QString& respuesta : Respuestas) {
+            QTest::addRow("Fecha Dic., %s", qPrintable(respuesta)) << respuesta << 1;
+            QTest::addRow("Fecha Mar, %s", qPrintable(respuesta)) << respuesta << 3;
+        }
+    }
+
+    void grillaDeExamenes()
+    {
+        QFETCH(QString, respuesta);
+        QFETCH(int, columna);
+        AppTemporal app;
+        const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        for (int orden = 1; orden <= 16; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion"},
+                        {curso, orden, QStringLiteral("Materia %1").arg(orden)});
+        auto* w = mostrarEnOficina(new OtrosForm);
+        clic(w, QStringLiteral("Toolbar1(5)"));
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+        auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        clicEnCelda(grilla, 2, columna);
+        teclear(QStringLiteral("31/02/2024"));
+
+        ContestadorReal contestador(respuesta);
+        QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(contestador.vistos.size(), 1);
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("La fecha 31/02/2024 no existe."));
+        QCOMPARE(contestador.vistos.first().titulo, Atencion);
+        QVERIFY(deVueltaEn(grilla));
+        QCOMPARE(grilla->currentRow(), 2);
+        QCOMPARE(grilla->currentColumn(), columna);
+
+        contestador.vistos.clear();
+        teclear(QStringLiteral("28/02/2024"));
+        QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(contestador.vistos.size(), 1);
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("Las fechas se han actualizado"));
+        QCOMPARE(filasConsulta(QStringLiteral("select fechadic, fechamar from asignamat where ordenmat = 3"), {},
+                               {columna == 1 ? "fechadic" : "fechamar"}),
+                 QList<QStringList>{{"28/02/2024"}});
+        w->close();
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasFechaRechazada)
+#include "tst_fecharechazada.moc"
