@@ -63,6 +63,15 @@ void escuela()
     Module1::AnioActivoSistema = 2024;
 }
 
+// The school and a backup of it, whose path it returns.
+QString escuelaConCopia(const AppTemporal& app)
+{
+    escuela();
+    const QString copia = app.ruta(QStringLiteral("escuela.bak"));
+    CopiaBase::instantanea(Module1::BaseDatos, copia);
+    return copia;
+}
+
 // Another PC restores the backup over the file this one has open, with the
 // program's own restore on a connection of its own.
 void restaurarDesdeOtraPc(const QString& copia)
@@ -104,6 +113,21 @@ void dar(QWidget* w, const QString& paso)
 {
     for (const auto& evento : eventosDe(w, paso))
         evento();
+}
+
+// The screen opened and left as the steps leave it; the messages said
+// until then are dropped.
+QPointer<Pantalla> abrir(AppTemporal& app, const QString& nombre, const QStringList& pasos)
+{
+    QPointer<Pantalla> w = Pantallas::crear(nombre);
+    if (!w)
+        return w;
+    Pantallas::mostrarModal(w);
+    activar(w);
+    for (const QString& paso : pasos)
+        dar(w, paso);
+    app.mensajes.clear();
+    return w;
 }
 
 // A window the action opens over the screen is closed, as the user would
@@ -180,21 +204,6 @@ QStringList conReemplazo(const QStringList& textos)
 class PruebasRestauracionAjena : public QObject {
     Q_OBJECT
 
-    // The school, a backup of it and the screen as the steps leave it; the
-    // messages said until then are dropped.
-    QPointer<Pantalla> abrir(AppTemporal& app, const QString& nombre, const QStringList& pasos)
-    {
-        QPointer<Pantalla> w = Pantallas::crear(nombre);
-        if (!w)
-            return w;
-        Pantallas::mostrarModal(w);
-        activar(w);
-        for (const QString& paso : pasos)
-            dar(w, paso);
-        app.mensajes.clear();
-        return w;
-    }
-
 private slots:
     void init()
     {
@@ -235,9 +244,7 @@ private slots:
         QFETCH(QStringList, pasos);
         QFETCH(QString, accion);
         AppTemporal app;
-        escuela();
-        const QString copia = app.ruta(QStringLiteral("escuela.bak"));
-        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        const QString copia = escuelaConCopia(app);
         QPointer<Pantalla> w = abrir(app, pantalla, pasos);
         QVERIFY(w);
         QCOMPARE(app.textosMensajes(), QStringList());
@@ -313,9 +320,7 @@ private slots:
         QFETCH(QString, pantalla);
         QFETCH(QStringList, pasos);
         AppTemporal app;
-        escuela();
-        const QString copia = app.ruta(QStringLiteral("escuela.bak"));
-        CopiaBase::instantanea(Module1::BaseDatos, copia);
+        const QString copia = escuelaConCopia(app);
         QStringList acciones;
         {
             QPointer<Pantalla> w = abrir(app, pantalla, pasos);
