@@ -10,6 +10,7 @@ Aplicacion::Aplicacion(int& argc, char** argv)
 
 bool Aplicacion::notify(QObject* receptor, QEvent* evento)
 {
+    const Mensajes::Accion accion;
     try {
         return QApplication::notify(receptor, evento);
     } catch (const DbError& e) {

@@ -8,6 +8,8 @@
 // program goes on. This is the last resort: the toolkit's code it crossed
 // skipped its own clean-up, so a handler that reads or writes is connected
 // through conAviso (ConAviso.h), which tells the error where it runs.
+// Every event it dispatches is one action of the user (Mensajes::Accion),
+// which tells a refusal once.
 class Aplicacion : public QApplication {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QThread>
 
 #include <utility>
 
@@ -56,6 +57,51 @@ void mostrarRetenidos()
 
 [[maybe_unused]] const bool alTerminarEscritura = (Database::onWriteEnd(&mostrarRetenidos), true);
 
+// The refusals each action under way has told, innermost last, with the
+// event loop it runs in.
+struct AccionEnCurso {
+    int nivel;
+    QList<QPair<int, QString>> dichas;
+};
+
+QList<AccionEnCurso>& acciones()
+{
+    static QList<AccionEnCurso> lista;
+    return lista;
+}
+
+// False when the action under way already told it.
+bool primeraVez(const DbError& error)
+{
+    if (acciones().isEmpty())
+        return true;
+    QList<QPair<int, QString>>& dichas = acciones().last().dichas;
+    const QPair<int, QString> rechazo(int(error.rechazo()), error.text());
+    if (dichas.contains(rechazo))
+        return false;
+    dichas << rechazo;
+    return true;
+}
+
+}
+
+Mensajes::Accion::Accion()
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    // An event sent while another is handled, in the same event loop, is part
+    // of that action; one a box's or a window's own loop runs is the user's
+    // next.
+    const int nivel = QThread::currentThread()->loopLevel();
+    propia_ = acciones().isEmpty() || acciones().last().nivel < nivel;
+    if (propia_)
+        acciones().append(AccionEnCurso{nivel, {}});
+}
+
+Mensajes::Accion::~Accion()
+{
+    if (propia_)
+        acciones().removeLast();
 }
 
 QMessageBox::StandardButton Mensajes::botonDeEscape(QMessageBox::StandardButtons botones)
@@ -128,6 +174,8 @@ TrasGuardar*& trasGuardar()
 
 void avisarSinActualizar(const DbError& e, TrasGuardar& t)
 {
+    // Said even when the action told the refusal before: the change is saved.
+    primeraVez(e);
     if (std::exchange(t.fallo, true))
         return;
     const QString motivo = e.number() == DbError::Bloqueada
@@ -146,6 +194,8 @@ void MostrarErrorBase(const DbError& error)
         avisarSinActualizar(error, *t);
         return;
     }
+    if (!primeraVez(error))
+        return;
     const QString titulo = QStringLiteral("Atención");
     switch (error.rechazo()) {
     case DbError::Rechazo::Escritura:

@@ -46,6 +46,22 @@ struct Mensaje {
     QMessageBox::StandardButtons botones;
 };
 
+// One action of the user: an event the application dispatches and all it
+// runs. A refusal it meets again (a second read, or an inner routine that
+// told it and an outer one) is told once; its other messages, a save's
+// result or a question, are all shown. A message box or window it opens runs
+// actions of its own. The application opens one for every event.
+class Accion {
+public:
+    Accion();
+    ~Accion();
+    Accion(const Accion&) = delete;
+    Accion& operator=(const Accion&) = delete;
+
+private:
+    bool propia_ = false;
+};
+
 // The button a box answers with when closed by Esc or by its title bar's
 // close button: its Cancel, else its only button, else its one button that
 // rejects, else its one that says no; NoButton when none, and then neither
