@@ -138,6 +138,9 @@ void Alarma::construir()
 
     cmdAceptar = Controles::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
     connect(cmdAceptar, &QPushButton::clicked, this, &Alarma::aceptar);
+    // The bell's panel takes Enter while it shows; the window's button otherwise.
+    fijarPrincipal(cmdAsignar);
+    fijarPrincipal(cmdAceptar);
 
     HoraActual = Controles::etiqueta(this, QStringLiteral("HoraActual"));
     HoraActual->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold;"));

@@ -3,13 +3,31 @@
 #include "support/Ventanas.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/Familia.h"
+#include "alumnos/Sancion.h"
+#include "asistencia/AlumAusent.h"
+#include "asistencia/BuscarCurso.h"
+#include "certificados/BuscaAlum.h"
 #include "common/Module1.h"
+#include "common/frmReporte.h"
 #include "common/pantallas/Pantalla.h"
+#include "institucion/ConfigFechas.h"
+#include "institucion/Resol.h"
+#include "institucion/SeleccMat.h"
+#include "legajosdocentes/BuscaDocente.h"
+#include "mantenimiento/Alarma.h"
+#include "notas/BusarAl.h"
+#include "shell/Configuracion.h"
+#include "shell/Legajos.h"
+#include "shell/PantallaProgreso.h"
+#include "shell/Procesando.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -19,13 +37,15 @@
 #include <QToolButton>
 
 #include <functional>
+#include <memory>
 
 // The screens by keyboard alone: every toolbar button has a key, pressed from
-// the control the user is in.
+// the control the user is in, and every dialog's main button takes Enter.
 namespace {
 
 const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
 const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
+const QDate Lunes(2024, 3, 4);
 
 // One course with its subject slots, Lengua and Historia in the first two; a
 // student and her family; a teacher, a section, an authority.
@@ -64,6 +84,14 @@ QWidget* abrir(const QString& nombre)
     Pantallas::mostrarModal(w);
     activar(w);
     return w;
+}
+
+// A dialog its opener builds, shown as its opener shows it.
+QWidget* mostrar(Pantalla* dialogo)
+{
+    Pantallas::mostrarModal(dialogo);
+    activar(dialogo);
+    return dialogo;
 }
 
 // Into the control as a user gets there: a click into a box or a list, Tab
@@ -265,6 +293,99 @@ QList<BotonDeBarra> botonesDeBarras()
         lista << BotonDeBarra{QStringLiteral("Notas, %1").arg(i), pantalla("Notas"),
                               QStringLiteral("MenuNotas(%1)").arg(2 * i - 1), "Combo1", ctrl(i)};
     return lista;
+}
+
+// One dialog: how its opener shows it, the control the user is in when he
+// presses Enter (none: where the dialog put the focus) and the button Enter
+// presses there (none: no button).
+struct Dialogo {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    QString foco;
+    QString pulsado;
+};
+
+qint64 idDe(const QString& consulta)
+{
+    return filasConsulta(consulta, {}, {"id"}).value(0).value(0).toLongLong();
+}
+
+AlumAusent* ausencia(int modo)
+{
+    return new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, modo, nullptr);
+}
+
+QList<Dialogo> dialogos()
+{
+    const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
+    const auto seccionNueva = [] { return conClic(abrir(QStringLiteral("Institucion")), QStringLiteral("BtonNuevaSecc")); };
+    const auto autoridadNueva = [] {
+        return conClic(abrir(QStringLiteral("Autoridades")), QStringLiteral("BtonNuevaSecc"));
+    };
+    // Once the run is over and told.
+    const auto verificada = [] {
+        auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
+        auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
+        const bool terminada =
+            QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); });
+        return terminada ? static_cast<QWidget*>(w) : nullptr;
+    };
+    const auto alarmaNueva = [] { return conClic(abrir(QStringLiteral("Alarma")), QStringLiteral("BarraAlarm(1)")); };
+    return {
+        // The ones with a main button, from their first control or as they open.
+        {"VerificaTabla", verificada, "", "Command1"},
+        {"AActivo", pantalla("AActivo"), "Text1", "Command1"},
+        {"Conexion", pantalla("Conexion"), "Dir1", "Command2"},
+        {"Constancias", pantalla("Constancias"), "TextPresent", "btonImprimir"},
+        {"Listados, tipo elegido", pantalla("Listados"), "Combo1", "btonImprimir"},
+        {"Institucion, sección nueva", seccionNueva, "TextCodSecc", "BtonAgrega"},
+        {"Autoridades, autoridad nueva", autoridadNueva, "TextNomSecc", "BtonAgregar"},
+        {"Alarma, lista", pantalla("Alarma"), "ListView1", "cmdAceptar"},
+        {"Alarma, nueva", alarmaNueva, "MensAlarm", "cmdAsignar"},
+        {"Alarma, sonando", [] { return mostrar(Pantallas::nueva<Alarma>(Alarma::Timbre, 0)); }, "", "cmdAceptar"},
+        {"Familia", [] { return mostrar(new Familia(701)); }, "", "guarda"},
+        {"Sancion", [] { return mostrar(new Sancion(701)); }, "Text4", "Aplicar"},
+        {"ConfigFechas", [] { return mostrar(new ConfigFechas(idDe(QStringLiteral("select id from secciones")))); },
+         "", "Command2"},
+        {"SeleccMat", [] { return mostrar(new SeleccMat); }, "ListBusca", "Command1"},
+        {"AlumAusent, ausente", [] { return mostrar(ausencia(1)); }, "", ""},
+        {"AlumAusent, a tarde", [] { return mostrar(ausencia(2)); }, "", "Agregar"},
+        {"AlumAusent, tarde", [] { return mostrar(ausencia(3)); }, "", ""},
+        {"AlumAusent, sin tarde", [] { return mostrar(ausencia(4)); }, "", "Command1"},
+        {"BuscarCurso", [] { return mostrar(new BuscarCurso(1, QStringLiteral("Parte 1"))); }, "Ausente", "Agregar1"},
+        {"BusarAl", [] { return mostrar(new BusarAl(QStringLiteral("1AS"))); }, "", ""},
+        {"BuscaAlum", [] { return mostrar(new BuscaAlum); }, "", ""},
+        {"BuscaDocente", [] { return mostrar(new BuscaDocente); }, "Monto1", "Agregar1"},
+        // Enter keeps what it does in a control that answers it: the chooser
+        // looks the name up, the multi-line box breaks the line, an editable
+        // combo picks the entry typed, another button is pressed itself.
+        {"BuscaAlum, otro botón", [] { return mostrar(new BuscaAlum); }, "Cancelar", "Cancelar"},
+        {"Constancias, texto de varias líneas", pantalla("Constancias"), "TextDescr1", ""},
+        {"Listados, tipo tecleado", pantalla("Listados"), "TipodeListados", ""},
+        {"Sancion, anteriores", [] { return mostrar(new Sancion(701)); }, "Command3", "Command3"},
+        // Screens of many actions and no main one: Enter presses nothing.
+        {"Alumnos", pantalla("Alumnos"), "", ""},
+        {"FrmDocentes", pantalla("FrmDocentes"), "", ""},
+        {"Cursos", pantalla("Cursos"), "", ""},
+        {"Certificado", pantalla("Certificado"), "", ""},
+        {"OtrosForm", pantalla("OtrosForm"), "CursoEscolar", ""},
+        {"Asistencia", pantalla("Asistencia"), "Presentes", ""},
+        {"Notas", pantalla("Notas"), "", ""},
+        {"Institucion", pantalla("Institucion"), "TextNomInstit", ""},
+        {"Autoridades", pantalla("Autoridades"), "ListAutorid", ""},
+        {"Backup", pantalla("Backup"), "", ""},
+        {"NuevoCiclo", pantalla("NuevoCiclo"), "", ""},
+        {"ConfigAsist", pantalla("ConfigAsist"), "ListAsis", ""},
+        {"FrmFirmas", pantalla("FrmFirmas"), "Text1", ""},
+        {"Docentes", pantalla("Docentes"), "", ""},
+        {"Configuracion", [] { return mostrar(new Configuracion); }, "", ""},
+        {"Legajos", [] { return mostrar(new Legajos); }, "", ""},
+        {"Resol", [] { return mostrar(new Resol(QStringLiteral("Secundaria"))); }, "", ""},
+        {"Procesando", [] { return mostrar(new Procesando); }, "", ""},
+        {"frmReporte", [] { return mostrar(new frmReporte(QStringLiteral("Amonest"))); }, "", ""},
+        // Its boxes take Enter one after the other up to "Aceptar".
+        {"Usuarios", pantalla("Usuarios"), "ListaUser", ""},
+    };
 }
 
 }
@@ -495,6 +616,62 @@ private slots:
                                                    "¿DESEA GUARDAR ANTES DE SALIR?"});
         QVERIFY(w && w->isVisible());
         w->close();
+    }
+
+    // Enter in a dialog presses its main button, drawn as the default, from
+    // its first control or as it opens; where a control answers Enter itself
+    // it keeps doing so, and a screen without a main button presses nothing.
+    void enterEnLosDialogos_data()
+    {
+        QTest::addColumn<int>("caso");
+        const QList<Dialogo> lista = dialogos();
+        for (int i = 0; i < lista.size(); ++i)
+            QTest::newRow(qPrintable(lista[i].nombre)) << i;
+    }
+
+    void enterEnLosDialogos()
+    {
+        QFETCH(int, caso);
+        const Dialogo d = dialogos().at(caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = d.abrir();
+        QVERIFY(w);
+        QTest::qWait(20);
+        if (!d.foco.isEmpty())
+            llegarA(control(w, d.foco));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() == w);
+        std::vector<std::unique_ptr<QSignalSpy>> espias;
+        QStringList nombres;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (!d.pulsado.isEmpty() && b->objectName() == d.pulsado)
+                if (auto* p = qobject_cast<QPushButton*>(b); p && d.foco != d.pulsado)
+                    QVERIFY2(p->isDefault(), "no se dibuja como el botón predeterminado");
+            espias.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            nombres << b->objectName();
+        }
+        teclear(w, Qt::Key_Return);
+        QStringList pulsados;
+        for (size_t i = 0; i < espias.size(); ++i) {
+            if (!espias[i]->isEmpty())
+                pulsados << nombres.at(int(i));
+        }
+        QCOMPARE(pulsados, d.pulsado.isEmpty() ? QStringList() : QStringList{d.pulsado});
+        QTest::qWait(20);
+        if (w)
+            w->close();
+    }
+
+    // Every screen the menus open by name is in the table above.
+    void cadaPantallaRegistradaTieneSuFila()
+    {
+        QStringList enTabla;
+        for (const Dialogo& d : dialogos())
+            enTabla << d.nombre.section(QLatin1Char(','), 0, 0);
+        for (const QString& nombre : Pantallas::registradas())
+            QVERIFY2(enTabla.contains(nombre), qPrintable(nombre));
     }
 };
 
