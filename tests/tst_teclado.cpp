@@ -388,6 +388,15 @@ QList<Dialogo> dialogos()
     };
 }
 
+// A row per case of the table, named as the case, carrying its place.
+template <typename Caso>
+void filasPorCaso(const QList<Caso>& casos)
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casos.size(); ++i)
+        QTest::newRow(qPrintable(casos[i].nombre)) << i;
+}
+
 }
 
 class PruebasTeclado : public QObject {
@@ -401,10 +410,7 @@ private slots:
     // the key.
     void botonesDeLasBarras_data()
     {
-        QTest::addColumn<int>("caso");
-        const QList<BotonDeBarra> lista = botonesDeBarras();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::newRow(qPrintable(lista[i].nombre)) << i;
+        filasPorCaso(botonesDeBarras());
     }
 
     void botonesDeLasBarras()
@@ -436,10 +442,7 @@ private slots:
     // shown has a key, and no key of the screen is given twice.
     void unaTeclaPorBoton_data()
     {
-        QTest::addColumn<int>("caso");
-        const QList<Estado> lista = estados();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::newRow(qPrintable(lista[i].nombre)) << i;
+        filasPorCaso(estados());
     }
 
     void unaTeclaPorBoton()
@@ -623,10 +626,7 @@ private slots:
     // it keeps doing so, and a screen without a main button presses nothing.
     void enterEnLosDialogos_data()
     {
-        QTest::addColumn<int>("caso");
-        const QList<Dialogo> lista = dialogos();
-        for (int i = 0; i < lista.size(); ++i)
-            QTest::newRow(qPrintable(lista[i].nombre)) << i;
+        filasPorCaso(dialogos());
     }
 
     void enterEnLosDialogos()
