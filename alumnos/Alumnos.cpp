@@ -60,7 +60,7 @@ BarraHerramientas* barra(QWidget* padre, const QString& nombre, const QList<QPai
     b->setOrientation(Qt::Vertical);
     int indice = 0;
     for (const auto& [leyenda, icono] : botones) {
-        b->agregar(leyenda, leyenda, Iconos::de(icono));
+        b->agregar(leyenda, leyenda, icono);
         b->boton(++indice)->setObjectName(leyenda);
     }
     return b;

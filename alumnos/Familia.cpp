@@ -170,6 +170,7 @@ void Familia::construir()
             accept();
     });
     connect(cancela, &QToolButton::clicked, this, [this] { done(QDialog::Rejected); });
+    fijarPrincipal(guarda);
     resize(760, 520);
 }
 

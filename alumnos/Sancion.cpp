@@ -168,6 +168,7 @@ QWidget* Sancion::construirEntrada()
     connect(anteriores, &QPushButton::clicked, this, conAviso(this, &Sancion::verAnteriores));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     connect(Aplicar, &QPushButton::clicked, this, &Sancion::aplicar);
+    fijarPrincipal(Aplicar);
     return entrada;
 }
 

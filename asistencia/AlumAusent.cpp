@@ -89,6 +89,9 @@ void AlumAusent::construir()
         else
             agregar();
     });
+    // Removing a late arrival has no "Agregar": its own button is the main one.
+    fijarPrincipal(Agregar);
+    fijarPrincipal(Command1);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(Cancelar);

@@ -33,7 +33,7 @@ BuscarCurso::BuscarCurso(int numeroParte, const QString& nombreParte, QWidget* p
     Ausente->setMinimumWidth(320);
     connect(Ausente, &QComboBox::activated, this, &BuscarCurso::elegido);
     Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
-    Agregar1->setDefault(true);
+    fijarPrincipal(Agregar1);
     auto* Cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
     connect(Agregar1, &QPushButton::clicked, this, &BuscarCurso::aceptar);
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);

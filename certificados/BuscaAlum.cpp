@@ -85,6 +85,7 @@ void BuscaAlum::construir()
     connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaAlum::buscar);
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar, &QPushButton::clicked, this, &BuscaAlum::agregar);
+    fijarPrincipal(Agregar);
     resize(480, 150);
 }
 

@@ -232,8 +232,7 @@ QWidget* Constancias::construirBotones()
                                     QStringLiteral("Imprimir"), Iconos::de(Iconos::Imprimir), &btonImprimir));
     fila->addWidget(botonConLeyenda(celda, QStringLiteral("btonCerrar"), QStringLiteral("lbelCerrar"),
                                     QStringLiteral("Cerrar"), Iconos::de(Iconos::Cerrar), &btonCerrar));
-    Controles::pulsarConEnter(btonImprimir);
-    Controles::pulsarConEnter(btonCerrar);
+    fijarPrincipal(btonImprimir);
     return celda;
 }
 

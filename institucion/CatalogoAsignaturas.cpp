@@ -40,9 +40,9 @@ CatalogoAsignaturas::CatalogoAsignaturas(QWidget* parent) : QWidget(parent)
 void CatalogoAsignaturas::construir()
 {
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
-    Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), Iconos::de(Iconos::Nuevo));
-    Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), Iconos::de(Iconos::Modificar));
-    Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), Iconos::de(Iconos::Eliminar));
+    Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), Iconos::Nuevo);
+    Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), Iconos::Modificar);
+    Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), Iconos::Eliminar);
     connect(Toolbar1, &BarraHerramientas::pulsado, this, &CatalogoAsignaturas::alPulsar);
 
     Frame4 = construirTira();

@@ -69,6 +69,7 @@ void ConfigFechas::construir()
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Cerrar"));
     connect(Command2, &QPushButton::clicked, this, &ConfigFechas::guardar);
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    fijarPrincipal(Command2);
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(Command2);

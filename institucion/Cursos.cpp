@@ -87,9 +87,9 @@ QWidget* Cursos::construirCursos()
     auto* marco = new QWidget(this);
     marco->setObjectName(QStringLiteral("Frame1"));
     Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), marco);
-    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Agregar Curso Nuevo"), Iconos::de(Iconos::Nuevo));
-    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar Curso"), Iconos::de(Iconos::Modificar));
-    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar Curso"), Iconos::de(Iconos::Eliminar));
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Agregar Curso Nuevo"), Iconos::Nuevo);
+    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar Curso"), Iconos::Modificar);
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar Curso"), Iconos::Eliminar);
     Toolbar2->separador();
     Toolbar2->agregar(QStringLiteral("Asignar Materias"), QStringLiteral("Asigna Materias al Curso"),
                       style()->standardIcon(QStyle::SP_FileDialogListView));

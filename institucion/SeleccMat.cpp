@@ -36,6 +36,7 @@ void SeleccMat::construir()
     connect(cancela, &QPushButton::clicked, this, &QWidget::close);
     connect(quitar, &QPushButton::clicked, this, &SeleccMat::quitarAsignacion);
     connect(agregar, &QPushButton::clicked, this, &SeleccMat::agregarMateria);
+    fijarPrincipal(agregar);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(cancela);

@@ -120,6 +120,7 @@ void BuscaDocente::construir()
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
+    fijarPrincipal(Agregar1);
 }
 
 void BuscaDocente::llenarLista()

@@ -72,14 +72,13 @@ void FrmDocentes::construir()
     auto* izquierda = new QVBoxLayout;
     Toolbar2 = new BarraHerramientas(QStringLiteral("Toolbar2"), this);
     Toolbar2->setOrientation(Qt::Vertical);
-    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo legajo"), Iconos::de(Iconos::Nuevo));
-    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar el legajo"),
-                      Iconos::de(Iconos::Modificar));
-    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar el legajo"), Iconos::de(Iconos::Eliminar));
+    Toolbar2->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo legajo"), Iconos::Nuevo);
+    Toolbar2->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar el legajo"), Iconos::Modificar);
+    Toolbar2->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar el legajo"), Iconos::Eliminar);
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), this);
     Toolbar1->setOrientation(Qt::Vertical);
-    Toolbar1->agregar(QStringLiteral("Guardar"), QStringLiteral("Guardar el legajo"), Iconos::de(Iconos::Guardar));
-    Toolbar1->agregar(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), Iconos::de(Iconos::Cancelar));
+    Toolbar1->agregar(QStringLiteral("Guardar"), QStringLiteral("Guardar el legajo"), Iconos::Guardar);
+    Toolbar1->agregar(QStringLiteral("Cancelar"), QStringLiteral("Cancelar"), Iconos::Cancelar);
     izquierda->addWidget(Toolbar2);
     izquierda->addSpacing(12);
     izquierda->addWidget(Toolbar1);

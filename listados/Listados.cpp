@@ -220,8 +220,7 @@ QWidget* Listados::construirBotones()
                                             1, Iconos::de(Iconos::Cerrar));
     celda->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     celda->findChild<QLabel*>(QStringLiteral("btonCerrarLeyenda"))->setObjectName(QStringLiteral("lbelCerrar"));
-    Controles::pulsarConEnter(btonImprimir);
-    Controles::pulsarConEnter(btonCerrar);
+    fijarPrincipal(btonImprimir);
     return celda;
 }
 

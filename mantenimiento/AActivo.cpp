@@ -42,6 +42,7 @@ void AActivo::construir()
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
     connect(Command1, &QPushButton::clicked, this, &AActivo::modificar);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    fijarPrincipal(Command1);
     Label2 = Controles::etiqueta(
         this, QStringLiteral("Label2"),
         QStringLiteral("Año Activo es el período anual donde se cargarán las notas, no siempre coincide con el "

@@ -8,11 +8,11 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -29,7 +29,6 @@
 #include <QStackedWidget>
 #include <QTime>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -43,6 +42,8 @@ const QString Titulo = QStringLiteral("Atención");
 const QString SinTitulo = QStringLiteral("");
 
 constexpr int RolId = Qt::UserRole;
+// The buttons of BarraAlarm.
+enum { Nueva = 1, Modifica, Elimina };
 // The clock shakes for this many picture ticks; the window closes past the last one.
 constexpr int TicksSacudida = 30;
 constexpr int UltimoTick = 200;
@@ -104,19 +105,11 @@ void Alarma::construir()
 {
     Frame2 = new QWidget(this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
-    BarraAlarm = new QToolBar(Frame2);
-    BarraAlarm->setObjectName(QStringLiteral("BarraAlarm"));
-    BarraAlarm->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    BarraAlarm->setIconSize(QSize(24, 24));
-    auto accion = [this](int i, const QString& texto, Iconos::Accion icono, void (Alarma::*alPulsar)()) {
-        QAction* a = BarraAlarm->addAction(Iconos::de(icono), texto);
-        connect(a, &QAction::triggered, this, alPulsar);
-        BarraAlarm->widgetForAction(a)->setObjectName(QStringLiteral("BarraAlarm(%1)").arg(i));
-        return a;
-    };
-    accionNueva = accion(1, QStringLiteral("Nueva"), Iconos::Nuevo, &Alarma::nueva);
-    accionModifica = accion(2, QStringLiteral("Modifica"), Iconos::Modificar, &Alarma::modifica);
-    accionElimina = accion(3, QStringLiteral("Elimina"), Iconos::Eliminar, &Alarma::elimina);
+    BarraAlarm = new BarraHerramientas(QStringLiteral("BarraAlarm"), Frame2);
+    BarraAlarm->agregar(QStringLiteral("Nueva"), QString(), Iconos::Nuevo);
+    BarraAlarm->agregar(QStringLiteral("Modifica"), QString(), Iconos::Modificar);
+    BarraAlarm->agregar(QStringLiteral("Elimina"), QString(), Iconos::Eliminar);
+    BarraAlarm->alPulsar(this, {[this] { nueva(); }, [this] { modifica(); }, [this] { elimina(); }});
     auto* barra = new QHBoxLayout(Frame2);
     barra->setContentsMargins(0, 0, 0, 0);
     barra->addWidget(BarraAlarm);
@@ -145,6 +138,9 @@ void Alarma::construir()
 
     cmdAceptar = Controles::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
     connect(cmdAceptar, &QPushButton::clicked, this, &Alarma::aceptar);
+    // The bell's panel takes Enter while it shows; the window's button otherwise.
+    fijarPrincipal(cmdAsignar);
+    fijarPrincipal(cmdAceptar);
 
     HoraActual = Controles::etiqueta(this, QStringLiteral("HoraActual"));
     HoraActual->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: bold;"));
@@ -324,8 +320,7 @@ void Alarma::CargarAlarmas()
 void Alarma::mostrarLista()
 {
     vista->setCurrentWidget(ListView1);
-    for (QAction* a : {accionNueva, accionModifica, accionElimina})
-        a->setEnabled(true);
+    BarraAlarm->habilitar({Nueva, Modifica, Elimina}, true);
 }
 
 Valores Alarma::valores() const
@@ -389,8 +384,7 @@ void Alarma::nueva()
     idEditado = libre;
     nueva_ = true;
     NumAlArm->setText(QString::number(idEditado));
-    accionElimina->setEnabled(false);
-    accionModifica->setEnabled(false);
+    BarraAlarm->habilitar({Elimina, Modifica}, false);
     mostrarPanel();
     alEditar_ = enPanel();
 }
@@ -450,8 +444,7 @@ void Alarma::modifica()
     editada_.cargar(rs, valores());
     MensAlarm->setFocus();
     mostrarPanel();
-    accionElimina->setEnabled(false);
-    accionNueva->setEnabled(false);
+    BarraAlarm->habilitar({Elimina, Nueva}, false);
     alEditar_ = enPanel();
 }
 

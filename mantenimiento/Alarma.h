@@ -7,7 +7,7 @@
 
 #include <QList>
 
-class QAction;
+class BarraHerramientas;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,7 +15,6 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
-class QToolBar;
 class QToolButton;
 class QTreeWidget;
 
@@ -85,10 +84,7 @@ private:
     bool AlternaReloj = false;
 
     QWidget* Frame2 = nullptr;
-    QToolBar* BarraAlarm = nullptr;
-    QAction* accionNueva = nullptr;
-    QAction* accionModifica = nullptr;
-    QAction* accionElimina = nullptr;
+    BarraHerramientas* BarraAlarm = nullptr;
     QStackedWidget* vista = nullptr;
     QTreeWidget* ListView1 = nullptr;
     QWidget* Frame1 = nullptr;

@@ -114,6 +114,7 @@ void Conexion::construir()
     raiz->addLayout(botones);
     connect(conectar, &QPushButton::clicked, this, &Conexion::conectar);
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    fijarPrincipal(conectar);
 }
 
 void Conexion::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
-#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -103,23 +103,22 @@ void Usuarios::construir()
     Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* panel = new QHBoxLayout(Picture1);
     panel->setContentsMargins(0, 0, 0, 0);
-    Toolbar1 = new QToolBar(Picture1);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), Picture1);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     panel->addWidget(Toolbar1);
     const struct {
         const char* nombre;
         const char* texto;
-        Iconos::Accion icono;
-        void (Usuarios::*accion)();
-    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo, &Usuarios::nuevo},
-                   {"Modifica", "Modifica", Iconos::Modificar, &Usuarios::modifica},
-                   {"Elimina", "Elimina", Iconos::Eliminar, &Usuarios::elimina}};
+        Iconos::Accion accion;
+    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo},
+                   {"Modifica", "Modifica", Iconos::Modificar},
+                   {"Elimina", "Elimina", Iconos::Eliminar}};
+    int indice = 0;
     for (const auto& b : botones) {
-        QAction* accion = Toolbar1->addAction(Iconos::de(b.icono), QString::fromLatin1(b.texto));
-        Toolbar1->widgetForAction(accion)->setObjectName(QString::fromLatin1(b.nombre));
-        connect(accion, &QAction::triggered, this, b.accion);
+        Toolbar1->agregar(QString::fromLatin1(b.texto), QString(), b.accion);
+        Toolbar1->boton(++indice)->setObjectName(QString::fromLatin1(b.nombre));
     }
+    Toolbar1->alPulsar(this, {[this] { nuevo(); }, [this] { modifica(); }, [this] { elimina(); }});
     raiz->addWidget(Picture1);
 
     ListaUser = new QTreeWidget(this);

@@ -3,10 +3,10 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/pantallas/RegistroCargado.h"
 
+class BarraHerramientas;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -51,7 +51,7 @@ private:
     QLabel* SkinLabel4 = nullptr;
     QTreeWidget* ListaUser = nullptr;
     QWidget* Picture1 = nullptr;
-    QToolBar* Toolbar1 = nullptr;
+    BarraHerramientas* Toolbar1 = nullptr;
     QPushButton* BPerfil = nullptr;
     QPushButton* Aceptar = nullptr;
     QPushButton* Salir = nullptr;

@@ -65,6 +65,7 @@ VerificaTabla::VerificaTabla(QWidget* parent)
     QPushButton* aceptar = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Aceptar"));
     raiz->addWidget(aceptar, 0, Qt::AlignHCenter);
     connect(aceptar, &QPushButton::clicked, this, &QWidget::close);
+    fijarPrincipal(aceptar);
     ajustarAlContenido();
 }
 

@@ -5,6 +5,34 @@
 #include <QAction>
 #include <QToolButton>
 
+namespace {
+
+// The key of an action's button, on every bar.
+QKeySequence teclaDe(Iconos::Accion accion)
+{
+    switch (accion) {
+    case Iconos::Nuevo:
+        return QKeySequence::New;
+    case Iconos::Guardar:
+        return QKeySequence::Save;
+    case Iconos::Imprimir:
+        return QKeySequence::Print;
+    case Iconos::Cerrar:
+        return QKeySequence::Close;
+    // Ctrl+E ends the line in a box, Delete deletes in it, and Esc closes
+    // the screen, asking first about what was typed.
+    case Iconos::Modificar:
+        return Qt::CTRL | Qt::Key_M;
+    case Iconos::Eliminar:
+        return Qt::CTRL | Qt::SHIFT | Qt::Key_Delete;
+    case Iconos::Cancelar:
+        return Qt::SHIFT | Qt::Key_Escape;
+    }
+    return {};
+}
+
+}
+
 BarraHerramientas::BarraHerramientas(const QString& nombre, QWidget* parent) : QToolBar(parent)
 {
     setObjectName(nombre);
@@ -14,11 +42,28 @@ BarraHerramientas::BarraHerramientas(const QString& nombre, QWidget* parent) : Q
     setFloatable(false);
 }
 
+void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, Iconos::Accion accion)
+{
+    agregar(leyenda, ayuda, Iconos::de(accion), teclaDe(accion));
+}
+
 void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono)
+{
+    const int lugar = int(botones_.size()) + 1;
+    agregar(leyenda, ayuda, icono, lugar <= 9 ? QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lugar)) : QKeySequence());
+}
+
+void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono,
+                                const QKeySequence& tecla)
 {
     const int indice = siguiente_++;
     QAction* accion = addAction(icono, leyenda);
-    accion->setToolTip(ayuda);
+    accion->setShortcut(tecla);
+    // A key held down saves or deletes once.
+    accion->setAutoRepeat(false);
+    const QString texto = ayuda.isEmpty() ? leyenda.trimmed() : ayuda;
+    accion->setToolTip(tecla.isEmpty() ? texto
+                                       : QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
     auto* b = qobject_cast<QToolButton*>(widgetForAction(accion));
     b->setObjectName(QStringLiteral("%1(%2)").arg(objectName()).arg(indice));
     botones_.insert(indice, b);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "common/pantallas/Iconos.h"
+
 #include <QHash>
+#include <QIcon>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
-#include <QIcon>
 #include <QToolBar>
 
 #include <functional>
@@ -14,12 +17,20 @@ class QToolButton;
 // separators included, as the screens' handlers number them. Each button is
 // named after the bar and its index, "Toolbar2(1)", and a click reports its
 // index through pulsado().
+//
+// Every button has a key, pressed from any control of its window while the
+// button is shown and enabled, and named in its tool tip: one key per action
+// on every bar, the desktop's own where it has one that no box, list or grid
+// of the screens takes for itself; the other buttons, Ctrl with their place
+// on the bar.
 class BarraHerramientas : public QToolBar {
     Q_OBJECT
 public:
     explicit BarraHerramientas(const QString& nombre, QWidget* parent = nullptr);
 
     // The next index: a button with its caption under its picture, or a separator.
+    // A button of one of the actions every screen offers takes that action's picture and key.
+    void agregar(const QString& leyenda, const QString& ayuda, Iconos::Accion accion);
     void agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono);
     void separador();
 
@@ -33,6 +44,8 @@ signals:
     void pulsado(int indice);
 
 private:
+    void agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono, const QKeySequence& tecla);
+
     int siguiente_ = 1;
     QHash<int, QToolButton*> botones_;
 };

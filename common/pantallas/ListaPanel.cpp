@@ -28,6 +28,7 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     guardar_ = Controles::boton(panel_, nombres.guardar, QStringLiteral("Agregar"));
     connect(cancelar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::cancelar));
     connect(guardar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::guardar));
+    fijarPrincipal(guardar_);
 
     columna_ = new QWidget(this);
     nueva_ = Controles::boton(columna_, nombres.nueva.nombre, nombres.nueva.leyenda);

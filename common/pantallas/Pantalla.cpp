@@ -6,13 +6,17 @@
 #include "common/pantallas/MsgBox.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -59,6 +63,49 @@ bool& sinEspera()
     static bool valor = false;
     return valor;
 }
+
+// The buttons Enter presses where they have the focus; a box to tick takes
+// Space alone.
+bool esBotonDePulsar(const QWidget* w)
+{
+    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
+}
+
+// A box typed into with a list: Enter there picks the entry typed.
+bool eligeConEnter(const QWidget* w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto* combo = qobject_cast<const QComboBox*>(w))
+            return combo->isEditable();
+    }
+    return false;
+}
+
+bool esEnter(const QKeyEvent* evento)
+{
+    return (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
+        && !(evento->modifiers() & ~Qt::KeypadModifier);
+}
+
+// Draws a main push button as the default whenever it is the one shown.
+class DibujoPredeterminado : public QObject {
+public:
+    DibujoPredeterminado(QPushButton* boton, std::function<bool()> esElPrincipal)
+        : QObject(boton), esElPrincipal_(std::move(esElPrincipal))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && esElPrincipal_())
+            static_cast<QPushButton*>(objeto)->setDefault(true);
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<bool()> esElPrincipal_;
+};
 
 }
 
@@ -111,6 +158,63 @@ void Pantalla::reject()
             return;
     }
     QDialog::reject();
+}
+
+void Pantalla::fijarPrincipal(QAbstractButton* boton)
+{
+    principales_ << boton;
+    if (auto* pulsador = qobject_cast<QPushButton*>(boton)) {
+        const auto esElPrincipal = [this, pulsador] { return principalVisible() == pulsador; };
+        pulsador->installEventFilter(new DibujoPredeterminado(pulsador, esElPrincipal));
+        if (esElPrincipal())
+            pulsador->setDefault(true);
+    }
+}
+
+QAbstractButton* Pantalla::principalVisible() const
+{
+    for (const QPointer<QAbstractButton>& b : principales_) {
+        if (b && b->isVisible())
+            return b;
+    }
+    return nullptr;
+}
+
+QAbstractButton* Pantalla::botonDeEnter() const
+{
+    QWidget* foco = focusWidget();
+    if (esBotonDePulsar(foco))
+        return static_cast<QAbstractButton*>(foco);
+    if (eligeConEnter(foco))
+        return nullptr;
+    QAbstractButton* principal = principalVisible();
+    return principal && principal->isEnabled() ? principal : nullptr;
+}
+
+void Pantalla::keyPressEvent(QKeyEvent* evento)
+{
+    // The key reaches the window when the control with the focus left it.
+    if (!principales_.isEmpty() && esEnter(evento)) {
+        if (QAbstractButton* b = botonDeEnter())
+            b->click();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
+void Pantalla::showEvent(QShowEvent* evento)
+{
+    QDialog::showEvent(evento);
+    QAbstractButton* principal = principalVisible();
+    if (!principal || !principal->isEnabled() || focusWidget())
+        return;
+    // Where the toolkit will put the focus: the first control Tab reaches.
+    QWidget* primero = nextInFocusChain();
+    while (primero != this
+           && !(primero->isVisible() && primero->isEnabled() && (primero->focusPolicy() & Qt::TabFocus)))
+        primero = primero->nextInFocusChain();
+    if (primero != principal && esBotonDePulsar(primero))
+        principal->setFocus();
 }
 
 void Pantalla::ajustarAlContenido()

@@ -10,7 +10,10 @@
 #include <functional>
 #include <utility>
 
+class QAbstractButton;
 class QCloseEvent;
+class QKeyEvent;
+class QShowEvent;
 
 // Base of every screen: named as the screen, destroyed when closed.
 class Pantalla : public QDialog {
@@ -41,10 +44,25 @@ protected:
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();
+    // The button Enter presses, drawn as the default: Enter in any control
+    // that does not answer the key itself presses it, but in an editable
+    // combo, where it picks the entry typed, and on another button, which
+    // Enter presses as Space does. A screen that would open with the focus
+    // on another button opens with it on this one. A screen whose panels lie
+    // one over another names each panel's own: Enter presses the one shown,
+    // and nothing while it is disabled.
+    void fijarPrincipal(QAbstractButton* boton);
+    void keyPressEvent(QKeyEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    // The button Enter presses from where the focus is; null for none.
+    QAbstractButton* botonDeEnter() const;
+    QAbstractButton* principalVisible() const;
+
     bool cerrada_ = false;
     bool sinPregunta_ = false;
+    QList<QPointer<QAbstractButton>> principales_;
 };
 
 namespace Pantallas {

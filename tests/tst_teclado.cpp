@@ -1,0 +1,679 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+#include "support/Ventanas.h"
+
+#include "alumnos/ClavesAlumno.h"
+#include "alumnos/Familia.h"
+#include "alumnos/Sancion.h"
+#include "asistencia/AlumAusent.h"
+#include "asistencia/BuscarCurso.h"
+#include "certificados/BuscaAlum.h"
+#include "common/Module1.h"
+#include "common/frmReporte.h"
+#include "common/pantallas/Pantalla.h"
+#include "institucion/ConfigFechas.h"
+#include "institucion/Resol.h"
+#include "institucion/SeleccMat.h"
+#include "legajosdocentes/BuscaDocente.h"
+#include "mantenimiento/Alarma.h"
+#include "notas/BusarAl.h"
+#include "shell/Configuracion.h"
+#include "shell/Legajos.h"
+#include "shell/PantallaProgreso.h"
+#include "shell/Procesando.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <functional>
+#include <memory>
+
+// The screens by keyboard alone: every toolbar button has a key, pressed from
+// the control the user is in, and every dialog's main button takes Enter.
+namespace {
+
+const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
+const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
+const QDate Lunes(2024, 3, 4);
+
+// One course with its subject slots, Lengua and Historia in the first two; a
+// student and her family; a teacher, a section, an authority.
+void escuela()
+{
+    Module1::AnioActivoSistema = 2024;
+    const qint64 curso =
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
+                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
+    const QStringList materias{QStringLiteral("Lengua"), QStringLiteral("Historia")};
+    for (int orden = 1; orden <= 16; ++orden) {
+        const QString materia = materias.value(orden - 1);
+        const QVariant id = materia.isEmpty()
+            ? QVariant()
+            : QVariant(QString::number(agregarFila(QStringLiteral("materias"), {"materia"}, {materia})));
+        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "idmateria"},
+                    {"1AS", curso, orden, materia, id});
+    }
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
+                 "nomcomp"},
+                {7, 1, 701, "BRAVO", "Ana", "Femenino", "1AS", "Primero A", true,
+                 ClavesAlumno::nomcomp(QStringLiteral("BRAVO"), QStringLiteral("Ana"), QStringLiteral("1AS"))});
+    agregarFila(QStringLiteral("familia"), {"familia"}, {7});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                {5, "LÓPEZ", "Juan", LopezJuan});
+    agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
+    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
+                {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
+}
+
+// A registered screen as the menus open it, in front and taking keys.
+QWidget* abrir(const QString& nombre)
+{
+    QPointer<Pantalla> w = Pantallas::crear(nombre);
+    Pantallas::mostrarModal(w);
+    activar(w);
+    return w;
+}
+
+// A dialog its opener builds, shown as its opener shows it.
+QWidget* mostrar(Pantalla* dialogo)
+{
+    Pantallas::mostrarModal(dialogo);
+    activar(dialogo);
+    return dialogo;
+}
+
+// Into the control as a user gets there: a click into a box or a list, Tab
+// to a button or to a combo that only drops its list (a click would press
+// the one or open the other).
+void llegarA(QWidget* w)
+{
+    auto* combo = qobject_cast<QComboBox*>(w);
+    if (qobject_cast<QAbstractButton*>(w) || (combo && !combo->isEditable()))
+        tabularHasta(w);
+    else
+        enfocar(w);
+}
+
+QKeyCombination combinacion(const QKeySequence& tecla)
+{
+    return tecla[0];
+}
+
+void pulsar(const QKeySequence& tecla)
+{
+    ::pulsar(combinacion(tecla).key(), combinacion(tecla).keyboardModifiers());
+}
+
+// The toolbar buttons the window shows.
+QList<QToolButton*> botonesDeBarra(QWidget* w)
+{
+    QList<QToolButton*> botones;
+    for (QToolBar* barra : w->findChildren<QToolBar*>()) {
+        if (!barra->isVisible())
+            continue;
+        for (QAction* a : barra->actions()) {
+            auto* b = qobject_cast<QToolButton*>(barra->widgetForAction(a));
+            if (b && b->isVisible())
+                botones << b;
+        }
+    }
+    return botones;
+}
+
+// Every key of the window that a press from any of its controls can reach:
+// its actions shown and its shortcuts, by whom they belong to.
+QList<QPair<QKeySequence, QString>> teclasDe(QWidget* w)
+{
+    QList<QPair<QKeySequence, QString>> teclas;
+    for (QAction* a : w->findChildren<QAction*>()) {
+        bool vista = false;
+        for (QObject* o : a->associatedObjects()) {
+            auto* widget = qobject_cast<QWidget*>(o);
+            vista = vista || (widget && widget->isVisible() && !qobject_cast<QToolBar*>(widget));
+        }
+        if (!vista)
+            continue;
+        for (const QKeySequence& k : a->shortcuts())
+            teclas << qMakePair(k, a->text());
+    }
+    for (QShortcut* s : w->findChildren<QShortcut*>()) {
+        if (s->isEnabled())
+            teclas << qMakePair(s->key(), s->objectName());
+    }
+    return teclas;
+}
+
+// The screens with toolbars, each in the states its buttons are used in.
+struct Estado {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+};
+
+QWidget* alumnoCargado()
+{
+    QWidget* w = abrir(QStringLiteral("Alumnos"));
+    escribir(w, QStringLiteral("ComboAlumnos"), BravoAna);
+    ::pulsar(Qt::Key_Return);
+    return w;
+}
+
+QWidget* docenteCargado()
+{
+    QWidget* w = abrir(QStringLiteral("FrmDocentes"));
+    escribir(w, QStringLiteral("ComboDocentes"), LopezJuan);
+    ::pulsar(Qt::Key_Return);
+    return w;
+}
+
+QWidget* conClic(QWidget* w, const QString& boton)
+{
+    clic(w, boton);
+    return w;
+}
+
+QWidget* enPestania(QWidget* w, int pestania)
+{
+    QTabBar* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
+    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(pestania).center());
+    return w;
+}
+
+QList<Estado> estados()
+{
+    return {
+        {"Alumnos, navegando", [] { return alumnoCargado(); }},
+        {"Alumnos, editando", [] { return conClic(abrir(QStringLiteral("Alumnos")), QStringLiteral("Nuevo")); }},
+        {"FrmDocentes, navegando", [] { return docenteCargado(); }},
+        {"FrmDocentes, editando", [] { return conClic(docenteCargado(), QStringLiteral("Toolbar2(2)")); }},
+        {"Cursos", [] { return abrir(QStringLiteral("Cursos")); }},
+        {"Cursos, Asignaturas", [] { return enPestania(abrir(QStringLiteral("Cursos")), 1); }},
+        {"Certificado", [] { return abrir(QStringLiteral("Certificado")); }},
+        {"OtrosForm", [] { return abrir(QStringLiteral("OtrosForm")); }},
+        {"Asistencia", [] { return abrir(QStringLiteral("Asistencia")); }},
+        {"Notas", [] { return abrir(QStringLiteral("Notas")); }},
+        {"Usuarios", [] { return abrir(QStringLiteral("Usuarios")); }},
+        {"Alarma", [] { return abrir(QStringLiteral("Alarma")); }},
+    };
+}
+
+// One toolbar button: the screen in a state where it is enabled, the control
+// the user goes into (none: he stays where that state left him), the key.
+struct BotonDeBarra {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    QString boton;
+    QString foco;
+    QKeySequence tecla;
+};
+
+// The desktop's own keys are known once the application runs.
+QKeySequence Nuevo()
+{
+    return QKeySequence::New;
+}
+
+QKeySequence Guardar()
+{
+    return QKeySequence::Save;
+}
+
+const QKeySequence Modificar(Qt::CTRL | Qt::Key_M);
+const QKeySequence Eliminar(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
+const QKeySequence Cancelar(Qt::SHIFT | Qt::Key_Escape);
+
+QKeySequence ctrl(int lugar)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lugar));
+}
+
+QList<BotonDeBarra> botonesDeBarras()
+{
+    const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
+    // A name half typed: the chooser shows its list.
+    const auto medioNombre = [] {
+        QWidget* w = abrir(QStringLiteral("Alumnos"));
+        escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("BRA"));
+        return w;
+    };
+    const auto editandoAlumno = [] { return conClic(abrir(QStringLiteral("Alumnos")), QStringLiteral("Nuevo")); };
+    const auto editandoDocente = [] { return conClic(docenteCargado(), QStringLiteral("Toolbar2(2)")); };
+    const auto asignaturas = [] { return enPestania(abrir(QStringLiteral("Cursos")), 1); };
+    const auto certificado = [] {
+        return conClic(abrir(QStringLiteral("Certificado")), QStringLiteral("Toolbar1(1)"));
+    };
+    QList<BotonDeBarra> lista{
+        {"Alumnos, Nuevo", pantalla("Alumnos"), "Nuevo", "ComboAlumnos", Nuevo()},
+        {"Alumnos, Nuevo con la lista del elegidor abierta", medioNombre, "Nuevo", "", Nuevo()},
+        {"Alumnos, Modificar", alumnoCargado, "Modificar", "ComboAlumnos", Modificar},
+        {"Alumnos, Eliminar", alumnoCargado, "Eliminar", "ComboAlumnos", Eliminar},
+        {"Alumnos, Guardar", editandoAlumno, "Guardar", "Apellido", Guardar()},
+        {"Alumnos, Cancelar", editandoAlumno, "Cancelar", "Apellido", Cancelar},
+        {"FrmDocentes, Nuevo", pantalla("FrmDocentes"), "Toolbar2(1)", "ComboDocentes", Nuevo()},
+        {"FrmDocentes, Modificar", docenteCargado, "Toolbar2(2)", "ComboDocentes", Modificar},
+        {"FrmDocentes, Eliminar", docenteCargado, "Toolbar2(3)", "ComboDocentes", Eliminar},
+        {"FrmDocentes, Guardar", editandoDocente, "Toolbar1(1)", "Apellido", Guardar()},
+        {"FrmDocentes, Cancelar", editandoDocente, "Toolbar1(2)", "Apellido", Cancelar},
+        {"Cursos, Nuevo", pantalla("Cursos"), "Toolbar2(1)", "ListCursos", Nuevo()},
+        {"Cursos, Modificar", pantalla("Cursos"), "Toolbar2(2)", "ListCursos", Modificar},
+        {"Cursos, Eliminar", pantalla("Cursos"), "Toolbar2(3)", "ListCursos", Eliminar},
+        {"Cursos, Asignar Materias", pantalla("Cursos"), "Toolbar2(5)", "ListCursos", ctrl(4)},
+        {"Cursos, Correlatividades", pantalla("Cursos"), "Toolbar2(7)", "ListCursos", ctrl(5)},
+        {"Asignaturas, Nuevo", asignaturas, "Toolbar1(1)", "ListAsignat", Nuevo()},
+        {"Asignaturas, Modificar", asignaturas, "Toolbar1(2)", "ListAsignat", Modificar},
+        {"Asignaturas, Eliminar", asignaturas, "Toolbar1(3)", "ListAsignat", Eliminar},
+        {"Usuarios, Nuevo", pantalla("Usuarios"), "Nuevo", "ListaUser", Nuevo()},
+        {"Usuarios, Modifica", pantalla("Usuarios"), "Modifica", "ListaUser", Modificar},
+        {"Usuarios, Elimina", pantalla("Usuarios"), "Elimina", "ListaUser", Eliminar},
+        {"Alarma, Nueva", pantalla("Alarma"), "BarraAlarm(1)", "ListView1", Nuevo()},
+        {"Alarma, Modifica", pantalla("Alarma"), "BarraAlarm(2)", "ListView1", Modificar},
+        {"Alarma, Elimina", pantalla("Alarma"), "BarraAlarm(3)", "ListView1", Eliminar},
+    };
+    for (int i = 1; i <= 3; ++i)
+        lista << BotonDeBarra{QStringLiteral("Certificado, %1").arg(i), certificado,
+                              QStringLiteral("Toolbar1(%1)").arg(i), "Combo1", ctrl(i)};
+    for (int i = 1; i <= 7; ++i)
+        lista << BotonDeBarra{QStringLiteral("OtrosForm, %1").arg(i), pantalla("OtrosForm"),
+                              QStringLiteral("Toolbar1(%1)").arg(i), "CursoEscolar", ctrl(i)};
+    for (int i = 1; i <= 4; ++i)
+        lista << BotonDeBarra{QStringLiteral("Asistencia, %1").arg(i), pantalla("Asistencia"),
+                              QStringLiteral("MenuAsistencia(%1)").arg(i), "FechaParte", ctrl(i)};
+    for (int i = 1; i <= 4; ++i)
+        lista << BotonDeBarra{QStringLiteral("Notas, %1").arg(i), pantalla("Notas"),
+                              QStringLiteral("MenuNotas(%1)").arg(2 * i - 1), "Combo1", ctrl(i)};
+    return lista;
+}
+
+// One dialog: how its opener shows it, the control the user is in when he
+// presses Enter (none: where the dialog put the focus) and the button Enter
+// presses there (none: no button).
+struct Dialogo {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    QString foco;
+    QString pulsado;
+};
+
+qint64 idDe(const QString& consulta)
+{
+    return filasConsulta(consulta, {}, {"id"}).value(0).value(0).toLongLong();
+}
+
+AlumAusent* ausencia(int modo)
+{
+    return new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, modo, nullptr);
+}
+
+QList<Dialogo> dialogos()
+{
+    const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
+    const auto seccionNueva = [] { return conClic(abrir(QStringLiteral("Institucion")), QStringLiteral("BtonNuevaSecc")); };
+    const auto autoridadNueva = [] {
+        return conClic(abrir(QStringLiteral("Autoridades")), QStringLiteral("BtonNuevaSecc"));
+    };
+    // Once the run is over and told.
+    const auto verificada = [] {
+        auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
+        auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
+        const bool terminada =
+            QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); });
+        return terminada ? static_cast<QWidget*>(w) : nullptr;
+    };
+    const auto alarmaNueva = [] { return conClic(abrir(QStringLiteral("Alarma")), QStringLiteral("BarraAlarm(1)")); };
+    return {
+        // The ones with a main button, from their first control or as they open.
+        {"VerificaTabla", verificada, "", "Command1"},
+        {"AActivo", pantalla("AActivo"), "Text1", "Command1"},
+        {"Conexion", pantalla("Conexion"), "Dir1", "Command2"},
+        {"Constancias", pantalla("Constancias"), "TextPresent", "btonImprimir"},
+        {"Listados, tipo elegido", pantalla("Listados"), "Combo1", "btonImprimir"},
+        {"Institucion, sección nueva", seccionNueva, "TextCodSecc", "BtonAgrega"},
+        {"Autoridades, autoridad nueva", autoridadNueva, "TextNomSecc", "BtonAgregar"},
+        {"Alarma, lista", pantalla("Alarma"), "ListView1", "cmdAceptar"},
+        {"Alarma, nueva", alarmaNueva, "MensAlarm", "cmdAsignar"},
+        {"Alarma, sonando", [] { return mostrar(Pantallas::nueva<Alarma>(Alarma::Timbre, 0)); }, "", "cmdAceptar"},
+        {"Familia", [] { return mostrar(new Familia(701)); }, "", "guarda"},
+        {"Sancion", [] { return mostrar(new Sancion(701)); }, "Text4", "Aplicar"},
+        {"ConfigFechas", [] { return mostrar(new ConfigFechas(idDe(QStringLiteral("select id from secciones")))); },
+         "", "Command2"},
+        {"SeleccMat", [] { return mostrar(new SeleccMat); }, "ListBusca", "Command1"},
+        {"AlumAusent, ausente", [] { return mostrar(ausencia(1)); }, "", ""},
+        {"AlumAusent, a tarde", [] { return mostrar(ausencia(2)); }, "", "Agregar"},
+        {"AlumAusent, tarde", [] { return mostrar(ausencia(3)); }, "", ""},
+        {"AlumAusent, sin tarde", [] { return mostrar(ausencia(4)); }, "", "Command1"},
+        {"BuscarCurso", [] { return mostrar(new BuscarCurso(1, QStringLiteral("Parte 1"))); }, "Ausente", "Agregar1"},
+        {"BusarAl", [] { return mostrar(new BusarAl(QStringLiteral("1AS"))); }, "", ""},
+        {"BuscaAlum", [] { return mostrar(new BuscaAlum); }, "", ""},
+        {"BuscaDocente", [] { return mostrar(new BuscaDocente); }, "Monto1", "Agregar1"},
+        // Enter keeps what it does in a control that answers it: the chooser
+        // looks the name up, the multi-line box breaks the line, an editable
+        // combo picks the entry typed, another button is pressed itself.
+        {"BuscaAlum, otro botón", [] { return mostrar(new BuscaAlum); }, "Cancelar", "Cancelar"},
+        {"Constancias, texto de varias líneas", pantalla("Constancias"), "TextDescr1", ""},
+        {"Listados, tipo tecleado", pantalla("Listados"), "TipodeListados", ""},
+        {"Sancion, anteriores", [] { return mostrar(new Sancion(701)); }, "Command3", "Command3"},
+        // Screens of many actions and no main one: Enter presses nothing.
+        {"Alumnos", pantalla("Alumnos"), "", ""},
+        {"FrmDocentes", pantalla("FrmDocentes"), "", ""},
+        {"Cursos", pantalla("Cursos"), "", ""},
+        {"Certificado", pantalla("Certificado"), "", ""},
+        {"OtrosForm", pantalla("OtrosForm"), "CursoEscolar", ""},
+        {"Asistencia", pantalla("Asistencia"), "Presentes", ""},
+        {"Notas", pantalla("Notas"), "", ""},
+        {"Institucion", pantalla("Institucion"), "TextNomInstit", ""},
+        {"Autoridades", pantalla("Autoridades"), "ListAutorid", ""},
+        {"Backup", pantalla("Backup"), "", ""},
+        {"NuevoCiclo", pantalla("NuevoCiclo"), "", ""},
+        {"ConfigAsist", pantalla("ConfigAsist"), "ListAsis", ""},
+        {"FrmFirmas", pantalla("FrmFirmas"), "Text1", ""},
+        {"Docentes", pantalla("Docentes"), "", ""},
+        {"Configuracion", [] { return mostrar(new Configuracion); }, "", ""},
+        {"Legajos", [] { return mostrar(new Legajos); }, "", ""},
+        {"Resol", [] { return mostrar(new Resol(QStringLiteral("Secundaria"))); }, "", ""},
+        {"Procesando", [] { return mostrar(new Procesando); }, "", ""},
+        {"frmReporte", [] { return mostrar(new frmReporte(QStringLiteral("Amonest"))); }, "", ""},
+        // Its boxes take Enter one after the other up to "Aceptar".
+        {"Usuarios", pantalla("Usuarios"), "ListaUser", ""},
+    };
+}
+
+// A row per case of the table, named as the case, carrying its place.
+template <typename Caso>
+void filasPorCaso(const QList<Caso>& casos)
+{
+    QTest::addColumn<int>("caso");
+    for (int i = 0; i < casos.size(); ++i)
+        QTest::newRow(qPrintable(casos[i].nombre)) << i;
+}
+
+}
+
+class PruebasTeclado : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    // Every toolbar button's key, pressed with the focus in a control of its
+    // screen, does what a click does; its tool tip keeps its text and names
+    // the key.
+    void botonesDeLasBarras_data()
+    {
+        filasPorCaso(botonesDeBarras());
+    }
+
+    void botonesDeLasBarras()
+    {
+        QFETCH(int, caso);
+        const BotonDeBarra b = botonesDeBarras().at(caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = b.abrir();
+        QVERIFY(w);
+        auto* boton = control<QToolButton>(w, b.boton);
+        QVERIFY2(boton->isVisible() && boton->isEnabled(), "el botón no se puede pulsar en ese estado");
+        const QString leyenda = boton->text().trimmed();
+        QVERIFY2(boton->toolTip().endsWith(QStringLiteral(" (%1)").arg(b.tecla.toString(QKeySequence::NativeText))),
+                 qPrintable(boton->toolTip()));
+        QVERIFY2(!boton->toolTip().startsWith(QLatin1Char('(')), qPrintable(boton->toolTip()));
+        if (!b.foco.isEmpty())
+            llegarA(control(w, b.foco));
+        QSignalSpy pulsado(boton->defaultAction(), &QAction::triggered);
+        app.mensajes.clear();
+        pulsar(b.tecla);
+        QCOMPARE(pulsado.count(), 1);
+        QCOMPARE(boton->text().trimmed(), leyenda);
+        if (w)
+            w->close();
+    }
+
+    // On every screen with toolbars, in each of its states, every button
+    // shown has a key, and no key of the screen is given twice.
+    void unaTeclaPorBoton_data()
+    {
+        filasPorCaso(estados());
+    }
+
+    void unaTeclaPorBoton()
+    {
+        QFETCH(int, caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = estados().at(caso).abrir();
+        QVERIFY(w);
+        const QList<QToolButton*> botones = botonesDeBarra(w);
+        QVERIFY(!botones.isEmpty());
+        for (QToolButton* b : botones)
+            QVERIFY2(!b->defaultAction()->shortcut().isEmpty(), qPrintable(b->objectName()));
+        // Esc closes the window, asking first; Enter belongs to its controls.
+        QHash<QKeySequence, QString> duenio{{QKeySequence(Qt::Key_Escape), QStringLiteral("el cierre")},
+                                            {QKeySequence(Qt::Key_Return), QStringLiteral("los controles")},
+                                            {QKeySequence(Qt::Key_Enter), QStringLiteral("los controles")}};
+        for (const auto& [tecla, quien] : teclasDe(w)) {
+            QVERIFY2(!duenio.contains(tecla), qPrintable(QStringLiteral("%1: %2 y %3")
+                                                             .arg(tecla.toString(), duenio.value(tecla), quien)));
+            duenio.insert(tecla, quien);
+        }
+        w->close();
+    }
+
+    // A button disabled or out of sight takes no key: the key goes where it
+    // always went.
+    void sinBotonNoHayTecla()
+    {
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = abrir(QStringLiteral("Alumnos"));
+        enfocar(control(w, QStringLiteral("ComboAlumnos")));
+        QSignalSpy guardado(control<QToolButton>(w, QStringLiteral("Guardar"))->defaultAction(), &QAction::triggered);
+        QSignalSpy cancelado(control<QToolButton>(w, QStringLiteral("Cancelar"))->defaultAction(), &QAction::triggered);
+        pulsar(Guardar());
+        pulsar(Cancelar);
+        QCOMPARE(guardado.count(), 0);
+        QCOMPARE(cancelado.count(), 0);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(app.textosMensajes(), QStringList());
+        w->close();
+
+        // The courses' tab shown: its own "Nuevo" takes the key, never the
+        // subjects' one behind.
+        w = abrir(QStringLiteral("Cursos"));
+        enfocar(control(w, QStringLiteral("ListCursos")));
+        QSignalSpy curso(control<QToolButton>(w, QStringLiteral("Toolbar2(1)"))->defaultAction(), &QAction::triggered);
+        QSignalSpy asignatura(control<QToolButton>(w, QStringLiteral("Toolbar1(1)"))->defaultAction(),
+                              &QAction::triggered);
+        pulsar(Nuevo());
+        QCOMPARE(curso.count(), 1);
+        QCOMPARE(asignatura.count(), 0);
+    }
+
+    // With the toolbars' keys in place, the boxes edit as they always did.
+    void cajasEditanComoSiempre_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QList<QKeyCombination>>("teclas");
+        QTest::addColumn<QString>("texto");
+        using K = QList<QKeyCombination>;
+        const K inicio{QKeyCombination(Qt::Key_Home)};
+        QTest::newRow("Supr") << "Apellido" << (inicio + K{QKeyCombination(Qt::Key_Delete)}) << "ÉREZ";
+        QTest::newRow("Retroceso") << "Apellido" << K{QKeyCombination(Qt::Key_Backspace)} << "PÉRE";
+        QTest::newRow("Ctrl+A y Supr") << "Apellido" << K{Qt::CTRL | Qt::Key_A, QKeyCombination(Qt::Key_Delete)} << "";
+        QTest::newRow("Ctrl+C y Ctrl+V") << "Apellido"
+                                         << K{Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C,
+                                              QKeyCombination(Qt::Key_End), Qt::CTRL | Qt::Key_V}
+                                         << "PÉREZPÉREZ";
+        QTest::newRow("Ctrl+X") << "Apellido" << K{Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_X} << "";
+        QTest::newRow("Ctrl+Z") << "Apellido" << K{QKeyCombination(Qt::Key_Backspace), Qt::CTRL | Qt::Key_Z}
+                                << "PÉREZ";
+        QTest::newRow("Ctrl+Mayús+Z") << "Apellido"
+                                      << K{QKeyCombination(Qt::Key_Backspace), Qt::CTRL | Qt::Key_Z,
+                                           Qt::CTRL | Qt::SHIFT | Qt::Key_Z}
+                                      << "PÉRE";
+        QTest::newRow("flechas") << "Apellido"
+                                 << (inicio + K{QKeyCombination(Qt::Key_Right), QKeyCombination(Qt::Key_Delete)})
+                                 << "PREZ";
+        QTest::newRow("Ctrl+Supr") << "Apellido" << (inicio + K{Qt::CTRL | Qt::Key_Delete}) << "";
+        QTest::newRow("Ctrl+Retroceso") << "Apellido" << K{Qt::CTRL | Qt::Key_Backspace} << "";
+        QTest::newRow("Mayús+Inicio y Supr")
+            << "Apellido" << K{Qt::SHIFT | Qt::Key_Home, QKeyCombination(Qt::Key_Delete)} << "";
+        QTest::newRow("Ctrl+E") << "Apellido" << (inicio + K{Qt::CTRL | Qt::Key_E, QKeyCombination(Qt::Key_Backspace)})
+                                << "PÉRE";
+        QTest::newRow("combo, Supr") << "ComboCurso" << (inicio + K{QKeyCombination(Qt::Key_Delete)}) << "ÉREZ";
+        QTest::newRow("fecha, Retroceso") << "FIngreso" << K{QKeyCombination(Qt::Key_Backspace)} << "";
+    }
+
+    void cajasEditanComoSiempre()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QList<QKeyCombination>, teclas);
+        QFETCH(QString, texto);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = conClic(abrir(QStringLiteral("Alumnos")), QStringLiteral("Nuevo"));
+        QWidget* c = control(w, caja);
+        auto* linea = qobject_cast<QLineEdit*>(c) ? static_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
+        QVERIFY(linea);
+        const QString antes = linea->text();
+        if (caja != QLatin1String("FIngreso"))
+            escribir(w, caja, QStringLiteral("PÉREZ"));
+        else
+            enfocar(c);
+        const QString escrito = linea->text();
+        for (const QKeyCombination& k : teclas)
+            ::pulsar(k.key(), k.keyboardModifiers());
+        if (caja == QLatin1String("FIngreso")) {
+            // The part under the cursor is emptied, the date text kept otherwise.
+            QVERIFY2(linea->text() != antes && linea->text().size() < antes.size() + 1,
+                     qPrintable(linea->text()));
+        } else {
+            QCOMPARE(linea->text(), texto);
+        }
+        QVERIFY(escrito.size() > 0);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    // A keyboard user enters a new student: Ctrl+N from the chooser, the
+    // boxes by Tab, the course from its list, Ctrl+S.
+    void altaDeAlumnoConElTeclado()
+    {
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = abrir(QStringLiteral("Alumnos"));
+        enfocar(control(w, QStringLiteral("ComboAlumnos")));
+        pulsar(Nuevo());
+        // Over the family number proposed.
+        for (const auto& [caja, texto] : {std::pair{"LegF", "15"}, std::pair{"LegI", "1"},
+                                         std::pair{"Apellido", "pérez"}, std::pair{"Nombres", "lucía"}}) {
+            tabularHasta(control(w, QString::fromLatin1(caja)));
+            ::pulsar(Qt::Key_A, Qt::ControlModifier);
+            teclear(QString::fromUtf8(texto));
+        }
+        // The course from its list.
+        tabularHasta(control(w, QStringLiteral("ComboCurso")));
+        ::pulsar(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        ::pulsar(Qt::Key_Return);
+        app.mensajes.clear();
+        pulsar(Guardar());
+        QCOMPARE(app.textosMensajes(), QStringList{"Se ha agregado un nuevo alumno con éxito"});
+        QCOMPARE(filasConsulta(QStringLiteral("select legajo, apellido, nombres, curso from alumnos order by legajo"),
+                               {}, {"legajo", "apellido", "nombres", "curso"}),
+                 (QList<QStringList>{{"151", "PÉREZ", "Lucía", "1AS"}, {"701", "BRAVO", "Ana", "1AS"}}));
+        QVERIFY(!control(w, QStringLiteral("Guardar"))->isEnabled());
+        w->close();
+    }
+
+    // Shift+Esc drops the edit and stays; Esc still closes, asking first.
+    void cancelarNoEsCerrar()
+    {
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = alumnoCargado();
+        pulsar(Modificar);
+        escribir(w, QStringLiteral("Nombres"), QStringLiteral("Ana María"));
+        pulsar(Cancelar);
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"nombres"}), QList<QStringList>{{"Ana"}});
+        QVERIFY(!control(w, QStringLiteral("Guardar"))->isEnabled());
+
+        escribir(w, QStringLiteral("ComboAlumnos"), BravoAna);
+        ::pulsar(Qt::Key_Return);
+        pulsar(Modificar);
+        escribir(w, QStringLiteral("Nombres"), QStringLiteral("Ana María"));
+        app.respuestas << QMessageBox::Cancel;
+        ::pulsar(Qt::Key_Escape);
+        QCOMPARE(app.textosMensajes(), QStringList{"No se han guardado los cambios en el legajo del alumno.\r"
+                                                   "¿DESEA GUARDAR ANTES DE SALIR?"});
+        QVERIFY(w && w->isVisible());
+        w->close();
+    }
+
+    // Enter in a dialog presses its main button, drawn as the default, from
+    // its first control or as it opens; where a control answers Enter itself
+    // it keeps doing so, and a screen without a main button presses nothing.
+    void enterEnLosDialogos_data()
+    {
+        filasPorCaso(dialogos());
+    }
+
+    void enterEnLosDialogos()
+    {
+        QFETCH(int, caso);
+        const Dialogo d = dialogos().at(caso);
+        AppTemporal app;
+        escuela();
+        QPointer<QWidget> w = d.abrir();
+        QVERIFY(w);
+        QTest::qWait(20);
+        if (!d.foco.isEmpty())
+            llegarA(control(w, d.foco));
+        QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() == w);
+        std::vector<std::unique_ptr<QSignalSpy>> espias;
+        QStringList nombres;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            if (b->objectName().isEmpty() || b->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            if (!d.pulsado.isEmpty() && b->objectName() == d.pulsado)
+                if (auto* p = qobject_cast<QPushButton*>(b); p && d.foco != d.pulsado)
+                    QVERIFY2(p->isDefault(), "no se dibuja como el botón predeterminado");
+            espias.push_back(std::make_unique<QSignalSpy>(b, &QAbstractButton::clicked));
+            nombres << b->objectName();
+        }
+        teclear(w, Qt::Key_Return);
+        QStringList pulsados;
+        for (size_t i = 0; i < espias.size(); ++i) {
+            if (!espias[i]->isEmpty())
+                pulsados << nombres.at(int(i));
+        }
+        QCOMPARE(pulsados, d.pulsado.isEmpty() ? QStringList() : QStringList{d.pulsado});
+        QTest::qWait(20);
+        if (w)
+            w->close();
+    }
+
+    // Every screen the menus open by name is in the table above.
+    void cadaPantallaRegistradaTieneSuFila()
+    {
+        QStringList enTabla;
+        for (const Dialogo& d : dialogos())
+            enTabla << d.nombre.section(QLatin1Char(','), 0, 0);
+        for (const QString& nombre : Pantallas::registradas())
+            QVERIFY2(enTabla.contains(nombre), qPrintable(nombre));
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasTeclado)
+#include "tst_teclado.moc"
