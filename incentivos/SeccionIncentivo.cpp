@@ -277,12 +277,12 @@ void SeccionIncentivo::CargarDocentesALiquidar()
 }
 
 // The teacher chooser adds up the reference amounts shown here, once both
-// read as amounts or are empty.
+// read as amounts or are empty and their sum is one the file keeps.
 void SeccionIncentivo::agregarDocente()
 {
-    if (!Controles::Cumple({Controles::importeTecleado(Text5, Referencia1).requisito,
-                            Controles::importeTecleado(Text7, Referencia2).requisito},
-                           Atencion))
+    const Controles::ImporteTecleado total =
+        Controles::sumaTecleada({{Text5, Referencia1}, {Text7, Referencia2}}, BuscaDocente::LeyendaTotal);
+    if (!Controles::Cumple({total.requisito}, Atencion))
         return;
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
     if (!chooser)
