@@ -88,7 +88,7 @@ void BuscaDocente::construir()
     montos->addWidget(Monto2, 1, 1);
     for (QLineEdit* m : {Monto1, Monto2}) {
         m->setAlignment(Qt::AlignRight);
-        m->setMaximumWidth(110);
+        m->setFixedWidth(Controles::anchoImporte(m));
     }
     QPushButton* sumarBoton = Controles::boton(this, QStringLiteral("Sumar"), QStringLiteral("Sumar"));
     montos->addWidget(sumarBoton, 2, 1);

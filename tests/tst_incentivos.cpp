@@ -17,6 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -77,6 +78,27 @@ void liquidar(QWidget* w, const QDate& mes)
     control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2012, 4, 5));
     escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
     clic(w, QStringLiteral("GenerarLq"));
+}
+
+// One teacher on the roster, its amount changed to the one typed in the red
+// box and "Actualizar".
+Docentes* conMontoCambiado(const QString& tecleado)
+{
+    enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+    Docentes* w = mostrarEnOficina(abrir());
+    clic(w, QStringLiteral("OpcionIncentivo(0)"));
+    clic(w, QStringLiteral("ABMInc(1)"));
+    escribir(w, QStringLiteral("Text5"), tecleado);
+    clic(w, QStringLiteral("Nmont"));
+    return w;
+}
+
+// The settled list of the month typed.
+void mostrarLiquidados(QWidget* w, const QString& mes)
+{
+    clic(w, QStringLiteral("OpcionIncentivo(2)"));
+    escribir(w, QStringLiteral("MesImpresion"), mes);
+    clic(w, QStringLiteral("MuestraLiq"));
 }
 
 const QStringList ColumnasLiquidadas{"legajo", "periodoLiquidado", "fechaliquidacion", "monto", "montoletras",
@@ -576,21 +598,14 @@ private slots:
         QFETCH(QString, figura);
         QFETCH(QString, letras);
         AppTemporal app;
-        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
-        Docentes* w = mostrarEnOficina(abrir());
-        clic(w, QStringLiteral("OpcionIncentivo(0)"));
-        clic(w, QStringLiteral("ABMInc(1)"));
-        escribir(w, QStringLiteral("Text5"), tecleado);
-        clic(w, QStringLiteral("Nmont"));
+        Docentes* w = conMontoCambiado(tecleado);
         QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"monto"}), QList<QStringList>({{guardado}}));
         liquidar(w, QDate(2012, 3, 1));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha realizado la liquidacion satisfactoriamente"));
         QCOMPARE(filasConsulta(QStringLiteral("select monto, montoletras from liquidaciones"), {}, {"monto", "montoletras"}),
                  QList<QStringList>({{guardado, letras}}));
 
-        clic(w, QStringLiteral("OpcionIncentivo(2)"));
-        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
-        clic(w, QStringLiteral("MuestraLiq"));
+        mostrarLiquidados(w, QStringLiteral("03/2012"));
         QCOMPARE(columna(control<ListaReporte>(w, QStringLiteral("ListIncent(1)")), 6),
                  QStringList{QStringLiteral("$ ") + figura});
         clic(w, QStringLiteral("ImpRecibos"));
@@ -600,6 +615,59 @@ private slots:
         QVERIFY(ventana);
         const QString textos = ventana->documento().paginas.value(0).textosPlanos().join(QLatin1Char(' '));
         QCOMPARE(textos.count(QStringLiteral("Recibí la suma de $ %1 (pesos %2) en concepto").arg(figura, letras)), 2);
+    }
+
+    void importeEntero_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("the largest") << "99999999999,99";
+        QTest::newRow("the smallest") << "-99999999999,99";
+    }
+
+    // The largest amounts, either sign, show whole wherever the incentive
+    // shows an amount: the roster and the settled list, the red box of a
+    // change and the chooser's boxes.
+    void importeEntero()
+    {
+        QFETCH(QString, tecleado);
+        AppTemporal app;
+        Docentes* w = conMontoCambiado(tecleado);
+        const QString figura = Moneda::formatoMoneda(*Moneda::leerImporte(tecleado));
+        const auto celdaEntera = [](ListaReporte* lista, int columna) {
+            QTreeWidgetItem* fila = lista->topLevelItem(0);
+            const int necesario = lista->fontMetrics().horizontalAdvance(fila->text(columna)) + 6;
+            return lista->visualItemRect(fila).isValid()
+                   && lista->header()->sectionSize(columna) >= necesario;
+        };
+        const auto cajaEntera = [](QWidget* raiz, const QString& nombre, const QString& texto) {
+            auto* caja = control<QLineEdit>(raiz, nombre);
+            return caja->text() == texto
+                   && caja->fontMetrics().horizontalAdvance(texto) < caja->contentsRect().width() - 4;
+        };
+        auto* nomina = control<ListaReporte>(w, QStringLiteral("ListIncent(0)"));
+        QCOMPARE(nomina->topLevelItem(0)->text(5), figura);
+        QVERIFY(celdaEntera(nomina, 5));
+        clic(w, QStringLiteral("ABMInc(1)"));
+        QVERIFY(cajaEntera(w, QStringLiteral("Text5"), figura));
+        escribir(w, QStringLiteral("Text7"), figura);
+        QVERIFY(cajaEntera(w, QStringLiteral("Text7"), figura));
+        clic(w, QStringLiteral("Nmont"));
+
+        enDocentes();
+        clic(w, QStringLiteral("ABMInc(0)"));
+        QWidget* elegidor = pantalla(QStringLiteral("BuscaDocente"));
+        QVERIFY(elegidor);
+        for (const char* caja : {"Monto1", "Monto2", "SonPesos"}) {
+            escribir(elegidor, QString::fromLatin1(caja), figura);
+            QVERIFY2(cajaEntera(elegidor, QString::fromLatin1(caja), figura), caja);
+        }
+        clic(elegidor, QStringLiteral("Cancelar"));
+
+        liquidar(w, QDate(2012, 3, 1));
+        mostrarLiquidados(w, QStringLiteral("03/2012"));
+        auto* liquidados = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        QCOMPARE(liquidados->topLevelItem(0)->text(6), figura);
+        QVERIFY(celdaEntera(liquidados, 6));
     }
 
     void importeExcedido_data()

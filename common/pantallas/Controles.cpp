@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -185,6 +186,13 @@ ImporteTecleado sumaTecleada(const QList<QPair<QLineEdit*, QString>>& cajas, con
              QStringLiteral("%1: la suma de %2, %3, %4.")
                  .arg(leyenda, sumados.join(QStringLiteral(" y ")), Moneda::formatoMoneda(*total),
                       Moneda::excedeMaximo(*total < 0))}};
+}
+
+int anchoImporte(const QWidget* w)
+{
+    // Room for a box's frame and margins, or a list cell's.
+    constexpr int Margenes = 16;
+    return QFontMetrics(w->font()).horizontalAdvance(Moneda::formatoMoneda(-Moneda::Maximo)) + Margenes;
 }
 
 }

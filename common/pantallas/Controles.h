@@ -66,5 +66,8 @@ ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda);
 // Moneda::Maximo is refused naming the boxes summed, with the focus on the
 // first of them.
 ImporteTecleado sumaTecleada(const QList<QPair<QLineEdit*, QString>>& cajas, const QString& leyenda);
+// The width, in the widget's font, of a box or list column that shows any
+// amount whole: the widest one taken, "$ -99.999.999.999,99".
+int anchoImporte(const QWidget* w);
 
 }
