@@ -11,38 +11,61 @@ constexpr int Decimales = 4;
 
 // Whole and decimal digits, already free of sign and grouping, as an amount;
 // digits past the fourth decimal round half away from zero.
-std::optional<Moneda::Importe> deDigitos(const QString& enteros, const QString& decimales, bool negativo)
+Moneda::Lectura deDigitos(const QString& enteros, const QString& decimales, bool negativo)
 {
     if (enteros.isEmpty() && decimales.isEmpty())
-        return std::nullopt;
+        return {};
     for (const QString& parte : {enteros, decimales}) {
         for (const QChar c : parte) {
             if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-                return std::nullopt;
+                return {};
         }
     }
+    Moneda::Lectura lectura{std::nullopt, true, negativo};
     constexpr Moneda::Importe Tope = std::numeric_limits<Moneda::Importe>::max() / Moneda::Escala - 1;
     bool ok = true;
     const Moneda::Importe pesos = enteros.isEmpty() ? 0 : enteros.toLongLong(&ok);
     if (!ok || pesos > Tope)
-        return std::nullopt;
+        return lectura;
     const QString fraccion = (decimales + QStringLiteral("0000")).left(Decimales);
     Moneda::Importe importe = pesos * Moneda::Escala + fraccion.toLongLong();
     if (decimales.size() > Decimales && decimales.at(Decimales) >= QLatin1Char('5'))
         ++importe;
-    return negativo ? -importe : importe;
+    lectura.importe = negativo ? -importe : importe;
+    return lectura;
 }
 
-// "1234.5" or "-0.25": the decimal text a stored value reads as.
+// "1234.5", "-0.25" or "5e-04": the decimal text a stored value reads as;
+// a REAL column gives its smallest amounts with an exponent.
 std::optional<Moneda::Importe> deTextoDecimal(QString texto)
 {
     texto = texto.trimmed();
     const bool negativo = texto.startsWith(QLatin1Char('-'));
     if (negativo || texto.startsWith(QLatin1Char('+')))
         texto.remove(0, 1);
+    int exponente = 0;
+    const int e = texto.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        bool ok = false;
+        exponente = texto.mid(e + 1).toInt(&ok);
+        // No amount has more digits than that.
+        if (!ok || qAbs(exponente) > std::numeric_limits<Moneda::Importe>::digits10)
+            return std::nullopt;
+        texto.truncate(e);
+    }
     const int punto = texto.indexOf(QLatin1Char('.'));
-    return punto < 0 ? deDigitos(texto, QString(), negativo)
-                     : deDigitos(texto.left(punto), texto.mid(punto + 1), negativo);
+    QString enteros = punto < 0 ? texto : texto.left(punto);
+    QString decimales = punto < 0 ? QString() : texto.mid(punto + 1);
+    if (exponente < 0) {
+        enteros.prepend(QString(-exponente, QLatin1Char('0')));
+        decimales.prepend(enteros.right(-exponente));
+        enteros.chop(-exponente);
+    } else if (exponente > 0) {
+        decimales.append(QString(exponente, QLatin1Char('0')));
+        enteros.append(decimales.left(exponente));
+        decimales.remove(0, exponente);
+    }
+    return deDigitos(enteros, decimales, negativo).importe;
 }
 
 QString digitos(Moneda::Importe importe, int decimales, bool agrupar)
@@ -79,20 +102,26 @@ Moneda::Importe aCentavos(Moneda::Importe importe)
 
 namespace Moneda {
 
-std::optional<Importe> leerImporte(const QString& texto)
+QString excedeMaximo(bool negativo)
+{
+    return negativo ? QStringLiteral("es un importe demasiado bajo; el menor que admite es ") + formatoMoneda(-Maximo)
+                    : QStringLiteral("es un importe demasiado grande; el mayor que admite es ") + formatoMoneda(Maximo);
+}
+
+Lectura leer(const QString& texto)
 {
     const QLocale regional;
     QString limpio = texto;
     limpio.remove(regional.currencySymbol()).remove(QLatin1Char('$'));
     limpio.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
     if (limpio.isEmpty())
-        return std::nullopt;
+        return {};
     // The regional reading says whether it is a number at all (grouping in
     // its places); the digits themselves are then taken exactly.
     bool ok = false;
     regional.toDouble(limpio, &ok);
     if (!ok)
-        return std::nullopt;
+        return {};
     bool negativo = false;
     if (limpio.startsWith(regional.negativeSign()) || limpio.startsWith(QLatin1Char('-'))) {
         negativo = true;
@@ -104,6 +133,21 @@ std::optional<Importe> leerImporte(const QString& texto)
     const int coma = limpio.indexOf(regional.decimalPoint());
     return coma < 0 ? deDigitos(limpio, QString(), negativo)
                     : deDigitos(limpio.left(coma), limpio.mid(coma + regional.decimalPoint().size()), negativo);
+}
+
+std::optional<Importe> leerImporte(const QString& texto)
+{
+    return leer(texto).importe;
+}
+
+std::optional<Importe> suma(std::initializer_list<std::optional<Importe>> importes)
+{
+    std::optional<Importe> total;
+    for (const std::optional<Importe>& importe : importes) {
+        if (importe)
+            total = total.value_or(0) + *importe;
+    }
+    return total;
 }
 
 QString textoImporte(Importe importe)

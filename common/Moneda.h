@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
 #include <optional>
 
 // Currency amounts of the incentive, read and written with the program's
@@ -13,16 +14,42 @@
 // amount they show, take or store: the lists show formatoMoneda(), the boxes
 // a person edits show textoImporte(), the columns take valorGuardado() and
 // give back importeGuardado(); a box typed into is checked by
-// Controles::importeTecleado().
+// Controles::importeTecleado(). Only amounts within Maximo are written.
 namespace Moneda {
 
 using Importe = qint64;
 constexpr Importe Escala = 10000;
 
-// The amount a text reads as: sign, "$", digit grouping and the decimal comma
+// The largest amount, either sign, the currency columns give back exactly.
+// SQLite keeps an amount with decimals as a REAL, sure of 15 significant
+// digits only; with the four decimals an amount may carry that leaves eleven
+// for the pesos. The limit is the last whole cent below that, so the money
+// format shows it as it is: 99.999.999.999,99.
+constexpr Importe Maximo = 99'999'999'999 * Escala + 99 * (Escala / 100);
+// Whether the file keeps the amount exactly.
+constexpr bool cabe(Importe importe)
+{
+    return importe >= -Maximo && importe <= Maximo;
+}
+// Why an amount past Maximo is refused, after what it is: "es un importe
+// demasiado grande; el mayor que admite es $ 99.999.999.999,99".
+QString excedeMaximo(bool negativo);
+
+// A text read as an amount: sign, "$", digit grouping and the decimal comma
 // are allowed ("$ 1.234,50", "-1234,5", "1.500"); decimals past the fourth
-// round half away from zero. None when the text reads as no number.
+// round half away from zero. A text written as a number but too large for
+// any amount the program counts has no amount and is still a number.
+struct Lectura {
+    std::optional<Importe> importe;
+    bool numero = false;
+    bool negativo = false;
+};
+Lectura leer(const QString& texto);
+// The amount a text reads as; none when it reads as no number or as one too
+// large for any amount.
 std::optional<Importe> leerImporte(const QString& texto);
+// The sum of the amounts there are; none when there is none.
+std::optional<Importe> suma(std::initializer_list<std::optional<Importe>> importes);
 // The amount as a box shows it: decimal comma, no grouping, no symbol, no
 // trailing zeros ("1500", "1234,5").
 QString textoImporte(Importe importe);

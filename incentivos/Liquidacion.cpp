@@ -3,6 +3,7 @@
 #include "common/Fechas.h"
 #include "common/Moneda.h"
 #include "common/datos/Database.h"
+#include "common/datos/DbError.h"
 #include "common/datos/Esquema.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -19,6 +20,19 @@ QString nombreSeccion(const QString& seccion)
     const QLatin1String barra(" | ");
     const int i = seccion.indexOf(barra);
     return i < 0 ? seccion : seccion.mid(i + barra.size());
+}
+
+// The row's amount. One past what the file keeps exactly is neither settled
+// nor printed, its figure and its words would not agree: the whole run is
+// refused, naming the teacher.
+std::optional<Moneda::Importe> importeLiquidable(Recordset& rs, int monto)
+{
+    const auto importe = Moneda::importeGuardado(rs.field(monto).value());
+    if (importe && !Moneda::cabe(*importe))
+        throw DbError::delPrograma(QStringLiteral("El monto de %1, %2, %3.")
+                                       .arg(rs.field(QStringLiteral("nombrescompletos")).toText(),
+                                            Moneda::formatoMoneda(*importe), Moneda::excedeMaximo(*importe < 0)));
+    return importe;
 }
 
 }
@@ -59,7 +73,7 @@ int liquidar(Database& db, const QDate& periodo, const QDate& fecha, const QStri
                 fila << qMakePair(roster.columnas.at(i).nombre, rs.field(roster.columnas.at(i).nombre).value());
         }
         // A roster row without amount is settled with no amount and no words.
-        const auto importe = Moneda::importeGuardado(rs.field(monto).value());
+        const auto importe = importeLiquidable(rs, monto);
         fila << qMakePair(roster.columnas.at(monto).nombre,
                           importe ? Moneda::valorGuardado(*importe) : QVariant())
              << qMakePair(QStringLiteral("periodoLiquidado"), QVariant(periodo))
@@ -80,10 +94,12 @@ void llenarRecibos(Database& principal, Database& impresion, const QDate& period
     const Tabla& recibos = Esquema::tabla(QStringLiteral("registros"));
     const int mes = settled.indice(QStringLiteral("periodoLiquidado"));
     const int seccion = settled.indice(QStringLiteral("seccion"));
+    const int monto = settled.indice(QStringLiteral("monto"));
     impresion.exec(QStringLiteral("delete from registros"));
     Recordset rs(principal);
     rs.openQuery(PorMes, {periodo});
     for (; !rs.eof(); rs.moveNext()) {
+        importeLiquidable(rs, monto);
         Valores fila;
         for (int n = 0; n < settled.columnas.size(); ++n) {
             QVariant valor = rs.field(settled.columnas.at(n).nombre).value();

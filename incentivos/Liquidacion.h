@@ -21,12 +21,14 @@ bool liquidado(Database& db, const QDate& periodo);
 using Avance = std::function<void(int hechos, int total)>;
 // Replaces the month's rows with one per roster row, all in one transaction:
 // the old rows go only when every new one is written. Returns how many rows
-// were written. Throws DbError, with the month left as it was.
+// were written. Throws DbError, with the month left as it was, also when a
+// roster amount is past Moneda::Maximo.
 int liquidar(Database& db, const QDate& periodo, const QDate& fecha, const QString& domicilio,
              const Avance& avance = {});
 // Empties registros in the print database and writes one receipt per settled
 // row of the month, read from the main database: its values as stored (the
 // template formats them), the month in words and the section by its name.
+// Throws DbError when a settled amount is past Moneda::Maximo.
 void llenarRecibos(Database& principal, Database& impresion, const QDate& periodo);
 
 }

@@ -104,13 +104,14 @@ void SeccionIncentivo::construir()
 QWidget* SeccionIncentivo::construirNomina()
 {
     auto* panel = new QWidget(this);
+    const int importe = Controles::anchoImporte(panel);
     ListIncent[0] = new ListaReporte(QStringLiteral("ListIncent(0)"),
                                      {{QStringLiteral("Id"), 9, Qt::AlignLeft, QStringLiteral("id")},
                                       {QStringLiteral("Leg."), 60, Qt::AlignCenter, QStringLiteral("legajo")},
                                       {QStringLiteral("Docente"), 200, Qt::AlignLeft, QStringLiteral("nombrescompletos")},
                                       {QStringLiteral("Sección"), 110, Qt::AlignLeft, QStringLiteral("seccion")},
-                                      {QStringLiteral("Monto 1 Liq. ($)"), 110, Qt::AlignCenter, QStringLiteral("monto")},
-                                      {QStringLiteral("Monto 2 Liq. ($)"), 110, Qt::AlignCenter, QStringLiteral("monto2")}},
+                                      {QStringLiteral("Monto 1 Liq. ($)"), importe, Qt::AlignCenter, QStringLiteral("monto")},
+                                      {QStringLiteral("Monto 2 Liq. ($)"), importe, Qt::AlignCenter, QStringLiteral("monto2")}},
                                      panel);
     const char* nombres[] = {"Agregar Docente", "Modificar Docente", "Eliminar Docente"};
     auto* botones = new QHBoxLayout;
@@ -123,7 +124,7 @@ QWidget* SeccionIncentivo::construirNomina()
     Text7 = Controles::caja(panel, QStringLiteral("Text7"));
     for (QLineEdit* caja : {Text5, Text7}) {
         caja->setAlignment(Qt::AlignCenter);
-        caja->setMaximumWidth(110);
+        caja->setFixedWidth(importe);
     }
     Nmont = Controles::boton(panel, QStringLiteral("Nmont"), QStringLiteral("Actualizar"));
 
@@ -198,7 +199,8 @@ QWidget* SeccionIncentivo::construirLiquidados()
                                       {QStringLiteral("Leg."), 60, Qt::AlignCenter, QStringLiteral("legajo")},
                                       {QStringLiteral("Docente"), 240, Qt::AlignLeft, QStringLiteral("nombrescompletos")},
                                       {QStringLiteral("Sección"), 180, Qt::AlignLeft, QStringLiteral("seccion")},
-                                      {QStringLiteral("Monto Liquidado"), 120, Qt::AlignLeft, QStringLiteral("monto")}},
+                                      {QStringLiteral("Monto Liquidado"), Controles::anchoImporte(panel), Qt::AlignLeft,
+                                       QStringLiteral("monto")}},
                                      panel);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(MesImpresion);
@@ -277,12 +279,12 @@ void SeccionIncentivo::CargarDocentesALiquidar()
 }
 
 // The teacher chooser adds up the reference amounts shown here, once both
-// read as amounts or are empty.
+// read as amounts or are empty and their sum is one the file keeps.
 void SeccionIncentivo::agregarDocente()
 {
-    if (!Controles::Cumple({Controles::importeTecleado(Text5, Referencia1).requisito,
-                            Controles::importeTecleado(Text7, Referencia2).requisito},
-                           Atencion))
+    const Controles::ImporteTecleado total =
+        Controles::sumaTecleada({{Text5, Referencia1}, {Text7, Referencia2}}, BuscaDocente::LeyendaTotal);
+    if (!Controles::Cumple({total.requisito}, Atencion))
         return;
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
     if (!chooser)

@@ -21,7 +21,6 @@ namespace {
 
 const QString Atencion = QStringLiteral("Atención");
 // The captions of the amount boxes, which a refused amount names.
-const QString LeyendaTotal = QStringLiteral("Monto a Liquidar $");
 const QString LeyendaMonto1 = QStringLiteral("Monto 1");
 const QString LeyendaMonto2 = QStringLiteral("Monto 2");
 
@@ -30,15 +29,15 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// The sum of the amounts there are; empty when there is none.
-QString suma(const std::optional<Moneda::Importe>& x, const std::optional<Moneda::Importe>& y)
+// An amount as its box shows it; empty for none.
+QString enCaja(const std::optional<Moneda::Importe>& importe)
 {
-    if (!x && !y)
-        return QString();
-    return Moneda::textoImporte(x.value_or(0) + y.value_or(0));
+    return importe ? Moneda::textoImporte(*importe) : QString();
 }
 
 }
+
+const QString BuscaDocente::LeyendaTotal = QStringLiteral("Monto a Liquidar $");
 
 BuscaDocente::BuscaDocente(QWidget* parent) : BuscaDocente(false, parent)
 {
@@ -51,8 +50,8 @@ BuscaDocente::BuscaDocente(const QString& monto1, const QString& monto2, QWidget
 {
     Monto1->setText(monto1);
     Monto2->setText(monto2);
-    // The host has checked its amounts before opening the chooser.
-    SonPesos->setText(suma(Moneda::leerImporte(monto1), Moneda::leerImporte(monto2)));
+    // The host has checked its amounts and their sum before opening the chooser.
+    SonPesos->setText(enCaja(Moneda::suma({Moneda::leerImporte(monto1), Moneda::leerImporte(monto2)})));
 }
 
 BuscaDocente::BuscaDocente(bool incentivo, QWidget* parent)
@@ -89,7 +88,7 @@ void BuscaDocente::construir()
     montos->addWidget(Monto2, 1, 1);
     for (QLineEdit* m : {Monto1, Monto2}) {
         m->setAlignment(Qt::AlignRight);
-        m->setMaximumWidth(110);
+        m->setFixedWidth(Controles::anchoImporte(m));
     }
     QPushButton* sumarBoton = Controles::boton(this, QStringLiteral("Sumar"), QStringLiteral("Sumar"));
     montos->addWidget(sumarBoton, 2, 1);
@@ -168,10 +167,10 @@ bool BuscaDocente::cargar(qint64 legajo)
 
 void BuscaDocente::sumar()
 {
-    const Controles::ImporteTecleado monto1 = Controles::importeTecleado(Monto1, LeyendaMonto1);
-    const Controles::ImporteTecleado monto2 = Controles::importeTecleado(Monto2, LeyendaMonto2);
-    if (Controles::Cumple({monto1.requisito, monto2.requisito}, Atencion))
-        SonPesos->setText(suma(monto1.importe, monto2.importe));
+    const Controles::ImporteTecleado total =
+        Controles::sumaTecleada({{Monto1, LeyendaMonto1}, {Monto2, LeyendaMonto2}}, LeyendaTotal);
+    if (Controles::Cumple({total.requisito}, Atencion))
+        SonPesos->setText(enCaja(total.importe));
 }
 
 void BuscaDocente::aceptar()

@@ -24,6 +24,9 @@ public:
     explicit BuscaDocente(QWidget* parent = nullptr);
     BuscaDocente(const QString& monto1, const QString& monto2, QWidget* parent = nullptr);
 
+    // The caption of the amount to settle, which a refused sum names.
+    static const QString LeyendaTotal;
+
 signals:
     void elegido(const QString& nombre, qint64 legajo);
     void agregado();

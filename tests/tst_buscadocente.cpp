@@ -3,12 +3,15 @@
 
 #include "common/Module1.h"
 #include "common/Moneda.h"
+#include "common/datos/Database.h"
 #include "common/datos/Fila.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Pantalla.h"
 #include "legajosdocentes/BuscaDocente.h"
 
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,6 +118,51 @@ private slots:
         QCOMPARE(Moneda::textoImporte(*leido), enCaja);
         QCOMPARE(Moneda::formatoMoneda(*leido), enLista);
         QCOMPARE(Moneda::importeGuardado(Moneda::valorGuardado(*leido)), leido);
+    }
+
+    void guardadoExacto_data()
+    {
+        QTest::addColumn<QList<qint64>>("importes");  // in ten-thousandths
+        QList<qint64> ultimo, primero, potencias, muestra;
+        for (qint64 i = 0; i < Moneda::Escala; ++i) {
+            ultimo << Moneda::Maximo - i;
+            primero << -Moneda::Maximo + i;
+        }
+        for (qint64 p = 1; p <= Moneda::Maximo; p *= 10)
+            potencias << p << p - 1 << -p;
+        QRandomGenerator azar(52);
+        for (int i = 0; i < 10000; ++i)
+            muestra << azar.bounded(-Moneda::Maximo, Moneda::Maximo + 1);
+        QTest::newRow("the last peso up to the largest") << ultimo;
+        QTest::newRow("the first peso from the smallest") << primero;
+        QTest::newRow("powers of ten") << potencias;
+        QTest::newRow("a sample in between") << muestra;
+    }
+
+    // Every amount up to the largest, either sign, stored in a currency
+    // column comes back exactly, read as the lists read it and as a report
+    // reads it, as text.
+    void guardadoExacto()
+    {
+        QFETCH(QList<qint64>, importes);
+        AppTemporal app;
+        {
+            Transaction transaccion(db());
+            for (int i = 0; i < importes.size(); ++i)
+                db().exec(QStringLiteral("insert into docentealiq (legajo, monto) values (?, ?)"),
+                          {i, Moneda::valorGuardado(importes.at(i))});
+            transaccion.commit();
+        }
+        Recordset rs(db());
+        rs.openQuery(QStringLiteral("select legajo, monto from docentealiq order by legajo"));
+        for (const qint64 importe : importes) {
+            QVERIFY(Moneda::cabe(importe));
+            const QVariant guardado = rs.field(QStringLiteral("monto")).value();
+            QCOMPARE(Moneda::importeGuardado(guardado), std::optional<Moneda::Importe>(importe));
+            QCOMPARE(Moneda::importeGuardado(guardado.toString()), std::optional<Moneda::Importe>(importe));
+            rs.moveNext();
+        }
+        QVERIFY(rs.eof());
     }
 
     // Incentive mode: the reference amounts add up; the chosen teacher's row

@@ -17,6 +17,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -45,6 +46,23 @@ void enNomina(qint64 legajo, const QString& apellido, const QString& nombres, co
                    {QStringLiteral("seccion"), QStringLiteral("S | Secundaria")}});
 }
 
+// A teacher in the teacher file only, for the chooser to offer.
+void enDocentes()
+{
+    Fila::agregar(db(), QStringLiteral("docentes"),
+                  {{QStringLiteral("legajo"), 45000},
+                   {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
+                   {QStringLiteral("nombres"), QStringLiteral("Ana")},
+                   {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+}
+
+// Picks that teacher in the open chooser: the name typed, then Enter.
+void elegirEn(QWidget* elegidor)
+{
+    escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("O'NEILL Ana | Legajo: 45000"));
+    pulsar(Qt::Key_Return);
+}
+
 Docentes* abrir()
 {
     auto* w = new Docentes;
@@ -60,6 +78,27 @@ void liquidar(QWidget* w, const QDate& mes)
     control<QDateEdit>(w, QStringLiteral("DTPicker2"))->setDate(QDate(2012, 4, 5));
     escribir(w, QStringLiteral("Domicilio"), QStringLiteral("San Martín 120 (5000) Córdoba"));
     clic(w, QStringLiteral("GenerarLq"));
+}
+
+// One teacher on the roster, its amount changed to the one typed in the red
+// box and "Actualizar".
+Docentes* conMontoCambiado(const QString& tecleado)
+{
+    enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
+    Docentes* w = mostrarEnOficina(abrir());
+    clic(w, QStringLiteral("OpcionIncentivo(0)"));
+    clic(w, QStringLiteral("ABMInc(1)"));
+    escribir(w, QStringLiteral("Text5"), tecleado);
+    clic(w, QStringLiteral("Nmont"));
+    return w;
+}
+
+// The settled list of the month typed.
+void mostrarLiquidados(QWidget* w, const QString& mes)
+{
+    clic(w, QStringLiteral("OpcionIncentivo(2)"));
+    escribir(w, QStringLiteral("MesImpresion"), mes);
+    clic(w, QStringLiteral("MuestraLiq"));
 }
 
 const QStringList ColumnasLiquidadas{"legajo", "periodoLiquidado", "fechaliquidacion", "monto", "montoletras",
@@ -254,20 +293,40 @@ private slots:
             const char* leyenda;
         } cajas[] = {{"Text5", "Valor Referen 1"}, {"Text7", "Valor Referen 2"},     {"Monto1", "Monto 1"},
                      {"Monto2", "Monto 2"},        {"SonPesos", "Monto a Liquidar $"}, {"Actualizar", "Valor Referen 1"}};
+        enum Lectura { Leido, NoEsImporte, Grande, Bajo };
         const struct {
             const char* tecleado;
             const char* guardado;
-            bool leido;
-        } textos[] = {{"1500.50", "", false},         {"1,500.50", "", false}, {"abc", "", false},
-                      {"1500,50", "1500.5", true},    {"$ 1.500,50", "1500.5", true}, {"1.500", "1500", true},
-                      {"", "", true}};
+            Lectura lectura;
+        } textos[] = {{"1500.50", "", NoEsImporte},
+                      {"1,500.50", "", NoEsImporte},
+                      {"abc", "", NoEsImporte},
+                      {"1e5", "", NoEsImporte},
+                      {"1500,50", "1500.5", Leido},
+                      {"$ 1.500,50", "1500.5", Leido},
+                      {"1.500", "1500", Leido},
+                      {"", "", Leido},
+                      // The largest amount the file keeps exactly, either sign, and one past it.
+                      {"99.999.999.999,99", "99999999999.99", Leido},
+                      {"-99999999999,99", "-99999999999.99", Leido},
+                      {"99999999999,9901", "", Grande},
+                      {"100000000000", "", Grande},
+                      {"-100.000.000.000", "", Bajo},
+                      {"99999999999999,99", "", Grande},
+                      {"999999999999999", "", Grande},
+                      {"922337203685477,58", "", Grande},
+                      {"99999999999999999999999", "", Grande}};
         for (const auto& c : cajas) {
             for (const auto& t : textos) {
                 const bool actualizar = QLatin1String(c.caja) == QLatin1String("Actualizar");
+                const QString motivo[] = {
+                    QString(), QStringLiteral("no es un importe; escríbalo como 1500,50"),
+                    QStringLiteral("es un importe demasiado grande; el mayor que admite es $ 99.999.999.999,99"),
+                    QStringLiteral("es un importe demasiado bajo; el menor que admite es $ -99.999.999.999,99")};
                 QString aviso;
-                if (!t.leido)
-                    aviso = QStringLiteral("%1: \"%2\" no es un importe; escríbalo como 1500,50.")
-                                .arg(QLatin1String(c.leyenda), QLatin1String(t.tecleado));
+                if (t.lectura != Leido)
+                    aviso = QStringLiteral("%1: \"%2\" %3.")
+                                .arg(QLatin1String(c.leyenda), QLatin1String(t.tecleado), motivo[t.lectura]);
                 else if (actualizar && !*t.tecleado)
                     aviso = QStringLiteral("Debe cargar un valor numerico para modificar");
                 const QString guardado = actualizar && aviso.size() ? QStringLiteral("100") : QString(t.guardado);
@@ -278,9 +337,11 @@ private slots:
     }
 
     // Every box an amount is typed into: a text that reads as no amount is
-    // refused naming the box and the form an amount takes, the focus back on
-    // it and nothing added or written, and the amount typed again is taken;
-    // an empty box means no amount.
+    // refused naming the box and the form an amount takes, an amount past the
+    // largest the file keeps exactly naming the box and that largest, the
+    // focus back on it and nothing added or written, and the amount typed
+    // again is taken; an empty box means no amount. The largest is stored
+    // exactly.
     void importeTecleado()
     {
         QFETCH(QString, caja);
@@ -289,11 +350,7 @@ private slots:
         QFETCH(QString, aviso);
         AppTemporal app;
         enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 100);
-        Fila::agregar(db(), QStringLiteral("docentes"),
-                      {{QStringLiteral("legajo"), 45000},
-                       {QStringLiteral("apellido"), QStringLiteral("O'NEILL")},
-                       {QStringLiteral("nombres"), QStringLiteral("Ana")},
-                       {QStringLiteral("nombrescompletos"), QStringLiteral("O'NEILL Ana | Legajo: 45000")}});
+        enDocentes();
         Docentes* w = mostrarEnOficina(abrir());
         clic(w, QStringLiteral("OpcionIncentivo(0)"));
         const bool actualizar = caja == QLatin1String("Actualizar");
@@ -303,10 +360,7 @@ private slots:
             clic(w, QStringLiteral("ABMInc(0)"));
             elegidor = pantalla(QStringLiteral("BuscaDocente"));
         };
-        const auto elegirDocente = [&] {
-            escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("O'NEILL Ana | Legajo: 45000"));
-            pulsar(Qt::Key_Return);
-        };
+        const auto elegirDocente = [&] { elegirEn(elegidor); };
         // Types the amount and presses the button that uses it.
         const auto usar = [&](const QString& texto) {
             if (actualizar) {
@@ -393,6 +447,94 @@ private slots:
         QCOMPARE(roster(), nomina(QStringLiteral("1500.5")));
     }
 
+    void sumaTecleada_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("monto1");
+        QTest::addColumn<QString>("monto2");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("aviso");
+        const QString grande = QStringLiteral("es un importe demasiado grande; el mayor que admite es $ 99.999.999.999,99");
+        const QString bajo = QStringLiteral("es un importe demasiado bajo; el menor que admite es $ -99.999.999.999,99");
+        const struct {
+            const char* boton;
+            const char* leyenda1;
+            const char* leyenda2;
+        } sumas[] = {{"Agregar Docente", "Valor Referen 1", "Valor Referen 2"}, {"Sumar", "Monto 1", "Monto 2"}};
+        for (const auto& b : sumas) {
+            const QString sumados = QStringLiteral("Monto a Liquidar $: la suma de %1 y %2")
+                                        .arg(QLatin1String(b.leyenda1), QLatin1String(b.leyenda2));
+            QTest::addRow("%s: the largest", b.boton)
+                << b.boton << "50.000.000.000" << "49.999.999.999,99" << "99999999999.99" << "";
+            QTest::addRow("%s: the smallest", b.boton)
+                << b.boton << "-50.000.000.000" << "-49.999.999.999,99" << "-99999999999.99" << "";
+            QTest::addRow("%s: one alone", b.boton) << b.boton << "" << "99999999999,99" << "99999999999.99" << "";
+            QTest::addRow("%s: a cent past", b.boton) << b.boton << "99.999.999.999,99" << "0,01" << ""
+                                                      << sumados + QStringLiteral(", $ 100.000.000.000,00, ") + grande + '.';
+            QTest::addRow("%s: twice the half", b.boton)
+                << b.boton << "50000000000" << "50000000000" << ""
+                << sumados + QStringLiteral(", $ 100.000.000.000,00, ") + grande + '.';
+            QTest::addRow("%s: below", b.boton) << b.boton << "-50000000000" << "-50000000000,01" << ""
+                                                << sumados + QStringLiteral(", $ -100.000.000.000,01, ") + bajo + '.';
+            QTest::addRow("%s: a box past it first", b.boton)
+                << b.boton << "999999999999999" << "99999999999999,99" << ""
+                << QStringLiteral("%1: \"999999999999999\" %2.").arg(QLatin1String(b.leyenda1), grande);
+        }
+    }
+
+    // The amount to settle summed from two boxes, on the roster ("Agregar
+    // Docente") or in the chooser ("Sumar"): a sum the file keeps exactly is
+    // the one stored, to the largest; one past it is refused naming the boxes
+    // summed and the largest, the focus on the first box, and nothing is
+    // written: no chooser opens, or the total shown stays as it was.
+    void sumaTecleada()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, monto1);
+        QFETCH(QString, monto2);
+        QFETCH(QString, guardado);
+        QFETCH(QString, aviso);
+        AppTemporal app;
+        enDocentes();
+        Docentes* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("OpcionIncentivo(0)"));
+        const bool enLaNomina = boton == QLatin1String("Agregar Docente");
+        QWidget* primera = control(w, QStringLiteral("Text5"));
+        if (enLaNomina) {
+            escribir(w, QStringLiteral("Text5"), monto1);
+            escribir(w, QStringLiteral("Text7"), monto2);
+        } else {
+            escribir(w, QStringLiteral("Text5"), QStringLiteral("1000"));
+        }
+        clic(w, QStringLiteral("ABMInc(0)"));
+        QWidget* elegidor = pantalla(QStringLiteral("BuscaDocente"));
+        if (!enLaNomina) {
+            QVERIFY(elegidor);
+            primera = control(elegidor, QStringLiteral("Monto1"));
+            escribir(elegidor, QStringLiteral("Monto1"), monto1);
+            escribir(elegidor, QStringLiteral("Monto2"), monto2);
+            clic(elegidor, QStringLiteral("Sumar"));
+        }
+        if (!aviso.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{aviso});
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
+            QCOMPARE(QApplication::focusWidget(), primera);
+            if (enLaNomina)
+                QVERIFY(!pantalla(QStringLiteral("BuscaDocente")));
+            else
+                QCOMPARE(control<QLineEdit>(elegidor, QStringLiteral("SonPesos"))->text(), QStringLiteral("1000"));
+            QVERIFY(filasTabla(QStringLiteral("docentealiq"), {"legajo"}).isEmpty());
+            return;
+        }
+        QVERIFY(app.mensajes.isEmpty());
+        QVERIFY(elegidor);
+        elegirEn(elegidor);
+        clic(elegidor, QStringLiteral("Agregar1"));
+        QVERIFY(app.mensajes.isEmpty());
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"legajo", "monto"}),
+                 QList<QStringList>({{"45000", guardado}}));
+    }
+
     // A new month: one row per roster row, the amount exact and in words, the
     // teacher without amount settled with none; the settled list shows it.
     void liquidarMes()
@@ -423,6 +565,173 @@ private slots:
         control<CajaMes>(w, QStringLiteral("MesImpresion"))->setDate(QDate(2012, 4, 1));
         clic(w, QStringLiteral("MuestraLiq"));
         QCOMPARE(lista->topLevelItemCount(), 0);
+    }
+
+    void importeMayor_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<QString>("figura");
+        QTest::addColumn<QString>("letras");
+        const QString pesos = QStringLiteral("NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES NOVECIENTOS "
+                                             "NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE");
+        QTest::newRow("the largest") << "99.999.999.999,99" << "99999999999.99" << "99.999.999.999,99"
+                                     << pesos + QStringLiteral(" CON NOVENTA Y NUEVE CENTAVOS");
+        QTest::newRow("the smallest") << "-99.999.999.999,99" << "-99999999999.99" << "-99.999.999.999,99"
+                                      << QStringLiteral("MENOS ") + pesos + QStringLiteral(" CON NOVENTA Y NUEVE CENTAVOS");
+        QTest::newRow("whole") << "99999999999" << "99999999999" << "99.999.999.999,00" << pesos;
+        QTest::newRow("four decimals, down") << "99999999999,9849" << "99999999999.9849" << "99.999.999.999,98"
+                                             << pesos + QStringLiteral(" CON NOVENTA Y OCHO CENTAVOS");
+        QTest::newRow("four decimals, up") << "99999999999,985" << "99999999999.985" << "99.999.999.999,99"
+                                           << pesos + QStringLiteral(" CON NOVENTA Y NUEVE CENTAVOS");
+        // The column gives the smallest amounts back with an exponent.
+        QTest::newRow("below a tenth of a cent") << "0,0009" << "9e-04" << "0,00" << "CERO";
+    }
+
+    // An amount up to the largest the file keeps, typed into the roster, is
+    // settled and printed exactly: the settled row, the settled list and the
+    // receipt's figure and words all tell the amount typed.
+    void importeMayor()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardado);
+        QFETCH(QString, figura);
+        QFETCH(QString, letras);
+        AppTemporal app;
+        Docentes* w = conMontoCambiado(tecleado);
+        QCOMPARE(filasTabla(QStringLiteral("docentealiq"), {"monto"}), QList<QStringList>({{guardado}}));
+        liquidar(w, QDate(2012, 3, 1));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Se ha realizado la liquidacion satisfactoriamente"));
+        QCOMPARE(filasConsulta(QStringLiteral("select monto, montoletras from liquidaciones"), {}, {"monto", "montoletras"}),
+                 QList<QStringList>({{guardado, letras}}));
+
+        mostrarLiquidados(w, QStringLiteral("03/2012"));
+        QCOMPARE(columna(control<ListaReporte>(w, QStringLiteral("ListIncent(1)")), 6),
+                 QStringList{QStringLiteral("$ ") + figura});
+        clic(w, QStringLiteral("ImpRecibos"));
+        QCOMPARE(filasImpresion(QStringLiteral("select monto, montoletras from registros"), {"monto", "montoletras"}),
+                 QList<QStringList>({{guardado, letras}}));
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(ventana);
+        const QString textos = ventana->documento().paginas.value(0).textosPlanos().join(QLatin1Char(' '));
+        QCOMPARE(textos.count(QStringLiteral("Recibí la suma de $ %1 (pesos %2) en concepto").arg(figura, letras)), 2);
+    }
+
+    void importeEntero_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("the largest") << "99999999999,99";
+        QTest::newRow("the smallest") << "-99999999999,99";
+    }
+
+    // The largest amounts, either sign, show whole wherever the incentive
+    // shows an amount: the roster and the settled list, the red box of a
+    // change and the chooser's boxes.
+    void importeEntero()
+    {
+        QFETCH(QString, tecleado);
+        AppTemporal app;
+        Docentes* w = conMontoCambiado(tecleado);
+        const QString figura = Moneda::formatoMoneda(*Moneda::leerImporte(tecleado));
+        const auto celdaEntera = [](ListaReporte* lista, int columna) {
+            QTreeWidgetItem* fila = lista->topLevelItem(0);
+            const int necesario = lista->fontMetrics().horizontalAdvance(fila->text(columna)) + 6;
+            return lista->visualItemRect(fila).isValid()
+                   && lista->header()->sectionSize(columna) >= necesario;
+        };
+        const auto cajaEntera = [](QWidget* raiz, const QString& nombre, const QString& texto) {
+            auto* caja = control<QLineEdit>(raiz, nombre);
+            return caja->text() == texto
+                   && caja->fontMetrics().horizontalAdvance(texto) < caja->contentsRect().width() - 4;
+        };
+        auto* nomina = control<ListaReporte>(w, QStringLiteral("ListIncent(0)"));
+        QCOMPARE(nomina->topLevelItem(0)->text(5), figura);
+        QVERIFY(celdaEntera(nomina, 5));
+        clic(w, QStringLiteral("ABMInc(1)"));
+        QVERIFY(cajaEntera(w, QStringLiteral("Text5"), figura));
+        escribir(w, QStringLiteral("Text7"), figura);
+        QVERIFY(cajaEntera(w, QStringLiteral("Text7"), figura));
+        clic(w, QStringLiteral("Nmont"));
+
+        enDocentes();
+        clic(w, QStringLiteral("ABMInc(0)"));
+        QWidget* elegidor = pantalla(QStringLiteral("BuscaDocente"));
+        QVERIFY(elegidor);
+        for (const char* caja : {"Monto1", "Monto2", "SonPesos"}) {
+            escribir(elegidor, QString::fromLatin1(caja), figura);
+            QVERIFY2(cajaEntera(elegidor, QString::fromLatin1(caja), figura), caja);
+        }
+        clic(elegidor, QStringLiteral("Cancelar"));
+
+        liquidar(w, QDate(2012, 3, 1));
+        mostrarLiquidados(w, QStringLiteral("03/2012"));
+        auto* liquidados = control<ListaReporte>(w, QStringLiteral("ListIncent(1)"));
+        QCOMPARE(liquidados->topLevelItem(0)->text(6), figura);
+        QVERIFY(celdaEntera(liquidados, 6));
+    }
+
+    void importeExcedido_data()
+    {
+        QTest::addColumn<QVariant>("guardado");  // as a file written before the limit holds it
+        QTest::addColumn<QString>("motivo");
+        const QString grande =
+            QStringLiteral(", es un importe demasiado grande; el mayor que admite es $ 99.999.999.999,99.");
+        QTest::newRow("typed 99999999999999,99") << QVariant(99999999999999.99)
+                                                 << QStringLiteral("$ 99.999.999.999.999,99") + grande;
+        QTest::newRow("a cent past") << QVariant(100000000000.0) << QStringLiteral("$ 100.000.000.000,00") + grande;
+        QTest::newRow("whole") << QVariant(qint64(922337203685476))
+                               << QStringLiteral("$ 922.337.203.685.476,00") + grande;
+        QTest::newRow("below") << QVariant(-100000000000.5)
+                               << QStringLiteral("$ -100.000.000.000,50, es un importe demasiado bajo; el menor que "
+                                                 "admite es $ -99.999.999.999,99.");
+    }
+
+    // An amount past the largest the file keeps, as a file written before
+    // holds it, is neither settled nor printed: the settlement is refused,
+    // naming the teacher, and the month's settled rows stay as they were; the
+    // receipts of a month that holds one are refused, the print table as it
+    // was and no report shown.
+    void importeExcedido()
+    {
+        QFETCH(QVariant, guardado);
+        QFETCH(QString, motivo);
+        AppTemporal app;
+        enNomina(7, QStringLiteral("CASTRO"), QStringLiteral("Eva"), 1000);
+        enNomina(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"), 1234.5);
+        Docentes* w = mostrarEnOficina(abrir());
+        liquidar(w, QDate(2012, 3, 1));
+        const QList<QStringList> marzo = liquidadas();
+        db().exec(QStringLiteral("update docentealiq set monto = ? where legajo = 12"), {guardado});
+        const QString docente = QStringLiteral("El monto de BRAVO Juan | Legajo: 12, ");
+
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        liquidar(w, QDate(2012, 3, 1));
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("No se pudo realizar la liquidación; las liquidaciones del mes quedan como "
+                                "estaban.\n\n")
+                     + docente + motivo);
+        QCOMPARE(liquidadas(), marzo);
+        liquidar(w, QDate(2012, 4, 1));
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("No se pudo realizar la liquidación; las liquidaciones del mes quedan como "
+                                "estaban.\n\n")
+                     + docente + motivo);
+        QCOMPARE(liquidadas(), marzo);
+
+        clic(w, QStringLiteral("OpcionIncentivo(2)"));
+        escribir(w, QStringLiteral("MesImpresion"), QStringLiteral("03/2012"));
+        clic(w, QStringLiteral("ImpRecibos"));
+        Pantallas::abierta(QStringLiteral("frmReporte"))->close();
+        const QList<QStringList> impresos = recibos({"legajo", "monto", "montoletras"});
+        QCOMPARE(impresos.size(), 2);
+        db().exec(QStringLiteral("update liquidaciones set monto = ? where legajo = 12"), {guardado});
+        app.mensajes.clear();
+        clic(w, QStringLiteral("ImpRecibos"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("No se pudo preparar la impresión.\n\n") + docente + motivo});
+        QVERIFY(!Pantallas::abierta(QStringLiteral("frmReporte")));
+        QCOMPARE(recibos({"legajo", "monto", "montoletras"}), impresos);
     }
 
     void mesTecleado_data()
@@ -732,10 +1041,10 @@ private slots:
             const char* monto;    // as typed
             const char* impreso;  // as the print table held it
         } docentes[] = {
-            {101, "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES", "María Florencia Guadalupe", "999.999.999.999,99",
-             "999.999.999.999,99"},
-            {102, "BUSTAMANTE ECHEVERRÍA DE LA SANTÍSIMA", "María de los Ángeles", "922.337.203.685.476",
-             "922.337.203.685.476,00"},
+            {101, "ECHEVERRÍA SANTAMARÍA DE LOS ÁNGELES", "María Florencia Guadalupe", "99.999.999.999,99",
+             "99.999.999.999,99"},
+            {102, "BUSTAMANTE ECHEVERRÍA DE LA SANTÍSIMA", "María de los Ángeles", "99.999.999.999",
+             "99.999.999.999,00"},
             {103, "ACOSTA", "Luz", "0,01", "0,01"},
             {104, "PAZ", "Eva", "", ""},
         };
@@ -760,7 +1069,7 @@ private slots:
         QVERIFY2(ahora.problemas.isEmpty(), qPrintable(ahora.problemas.join('\n')));
         QCOMPARE(ahora.paginas.size(), 4);
         const QString todo = ahora.paginas.at(2).textosPlanos().join(QLatin1Char(' '));
-        QVERIFY(todo.contains(QStringLiteral("Recibí la suma de $ 999.999.999.999,99 (pesos")));
+        QVERIFY(todo.contains(QStringLiteral("Recibí la suma de $ 99.999.999.999,99 (pesos")));
         QVERIFY(todo.contains(QStringLiteral("Fecha de liquidación: 05/10/2026")));
 
         for (const auto& d : docentes)

@@ -115,6 +115,10 @@ private slots:
         QTest::newRow("1,11") << qint64(11100) << "UNO CON ONCE CENTAVOS";
         QTest::newRow("21.000,21") << qint64(210002100) << "VEINTIÚN MIL CON VEINTIÚN CENTAVOS";
         QTest::newRow("0,205 rounds up") << qint64(2050) << "CERO CON VEINTIÚN CENTAVOS";
+        QTest::newRow("the largest amount") << qint64(999999999999900)
+                                            << "NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE MILLONES NOVECIENTOS "
+                                               "NOVENTA Y NUEVE MIL NOVECIENTOS NOVENTA Y NUEVE CON NOVENTA Y NUEVE "
+                                               "CENTAVOS";
     }
 
     void importe()

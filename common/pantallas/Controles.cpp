@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -157,12 +158,41 @@ bool Cumple(const QList<Requisito>& requisitos, const QString& titulo)
 ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda)
 {
     const QString texto = caja->text().trimmed();
-    const std::optional<Moneda::Importe> importe = Moneda::leerImporte(texto);
+    const Moneda::Lectura leido = Moneda::leer(texto);
+    if (texto.isEmpty() || (leido.importe && Moneda::cabe(*leido.importe)))
+        return {leido.importe, {false, caja, QString()}};
     // A point before the cents, as on a keypad, is the usual slip.
     const QString forma = QStringLiteral("1500") + QLocale().decimalPoint() + QStringLiteral("50");
-    return {importe,
-            {!texto.isEmpty() && !importe, caja,
-             QStringLiteral("%1: \"%2\" no es un importe; escríbalo como %3.").arg(leyenda, texto, forma)}};
+    const QString motivo = leido.numero ? Moneda::excedeMaximo(leido.negativo)
+                                        : QStringLiteral("no es un importe; escríbalo como ") + forma;
+    return {std::nullopt, {true, caja, QStringLiteral("%1: \"%2\" %3.").arg(leyenda, texto, motivo)}};
+}
+
+ImporteTecleado sumaTecleada(const QList<QPair<QLineEdit*, QString>>& cajas, const QString& leyenda)
+{
+    std::optional<Moneda::Importe> total;
+    QStringList sumados;
+    for (const auto& [caja, leyendaCaja] : cajas) {
+        const ImporteTecleado sumando = importeTecleado(caja, leyendaCaja);
+        if (sumando.requisito.falta)
+            return {std::nullopt, sumando.requisito};
+        total = Moneda::suma({total, sumando.importe});
+        sumados << leyendaCaja;
+    }
+    if (!total || Moneda::cabe(*total))
+        return {total, {false, nullptr, QString()}};
+    return {std::nullopt,
+            {true, cajas.first().first,
+             QStringLiteral("%1: la suma de %2, %3, %4.")
+                 .arg(leyenda, sumados.join(QStringLiteral(" y ")), Moneda::formatoMoneda(*total),
+                      Moneda::excedeMaximo(*total < 0))}};
+}
+
+int anchoImporte(const QWidget* w)
+{
+    // Room for a box's frame and margins, or a list cell's.
+    constexpr int Margenes = 16;
+    return QFontMetrics(w->font()).horizontalAdvance(Moneda::formatoMoneda(-Moneda::Maximo)) + Margenes;
 }
 
 }

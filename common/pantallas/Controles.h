@@ -52,13 +52,22 @@ struct Requisito {
 bool Cumple(const QList<Requisito>& requisitos, const QString& titulo);
 
 // What a person typed into an amount box: no amount when the box is empty,
-// else the amount its text reads as. Its check refuses a text that reads as
-// none, naming the box by its caption and the form an amount takes, with the
-// focus back on the box.
+// else the amount its text reads as. Its check refuses, naming the box by its
+// caption, with the focus back on it, a text that reads as no amount (with
+// the form an amount takes) and an amount past Moneda::Maximo (with the
+// largest one the box takes).
 struct ImporteTecleado {
     std::optional<Moneda::Importe> importe;
     Requisito requisito;
 };
 ImporteTecleado importeTecleado(QLineEdit* caja, const QString& leyenda);
+// The sum of the amounts typed into the boxes (caption by box), for the box
+// of that caption: each box is checked as above, then a sum past
+// Moneda::Maximo is refused naming the boxes summed, with the focus on the
+// first of them.
+ImporteTecleado sumaTecleada(const QList<QPair<QLineEdit*, QString>>& cajas, const QString& leyenda);
+// The width, in the widget's font, of a box or list column that shows any
+// amount whole: the widest one taken, "$ -99.999.999.999,99".
+int anchoImporte(const QWidget* w);
 
 }
