@@ -89,7 +89,7 @@ void activar(QWidget* ventana)
     ventana->activateWindow();
     // A dialog over another one shares its activation, so the wait for it
     // returns at once: wait until the desktop gives it the keyboard.
-    [[maybe_unused]] const bool activa = QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 2000);
+    [[maybe_unused]] const bool activa = QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
 }
 
 void teclear(QWidget* ventana, int tecla)
