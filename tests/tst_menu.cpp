@@ -297,6 +297,44 @@ private slots:
         QVERIFY(titulo->mapTo(menu, QPoint()).y() >= frente->mapTo(menu, QPoint(0, frente->height())).y());
     }
 
+    // Every caption under a picture button shows whole, on the menu and on
+    // every screen laid out with such buttons ("Asistencia de Alumnos" lost
+    // its second word).
+    void leyendasDeBotonesEnteras_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::newRow("menú") << QString();
+        QStringList nombres = Pantallas::registradas();
+        nombres.sort();
+        for (const QString& nombre : nombres)
+            QTest::newRow(qPrintable(nombre)) << nombre;
+    }
+
+    void leyendasDeBotonesEnteras()
+    {
+        QFETCH(QString, pantalla);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = pantalla.isEmpty() ? static_cast<QWidget*>(new MenuPrinc) : Pantallas::crear(pantalla);
+        QVERIFY(w);
+        mostrarEnOficina(w);
+        QCoreApplication::processEvents();
+        for (const QLabel* leyenda : w->findChildren<QLabel*>()) {
+            if (!leyenda->objectName().endsWith(QLatin1String("Leyenda")) || !leyenda->isVisible())
+                continue;
+            const QRect caja = leyenda->contentsRect();
+            const QRect necesita =
+                leyenda->fontMetrics().boundingRect(caja, Qt::TextWordWrap | leyenda->alignment(), leyenda->text());
+            QVERIFY2(caja.contains(necesita), qPrintable(QStringLiteral("%1 \"%2\": %3x%4 en %5x%6")
+                                                             .arg(leyenda->objectName(), leyenda->text())
+                                                             .arg(necesita.width())
+                                                             .arg(necesita.height())
+                                                             .arg(caja.width())
+                                                             .arg(caja.height())));
+        }
+        w->close();
+    }
+
     void botonesEnCastellano()
     {
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),

@@ -117,7 +117,9 @@ QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString
     texto->setWordWrap(true);
     texto->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     rejilla->addWidget(b, fila, columna, Qt::AlignCenter);
-    rejilla->addWidget(texto, fila + 1, columna, Qt::AlignHCenter | Qt::AlignTop);
+    // The caption takes the whole cell: one aligned in it gets the width a
+    // wrapped label guesses for itself, and a longer caption lost its second line.
+    rejilla->addWidget(texto, fila + 1, columna);
     return b;
 }
 
