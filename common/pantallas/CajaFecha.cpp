@@ -19,6 +19,12 @@ bool esDigito(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// A box erased: no digit left, the whole of it to type again.
+bool sinDigitos(const QString& texto)
+{
+    return std::none_of(texto.begin(), texto.end(), esDigito);
+}
+
 // The date moved by steps of its day (0), month (1) or year (2). A step past
 // the years a date may have stops at the limit; a day the new month lacks
 // becomes its last.
@@ -132,7 +138,7 @@ Controles::Requisito CajaFecha::existe()
         rechazado_.clear();
         return {false, this, QString()};
     }
-    const bool vacia = std::none_of(texto.begin(), texto.end(), esDigito);
+    const bool vacia = sinDigitos(texto);
     rechazado_ = texto;
     vuelta_ = fallo();
     if (hasFocus())
@@ -353,7 +359,7 @@ bool CajaFecha::focusNextPrevChild(bool siguiente)
 CajaFecha::Parte CajaFecha::fallo() const
 {
     const QString texto = text();
-    if (std::none_of(texto.begin(), texto.end(), esDigito))
+    if (sinDigitos(texto))
         return {0, int(texto.size())};
     return partes().at(parteFallida(texto));
 }
