@@ -118,15 +118,10 @@ static bool tieneElFoco(QWidget* w)
 }
 
 // The user brings the window to the front first; a window under a modal one
-// cannot come. A dialog counts as active with its owner, before the desktop
-// gives it the keyboard: the wait is for the keyboard.
+// cannot come.
 static bool activarVentana(QWidget* w)
 {
-    QWidget* ventana = w->window();
-    if (tieneElTeclado(ventana))
-        return true;
-    ventana->activateWindow();
-    return QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
+    return tomarElTeclado(w->window());
 }
 
 QWidget* mostrarEnOficina(QWidget* w)
@@ -134,8 +129,7 @@ QWidget* mostrarEnOficina(QWidget* w)
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->resize(1366, 768);
     w->show();
-    w->activateWindow();
-    if (!QTest::qWaitFor([w] { return tieneElTeclado(w); }, 5000))
+    if (!tomarElTeclado(w))
         qWarning("la ventana no se activó");
     return w;
 }

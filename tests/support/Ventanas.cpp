@@ -4,7 +4,6 @@
 
 #include "common/pantallas/MsgBox.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -86,10 +85,17 @@ bool pedirAlGestor(QWidget* ventana)
 void activar(QWidget* ventana)
 {
     ventana->show();
+    [[maybe_unused]] const bool activa = tomarElTeclado(ventana);
+}
+
+bool tomarElTeclado(QWidget* ventana)
+{
+    if (tieneElTeclado(ventana))
+        return true;
     ventana->activateWindow();
     // A dialog over another one shares its activation, so the wait for it
     // returns at once: wait until the desktop gives it the keyboard.
-    [[maybe_unused]] const bool activa = QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
+    return QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
 }
 
 void teclear(QWidget* ventana, int tecla)
@@ -101,9 +107,7 @@ void teclear(QWidget* ventana, int tecla)
 void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
 {
     if (camino == Cierre::Boton) {
-        auto* b = control<QAbstractButton>(ventana, boton);
-        QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(boton));
-        QTest::mouseClick(b, Qt::LeftButton);
+        clicConMouse(ventana, boton);
     } else if (camino == Cierre::Esc) {
         activar(ventana);
         teclear(ventana, Qt::Key_Escape);

@@ -20,6 +20,10 @@ inline const QStringList Todos{Boton, Esc, Barra};
 
 // Shows the window and makes it the active one, as a click on it would.
 void activar(QWidget* ventana);
+// Brings the shown window to the front, as a click on it would, and waits
+// until it has the keyboard; false when it does not get it (a window under
+// a modal one never does).
+bool tomarElTeclado(QWidget* ventana);
 // Sends a key to whatever widget holds the keyboard focus (the window itself
 // when none does).
 void teclear(QWidget* ventana, int tecla);
