@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <tuple>
 
 // Every box that stands for a row of another table, typed into (never
 // picked) and saved with its screen's own button: a text that names one row,
@@ -168,6 +169,89 @@ void materias()
     }
 }
 
+// Otros Formularios: an exam sheet of Matemática for course 1A, and its
+// students, two of one name.
+void actas()
+{
+    const QString curso = QStringLiteral("1° Año A");
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", curso});
+    agregarFila(QStringLiteral("materias"), {"materia"}, {QStringLiteral("Matemática")});
+    agregarFila(QStringLiteral("asignamat"), {"descrip", "ordenmat", "asignacion", "idmateria"},
+                {curso, 1, QStringLiteral("Matemática"), QStringLiteral("1")});
+    for (const auto& [legajo, apellido] : {std::pair{1201, "LOPEZ"}, std::pair{1501, "PAZ"}, std::pair{1601, "PAZ"}})
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "DescripCurso", "activo",
+                                                "nomcomp"},
+                    {legajo, QString::fromUtf8(apellido), "Ana", "1A", curso, true,
+                     QString::fromUtf8(apellido) + QStringLiteral(" Ana   |   1A")});
+}
+
+// The chooser of the sheet's "Agregar Alumno", the name typed, perhaps an
+// arrow key, and its "Agregar". The chooser while it stays open.
+QWidget* alumnoAlActa(const QString& tecleado, bool siguiente)
+{
+    QWidget* w = abrir(QStringLiteral("OtrosForm"));
+    clicConMouse(w, QStringLiteral("Toolbar1(2)"));
+    elegir(w, QStringLiteral("Combo3"), QStringLiteral("1° Año A"));
+    elegir(w, QStringLiteral("Combo5"), QStringLiteral("Matemática"));
+    elegir(w, QStringLiteral("Combo6"), QStringLiteral("Diciembre"));
+    clicConMouse(w, QStringLiteral("AgregaAlum"));
+    QWidget* elegidor = pantalla(QStringLiteral("BuscaAlum"));
+    escribir(elegidor, QStringLiteral("Ausente"), tecleado);
+    if (siguiente)
+        pulsar(Qt::Key_Down);
+    clicConMouse(elegidor, QStringLiteral("Agregar"));
+    return pantalla(QStringLiteral("BuscaAlum")) ? elegidor : w;
+}
+
+QStringList actaGuardada(QWidget*)
+{
+    return filas(QStringLiteral("select legajo, nomcompl from actasv order by rowid"));
+}
+
+// The attendance of course 1AS: its students, two of one name.
+void ausentes()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    for (const auto& [legajo, apellido, nombres] :
+         {std::tuple{201, "PAZ", "Ana"}, std::tuple{202, "PAZ", "Ana"}, std::tuple{203, "LOPEZ", "Eva"}})
+        agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo", "nomcomp"},
+                    {legajo, QString::fromUtf8(apellido), QString::fromUtf8(nombres), "1AS", true,
+                     QString::fromUtf8(apellido) + QLatin1Char(' ') + QString::fromUtf8(nombres)
+                         + QStringLiteral("   |   1AS")});
+}
+
+// "Agregar Ausentes" of course 1AS: the name typed, perhaps an arrow key, and
+// "Agregar". The dialog while it stays open.
+QWidget* ausente(const QString& tecleado, bool siguiente)
+{
+    QWidget* w = abrir(QStringLiteral("Asistencia"));
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    clicConMouse(w, QStringLiteral("Limpiar"));
+    QWidget* dialogo = pantalla(QStringLiteral("AlumAusent"));
+    escribir(dialogo, QStringLiteral("Ausente"), tecleado);
+    if (siguiente)
+        pulsar(Qt::Key_Down);
+    clicConMouse(dialogo, QStringLiteral("Agregar"));
+    return dialogo->isVisible() ? dialogo : w;
+}
+
+QStringList ausentesGuardados(QWidget*)
+{
+    return filas(QStringLiteral("select legajo, apellido from asistencia order by id"));
+}
+
+// The teacher absences: a new one for the teacher typed, of type Paro.
+QWidget* inasistencia(const QString& tecleado)
+{
+    QWidget* w = abrir(QStringLiteral("Docentes"));
+    clicConMouse(w, QStringLiteral("ActDocente(1)"));
+    clicConMouse(w, QStringLiteral("Menucarga(0)"));
+    escribir(w, QStringLiteral("Ausente"), tecleado);
+    escribir(w, QStringLiteral("tInas"), QStringLiteral("Paro"));
+    clicConMouse(w, QStringLiteral("GuardaInasist(0)"));
+    return w;
+}
+
 // The first hour's subject picked from its list, with its teacher.
 void elegirMatematica(QWidget* w)
 {
@@ -290,6 +374,22 @@ const QHash<QString, Caja>& cajas()
               return w;
           },
           QStringLiteral("Combo1"), lineasGuardadas}},
+        {QStringLiteral("Selecciona Alumno, acta"),
+         {actas, [](AppTemporal&, const QString& tecleado) { return alumnoAlActa(tecleado, false); },
+          QStringLiteral("Ausente"), actaGuardada}},
+        {QStringLiteral("Selecciona Alumno, acta, con la flecha abajo"),
+         {actas, [](AppTemporal&, const QString& tecleado) { return alumnoAlActa(tecleado, true); },
+          QStringLiteral("Ausente"), actaGuardada}},
+        {QStringLiteral("Agregar Ausentes"),
+         {ausentes, [](AppTemporal&, const QString& tecleado) { return ausente(tecleado, false); },
+          QStringLiteral("Ausente"), ausentesGuardados}},
+        {QStringLiteral("Agregar Ausentes, con la flecha abajo"),
+         {ausentes, [](AppTemporal&, const QString& tecleado) { return ausente(tecleado, true); },
+          QStringLiteral("Ausente"), ausentesGuardados}},
+        {QStringLiteral("Inasistencias Docentes"),
+         {libros, [](AppTemporal&, const QString& tecleado) { return inasistencia(tecleado); },
+          QStringLiteral("Ausente"),
+          [](QWidget*) { return filas(QStringLiteral("select leg, ApellidoyN from InasistDocente")); }}},
         {QStringLiteral("Horario"),
          {materias,
           [](AppTemporal&, const QString& tecleado) {
@@ -450,6 +550,34 @@ private slots:
               "¿ESTA SEGURO DE ELIMINAR EL DOCENTE DEL LIBRO?\n\nN° 1 - SOSA Rita", false);
         libro(quitar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
               ninguna("7", "Libro de Firmas N°"), true);
+
+        const auto acta = [&](const char* caso, const char* fila, const char* tecleado, const QStringList& guardado,
+                              const QString& mensaje, bool rechazado) {
+            QTest::addRow("%s: %s", caso, fila)
+                << QString::fromUtf8(caso) << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
+        };
+        const char* alumnoActa = "Selecciona Alumno, acta";
+        acta(alumnoActa, "exact entry", "LOPEZ Ana   |   1A", {"1201|LOPEZ Ana"}, QString(), false);
+        acta(alumnoActa, "other case", "lopez ana   |   1a", {"1201|LOPEZ Ana"}, QString(), false);
+        acta(alumnoActa, "names nothing", "NADIE   |   1A", {}, "Debe seleccionar el nombre de un alumno válido", true);
+        acta(alumnoActa, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
+        acta("Selecciona Alumno, acta, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1A",
+             {"1601|PAZ Ana"}, QString(), false);
+
+        const char* ausente = "Agregar Ausentes";
+        acta(ausente, "exact entry", "LOPEZ Eva   |   1AS", {"203|LOPEZ"}, QString(), false);
+        acta(ausente, "names nothing", "NADIE   |   1AS", {}, "Debe seleccionar el nombre de un alumno válido", true);
+        acta(ausente, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
+        acta("Agregar Ausentes, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1AS", {"202|PAZ"},
+             QString(), false);
+
+        const char* docenteAusente = "Inasistencias Docentes";
+        const QString creada = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
+        acta(docenteAusente, "exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
+        acta(docenteAusente, "other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
+        acta(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {},
+             "Debe seleccionar el nombre de un docente válido", true);
+        acta(docenteAusente, "blank", "", {}, "Debe agregar el nombre de un docente", true);
 
         const auto hora = [&](const char* fila, const char* tecleado, const QStringList& guardado) {
             QTest::addRow("Horario: %s", fila)
