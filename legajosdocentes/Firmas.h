@@ -15,9 +15,8 @@ constexpr int LimiteLegajo = 90000;
 
 // What a refresh after a good save reads again (ActualizarTrasGuardar).
 inline const QString ListasDelLibro = QStringLiteral("las listas del libro de firmas");
-// The book box's caption, and what a line asks for while no book is stored.
+// The book box's caption, which its refusals name.
 inline const QString LeyendaLibro = QStringLiteral("Libro de Firmas N°");
-inline const QString SinLibro = QStringLiteral("Debe Cargar y Guardar un Libro para Cargar Docente");
 
 inline Database& base()
 {

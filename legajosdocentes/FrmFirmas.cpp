@@ -163,7 +163,8 @@ bool FrmFirmas::numeroDeLibro(int& numero) const
 // the box; one that names another book is loaded, as choosing it does.
 bool FrmFirmas::libroDeLaBarra()
 {
-    const CajaDeFila::Lectura libro = CajaDeFila::leer(Combo1, LeyendaLibro, SinLibro);
+    const CajaDeFila::Lectura libro = CajaDeFila::leer(
+        Combo1, LeyendaLibro, QStringLiteral("Debe elegir un libro de la lista de \"%1\".").arg(LeyendaLibro));
     if (!Controles::Cumple({libro.requisito}, Atencion))
         return false;
     // Its entry made current, so leaving the box does not choose it again.

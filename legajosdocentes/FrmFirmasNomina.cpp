@@ -349,7 +349,8 @@ void FrmFirmas::MostrarBotonesNomina()
 void FrmFirmas::agregarDocente()
 {
     const auto sinLibro = [this] {
-        MsgBox(SinLibro, QMessageBox::Information, QMessageBox::Ok, Atencion);
+        MsgBox(QStringLiteral("Debe Cargar y Guardar un Libro para Cargar Docente"), QMessageBox::Information,
+               QMessageBox::Ok, Atencion);
         Text1->setFocus();
     };
     if (Text1->text().isEmpty() || Combo1->count() == 0) {

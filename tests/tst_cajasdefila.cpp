@@ -540,7 +540,7 @@ private slots:
         libro(agregar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
               ninguna("7", "Libro de Firmas N°"), true);
         libro(agregar, "blank", "", enLibros + QStringList{"libro : PAZ Luis"},
-              "Debe Cargar y Guardar un Libro para Cargar Docente", true);
+              "Debe elegir un libro de la lista de \"Libro de Firmas N°\".", true);
 
         libro("Libro N°, línea abierta", "another book typed", "2",
               enLibros + QStringList{enLibro1, "libro 1: PAZ Luis, GÓMEZ Analía"}, LineaAgregada, false);
