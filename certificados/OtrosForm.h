@@ -94,6 +94,7 @@ private:
     void PrepararGrillaFechas();
     void cursoFichaElegido();
     void CargarFechasExamen();
+    bool fechasDeExamen();
     bool GuardarFechasExamen();
     void PrintFichaClick();
 

@@ -4,8 +4,10 @@
 #include "support/Ventanas.h"
 
 #include "certificados/OtrosForm.h"
+#include "common/frmReporte.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/report/Composicion.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
@@ -68,6 +70,46 @@ Rechazo rechazoLlamado(const QString& nombre)
             return r;
     }
     qFatal("sin rechazo %s", qPrintable(nombre));
+}
+
+// What is typed into a date cell of the exam grid: either refused, with the
+// part its editor opens selected and the digits that fix it, or taken as typed.
+struct CeldaDeExamen {
+    const char* nombre;
+    QString tecleado;  // empty: the cell emptied with Delete
+    QString mensaje;   // empty: taken as typed
+    QString elegida, reintento, guardada;
+};
+
+const QString FueraDeRango = QStringLiteral("no es válida: el año debe estar entre 1900 y 2100.");
+
+const QList<CeldaDeExamen> celdasDeExamen{
+    {"día que el mes no tiene", "31/11/2026", "La fecha 31/11/2026 no existe.", "31", "30", "30/11/2026"},
+    {"mes 13", "1/13/2027", "La fecha 1/13/2027 no existe.", "13", "3", "1/3/2027"},
+    {"año 1800", "01/03/1800", "La fecha 01/03/1800 " + FueraDeRango, "1800", "2027", "01/03/2027"},
+    {"año 2200", "15/12/2200", "La fecha 15/12/2200 " + FueraDeRango, "2200", "2026", "15/12/2026"},
+    {"sin mes", "30", "La fecha 30 no existe.", "30", "30/11/2026", "30/11/2026"},
+    {"a confirmar", "a confirmar", "", "", "", "a confirmar"},
+    {"día y mes", "15/12", "", "", "", "15/12"},
+    {"vaciada", "", "", "", "", ""}};
+
+CeldaDeExamen celdaLlamada(const QString& nombre)
+{
+    for (const CeldaDeExamen& c : celdasDeExamen) {
+        if (QString::fromUtf8(c.nombre) == nombre)
+            return c;
+    }
+    qFatal("sin celda %s", qPrintable(nombre));
+}
+
+// What the third slot keeps in the grid's column 1 (December) or 3 (March).
+QString columnaGuardada(int columna)
+{
+    const char* nombre = columna == 1 ? "fechadic" : "fechamar";
+    return filasConsulta(QStringLiteral("select %1 from asignamat where ordenmat = 3").arg(QLatin1String(nombre)), {},
+                         {nombre})
+        .value(0)
+        .value(0);
 }
 
 }
@@ -149,52 +191,95 @@ private slots:
         a.ventana->close();
     }
 
-    // The exam dates grid: a day its month lacks is refused under
-    // "Atención" and the grid gets the keyboard back on that cell, so what
-    // is typed next opens the cell's editor over it.
+    // The exam dates grid, both date columns, from each thing a cell may
+    // hold: a date typed wrong is refused as the date boxes refuse it, under
+    // "Atención", and the cell's editor opens with the faulty part selected,
+    // so the digits typed next replace it; "Actualizar" then stores the date
+    // and the permit prints it. A text that is plainly no date goes as typed.
     void grillaDeExamenes_data()
     {
-        QTest::addColumn<QString>("respuesta");
         QTest::addColumn<int>("columna");
-        for (const QString& respuesta : Respuestas) {
-            QTest::addRow("Fecha Dic., %s", qPrintable(respuesta)) << respuesta << 1;
-            QTest::addRow("Fecha Mar, %s", qPrintable(respuesta)) << respuesta << 3;
+        QTest::addColumn<QString>("tenia");
+        QTest::addColumn<QString>("celda");
+        QTest::addColumn<QString>("respuesta");
+        const QList<QPair<QString, QString>> tenidas{
+            {"vacía", QString()}, {"con fecha", "10/12/2026"}, {"a confirmar", "a confirmar"}};
+        int n = 0;
+        for (const CeldaDeExamen& c : celdasDeExamen) {
+            for (int columna : {1, 3}) {
+                for (const auto& tenida : tenidas) {
+                    const QString respuesta = Respuestas.at(n++ % Respuestas.size());
+                    QTest::addRow("%s, %s, %s", c.nombre, columna == 1 ? "Fecha Dic." : "Fecha Mar",
+                                  qPrintable(tenida.first))
+                        << columna << tenida.second << QString::fromUtf8(c.nombre) << respuesta;
+                }
+            }
         }
     }
 
     void grillaDeExamenes()
     {
-        QFETCH(QString, respuesta);
         QFETCH(int, columna);
+        QFETCH(QString, tenia);
+        QFETCH(QString, celda);
+        QFETCH(QString, respuesta);
+        const CeldaDeExamen c = celdaLlamada(celda);
         AppTemporal app;
         const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
         for (int orden = 1; orden <= 16; ++orden)
-            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion"},
-                        {curso, orden, QStringLiteral("Materia %1").arg(orden)});
+            agregarFila(QStringLiteral("asignamat"),
+                        {"IdCurso", "ordenmat", "asignacion", "idmateria", "fechadic", "fechamar"},
+                        {curso, orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden), tenia, tenia});
+        // Paz sits Materia 3 in the period of the column.
+        agregarFila(QStringLiteral("califanual"),
+                    {"legajo", "apellido", "nombres", "nomcompl", "codmateria", "asignatura", "nota8", "nota10", "IdCur"},
+                    {100101, "PAZ", "Ana", "PAZ Ana", "3", "Materia 3", columna == 3 ? "--" : "", "", curso});
         auto* w = mostrarEnOficina(new OtrosForm);
         clic(w, QStringLiteral("Toolbar1(5)"));
         elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
         auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        auto* editor = control<QLineEdit>(w, QStringLiteral("Text1"));
         clicEnCelda(grilla, 2, columna);
-        teclear(QStringLiteral("31/02/2024"));
+        if (c.tecleado.isEmpty())
+            pulsar(Qt::Key_Delete);
+        else
+            teclear(c.tecleado);
 
         ContestadorReal contestador(respuesta);
         QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
         QCOMPARE(contestador.vistos.size(), 1);
-        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("La fecha 31/02/2024 no existe."));
-        QCOMPARE(contestador.vistos.first().titulo, Atencion);
-        QVERIFY(deVueltaEn(grilla));
-        QCOMPARE(grilla->currentRow(), 2);
-        QCOMPARE(grilla->currentColumn(), columna);
+        if (!c.mensaje.isEmpty()) {
+            QCOMPARE(contestador.vistos.first().texto, c.mensaje);
+            QCOMPARE(contestador.vistos.first().titulo, Atencion);
+            QCOMPARE(columnaGuardada(columna), tenia);
+            QVERIFY2(deVueltaEn(editor), qPrintable(QStringLiteral("el foco está en %1").arg(
+                                             QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                         : QStringLiteral("nada"))));
+            QCOMPARE(grilla->currentRow(), 2);
+            QCOMPARE(grilla->currentColumn(), columna);
+            QCOMPARE(editor->text(), c.tecleado);
+            QCOMPARE(editor->selectedText(), c.elegida);
+            teclear(c.reintento);
+            QCOMPARE(editor->text(), c.guardada);
+            contestador.vistos.clear();
+            QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
+            QCOMPARE(contestador.vistos.size(), 1);
+        }
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("Las fechas se han actualizado"));
+        QCOMPARE(columnaGuardada(columna), c.guardada);
+        QCOMPARE(columnaGuardada(4 - columna), tenia);
 
         contestador.vistos.clear();
-        teclear(QStringLiteral("28/02/2024"));
-        QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
-        QCOMPARE(contestador.vistos.size(), 1);
-        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("Las fechas se han actualizado"));
-        QCOMPARE(filasConsulta(QStringLiteral("select fechadic, fechamar from asignamat where ordenmat = 3"), {},
-                               {columna == 1 ? "fechadic" : "fechamar"}),
-                 QList<QStringList>{{"28/02/2024"}});
+        QTest::mouseClick(control(w, QStringLiteral("PrintFicha")), Qt::LeftButton);
+        QVERIFY(contestador.vistos.isEmpty());
+        auto* reporte = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QVERIFY(reporte);
+        QVERIFY2(reporte->documento().problemas.isEmpty(), qPrintable(reporte->documento().problemas.join('\n')));
+        const QStringList impreso = reporte->documento().paginas.first().textosPlanos();
+        QVERIFY(impreso.contains(QStringLiteral("Materia 3")));
+        QVERIFY2(c.guardada.isEmpty() || impreso.contains(c.guardada), qPrintable(impreso.join('|')));
+        QVERIFY2(c.guardada == tenia || tenia.isEmpty() || !impreso.contains(tenia), qPrintable(impreso.join('|')));
+        reporte->close();
         w->close();
     }
 };
