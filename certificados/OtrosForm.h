@@ -88,6 +88,7 @@ private:
     void ImprimirDiploma();
     void ReversoClick();
     bool alumnoElegido(bool reverso);
+    bool fechaDiploma();
 
     // The exam-date grid and the exam control sheet.
     void conectarFicha();

@@ -3,15 +3,21 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "alumnos/ClavesAlumno.h"
 #include "certificados/OtrosForm.h"
+#include "common/Module1.h"
 #include "common/frmReporte.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/report/Composicion.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 
 // A date refused at the save, on the desktop: the real message box takes
@@ -110,6 +116,31 @@ QString columnaGuardada(int columna)
                          {nombre})
         .value(0)
         .value(0);
+}
+
+// The diplomas panel holding 31/01/2024, ready for the button named: the
+// vocational kind and its student, picked in the chooser, for the prints.
+// Returns what the button took of the date: the place-and-date line, or the
+// print's date in words.
+std::function<QString()> abrirDiplomas(const QString& boton, Anfitrion& a)
+{
+    agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "DescripCurso", "activo", "nomcomp"},
+                {100101, "PAZ", "Ana", "1AS", "Primero A", true, ClavesAlumno::nomcomp("PAZ", "Ana", "1AS")});
+    auto* w = mostrarEnOficina(new OtrosForm);
+    clic(w, QStringLiteral("Toolbar1(4)"));
+    const QMap<QString, QString> botones{{"Cambiar", "Command5"}, {"Imprimir", "Command7"}, {"Reverso", "Reverso"}};
+    const QString nombre = botones.value(boton);
+    a = {w, control<CajaFecha>(w, QStringLiteral("DTPicker2")), [w, nombre] { clicConMouse(w, nombre); }, {}};
+    a.caja->setDate(QDate(2024, 1, 31));
+    if (boton == QLatin1String("Cambiar"))
+        return [w] { return control<QLabel>(w, QStringLiteral("LugaryFecha"))->text(); };
+    elegir(w, QStringLiteral("Combo10"), QStringLiteral("Formación profesional"));
+    clic(w, QStringLiteral("Command6"));
+    QWidget* chooser = pantalla(QStringLiteral("BuscaAlum"));
+    escribir(chooser, QStringLiteral("Ausente"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+    clic(chooser, QStringLiteral("Agregar"));
+    Module1::BaseImpresion.exec(QStringLiteral("update reptit set Dato10 = ''"));
+    return [] { return filasImpresion(QStringLiteral("select Dato10 from reptit"), {"Dato10"}).value(0).value(0); };
 }
 
 }
@@ -281,6 +312,52 @@ private slots:
         QVERIFY2(c.guardada == tenia || tenia.isEmpty() || !impreso.contains(tenia), qPrintable(impreso.join('|')));
         reporte->close();
         w->close();
+    }
+
+    // Diplomas: "Cambiar", "Imprimir" and "Reverso" all take the diploma's
+    // date, and each refuses one that names no day the same way, with the
+    // focus back on its day; the digits typed next fix it.
+    void diplomasRechazanIgual_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("respuesta");
+        for (const char* boton : {"Cambiar", "Imprimir", "Reverso"}) {
+            for (const QString& respuesta : Respuestas)
+                QTest::addRow("%s, %s", boton, qPrintable(respuesta)) << QString::fromUtf8(boton) << respuesta;
+        }
+    }
+
+    void diplomasRechazanIgual()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, respuesta);
+        AppTemporal app;
+        Anfitrion a;
+        const auto tomado = abrirDiplomas(boton, a);
+        // Back from the chooser, a click on the window.
+        QVERIFY(tomarElTeclado(a.ventana));
+        const QString antes = tomado();
+        entrar(a.caja, false);
+        teclear(QStringLiteral("31022024"));
+
+        ContestadorReal contestador(respuesta);
+        a.guardar();
+        QCOMPARE(contestador.vistos.size(), 1);
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("La fecha 31/02/2024 no existe."));
+        QCOMPARE(contestador.vistos.first().titulo, Atencion);
+        QVERIFY(!Pantallas::abiertaComo<QWidget>(QStringLiteral("frmReporte")));
+        QCOMPARE(tomado(), antes);
+        QVERIFY(deVueltaEn(a.caja));
+        QCOMPARE(a.caja->findChild<QLineEdit*>()->selectedText(), QStringLiteral("31"));
+
+        contestador.vistos.clear();
+        teclear(QStringLiteral("29"));
+        a.guardar();
+        QVERIFY2(contestador.vistos.isEmpty(), qPrintable(contestador.vistos.value(0).texto));
+        QVERIFY2(tomado().endsWith(QStringLiteral("29 de Febrero de 2024")), qPrintable(tomado()));
+        if (QWidget* r = Pantallas::abiertaComo<QWidget>(QStringLiteral("frmReporte")))
+            r->close();
+        a.ventana->close();
     }
 };
 
