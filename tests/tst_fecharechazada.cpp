@@ -8,9 +8,11 @@
 #include "common/Module1.h"
 #include "common/frmReporte.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/report/Composicion.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -116,6 +118,14 @@ QString columnaGuardada(int columna)
                          {nombre})
         .value(0)
         .value(0);
+}
+
+// Course 1AS picked as a user picks it, after a click into its box.
+void elegirCurso(QWidget* w)
+{
+    auto* cursos = control<QComboBox>(w, QStringLiteral("Combo1"));
+    cursos->setFocus(Qt::MouseFocusReason);
+    elegir(w, QStringLiteral("Combo1"), cursos->itemText(cursos->findText(QStringLiteral("1AS"), Qt::MatchStartsWith)));
 }
 
 // The diplomas panel holding 31/01/2024, ready for the button named: the
@@ -311,6 +321,100 @@ private slots:
         QVERIFY2(c.guardada.isEmpty() || impreso.contains(c.guardada), qPrintable(impreso.join('|')));
         QVERIFY2(c.guardada == tenia || tenia.isEmpty() || !impreso.contains(tenia), qPrintable(impreso.join('|')));
         reporte->close();
+        w->close();
+    }
+
+    // Attendance: each action that takes the date refuses one that names no
+    // day, under "Atención", with the focus back on its day; the course (or
+    // the sheet) chosen stays chosen, so once the day is typed over the next
+    // action goes on with it on the corrected date.
+    void asistenciaConservaLoElegido_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QString>("respuesta");
+        for (const char* accion : {"elegir el curso", "Agregar Ausentes", "Agregar Tardes", "Guardar Horario",
+                                   "Tipo de Inasistencia", "Imprimir", "elegir el Parte General"}) {
+            for (const QString& respuesta : Respuestas)
+                QTest::addRow("%s, %s", accion, qPrintable(respuesta)) << QString::fromUtf8(accion) << respuesta;
+        }
+    }
+
+    void asistenciaConservaLoElegido()
+    {
+        QFETCH(QString, accion);
+        QFETCH(QString, respuesta);
+        AppTemporal app;
+        Anfitrion a = abrirAnfitrion(QStringLiteral("asistencia"), QDate(2026, 4, 29));
+        QWidget* w = a.ventana;
+        // Sheet 1 holds 1AS, whose head-count is kept for the day it is corrected to.
+        const QString idCurso = filasConsulta(QStringLiteral("select id from cursos"), {}, {"id"}).value(0).value(0);
+        agregarFila(QStringLiteral("numpgen"), {"num", "tituloparte", "codcurso", "DescCurso", "idCurso", "orden"},
+                    {1, "Parte General número: 1", "1AS", "Primero A", idCurso, 1});
+        agregarFila(QStringLiteral("partegeneral"),
+                    {"fecha", "codcurso", "DescCurso", "idcur", "total", "ausentes", "presentes"},
+                    {QDate(2026, 4, 30), "1AS", "Primero A", idCurso, 1, 0, 1});
+        const bool general = accion == QLatin1String("elegir el Parte General");
+        if (general)
+            clic(w, QStringLiteral("MenuAsistencia(2)"));
+        else if (accion != QLatin1String("elegir el curso"))
+            elegirCurso(w);
+        const QString curso = control<QComboBox>(w, QStringLiteral("Combo1"))->currentText();
+
+        entrar(a.caja, false);
+        teclear(QStringLiteral("31042026"));
+        ContestadorReal contestador(respuesta);
+        if (accion == QLatin1String("elegir el curso")) {
+            elegirCurso(w);
+        } else if (general) {
+            control(w, QStringLiteral("Combo2"))->setFocus(Qt::MouseFocusReason);
+            elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        } else if (accion == QLatin1String("Tipo de Inasistencia")) {
+            control(w, QStringLiteral("ListaTipoAsist"))->setFocus(Qt::MouseFocusReason);
+            elegir(w, QStringLiteral("ListaTipoAsist"), QStringLiteral("Clase y Tarde"));
+        } else {
+            const QMap<QString, QString> botones{{"Agregar Ausentes", "Limpiar"},
+                                                 {"Agregar Tardes", "ModificaTardes"},
+                                                 {"Guardar Horario", "GuardaHorario"},
+                                                 {"Imprimir", "btonImprimir"}};
+            clicConMouse(w, botones.value(accion));
+        }
+        QCOMPARE(contestador.vistos.size(), 1);
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("La fecha 31/04/2026 no existe."));
+        QCOMPARE(contestador.vistos.first().titulo, Atencion);
+        QVERIFY(!Pantallas::abiertaComo<QWidget>(QStringLiteral("frmReporte")));
+        QVERIFY(deVueltaEn(a.caja));
+        QCOMPARE(a.caja->findChild<QLineEdit*>()->selectedText(), QStringLiteral("31"));
+
+        contestador.vistos.clear();
+        teclear(QStringLiteral("30"));
+        QCOMPARE(a.caja->text(), QStringLiteral("30/04/2026"));
+        if (general) {
+            pulsar(Qt::Key_Return);
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo2"))->currentText(), QStringLiteral("1"));
+            auto* cursos = control<ListaReporte>(w, QStringLiteral("CursosPG"));
+            QCOMPARE(cursos->topLevelItemCount(), 1);
+            QCOMPARE(cursos->valor(cursos->topLevelItem(0), QStringLiteral("codcurso")).toString(),
+                     QStringLiteral("1AS"));
+            QCOMPARE(cursos->valor(cursos->topLevelItem(0), QStringLiteral("presentes")).toString(),
+                     QStringLiteral("1"));
+            QVERIFY(contestador.vistos.isEmpty());
+            w->close();
+            return;
+        }
+        // On with the course, without choosing it again.
+        clicConMouse(w, QStringLiteral("Limpiar"));
+        QVERIFY2(contestador.vistos.isEmpty(), qPrintable(contestador.vistos.value(0).texto));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(),
+                 curso.isEmpty() ? QStringLiteral("1AS - Primero A") : curso);
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("TOTAL"))->text(), QStringLiteral("1"));
+        QWidget* dialogo = nullptr;
+        for (QWidget* d : w->findChildren<QWidget*>(QStringLiteral("AlumAusent")))
+            dialogo = d->isVisible() ? d : dialogo;
+        QVERIFY(dialogo);
+        escribir(dialogo, QStringLiteral("Ausente"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
+        clic(dialogo, QStringLiteral("Agregar"));
+        clic(dialogo, QStringLiteral("Cancelar"));
+        QCOMPARE(a.guardado(), QStringLiteral("2026-04-30"));
         w->close();
     }
 
