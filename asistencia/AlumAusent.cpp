@@ -68,6 +68,7 @@ void AlumAusent::construir()
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(ancho);
     connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &AlumAusent::buscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &AlumAusent::buscar));
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
     MAus->setFrameShape(QFrame::Box);
     MAus->setMinimumWidth(ancho);
@@ -233,11 +234,10 @@ void AlumAusent::terminar(bool pasadaATarde)
     emit entradaCambiada(pasadaATarde);
 }
 
-// Enter looks the whole text up; nothing is written. A file another PC keeps
-// busy is told as such by the program, never as a student not found.
-void AlumAusent::buscar(const QString& texto)
+// A file another PC keeps busy is told as such by the program, never as a
+// student not found.
+void AlumAusent::buscar()
 {
-    Q_UNUSED(texto);
     if (legajoElegido() != 0) {
         Ausente->pasarAAceptar();
         return;

@@ -62,7 +62,6 @@ void BuscaAlum::construir()
     Label2->setStyleSheet(QStringLiteral("color: darkgreen;"));
     Label2->setWordWrap(true);
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
-    Ausente->fijarEsc(ComboAutocompletar::Esc::Cierra);
     Ausente->setFont(QFont(QStringLiteral("Arial"), 10));
     Ausente->setStyleSheet(QStringLiteral("QComboBox { background-color: palette(tooltip-base); }"));
     Ausente->setMinimumWidth(440);
@@ -87,6 +86,7 @@ void BuscaAlum::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaAlum::buscar);
+    connect(Ausente, &ComboAutocompletar::elegida, this, &BuscaAlum::buscar);
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar, &QPushButton::clicked, this, &BuscaAlum::agregar);
     fijarPrincipal(Agregar);

@@ -32,6 +32,7 @@ signals:
 private:
     BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent);
     void construir();
+    // The student named, looked up on Enter or a pick from the list.
     void buscar();
     void agregar();
     bool agregarAlActa(Recordset& alumno);

@@ -130,8 +130,6 @@ void Constancias::construir()
     auto* rejilla = new QGridLayout;
     lbelSeleccionar = leyenda(this, QStringLiteral("lbelSeleccionar"), EtiquetaAlumnoF4);
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
-    Ausente->fijarEsc(ComboAutocompletar::Esc::Cierra);
-    Ausente->fijarCierraConEnter(false);
     LbeDescrip = leyenda(this, QStringLiteral("LbeDescrip"), QStringLiteral("Descripción"));
     LbeDescrip->setAlignment(Qt::AlignRight | Qt::AlignTop);
     TextDescr1 = new QPlainTextEdit(this);

@@ -260,7 +260,7 @@ void SeccionAusencias::buscar()
     if (docente.hallado) {
         L1->setText(docente.nombre);
         L2->setText(QString::number(docente.legajo));
-        DTPicker1[0]->setFocus();
+        Ausente->pasarA(DTPicker1[0]);
         return;
     }
     L1->clear();

@@ -61,6 +61,7 @@ void BusarAl::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BusarAl::alBuscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BusarAl::alBuscar));
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
     fijarPrincipal(Agregar1);

@@ -219,8 +219,8 @@ private slots:
         QCOMPARE(w->LegajoCargado, 801);
     }
 
-    // The chooser at the keyboard: Esc drops the list down and keeps the
-    // screen; the Down arrow loads the next student; Backspace stops the
+    // The chooser at the keyboard: Esc closes the list and keeps the screen;
+    // the Down arrow loads the next student; Backspace stops the
     // completion, and Enter on what is left looks it up.
     void elegidorAlTeclado()
     {
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(chooser(w)->listaDesplegada());
         pulsar(Qt::Key_Escape);
         QVERIFY(w->isVisible());
-        QVERIFY(chooser(w)->listaDesplegada());
+        QVERIFY(!chooser(w)->listaDesplegada());
         pulsar(Qt::Key_Down);
         QCOMPARE(w->LegajoCargado, 201);
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("RUIZ"));

@@ -341,15 +341,18 @@ private slots:
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un alumno válido"));
         QVERIFY(entradas().isEmpty());
         // At the keyboard: Enter on a name no student has answers with the
-        // message and the focus back in the box; Esc drops the list down and
-        // leaves the dialog open; Enter on a whole name moves on to "Agregar".
+        // message and the focus back in the box; Esc closes the list a letter
+        // opened and leaves the dialog open; Enter on a whole name moves on to
+        // "Agregar".
         enfocar(combo);
         pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes().size(), 3);
         QCOMPARE(app.mensajes.last().titulo, QStringLiteral("Atención"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
-        pulsar(Qt::Key_Escape);
+        teclear(QStringLiteral("z"));
         QVERIFY(combo->listaDesplegada());
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!combo->listaDesplegada());
         QCOMPARE(dialogo(w), d);
         escribir(d, QStringLiteral("Ausente"), QStringLiteral("acosta"));
         pulsar(Qt::Key_Return);

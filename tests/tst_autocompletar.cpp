@@ -97,7 +97,7 @@ class PruebasAutocompletar : public QObject {
         QLineEdit* antes;
         ComboAutocompletar* combo;
         QPushButton* aceptar;
-        Ventana(const QString& variante)
+        Ventana()
             : antes(new QLineEdit(&dialogo)),
               combo(new ComboAutocompletar(QStringLiteral("Ausente"), &dialogo)),
               aceptar(new QPushButton(QStringLiteral("Aceptar"), &dialogo))
@@ -110,10 +110,6 @@ class PruebasAutocompletar : public QObject {
             fila->addWidget(aceptar);
             aceptar->setDefault(true);
             QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
-            if (variante != QLatin1String("seis")) {
-                combo->fijarEsc(ComboAutocompletar::Esc::Cierra);
-                combo->fijarCierraConEnter(variante != QLatin1String("Constancias"));
-            }
             combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Ana   |   2AS"),
                            QStringLiteral("ÑANDÚ María   |   1AS"), QStringLiteral("D'ANGELO Luis   |   3BS")},
                           {101, 102, 201, 301});
@@ -164,7 +160,6 @@ class PruebasAutocompletar : public QObject {
 private slots:
     void teclado_data()
     {
-        QTest::addColumn<QString>("variante");
         QTest::addColumn<QString>("secuencia");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("seleccion");
@@ -175,44 +170,39 @@ private slots:
         const QString juan = QStringLiteral("PEREZ Juan   |   1AS");
         const QString ana = QStringLiteral("PEREZ Ana   |   2AS");
         const QStringList nada;
-        // Typing, in every host.
-        QTest::newRow("completes in the entry's case") << "seis" << "pe" << juan << "REZ Juan   |   1AS" << true << nada << -1;
-        QTest::newRow("next letter overwrites the rest") << "seis" << "perez a" << ana << "na   |   2AS" << true << nada << -1;
-        QTest::newRow("ñ and accents") << "seis" << "ñ" << "ÑANDÚ María   |   1AS" << "ANDÚ María   |   1AS" << true << nada << -1;
-        QTest::newRow("apostrophe") << "seis" << "d'a" << "D'ANGELO Luis   |   3BS" << "NGELO Luis   |   3BS" << true << nada << -1;
-        QTest::newRow("no entry begins so") << "seis" << "zz" << "zz" << "" << true << nada << -1;
-        QTest::newRow("backspace removes the completed rest") << "seis" << "pe<" << "PE" << "" << true << nada << -1;
-        QTest::newRow("second backspace one letter more") << "seis" << "pe<<" << "P" << "" << true << nada << -1;
-        QTest::newRow("typing after backspace completes again") << "seis" << "pe<r" << juan << "EZ Juan   |   1AS" << true << nada << -1;
-        QTest::newRow("backspace on empty text keeps completing") << "seis" << "<p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
-        QTest::newRow("delete at the end skips one completion") << "seis" << "pe<>r" << "PEr" << "" << true << nada << -1;
-        QTest::newRow("and only one") << "seis" << "pe<>re" << juan << "Z Juan   |   1AS" << true << nada << -1;
-        QTest::newRow("caret in the middle selects from it") << "seis" << "pr{e" << juan << "REZ Juan   |   1AS" << true << nada << -1;
-        QTest::newRow("clearing all leaves the flag down") << "seis" << "pe*>p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
-        // Enter: the list closes (not in the certificates) and the whole text is looked up.
-        QTest::newRow("enter looks the completed name up") << "seis" << "pe⏎" << juan << "REZ Juan   |   1AS" << false << QStringList{juan} << -1;
-        QTest::newRow("enter looks a mere prefix up") << "seis" << "pe<⏎" << "PE" << "" << false << QStringList{"PE"} << -1;
-        QTest::newRow("enter in the student chooser") << "BuscaAlum" << "pe⏎" << juan << "REZ Juan   |   1AS" << false << QStringList{juan} << -1;
-        QTest::newRow("enter in the certificates keeps the list") << "Constancias" << "pe⏎" << juan << "REZ Juan   |   1AS" << true << QStringList{juan} << -1;
-        QTest::newRow("a whole name typed") << "Constancias" << juan.toLower() + "⏎" << juan << "" << true << QStringList{juan} << -1;
-        // Esc: never the window's; six hosts drop the list down, two close it.
-        QTest::newRow("esc drops the list down") << "seis" << "p⏎⎋" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
-        QTest::newRow("esc closes the student chooser's list") << "BuscaAlum" << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
-        QTest::newRow("esc closes the certificates' list") << "Constancias" << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
-        // The arrows choose the entry.
-        QTest::newRow("down chooses the next entry") << "seis" << "pe↓" << ana << "" << true << nada << 1;
-        QTest::newRow("up chooses the one before") << "seis" << "pe↓↑" << juan << "" << true << nada << 0;
-        QTest::newRow("down on an empty box chooses the first") << "BuscaAlum" << "↓" << juan << "" << false << nada << 0;
-        QTest::newRow("alt and down drop the list down") << "BuscaAlum" << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
+        // Typing.
+        QTest::newRow("completes in the entry's case") << "pe" << juan << "REZ Juan   |   1AS" << true << nada << -1;
+        QTest::newRow("next letter overwrites the rest") << "perez a" << ana << "na   |   2AS" << true << nada << -1;
+        QTest::newRow("ñ and accents") << "ñ" << "ÑANDÚ María   |   1AS" << "ANDÚ María   |   1AS" << true << nada << -1;
+        QTest::newRow("apostrophe") << "d'a" << "D'ANGELO Luis   |   3BS" << "NGELO Luis   |   3BS" << true << nada << -1;
+        QTest::newRow("no entry begins so") << "zz" << "zz" << "" << true << nada << -1;
+        QTest::newRow("backspace removes the completed rest") << "pe<" << "PE" << "" << true << nada << -1;
+        QTest::newRow("second backspace one letter more") << "pe<<" << "P" << "" << true << nada << -1;
+        QTest::newRow("typing after backspace completes again") << "pe<r" << juan << "EZ Juan   |   1AS" << true << nada << -1;
+        QTest::newRow("backspace on empty text keeps completing") << "<p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
+        QTest::newRow("delete at the end skips one completion") << "pe<>r" << "PEr" << "" << true << nada << -1;
+        QTest::newRow("and only one") << "pe<>re" << juan << "Z Juan   |   1AS" << true << nada << -1;
+        QTest::newRow("caret in the middle selects from it") << "pr{e" << juan << "REZ Juan   |   1AS" << true << nada << -1;
+        QTest::newRow("clearing all leaves the flag down") << "pe*>p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
+        // Enter: the list closes and the whole text is looked up.
+        QTest::newRow("enter looks the completed name up") << "pe⏎" << juan << "REZ Juan   |   1AS" << false << QStringList{juan} << -1;
+        QTest::newRow("enter looks a mere prefix up") << "pe<⏎" << "PE" << "" << false << QStringList{"PE"} << -1;
+        QTest::newRow("a whole name typed") << juan.toLower() + "⏎" << juan << "" << false << QStringList{juan} << -1;
+        // Esc closes the open list; the window's own Esc is another test.
+        QTest::newRow("esc closes the list") << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
+        // The arrows drop the list down and choose the entry.
+        QTest::newRow("down chooses the next entry") << "pe↓" << ana << "" << true << nada << 1;
+        QTest::newRow("up chooses the one before") << "pe↓↑" << juan << "" << true << nada << 0;
+        QTest::newRow("down on an empty box chooses the first") << "↓" << juan << "" << true << nada << 0;
+        QTest::newRow("alt and down drop the list down") << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
         // After Backspace the arrows go on from the highlighted entry.
-        QTest::newRow("down after backspace") << "seis" << "perez a<↓" << "ÑANDÚ María   |   1AS" << "" << true << nada << 2;
-        QTest::newRow("up after backspace") << "seis" << "ñ<↑" << ana << "" << true << nada << 1;
-        QTest::newRow("down after backspace, list closed") << "BuscaAlum" << "perez a<⎋↓" << "ÑANDÚ María   |   1AS" << "" << false << nada << 2;
+        QTest::newRow("down after backspace") << "perez a<↓" << "ÑANDÚ María   |   1AS" << "" << true << nada << 2;
+        QTest::newRow("up after backspace") << "ñ<↑" << ana << "" << true << nada << 1;
+        QTest::newRow("down after backspace, list closed") << "perez a<⎋↓" << "ÑANDÚ María   |   1AS" << "" << true << nada << 2;
     }
 
     void teclado()
     {
-        QFETCH(QString, variante);
         QFETCH(QString, secuencia);
         QFETCH(QString, texto);
         QFETCH(QString, seleccion);
@@ -221,7 +211,7 @@ private slots:
         QFETCH(int, elegida);
 
         for (const bool conTab : {false, true}) {
-            Ventana v(variante);
+            Ventana v;
             QSignalSpy buscar(v.combo, &ComboAutocompletar::buscar);
             QSignalSpy elegidas(v.combo, &ComboAutocompletar::elegida);
             if (conTab) {
@@ -271,7 +261,7 @@ private slots:
     {
         QFETCH(QString, tecleado);
         QFETCH(QString, entrada);
-        Ventana v(QStringLiteral("seis"));
+        Ventana v;
         v.combo->llenar({QStringLiteral("ABAD Luis"), QStringLiteral("BENÍTEZ Carla"), QStringLiteral("GÜEMES Eva"),
                          QStringLiteral("NÚÑEZ Ana"), QStringLiteral("NUÑO Pedro"), QStringLiteral("ÑANDÚ María")},
                         {1, 2, 3, 4, 5, 6});
@@ -340,8 +330,8 @@ private slots:
         QTest::newRow("description shown") << "Título en trámite";
     }
 
-    // The certificate keeps its list open after Enter; a click on any other
-    // box lands on that box and the student stays the one chosen.
+    // With the certificate's list open, a click on any other box lands on
+    // that box and the student stays the one completed.
     void constanciasSinTapar()
     {
         QFETCH(QString, tipo);
@@ -361,7 +351,7 @@ private slots:
                 continue;
             enfocar(combo);
             pulsar(Qt::Key_A, Qt::ControlModifier);
-            teclear(QStringLiteral("ab\n"));
+            teclear(QStringLiteral("ab"));
             QVERIFY(combo->listaDesplegada());
             QCOMPARE(tapados(combo), QStringList());
             const QPoint punto = caja->mapToGlobal(caja->rect().center());
@@ -376,18 +366,10 @@ private slots:
         w->close();
     }
 
-    void escConLaListaCerrada_data()
-    {
-        QTest::addColumn<QString>("variante");
-        QTest::newRow("student chooser") << "BuscaAlum";
-        QTest::newRow("certificates") << "Constancias";
-    }
-
-    // Where Esc closes the list, the next Esc is the window's: it closes.
+    // Esc closes the list; the next Esc is the window's: it closes.
     void escConLaListaCerrada()
     {
-        QFETCH(QString, variante);
-        Ventana v(variante);
+        Ventana v;
         enfocar(v.combo);
         teclear(QStringLiteral("p"));
         pulsar(Qt::Key_Escape);
@@ -401,7 +383,7 @@ private slots:
     // The list shows the completed entry; leaving the box by Tab closes it.
     void listaAlSalir()
     {
-        Ventana v(QStringLiteral("seis"));
+        Ventana v;
         enfocar(v.combo);
         teclear(QStringLiteral("perez a"));
         QVERIFY(v.combo->listaDesplegada());
@@ -415,7 +397,7 @@ private slots:
     // choose each by its own key.
     void entradasIguales()
     {
-        Ventana v(QStringLiteral("seis"));
+        Ventana v;
         v.combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Juan   |   1AS")}, {101, 102});
         QSignalSpy elegida(v.combo, &ComboAutocompletar::elegida);
         enfocar(v.combo);

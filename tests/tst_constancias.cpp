@@ -318,9 +318,9 @@ private slots:
         QCOMPARE(datos.at(5), QStringLiteral("Directora"));
     }
 
-    // At the keyboard: a whole name typed in lower case and Enter load the
-    // student with the list still down; Esc closes the list, not the screen;
-    // the print takes that name.
+    // At the keyboard: Esc closes the list of a whole name typed in lower
+    // case, not the screen; Enter loads the student; the print takes that
+    // name.
     void nombreTecleado()
     {
         w = new Constancias;
@@ -330,12 +330,11 @@ private slots:
         teclear(Obrien.toLower());
         QCOMPARE(persona(w)->currentText(), Obrien);
         QVERIFY(persona(w)->listaDesplegada());
-        pulsar(Qt::Key_Return);
-        QVERIFY(persona(w)->listaDesplegada());
-        QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("O'BRIEN"));
         pulsar(Qt::Key_Escape);
         QVERIFY(!persona(w)->listaDesplegada());
         QVERIFY(w->isVisible());
+        pulsar(Qt::Key_Return);
+        QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("O'BRIEN"));
         elegirAutoridad(w, 0);
         clic(w, "btonImprimir");
         QVERIFY(app->mensajes.isEmpty());

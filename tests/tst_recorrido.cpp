@@ -133,8 +133,8 @@ bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
     return nombre == QLatin1String("Listados") && camino == Cierre::Boton;
 }
 
-// Esc there only leaves an open panel or drops the name chooser's list, never the screen.
-const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
+// Esc there only leaves an open panel, never the screen.
+const QStringList SinEsc{"Cursos"};
 
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.

@@ -71,9 +71,10 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lista_->setUniformItemSizes(true);
     lista_->setModel(entradas_);
+    // Closed first, so that a host moving the focus on from the entry chosen may.
     connect(lista_, &QListView::clicked, this, [this](const QModelIndex& i) {
-        elegir(i.row());
         hidePopup();
+        elegir(i.row());
     });
 
     lineEdit()->installEventFilter(this);
@@ -153,12 +154,15 @@ void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
     Controles::pulsarConEnter(boton);
 }
 
+void ComboAutocompletar::pasarA(QWidget* siguiente)
+{
+    if (siguiente && !listaDesplegada())
+        Controles::llevarFoco(siguiente);
+}
+
 void ComboAutocompletar::pasarAAceptar()
 {
-    if (!aceptar_)
-        return;
-    // As a keyboard move, so the style draws the button focused.
-    aceptar_->setFocus(Qt::ShortcutFocusReason);
+    pasarA(aceptar_);
 }
 
 void ComboAutocompletar::showPopup()
@@ -213,13 +217,6 @@ bool ComboAutocompletar::listaDesplegada() const
     return lista_->isVisible();
 }
 
-// Where Esc closes the list, an Esc with the list already closed is the
-// window's own.
-bool ComboAutocompletar::escEsDeLaVentana() const
-{
-    return esc_ == Esc::Cierra && !listaDesplegada();
-}
-
 void ComboAutocompletar::elegir(int indice)
 {
     if (indice < 0 || indice >= count())
@@ -244,17 +241,13 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
     switch (tecla) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (cierraConEnter_)
-            hidePopup();
+        hidePopup();
         emit buscar(currentText());
         return true;
     case Qt::Key_Escape:
-        if (esc_ == Esc::Despliega)
-            showPopup();
-        else if (escEsDeLaVentana())
+        if (!listaDesplegada())
             return false;
-        else
-            hidePopup();
+        hidePopup();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -263,6 +256,7 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
         const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : FilasVisibles;
         const int desde = resaltada();
         const int hasta = (tecla == Qt::Key_Down || tecla == Qt::Key_PageDown) ? desde + paso : desde - paso;
+        showPopup();
         elegir(qBound(0, hasta, count() - 1));
         return true;
     }
@@ -284,15 +278,17 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
 }
 
 // The keys the chooser answers itself, so that no shortcut of the window
-// (Esc closing it, Enter pressing its default button) takes them first.
-static bool teclaPropia(const QKeyEvent* tecla)
+// (Esc closing it, Enter pressing its default button) takes them first; Esc
+// only while the list is open.
+bool ComboAutocompletar::teclaPropia(const QKeyEvent* tecla) const
 {
     if (tecla->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (tecla->key()) {
+    case Qt::Key_Escape:
+        return listaDesplegada();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Escape:
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
@@ -305,8 +301,7 @@ static bool teclaPropia(const QKeyEvent* tecla)
 
 bool ComboAutocompletar::event(QEvent* evento)
 {
-    if (evento->type() == QEvent::ShortcutOverride && teclaPropia(static_cast<QKeyEvent*>(evento))
-        && !(static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Escape && escEsDeLaVentana())) {
+    if (evento->type() == QEvent::ShortcutOverride && teclaPropia(static_cast<QKeyEvent*>(evento))) {
         evento->accept();
         return true;
     }

@@ -12,26 +12,32 @@ class EntradasCombo;
 // The type-ahead chooser of the student and teacher screens: an editable combo
 // whose typed text completes inline to the first entry, in the list's order,
 // that begins with it (case and accents ignored, a typed n standing for ñ),
-// the rest selected. Backspace or Delete skip the next
-// completion; any character key drops the list down without taking the
-// keyboard from the text; Enter closes the list and asks the host to look the
-// whole text up (buscar). Each entry carries its row's key as item data, so
-// two entries with the same text still name two rows.
+// the rest selected. Backspace or Delete skip the next completion. Each entry
+// carries its row's key as item data, so two entries with the same text still
+// name two rows. Its keys are the same in every host:
+// - a character key drops the list down without taking the keyboard from
+//   the text;
+// - the arrow keys drop it down and choose the entry above or below
+//   (elegida); the keyboard stays in the box;
+// - Enter closes the list and asks the host to look the whole text up
+//   (buscar), and presses nothing else; a click on an entry closes the list
+//   and chooses it (elegida);
+// - Esc closes an open list; with none open it is the window's, which closes
+//   as from any other box.
 //
 // Hosting it: create it, fill it with llenar() (texts and keys in the host's
 // order), connect buscar() to the host's lookup of the whole text (its own
 // not-found message, focus back in the combo) and elegida() to what choosing
-// an entry with the mouse or the arrow keys does. A host with an accept button
-// names it with fijarAceptar() and calls pasarAAceptar() once the lookup found
-// the name: the next Enter then presses it. Hosts whose Esc closes the
-// list call fijarEsc(Esc::Cierra) (with the list closed, Esc is then the
-// window's); a host whose Enter leaves the list down calls
-// fijarCierraConEnter(false). Esc never reaches the window in the others.
+// an entry does. Where a found name leads on to an accept button, the host
+// names it with fijarAceptar(), looks the entry chosen up as well, and calls
+// pasarAAceptar() once its lookup found the name (pasarA() for another
+// control): the focus moves there, so that the next Enter presses it, but not
+// while the list is open, where the arrows are still choosing. So Enter on
+// the open list only takes the name, and after a click the first Enter
+// accepts.
 class ComboAutocompletar : public QComboBox {
     Q_OBJECT
 public:
-    enum class Esc { Despliega, Cierra };
-
     explicit ComboAutocompletar(const QString& nombre, QWidget* parent = nullptr);
 
     // Replaces every entry at once; the text ends empty.
@@ -39,11 +45,11 @@ public:
     void vaciar();
     QString entrada(int indice) const;
 
-    void fijarEsc(Esc esc) { esc_ = esc; }
-    void fijarCierraConEnter(bool cierra) { cierraConEnter_ = cierra; }
     // Enter on the button presses it, as Space does.
     void fijarAceptar(QAbstractButton* boton);
-    // The focus moves on to the accept button, drawn focused.
+    // The focus moves on to the control as by the keyboard; nothing while
+    // the list is open.
+    void pasarA(QWidget* siguiente);
     void pasarAAceptar();
 
     // Completes the text to the first entry that begins with it, unless the
@@ -87,13 +93,11 @@ private:
     int resaltada() const;
     QRect lugarDeLaLista() const;
     bool teclaPulsada(int tecla, const QString& texto);
-    bool escEsDeLaVentana() const;
+    bool teclaPropia(const QKeyEvent* tecla) const;
 
     EntradasCombo* entradas_;
     QListView* lista_;
     QAbstractButton* aceptar_ = nullptr;
     bool borrando_ = false;
     int actual_ = -1;
-    Esc esc_ = Esc::Despliega;
-    bool cierraConEnter_ = true;
 };

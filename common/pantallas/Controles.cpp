@@ -76,6 +76,11 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
     return b;
 }
 
+void llevarFoco(QWidget* control)
+{
+    control->setFocus(Qt::ShortcutFocusReason);
+}
+
 QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)
 {
     QLabel* l = etiqueta(padre, nombre, texto);

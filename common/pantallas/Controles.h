@@ -29,6 +29,8 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
 // nothing completes a beginning into an item of the list. It starts empty.
 QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista);
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
+// The focus moves to the control as by the keyboard, so that a button shows it.
+void llevarFoco(QWidget* control);
 // A blue caption over its box, as the file screens lay their fields out.
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)

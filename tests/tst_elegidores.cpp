@@ -1,0 +1,353 @@
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include "alumnos/Alumnos.h"
+#include "asistencia/Asistencia.h"
+#include "certificados/BuscaAlum.h"
+#include "certificados/Constancias.h"
+#include "common/Module1.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/Pantalla.h"
+#include "incentivos/Docentes.h"
+#include "legajosdocentes/BuscaDocente.h"
+#include "legajosdocentes/FrmDocentes.h"
+#include "notas/BusarAl.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListView>
+#include <QPointer>
+#include <QStyleOption>
+#include <QTest>
+
+namespace {
+
+const QDate Dia(2026, 4, 30);
+
+void primeroA()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                {QStringLiteral("1AS"), QStringLiteral("Primero A"), QStringLiteral("Secundaria"),
+                 QStringLiteral("S")});
+}
+
+// Three students of 1AS in the lists' order, each also a teacher under the
+// same file number.
+void escuela()
+{
+    primeroA();
+    const QList<QStringList> personas{{"11", "ABAD", "Luis"}, {"12", "NÚÑEZ", "Ana"}, {"13", "NUÑO", "Pedro"}};
+    for (const QStringList& p : personas) {
+        const QString nombre = p[1] + QLatin1Char(' ') + p[2];
+        agregarFila(QStringLiteral("alumnos"),
+                    {"legajo", "familia", "individuo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso",
+                     "activo", "nomcomp"},
+                    {p[0].toLongLong(), p[0].toLongLong(), 1, p[1], p[2], QStringLiteral("40111222"),
+                     QStringLiteral("Femenino"), QStringLiteral("1AS"), QStringLiteral("Primero A"), true,
+                     nombre + QStringLiteral("   |   1AS")});
+        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"},
+                    {p[0].toLongLong(), nombre, QStringLiteral("1AS")});
+        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
+                    {p[0].toLongLong(), p[1], p[2], nombre + QStringLiteral(" | Legajo: ") + p[0],
+                     QStringLiteral("20333444")});
+    }
+}
+
+// The column "v" of the query's rows, as text.
+QStringList columna(const QString& consulta)
+{
+    QStringList valores;
+    for (const QStringList& fila : filasConsulta(consulta, {}, {QStringLiteral("v")}))
+        valores << fila.at(0);
+    return valores;
+}
+
+// What a chooser handed back to its opener.
+QStringList respondidos;
+
+QString respuestas()
+{
+    return respondidos.join(QLatin1Char(' '));
+}
+
+void cerrarTodo()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            w->close();
+    }
+    asentar();
+}
+
+// A chooser as the user meets it: its window, shown by its opener; the box
+// first typed into; where a name taken leads the focus; and what its host has
+// done with a name so far (the file number it accepted, or the one it shows).
+struct Elegidor {
+    QPointer<QWidget> ventana;
+    QString caja;
+    QString siguiente;
+    std::function<QString()> hecho;
+};
+
+// A dialog its opener builds with what it needs and shows modally.
+Elegidor dialogo(QWidget* d, const QString& siguiente, std::function<QString()> hecho = respuestas)
+{
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    return {d, QStringLiteral("Ausente"), siguiente, std::move(hecho)};
+}
+
+Elegidor ficha(QWidget* pantalla, const QString& caja)
+{
+    QPointer<FichaRegistro> w = qobject_cast<FichaRegistro*>(mostrarEnOficina(pantalla));
+    return {w.data(), caja, caja,
+            [w] { return w && w->LegajoCargado ? QString::number(w->LegajoCargado) : QString(); }};
+}
+
+// The attendance of 1AS on the day, and the button that opens its chooser.
+Elegidor asistencia(const QString& boton)
+{
+    auto* w = mostrarEnOficina(new Asistencia);
+    control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(Dia);
+    auto* cursos = control<QComboBox>(w, QStringLiteral("Combo1"));
+    cursos->setCurrentIndex(cursos->findText(QStringLiteral("1AS"), Qt::MatchStartsWith));
+    emit cursos->activated(cursos->currentIndex());
+    clic(w, boton);
+    return {pantalla(QStringLiteral("AlumAusent")), QStringLiteral("Ausente"), QStringLiteral("Agregar"), [] {
+                return columna(QStringLiteral("select legajo || ':' || tipo as v from asistencia")).join(' ');
+            }};
+}
+
+// Every window with a type-ahead box, and what it has done once NUÑO Pedro
+// (file 13) is taken: a dialog holds it once accepted, and closes; a screen
+// shows it.
+struct Anfitrion {
+    const char* nombre;
+    std::function<Elegidor()> abrir;
+    QString aceptado;
+    QString mostrado;
+};
+
+const QList<Anfitrion>& anfitriones()
+{
+    static const QList<Anfitrion> lista{
+        {"Buscar Docente, libro de firmas",
+         [] {
+             auto* d = new BuscaDocente;
+             QObject::connect(d, &BuscaDocente::elegido,
+                              [](const QString&, qint64 legajo) { respondidos << QString::number(legajo); });
+             return dialogo(d, QStringLiteral("Agregar1"));
+         },
+         QStringLiteral("13"), QString()},
+        {"Agregar Docente, incentivo",
+         [] {
+             auto* w = mostrarEnOficina(new Docentes);
+             w->mostrarSeccion(2);
+             clic(w, QStringLiteral("OpcionIncentivo(0)"));
+             escribir(w, QStringLiteral("Text5"), QStringLiteral("1000"));
+             clic(w, QStringLiteral("ABMInc(0)"));
+             return Elegidor{pantalla(QStringLiteral("BuscaDocente")), QStringLiteral("Ausente"),
+                             QStringLiteral("Agregar1"), [] {
+                                 return columna(QStringLiteral("select legajo || ':' || monto as v from docentealiq"))
+                                     .join(' ');
+                             }};
+         },
+         QStringLiteral("13:1000"), QString()},
+        {"Selecciona Alumno, ausentes", [] { return asistencia(QStringLiteral("Limpiar")); },
+         QStringLiteral("13:Clase"), QString()},
+        {"Selecciona Alumno, tardes", [] { return asistencia(QStringLiteral("ModificaTardes")); },
+         QStringLiteral("13:Tarde"), QString()},
+        {"Selecciona Alumno, diplomas",
+         [] {
+             auto* d = new BuscaAlum;
+             QObject::connect(d, &BuscaAlum::elegido, [](qint64 legajo) { respondidos << QString::number(legajo); });
+             return dialogo(d, QStringLiteral("Agregar"));
+         },
+         QStringLiteral("13"), QString()},
+        {"Selecciona Alumno, actas",
+         [] {
+             auto* d = new BuscaAlum(HojaActa{QStringLiteral("Primero A"), QStringLiteral("Matemática"),
+                                              QStringLiteral("Regular"), QStringLiteral("7")});
+             return dialogo(d, QStringLiteral("Agregar"),
+                            [] { return columna(QStringLiteral("select legajo as v from actasv")).join(' '); });
+         },
+         QStringLiteral("13"), QString()},
+        {"Buscar Alumno, notas",
+         [] {
+             auto* d = new BusarAl(QStringLiteral("1AS"));
+             QObject::connect(d, &BusarAl::elegido,
+                              [](qint64 legajo, const QString&) { respondidos << QString::number(legajo); });
+             return dialogo(d, QStringLiteral("Agregar1"));
+         },
+         QStringLiteral("13"), QString()},
+        {"Legajos de Alumnos", [] { return ficha(new Alumnos, QStringLiteral("ComboAlumnos")); }, QString(),
+         QStringLiteral("13")},
+        {"Legajos Docentes", [] { return ficha(new FrmDocentes, QStringLiteral("ComboDocentes")); }, QString(),
+         QStringLiteral("13")},
+        {"Constancias",
+         [] {
+             QPointer<QWidget> w = mostrarEnOficina(new Constancias);
+             elegir(w, QStringLiteral("TipoCon"), QStringLiteral("Alumno Regular"));
+             return Elegidor{w, QStringLiteral("Ausente"), QStringLiteral("Ausente"), [w] {
+                                 return w ? control<QLineEdit>(w, QStringLiteral("Dato(1)"))->text() : QString();
+                             }};
+         },
+         QString(), QStringLiteral("NUÑO")},
+        {"Inasistencias docentes",
+         [] {
+             auto* w = mostrarEnOficina(new Docentes);
+             w->mostrarSeccion(1);
+             clic(w, QStringLiteral("Menucarga(0)"));
+             QPointer<QWidget> docentes = w;
+             return Elegidor{docentes, QStringLiteral("Ausente"), QStringLiteral("DTPicker1(0)"), [docentes] {
+                                 return docentes ? control<QLineEdit>(docentes, QStringLiteral("L2"))->text()
+                                                 : QString();
+                             }};
+         },
+         QString(), QStringLiteral("13")},
+    };
+    return lista;
+}
+
+Elegidor abrir(const QString& nombre)
+{
+    respondidos.clear();
+    Pantallas::fijarSinEspera(true);
+    for (const Anfitrion& a : anfitriones()) {
+        if (nombre == QString::fromUtf8(a.nombre))
+            return a.abrir();
+    }
+    return {};
+}
+
+// What the style is told when it draws the control: focused, by the keyboard.
+bool dibujadoEnfocado(QWidget* w)
+{
+    QStyleOption opcion;
+    opcion.initFrom(w);
+    return (opcion.state & QStyle::State_HasFocus) && (opcion.state & QStyle::State_KeyboardFocusChange);
+}
+
+// The entry of the open list whose text begins so, clicked with the mouse.
+void clicEnEntrada(ComboAutocompletar* combo, const QString& comienzo)
+{
+    QListView* lista = combo->lista();
+    QVERIFY(lista->isVisible());
+    for (int i = 0; i < combo->count(); ++i) {
+        if (!combo->itemText(i).startsWith(comienzo))
+            continue;
+        const QModelIndex entrada = lista->model()->index(i, 0);
+        lista->scrollTo(entrada);
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(entrada).center());
+        return;
+    }
+    QFAIL(qPrintable(comienzo));
+}
+
+// Keys to the focused widget: letters are typed, "↓" is the down arrow, "⏎"
+// Enter, "⎋" Esc, "•" a click on NUÑO's entry of the open list.
+void teclas(ComboAutocompletar* combo, const QString& secuencia)
+{
+    for (const QChar c : secuencia) {
+        if (c == QChar(0x2193))
+            pulsar(Qt::Key_Down);
+        else if (c == QChar(0x23CE))
+            pulsar(Qt::Key_Return);
+        else if (c == QChar(0x238B))
+            pulsar(Qt::Key_Escape);
+        else if (c == QChar(0x2022))
+            clicEnEntrada(combo, QStringLiteral("NUÑO"));
+        else
+            teclear(QString(c));
+        asentar();
+    }
+}
+
+}
+
+// Every chooser with a type-ahead box, at the keyboard on the real display:
+// Enter on the open list takes the name and presses nothing else, the next
+// Enter accepts; a click on an entry takes it; Esc closes the list, then the
+// window.
+class PruebasElegidores : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { cerrarTodo(); }
+
+    void teclado_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("secuencia");
+        QTest::addColumn<bool>("desplegada");
+        QTest::addColumn<bool>("abierta");
+        // Where the focus ends: "" the box first typed into, "siguiente"
+        // where a name taken leads, else a control's name.
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("hecho");
+        QTest::addColumn<QStringList>("mensajes");
+
+        const QStringList nada;
+        for (const Anfitrion& a : anfitriones()) {
+            const QString h = QString::fromUtf8(a.nombre);
+            const bool dialogo = !a.aceptado.isEmpty();
+            QTest::addRow("%s: a beginning, Down: still choosing", a.nombre)
+                << h << QStringLiteral("nu↓") << true << true << QString() << a.mostrado << nada;
+            QTest::addRow("%s: a beginning, Down, Enter takes the name", a.nombre)
+                << h << QStringLiteral("nu↓⏎") << false << true << QStringLiteral("siguiente") << a.mostrado << nada;
+            if (dialogo)
+                QTest::addRow("%s: the next Enter accepts", a.nombre)
+                    << h << QStringLiteral("nu↓⏎⏎") << false << false << QString() << a.aceptado << nada;
+            QTest::addRow("%s: a click on an entry takes it", a.nombre)
+                << h << QStringLiteral("nu•") << false << true << QStringLiteral("siguiente") << a.mostrado << nada;
+            if (dialogo)
+                QTest::addRow("%s: a click, then Enter accepts", a.nombre)
+                    << h << QStringLiteral("nu•⏎") << false << false << QString() << a.aceptado << nada;
+            QTest::addRow("%s: Esc closes the list", a.nombre)
+                << h << QStringLiteral("nu⎋") << false << true << QString() << QString() << nada;
+            QTest::addRow("%s: Esc again closes the window", a.nombre)
+                << h << QStringLiteral("nu⎋⎋") << false << false << QString() << QString() << nada;
+            QTest::addRow("%s: Esc with nothing typed closes the window", a.nombre)
+                << h << QStringLiteral("⎋") << false << false << QString() << QString() << nada;
+        }
+    }
+
+    void teclado()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, secuencia);
+        QFETCH(bool, desplegada);
+        QFETCH(bool, abierta);
+        QFETCH(QString, foco);
+        QFETCH(QString, hecho);
+        QFETCH(QStringList, mensajes);
+
+        AppTemporal app;
+        escuela();
+        Elegidor e = abrir(ventana);
+        QVERIFY(e.ventana);
+        QWidget* primero = control(e.ventana, e.caja);
+        QPointer<ComboAutocompletar> combo = qobject_cast<ComboAutocompletar*>(primero);
+        QVERIFY(combo);
+        enfocar(combo);
+        teclas(combo, secuencia);
+        QCOMPARE(combo && combo->listaDesplegada(), desplegada);
+        QCOMPARE(e.ventana && e.ventana->isVisible(), abierta);
+        if (abierta) {
+            const QString nombre = foco.isEmpty() ? e.caja : foco == QLatin1String("siguiente") ? e.siguiente : foco;
+            QWidget* esperado = control(e.ventana, nombre);
+            QWidget* actual = QApplication::focusWidget();
+            QVERIFY2(actual == esperado || esperado->isAncestorOf(actual),
+                     qPrintable(actual ? actual->objectName() : QStringLiteral("ninguno")));
+            // The button the keys led to shows it has the focus.
+            if (foco == QLatin1String("siguiente") && qobject_cast<QAbstractButton*>(esperado))
+                QVERIFY(dibujadoEnfocado(esperado));
+        }
+        QCOMPARE(e.hecho(), hecho);
+        QCOMPARE(app.textosMensajes(), mensajes);
+    }
+};
+
+KOLMO_TEST_MAIN(PruebasElegidores)
+#include "tst_elegidores.moc"
