@@ -143,9 +143,10 @@ void Usuarios::construir()
                        static_cast<QWidget*>(LabelText2), static_cast<QWidget*>(Text2),
                        static_cast<QWidget*>(SkinLabel4), static_cast<QWidget*>(Text3)})
         raiz->addWidget(w);
-    connect(Text1, &QLineEdit::returnPressed, Text2, [this] { Text2->setFocus(); });
+    // Enter moves on as the keyboard does, so that "Aceptar" shows it has the focus.
+    connect(Text1, &QLineEdit::returnPressed, Text2, [this] { Controles::llevarFoco(Text2); });
     connect(Text2, &QLineEdit::returnPressed, this, &Usuarios::enterEnClave);
-    connect(Text3, &QLineEdit::returnPressed, this, [this] { Aceptar->setFocus(); });
+    connect(Text3, &QLineEdit::returnPressed, this, [this] { Controles::llevarFoco(Aceptar); });
 
     auto* pie = new QHBoxLayout;
     using Controles::boton;
@@ -168,10 +169,7 @@ void Usuarios::construir()
 
 void Usuarios::enterEnClave()
 {
-    if (ModoEdicionUsuario)
-        Text3->setFocus();
-    else
-        Aceptar->setFocus();
+    Controles::llevarFoco(ModoEdicionUsuario ? static_cast<QWidget*>(Text3) : Aceptar);
 }
 
 void Usuarios::tomar(Disposicion d)

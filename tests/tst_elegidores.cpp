@@ -12,6 +12,9 @@
 #include "legajosdocentes/BuscaDocente.h"
 #include "legajosdocentes/FrmDocentes.h"
 #include "notas/BusarAl.h"
+#include "shell/Clave.h"
+#include "shell/Usuarios.h"
+#include "support/Ventanas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -210,6 +213,46 @@ const QList<Anfitrion>& anfitriones()
     return lista;
 }
 
+// The users' screen with Ana's account: the login, or past a login the
+// layout reached by its toolbar button ("Nuevo", "Modifica").
+Elegidor usuarios(const QString& boton)
+{
+    Module1::BaseDatos.exec(QStringLiteral("INSERT INTO Pass (nombreusuario, contras) VALUES ('Ana', ?)"),
+                            {Clave::cifrar(QStringLiteral("Secreto"))});
+    if (boton.isEmpty()) {
+        Pantallas::mostrarModal(new Usuarios);
+        return {pantalla(QStringLiteral("Usuarios")), QStringLiteral("Text1"), QStringLiteral("Aceptar"),
+                [] { return Module1::UsuarioActivo; }};
+    }
+    Module1::UsuarioActivo = QStringLiteral("Ana");
+    Pantallas::mostrarModal(new Usuarios);
+    QWidget* w = pantalla(QStringLiteral("Usuarios"));
+    clic(w, boton);
+    if (boton == QLatin1String("Nuevo"))
+        return {w, QStringLiteral("Text1"), QStringLiteral("Aceptar"), [] {
+                    return columna(QStringLiteral("select nombreusuario as v from Pass where nombreusuario <> 'Ana'"))
+                        .join(' ');
+                }};
+    return {w, QStringLiteral("Text2"), QStringLiteral("Aceptar"), [] {
+                const QString guardada = columna(QStringLiteral("select contras as v from Pass")).value(0);
+                return Clave::coincide(guardada, QStringLiteral("nueva")) ? QStringLiteral("nueva") : QString();
+            }};
+}
+
+// The login's three layouts, what Enter walks through in each, and what one
+// more Enter saves.
+struct Ingreso {
+    const char* nombre;
+    const char* boton;
+    const char* secuencia;
+    const char* hecho;
+    const char* mensaje;
+};
+const Ingreso Ingresos[] = {
+    {"Usuarios, ingreso", "", "Ana⏎Secreto⏎", "Ana", nullptr},
+    {"Usuarios, nuevo usuario", "Nuevo", "Luis⏎clave⏎clave⏎", "Luis", "Usuario creado con éxito"},
+    {"Usuarios, cambio de contraseña", "Modifica", "nueva⏎nueva⏎", "nueva", "Contraseña modificada con éxito"}};
+
 Elegidor abrir(const QString& nombre)
 {
     respondidos.clear();
@@ -217,6 +260,10 @@ Elegidor abrir(const QString& nombre)
     for (const Anfitrion& a : anfitriones()) {
         if (nombre == QString::fromUtf8(a.nombre))
             return a.abrir();
+    }
+    for (const Ingreso& i : Ingresos) {
+        if (nombre == QString::fromUtf8(i.nombre))
+            return usuarios(QString::fromUtf8(i.boton));
     }
     return {};
 }
@@ -269,12 +316,16 @@ void teclas(ComboAutocompletar* combo, const QString& secuencia)
 // Every chooser with a type-ahead box, at the keyboard on the real display:
 // Enter on the open list takes the name and presses nothing else, the next
 // Enter accepts; a click on an entry takes it; Esc closes the list, then the
-// window.
+// window. And the login's Enter from box to box up to "Aceptar".
 class PruebasElegidores : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { cerrarTodo(); }
+    void cleanup()
+    {
+        cerrarTodo();
+        Module1::UsuarioActivo.clear();
+    }
 
     void teclado_data()
     {
@@ -311,6 +362,19 @@ private slots:
             QTest::addRow("%s: Esc with nothing typed closes the window", a.nombre)
                 << h << QStringLiteral("⎋") << false << false << QString() << QString() << nada;
         }
+        // The login's boxes: Enter goes from box to box up to "Aceptar", and
+        // one more Enter accepts.
+        for (const Ingreso& i : Ingresos) {
+            const QString h = QString::fromUtf8(i.nombre);
+            const QString secuencia = QString::fromUtf8(i.secuencia);
+            QTest::addRow("%s: Enter reaches Aceptar", i.nombre)
+                << h << secuencia << false << true << QStringLiteral("siguiente") << QString() << nada;
+            // A save leaves the list of users, the focus on "Cancelar".
+            QTest::addRow("%s: one more Enter accepts", i.nombre)
+                << h << secuencia + QStringLiteral("⏎") << false << bool(i.mensaje)
+                << (i.mensaje ? QStringLiteral("Salir") : QString()) << QString::fromUtf8(i.hecho)
+                << (i.mensaje ? QStringList{QString::fromUtf8(i.mensaje)} : nada);
+        }
     }
 
     void teclado()
@@ -329,8 +393,13 @@ private slots:
         QVERIFY(e.ventana);
         QWidget* primero = control(e.ventana, e.caja);
         QPointer<ComboAutocompletar> combo = qobject_cast<ComboAutocompletar*>(primero);
-        QVERIFY(combo);
-        enfocar(combo);
+        if (combo) {
+            enfocar(combo);
+        } else {
+            // The login's screen puts the focus in its first box itself.
+            QVERIFY(tomarElTeclado(e.ventana));
+            QCOMPARE(QApplication::focusWidget()->objectName(), e.caja);
+        }
         teclas(combo, secuencia);
         QCOMPARE(combo && combo->listaDesplegada(), desplegada);
         QCOMPARE(e.ventana && e.ventana->isVisible(), abierta);
