@@ -2,6 +2,16 @@
 
 #include "common/datos/Recordset.h"
 
+#include <QDate>
+
+namespace {
+
+// A day's students of a course: the active ones who had not left by then.
+const QString DelDia =
+    QStringLiteral("from alumnos where curso = ? and activo <> 0 and (fegreso is null or fegreso > ?)");
+
+}
+
 QString OrdenSqlAlumnos(OrdenAlumnos orden)
 {
     switch (orden) {
@@ -22,11 +32,17 @@ void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos
                       {codCurso});
 }
 
-void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso)
+void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia)
 {
-    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ? and fegreso is null and activo <> 0%1")
-                          .arg(OrdenSqlAlumnos(OrdenAlumnos::Alfabetico)),
-                      {codCurso});
+    alumnos.openQuery(QStringLiteral("select * ") + DelDia + OrdenSqlAlumnos(OrdenAlumnos::Alfabetico),
+                      {codCurso, dia});
+}
+
+int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia)
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select count(*) ") + DelDia, {codCurso, dia});
+    return rs.field(0).toInt();
 }
 
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+class QDate;
 class Recordset;
 
 // The order of a course's students.
@@ -15,8 +16,11 @@ QString OrdenSqlAlumnos(OrdenAlumnos orden);
 // The students of a course in the order given, only the active ones when
 // soloActivos is set.
 void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos);
-// The course's active students who have not left, by name.
-void AbrirAlumnosPresentes(Recordset& alumnos, const QString& codCurso);
+// The course's students on that day, by name: the active ones whose leaving
+// date, if any, comes after it. The day's attendance sheet counts them
+// (AlumnosDelDia) and offers them to be marked absent or late.
+void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia);
+int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia);
 // The course's active students in the order they were written; with
 // sinEgresados only those who have not left.
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);

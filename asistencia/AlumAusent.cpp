@@ -116,12 +116,12 @@ void AlumAusent::construir()
     Label1->setText(QString::fromUtf8(titulos[modo_ - 1]));
 }
 
-// The course's active students who have not left; each entry keeps its file
-// number, so two students of the same name stay two.
+// The students the day's sheet counts; each entry keeps its file number, so
+// two students of the same name stay two.
 void AlumAusent::prepararAgregar()
 {
     Recordset rs(base());
-    AbrirAlumnosPresentes(rs, entrada_.dia.codCurso);
+    AbrirAlumnosDelDia(rs, entrada_.dia.codCurso, entrada_.dia.fecha);
     QStringList textos;
     QVariantList claves;
     for (; !rs.eof(); rs.moveNext()) {

@@ -541,7 +541,7 @@ void Asistencia::CargarCursoPorId()
 
 int Asistencia::contarAlumnos() const
 {
-    return AlumnosActivos(base(), CodCurso);
+    return AlumnosDelDia(base(), CodCurso, FechaParte->date());
 }
 
 void Asistencia::CargarTiposAsistencia()

@@ -57,7 +57,7 @@ void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& 
     escribir();
     if (trasEntrada())
         trasEntrada()();
-    GrabarParteGeneral(db, dia, AlumnosActivos(db, dia.codCurso));
+    GrabarParteGeneral(db, dia, AlumnosDelDia(db, dia.codCurso, dia.fecha));
     t.commit();
 }
 

@@ -36,7 +36,8 @@ bool sigue(Database& db, qint64 id);
 QString yaNoFigura();
 
 // The day's head-count row of the course, with its general sheet: totalAlumnos
-// active students, the class absences whatever type is on screen.
+// students of the day (AlumnosDelDia), the class absences whatever type is on
+// screen.
 void GrabarParteGeneral(Database& db, const Dia& dia, int totalAlumnos);
 
 // For the stop tests: runs after an entry is written, before its head-count.

@@ -101,6 +101,7 @@ Elegidor dialogo(QWidget* d, const QString& siguiente, std::function<QString()> 
     return {d, QStringLiteral("Ausente"), siguiente, std::move(hecho)};
 }
 
+// A file screen, which shows the record its chooser names.
 Elegidor ficha(QWidget* pantalla, const QString& caja)
 {
     QPointer<FichaRegistro> w = qobject_cast<FichaRegistro*>(mostrarEnOficina(pantalla));
@@ -415,6 +416,58 @@ private slots:
         }
         QCOMPARE(e.hecho(), hecho);
         QCOMPARE(app.textosMensajes(), mensajes);
+    }
+
+    // The day's sheet counts the students the absence chooser offers: the
+    // course's active ones who had not left by that day. One who left before
+    // it is neither counted nor offered; one who leaves later is both.
+    void cuentaDelDia()
+    {
+        AppTemporal app;
+        primeroA();
+        const struct {
+            qint64 legajo;
+            const char* apellido;
+            bool activo;
+            QVariant egreso;
+        } alumnos[] = {{21, "ALBA", true, QVariant()},
+                       {22, "BRAVO", true, QDate(2026, 4, 10)},
+                       {23, "CASAS", true, QDate(2026, 5, 15)},
+                       {24, "DIAZ", false, QVariant()}};
+        for (const auto& a : alumnos)
+            agregarFila(QStringLiteral("alumnos"),
+                        {"legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo", "fegreso",
+                         "nomcomp"},
+                        {a.legajo, QString::fromUtf8(a.apellido), QStringLiteral("Eva"), QStringLiteral("Femenino"),
+                         QStringLiteral("1AS"), QStringLiteral("Primero A"), a.activo, a.egreso,
+                         QString::fromUtf8(a.apellido) + QStringLiteral(" Eva   |   1AS")});
+        Elegidor e = abrir(QStringLiteral("Selecciona Alumno, ausentes"));
+        QVERIFY(e.ventana);
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        QStringList ofrecidos;
+        for (int i = 0; i < combo->count(); ++i)
+            ofrecidos << combo->itemText(i);
+        QCOMPARE(ofrecidos, (QStringList{"ALBA Eva   |   1AS", "CASAS Eva   |   1AS"}));
+        QWidget* asistencia = pantalla(QStringLiteral("Asistencia"));
+        const auto cuentas = [asistencia] {
+            QStringList textos;
+            for (const char* caja : {"TOTAL", "EstadAus", "Presentes"})
+                textos << control<QLineEdit>(asistencia, QString::fromLatin1(caja))->text();
+            return textos;
+        };
+        const auto parte = [] {
+            return filasConsulta(QStringLiteral("select total, ausentes, presentes from partegeneral"), {},
+                                 {"total", "ausentes", "presentes"});
+        };
+        QCOMPARE(cuentas(), (QStringList{"2", "0", "2"}));
+        QCOMPARE(parte(), (QList<QStringList>{{"2", "0", "2"}}));
+
+        enfocar(combo);
+        teclas(combo, QStringLiteral("ca⏎⏎"));
+        QVERIFY(!e.ventana);
+        QCOMPARE(cuentas(), (QStringList{"2", "1", "1"}));
+        QCOMPARE(parte(), (QList<QStringList>{{"2", "1", "1"}}));
+        QCOMPARE(app.textosMensajes(), QStringList());
     }
 };
 
