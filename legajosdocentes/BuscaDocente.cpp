@@ -118,7 +118,7 @@ void BuscaDocente::construir()
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
+    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BuscaDocente::aceptar));
     fijarPrincipal(Agregar1);
 }
 
