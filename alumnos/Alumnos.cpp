@@ -125,11 +125,11 @@ void Alumnos::construir()
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
     conectarFicha(ComboAlumnos, Toolbar2, Toolbar1);
-    connect(BuscaActivos, &QCheckBox::clicked, this, [this] {
+    connect(BuscaActivos, &QCheckBox::clicked, this, conAviso([this] {
         RecargarAlumnos();
         ComboAlumnos->setFocus();
-    });
-    connect(familia, &QPushButton::clicked, this, &Alumnos::abrirFamilia);
+    }));
+    connect(familia, &QPushButton::clicked, this, conAviso(this, &Alumnos::abrirFamilia));
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     resize(1000, 600);
 }
@@ -193,7 +193,7 @@ QWidget* Alumnos::construirDatos()
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
-    connect(sanciones, &QPushButton::clicked, this, &Alumnos::abrirSanciones);
+    connect(sanciones, &QPushButton::clicked, this, conAviso(this, &Alumnos::abrirSanciones));
 
 
     auto* columna = new QVBoxLayout(FrameLegajos);

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -165,10 +166,10 @@ void Familia::construir()
     cajas_[0]->setFocus();
 
     connect(Option1, &QButtonGroup::idClicked, this, &Familia::opcionElegida);
-    connect(guarda, &QToolButton::clicked, this, [this] {
+    connect(guarda, &QToolButton::clicked, this, conAviso([this] {
         if (guardar())
             accept();
-    });
+    }));
     connect(cancela, &QToolButton::clicked, this, [this] { done(QDialog::Rejected); });
     fijarPrincipal(guarda);
     resize(760, 520);

@@ -167,7 +167,7 @@ QWidget* Sancion::construirEntrada()
     connect(Combo1, &QComboBox::activated, this, &Sancion::cantidadElegida);
     connect(anteriores, &QPushButton::clicked, this, conAviso(this, &Sancion::verAnteriores));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Aplicar, &QPushButton::clicked, this, &Sancion::aplicar);
+    connect(Aplicar, &QPushButton::clicked, this, conAviso(this, &Sancion::aplicar));
     fijarPrincipal(Aplicar);
     return entrada;
 }

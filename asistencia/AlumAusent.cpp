@@ -82,14 +82,14 @@ void AlumAusent::construir()
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Quitar/Eliminar"));
     Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Command1, &QPushButton::clicked, this, &AlumAusent::eliminar);
+    connect(Command1, &QPushButton::clicked, this, conAviso(this, &AlumAusent::eliminar));
     Ausente->fijarAceptar(Agregar);
-    connect(Agregar, &QPushButton::clicked, this, [this] {
+    connect(Agregar, &QPushButton::clicked, this, conAviso([this] {
         if (modo_ == ModificarAusente)
             cambiarATarde();
         else
             agregar();
-    });
+    }));
     // Removing a late arrival has no "Agregar": its own button is the main one.
     fijarPrincipal(Agregar);
     fijarPrincipal(Command1);

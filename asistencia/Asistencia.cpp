@@ -10,6 +10,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
@@ -100,14 +101,14 @@ Asistencia::Asistencia(QWidget* parent)
     ModoAsistencia = PartesDiarios;
     CargarTiposAsistencia();
     resize(960, 640);
-    connect(FechaParte, &QDateEdit::dateChanged, this, &Asistencia::cambioDeFecha);
-    connect(FechaParte, &CajaFecha::textoCambiado, this, [this] {
+    connect(FechaParte, &QDateEdit::dateChanged, this, conAviso(this, &Asistencia::cambioDeFecha));
+    connect(FechaParte, &CajaFecha::textoCambiado, this, conAviso([this] {
         mostrarDiaSemana();
         // A refused date corrected back to the date held changes no date, but
         // what was chosen still waits to be loaded.
         if (fechaRechazada_ && FechaParte->muestraFecha())
             cambioDeFecha();
-    });
+    }));
     CentrarFormulario(this);
 }
 
@@ -124,7 +125,7 @@ void Asistencia::construir()
                             style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuAsistencia->agregar(QStringLiteral("Asist. Superior"), QString(),
                             style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    connect(MenuAsistencia, &BarraHerramientas::pulsado, this, &Asistencia::modo);
+    connect(MenuAsistencia, &BarraHerramientas::pulsado, this, conAviso(this, &Asistencia::modo));
     (new QHBoxLayout(Frame1))->addWidget(MenuAsistencia);
 
     filaFecha_ = new QWidget(this);
@@ -145,7 +146,7 @@ void Asistencia::construir()
     Combo1 = new QComboBox(filaCurso_);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(320);
-    connect(Combo1, &QComboBox::activated, this, &Asistencia::cursoElegido);
+    connect(Combo1, &QComboBox::activated, this, conAviso(this, &Asistencia::cursoElegido));
     Text2 = Controles::caja(filaCurso_, QStringLiteral("Text2"));
     Text2->hide();
     auto* curso = new QHBoxLayout(filaCurso_);
@@ -165,7 +166,7 @@ void Asistencia::construir()
     btonImprimir = Controles::botonConLeyenda(botones, rejillaBotones, QStringLiteral("btonImprimir"),
                                               QStringLiteral("Imprimir"), 0, 0, Iconos::de(Iconos::Imprimir));
     botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
-    connect(btonImprimir, &QToolButton::clicked, this, &Asistencia::imprimir);
+    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Asistencia::imprimir));
     QToolButton* cerrar = nullptr;
     rejillaBotones->addWidget(Controles::botonCerrar(botones, QStringLiteral("btonCerrar"), &cerrar), 0, 1, 2, 1,
                               Qt::AlignTop);
@@ -193,7 +194,7 @@ QWidget* Asistencia::construirDiario()
     ListaTipoAsist->setObjectName(QStringLiteral("ListaTipoAsist"));
     ListaTipoAsist->setEditable(true);
     ListaTipoAsist->setMinimumWidth(180);
-    connect(ListaTipoAsist, &QComboBox::activated, this, &Asistencia::tipoElegido);
+    connect(ListaTipoAsist, &QComboBox::activated, this, conAviso(this, &Asistencia::tipoElegido));
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(Controles::etiqueta(diario, QStringLiteral("LbelTitulo"), QStringLiteral("Tipo de Inasistencia")));
     tipo->addWidget(ListaTipoAsist);
@@ -220,10 +221,10 @@ QWidget* Asistencia::construirDiario()
     auto* ModifAus = Controles::boton(diario, QStringLiteral("ModifAus"), QStringLiteral("Modif/Quita Ausentes"));
     auto* ModificaTardes = Controles::boton(diario, QStringLiteral("ModificaTardes"), QStringLiteral("Agregar Tardes"));
     auto* Borratarde = Controles::boton(diario, QStringLiteral("Borratarde"), QStringLiteral("Borrar Tar."));
-    connect(Limpiar, &QPushButton::clicked, this, [this] { abrirEntrada(1); });
-    connect(ModifAus, &QPushButton::clicked, this, [this] { abrirEntrada(2); });
-    connect(ModificaTardes, &QPushButton::clicked, this, [this] { abrirEntrada(3); });
-    connect(Borratarde, &QPushButton::clicked, this, [this] { abrirEntrada(4); });
+    connect(Limpiar, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(1); }));
+    connect(ModifAus, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(2); }));
+    connect(ModificaTardes, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(3); }));
+    connect(Borratarde, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(4); }));
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(tipo);
@@ -245,7 +246,7 @@ QWidget* Asistencia::construirDiario()
     horarioOListado_->addWidget(Frame3);
     horarioOListado_->addWidget(Frame4);
     auto* GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
-    connect(GuardaHorario, &QPushButton::clicked, this, &Asistencia::guardarHorario);
+    connect(GuardaHorario, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarHorario));
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(horarioOListado_, 1);
     derecha->addWidget(GuardaHorario, 0, Qt::AlignRight);
@@ -275,10 +276,10 @@ QWidget* Asistencia::construirGeneral()
     Combo2 = new QComboBox(CabeceraPG);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setMinimumWidth(70);
-    connect(Combo2, &QComboBox::activated, this, [this] {
+    connect(Combo2, &QComboBox::activated, this, conAviso([this] {
         if (fechaValida())
             CargarCursosParte();
-    });
+    }));
     auto* CmdNuevoPG = Controles::boton(CabeceraPG, QStringLiteral("CmdNuevoPG"), QStringLiteral("Nuevo Parte General"));
     auto* Command1 = Controles::boton(CabeceraPG, QStringLiteral("Command1"), QStringLiteral("Eliminar Parte General"));
     Text1 = Controles::caja(CabeceraPG, QStringLiteral("Text1"));
@@ -288,9 +289,9 @@ QWidget* Asistencia::construirGeneral()
         QStringLiteral("Debe seleccionar el parte para imprimir  los ausentes de los cursos cargados en el mismo. Si no "
                        "hay partes debe cargar uno nuevo. La máxima cantidad de Partes Generales en el sistema son 10."));
     Label13->setWordWrap(true);
-    connect(CmdNuevoPG, &QPushButton::clicked, this, &Asistencia::nuevoParte);
-    connect(Command1, &QPushButton::clicked, this, &Asistencia::eliminarParte);
-    connect(Command2, &QPushButton::clicked, this, &Asistencia::guardarNombreParte);
+    connect(CmdNuevoPG, &QPushButton::clicked, this, conAviso(this, &Asistencia::nuevoParte));
+    connect(Command1, &QPushButton::clicked, this, conAviso(this, &Asistencia::eliminarParte));
+    connect(Command2, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarNombreParte));
     auto* cabecera = new QGridLayout(CabeceraPG);
     cabecera->setContentsMargins(0, 0, 0, 0);
     cabecera->addWidget(Controles::etiqueta(CabeceraPG, QStringLiteral("LabelPGN"), QStringLiteral("Parte General N°")),
@@ -321,9 +322,9 @@ QWidget* Asistencia::construirGeneral()
     auto* CMDQuitarC = Controles::boton(PGeneral, QStringLiteral("CMDQuitarC"), QStringLiteral("Quitar Curso del Parte"));
     auto* SubirO = Controles::boton(PGeneral, QStringLiteral("SubirO(0)"), QStringLiteral("^"));
     SubirO->setMaximumWidth(40);
-    connect(CmdAgregaC, &QPushButton::clicked, this, &Asistencia::agregarCurso);
-    connect(CMDQuitarC, &QPushButton::clicked, this, &Asistencia::quitarCurso);
-    connect(SubirO, &QPushButton::clicked, this, &Asistencia::subirOrden);
+    connect(CmdAgregaC, &QPushButton::clicked, this, conAviso(this, &Asistencia::agregarCurso));
+    connect(CMDQuitarC, &QPushButton::clicked, this, conAviso(this, &Asistencia::quitarCurso));
+    connect(SubirO, &QPushButton::clicked, this, conAviso(this, &Asistencia::subirOrden));
     auto* subir = new QHBoxLayout;
     subir->addWidget(SubirO);
     subir->addWidget(
@@ -762,6 +763,6 @@ void Asistencia::abrirEntrada(int modoAusentes)
     if (cambia && entrada.idEntrada != 0 && !entradaVigente(entrada.idEntrada))
         return;
     auto* dialogo = new AlumAusent(entrada, modoAusentes, this);
-    connect(dialogo, &AlumAusent::entradaCambiada, this, &Asistencia::refrescarTrasCambio);
+    connect(dialogo, &AlumAusent::entradaCambiada, this, conAviso(this, &Asistencia::refrescarTrasCambio));
     Pantallas::mostrarModal(dialogo);
 }

@@ -8,6 +8,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -341,7 +342,7 @@ void Asistencia::agregarCurso()
     }
     auto* picker = new BuscarCurso(numeroParte(), nombreParte(), this);
     connect(picker, &BuscarCurso::cargado, this,
-            [this](int num) { ActualizarTrasGuardar([&] { RefrescarCursosParte(num); }, CursosDelParte); });
+            conAviso([this](int num) { ActualizarTrasGuardar([&] { RefrescarCursosParte(num); }, CursosDelParte); }));
     Pantallas::mostrarModal(picker);
 }
 

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -31,11 +32,11 @@ BuscarCurso::BuscarCurso(int numeroParte, const QString& nombreParte, QWidget* p
     Ausente = new QComboBox(this);
     Ausente->setObjectName(QStringLiteral("Ausente"));
     Ausente->setMinimumWidth(320);
-    connect(Ausente, &QComboBox::activated, this, &BuscarCurso::elegido);
+    connect(Ausente, &QComboBox::activated, this, conAviso(this, &BuscarCurso::elegido));
     Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
     fijarPrincipal(Agregar1);
     auto* Cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
-    connect(Agregar1, &QPushButton::clicked, this, &BuscarCurso::aceptar);
+    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BuscarCurso::aceptar));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
 
     auto* botones = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -85,10 +86,10 @@ void BuscaAlum::construir()
     raiz->addStretch(1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, &BuscaAlum::buscar);
-    connect(Ausente, &ComboAutocompletar::elegida, this, &BuscaAlum::buscar);
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BuscaAlum::buscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BuscaAlum::buscar));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar, &QPushButton::clicked, this, &BuscaAlum::agregar);
+    connect(Agregar, &QPushButton::clicked, this, conAviso(this, &BuscaAlum::agregar));
     fijarPrincipal(Agregar);
     resize(480, 150);
 }

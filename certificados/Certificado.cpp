@@ -6,6 +6,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -142,7 +143,7 @@ QFrame* Certificado::construirPasaje()
     columna->insertWidget(1, Frame4);
 
     connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, &Certificado::tipoElegido);
-    connect(GENERAPASAJE, &QPushButton::clicked, this, &Certificado::GenerarPasaje);
+    connect(GENERAPASAJE, &QPushButton::clicked, this, conAviso(this, &Certificado::GenerarPasaje));
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -166,18 +167,13 @@ void Constancias::construir()
     raiz->addWidget(Line1);
     raiz->addWidget(construirBotones(), 0, Qt::AlignRight);
 
-    connect(TipoCon, &QComboBox::activated, this, &Constancias::ElegirTipoConstancia);
-    connect(Ausente, &ComboAutocompletar::buscar, this, &Constancias::buscarPersona);
-    connect(Ausente, &ComboAutocompletar::elegida, this, &Constancias::CargarPersona);
+    connect(TipoCon, &QComboBox::activated, this, conAviso(this, &Constancias::ElegirTipoConstancia));
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &Constancias::buscarPersona));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
-    connect(ComboAutorid, &QComboBox::activated, this, [this] {
-        try {
-            Dato[5]->setText(cargoDeAutoridad(ComboAutorid->currentText()));
-        } catch (const DbError& error) {
-            MostrarErrorBase(error);
-        }
-    });
-    connect(btonImprimir, &QToolButton::clicked, this, &Constancias::imprimir);
+    connect(ComboAutorid, &QComboBox::activated, this,
+            conAviso([this] { Dato[5]->setText(cargoDeAutoridad(ComboAutorid->currentText())); }));
+    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Constancias::imprimir));
     connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
     resize(680, 460);
 }

@@ -9,6 +9,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -101,7 +102,7 @@ void OtrosForm::construir()
     }
     raiz->addLayout(paneles, 1);
 
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, &OtrosForm::ButtonClick);
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, conAviso(this, &OtrosForm::ButtonClick));
     connect(Command1, &QToolButton::clicked, this, &QWidget::close);
     connect(Command4, &QPushButton::clicked, this, &QWidget::close);
     conectarActas();
@@ -202,8 +203,8 @@ QFrame* OtrosForm::construirResumen()
     static_cast<QVBoxLayout*>(f->layout())->addLayout(rejilla);
     static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
 
-    connect(Combo1, &QComboBox::activated, this, &OtrosForm::CargarPeriodosResumen);
-    connect(Imprimir, &QPushButton::clicked, this, &OtrosForm::ImprimirResumen);
+    connect(Combo1, &QComboBox::activated, this, conAviso(this, &OtrosForm::CargarPeriodosResumen));
+    connect(Imprimir, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimirResumen));
     connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, &OtrosForm::mostrarAnioResumen);
     return f;
 }

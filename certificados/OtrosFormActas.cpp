@@ -10,6 +10,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -163,21 +164,21 @@ QFrame* OtrosForm::construirActas()
 
 void OtrosForm::conectarActas()
 {
-    connect(Combo3, &QComboBox::activated, this, &OtrosForm::cursoActaElegido);
+    connect(Combo3, &QComboBox::activated, this, conAviso(this, &OtrosForm::cursoActaElegido));
     connect(Combo5, &QComboBox::activated, this, &OtrosForm::CargarPeriodos);
-    connect(Combo6, &QComboBox::activated, this, &OtrosForm::periodoActaElegido);
+    connect(Combo6, &QComboBox::activated, this, conAviso(this, &OtrosForm::periodoActaElegido));
     for (QComboBox* c : {Combo8, Combo9}) {
-        connect(c, &QComboBox::activated, this, [this] {
+        connect(c, &QComboBox::activated, this, conAviso([this] {
             Combo5->clear();
             CargarCursosActa();
             CargarPeriodos();
-        });
+        }));
     }
-    connect(AgregaAlum, &QPushButton::clicked, this, &OtrosForm::AgregaAlumClick);
-    connect(EliminaActa, &QPushButton::clicked, this, &OtrosForm::EliminaActaClick);
-    connect(BorrarTodos, &QPushButton::clicked, this, &OtrosForm::BorrarTodosClick);
-    connect(GeneraActa, &QPushButton::clicked, this, &OtrosForm::GeneraActaClick);
-    connect(ImprimeActa, &QPushButton::clicked, this, &OtrosForm::ImprimeActaClick);
+    connect(AgregaAlum, &QPushButton::clicked, this, conAviso(this, &OtrosForm::AgregaAlumClick));
+    connect(EliminaActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::EliminaActaClick));
+    connect(BorrarTodos, &QPushButton::clicked, this, conAviso(this, &OtrosForm::BorrarTodosClick));
+    connect(GeneraActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::GeneraActaClick));
+    connect(ImprimeActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimeActaClick));
 }
 
 void OtrosForm::CargarCursosActa()
@@ -296,7 +297,7 @@ void OtrosForm::AgregaAlumClick()
         Pantallas::nueva<BuscaAlum>(HojaActa{Combo3->currentText(), Combo5->currentText(), Combo9->currentText(), IdMateriaActa});
     if (!chooser)
         return;
-    connect(chooser, &BuscaAlum::agregado, this, [this, id = IdMateriaActa] { CargarListaVolante(id); });
+    connect(chooser, &BuscaAlum::agregado, this, conAviso([this, id = IdMateriaActa] { CargarListaVolante(id); }));
     Pantallas::mostrarModal(chooser);
 }
 

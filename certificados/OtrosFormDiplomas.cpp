@@ -11,6 +11,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/FichaInstitucion.h"
@@ -182,9 +183,9 @@ void OtrosForm::conectarDiplomas()
         if (fechaDiploma())
             ArmarLugarYFecha();
     });
-    connect(Command6, &QPushButton::clicked, this, &OtrosForm::AlumnoDiplomaClick);
-    connect(Command7, &QPushButton::clicked, this, &OtrosForm::ImprimirDiploma);
-    connect(Reverso, &QPushButton::clicked, this, &OtrosForm::ReversoClick);
+    connect(Command6, &QPushButton::clicked, this, conAviso(this, &OtrosForm::AlumnoDiplomaClick));
+    connect(Command7, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimirDiploma));
+    connect(Reverso, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ReversoClick));
 }
 
 void OtrosForm::mostrarDiplomas()
@@ -242,8 +243,9 @@ void OtrosForm::AlumnoDiplomaClick()
     if (!chooser)
         return;
     const bool formacionProfesional = Combo10->currentText() == FormacionProfesional;
-    connect(chooser, &BuscaAlum::elegido, this,
-            [this, formacionProfesional](qint64 legajo) { mostrarAlumnoDiploma(legajo, formacionProfesional); });
+    connect(chooser, &BuscaAlum::elegido, this, conAviso([this, formacionProfesional](qint64 legajo) {
+        mostrarAlumnoDiploma(legajo, formacionProfesional);
+    }));
     Pantallas::mostrarModal(chooser);
 }
 

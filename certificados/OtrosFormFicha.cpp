@@ -8,6 +8,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
@@ -190,9 +191,9 @@ QFrame* OtrosForm::construirFicha()
 
 void OtrosForm::conectarFicha()
 {
-    connect(Combo7, QOverload<int>::of(&QComboBox::activated), this, &OtrosForm::cursoFichaElegido);
-    connect(Command2, &QPushButton::clicked, this, &OtrosForm::GuardarFechasExamen);
-    connect(PrintFicha, &QPushButton::clicked, this, &OtrosForm::PrintFichaClick);
+    connect(Combo7, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &OtrosForm::cursoFichaElegido));
+    connect(Command2, &QPushButton::clicked, this, conAviso(this, &OtrosForm::GuardarFechasExamen));
+    connect(PrintFicha, &QPushButton::clicked, this, conAviso(this, &OtrosForm::PrintFichaClick));
     connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
     connect(editorFechas, &EditorCelda::celdaCambiada, this, [this] { FechasModificadas = true; });
 }

@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/SeccionAusencias.h"
@@ -62,7 +63,7 @@ void Docentes::construir()
         ActDocente[i] = Controles::boton(this, QStringLiteral("ActDocente(%1)").arg(i), QString::fromUtf8(s.leyenda));
         ActDocente[i]->setMinimumHeight(48);
         botones->addWidget(ActDocente[i]);
-        connect(ActDocente[i], &QPushButton::clicked, this, [this, i] { mostrarSeccion(i); });
+        connect(ActDocente[i], &QPushButton::clicked, this, conAviso([this, i] { mostrarSeccion(i); }));
     }
     botones->addStretch(1);
 

@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -96,11 +97,11 @@ void SeccionAusencias::construir()
     raiz->addWidget(vista_, 1);
     raiz->addLayout(botones);
 
-    connect(Menucarga[0], &QPushButton::clicked, this, &SeccionAusencias::agregar);
-    connect(Menucarga[1], &QPushButton::clicked, this, &SeccionAusencias::modificar);
-    connect(Menucarga[2], &QPushButton::clicked, this, &SeccionAusencias::eliminar);
-    connect(Ausente, &ComboAutocompletar::buscar, this, &SeccionAusencias::buscar);
-    connect(Ausente, &ComboAutocompletar::elegida, this, &SeccionAusencias::buscar);
+    connect(Menucarga[0], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::agregar));
+    connect(Menucarga[1], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::modificar));
+    connect(Menucarga[2], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::eliminar));
+    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &SeccionAusencias::buscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &SeccionAusencias::buscar));
 }
 
 QWidget* SeccionAusencias::construirPanel()
@@ -160,11 +161,11 @@ QWidget* SeccionAusencias::construirPanel()
     rejilla->addLayout(botones, 6, 0, 1, 4);
     rejilla->setRowStretch(7, 1);
 
-    connect(guardarBoton, &QPushButton::clicked, this, &SeccionAusencias::guardar);
-    connect(cancelarBoton, &QPushButton::clicked, this, [this] {
+    connect(guardarBoton, &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::guardar));
+    connect(cancelarBoton, &QPushButton::clicked, this, conAviso([this] {
         CargarInasistencias();
         mostrarLista();
-    });
+    }));
     // The notes hold at most 150 characters, as the column does.
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
         const QString texto = Text2->toPlainText();

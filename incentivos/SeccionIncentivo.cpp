@@ -7,6 +7,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -88,9 +89,9 @@ void SeccionIncentivo::construir()
             Controles::boton(this, QStringLiteral("OpcionIncentivo(%1)").arg(i), QString::fromUtf8(leyendas[i]));
         opciones->addWidget(OpcionIncentivo[i]);
     }
-    connect(OpcionIncentivo[0], &QPushButton::clicked, this, &SeccionIncentivo::verNomina);
+    connect(OpcionIncentivo[0], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::verNomina));
     connect(OpcionIncentivo[1], &QPushButton::clicked, this, &SeccionIncentivo::verLiquidar);
-    connect(OpcionIncentivo[2], &QPushButton::clicked, this, &SeccionIncentivo::verLiquidados);
+    connect(OpcionIncentivo[2], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::verLiquidados));
 
     panelNomina_ = construirNomina();
     panelLiquidar_ = construirLiquidar();
@@ -143,10 +144,10 @@ QWidget* SeccionIncentivo::construirNomina()
     rejilla->addLayout(botones, 1, 0, 1, 2);
     rejilla->setColumnStretch(0, 1);
 
-    connect(ABMInc[0], &QPushButton::clicked, this, &SeccionIncentivo::agregarDocente);
+    connect(ABMInc[0], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::agregarDocente));
     connect(ABMInc[1], &QPushButton::clicked, this, &SeccionIncentivo::modificar);
-    connect(ABMInc[2], &QPushButton::clicked, this, &SeccionIncentivo::eliminar);
-    connect(Nmont, &QPushButton::clicked, this, &SeccionIncentivo::actualizar);
+    connect(ABMInc[2], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::eliminar));
+    connect(Nmont, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::actualizar));
     return panel;
 }
 
@@ -183,7 +184,7 @@ QWidget* SeccionIncentivo::construirLiquidar()
     rejilla->addWidget(GenerarLq, 5, 2);
     rejilla->addWidget(PgBar1, 6, 0, 1, 3);
     rejilla->setRowStretch(7, 1);
-    connect(GenerarLq, &QPushButton::clicked, this, &SeccionIncentivo::generar);
+    connect(GenerarLq, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::generar));
     return panel;
 }
 
@@ -211,8 +212,8 @@ QWidget* SeccionIncentivo::construirLiquidados()
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addLayout(arriba);
     raiz->addWidget(ListIncent[1], 1);
-    connect(mostrar, &QPushButton::clicked, this, &SeccionIncentivo::CargarLiquidacionMes);
-    connect(ImpRecibos, &QPushButton::clicked, this, &SeccionIncentivo::imprimirRecibos);
+    connect(mostrar, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::CargarLiquidacionMes));
+    connect(ImpRecibos, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::imprimirRecibos));
     return panel;
 }
 
@@ -289,7 +290,7 @@ void SeccionIncentivo::agregarDocente()
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
     if (!chooser)
         return;
-    connect(chooser, &BuscaDocente::agregado, this, &SeccionIncentivo::CargarDocentesALiquidar);
+    connect(chooser, &BuscaDocente::agregado, this, conAviso(this, &SeccionIncentivo::CargarDocentesALiquidar));
     Pantallas::mostrarModal(chooser);
 }
 

@@ -5,6 +5,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -129,8 +130,8 @@ void SeccionInforme::construir()
     raiz->addWidget(ListView2, 1);
     raiz->addLayout(pie);
 
-    connect(mostrar, &QPushButton::clicked, this, &SeccionInforme::ConsultarInasistencias);
-    connect(PrintI, &QPushButton::clicked, this, &SeccionInforme::imprimir);
+    connect(mostrar, &QPushButton::clicked, this, conAviso(this, &SeccionInforme::ConsultarInasistencias));
+    connect(PrintI, &QPushButton::clicked, this, conAviso(this, &SeccionInforme::imprimir));
 }
 
 void SeccionInforme::fijarRango(const QDate& desde, const QDate& hasta)

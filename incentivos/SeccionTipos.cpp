@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -79,9 +80,9 @@ void SeccionTipos::construir()
     raiz->addLayout(botones);
 
     connect(MenuTiposInas[0], &QPushButton::clicked, this, &SeccionTipos::agregar);
-    connect(MenuTiposInas[1], &QPushButton::clicked, this, &SeccionTipos::modificar);
-    connect(MenuTiposInas[2], &QPushButton::clicked, this, &SeccionTipos::eliminar);
-    connect(guardarTipo, &QPushButton::clicked, this, &SeccionTipos::guardar);
+    connect(MenuTiposInas[1], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::modificar));
+    connect(MenuTiposInas[2], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::eliminar));
+    connect(guardarTipo, &QPushButton::clicked, this, conAviso(this, &SeccionTipos::guardar));
     connect(cancelarBoton, &QPushButton::clicked, this, &SeccionTipos::mostrarLista);
 }
 

@@ -5,6 +5,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
@@ -43,7 +44,7 @@ void CatalogoAsignaturas::construir()
     Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), Iconos::Nuevo);
     Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), Iconos::Modificar);
     Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), Iconos::Eliminar);
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, &CatalogoAsignaturas::alPulsar);
+    connect(Toolbar1, &BarraHerramientas::pulsado, this, conAviso(this, &CatalogoAsignaturas::alPulsar));
 
     Frame4 = construirTira();
     Frame4->hide();
@@ -77,7 +78,7 @@ QWidget* CatalogoAsignaturas::construirTira()
     BtonCancelaAsig = Controles::boton(tira, QStringLiteral("BtonCancelaAsig"), QStringLiteral("Cancelar"));
     BtonAgregaAsig = Controles::boton(tira, QStringLiteral("BtonAgregaAsig"), QStringLiteral("Agregar"));
     connect(BtonCancelaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::cancelar);
-    connect(BtonAgregaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::guardar);
+    connect(BtonAgregaAsig, &QPushButton::clicked, this, conAviso(this, &CatalogoAsignaturas::guardar));
 
     auto* rejilla = new QGridLayout(tira);
     rejilla->setContentsMargins(0, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/MsgBox.h"
@@ -67,7 +68,7 @@ void ConfigFechas::construir()
 
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Guradar / Modificar"));
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Cerrar"));
-    connect(Command2, &QPushButton::clicked, this, &ConfigFechas::guardar);
+    connect(Command2, &QPushButton::clicked, this, conAviso(this, &ConfigFechas::guardar));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     fijarPrincipal(Command2);
     auto* botones = new QHBoxLayout;

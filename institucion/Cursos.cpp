@@ -4,6 +4,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
@@ -68,7 +69,7 @@ void Cursos::construir()
     Frame2 = new CatalogoAsignaturas(TabStrip1);
     TabStrip1->addTab(Frame1, TituloCursos);
     TabStrip1->addTab(Frame2, QStringLiteral("Asignaturas"));
-    connect(TabStrip1, &QTabWidget::currentChanged, this, &Cursos::alCambiarPestania);
+    connect(TabStrip1, &QTabWidget::currentChanged, this, conAviso(this, &Cursos::alCambiarPestania));
 
     QToolButton* cerrar = nullptr;
     QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &cerrar);
@@ -98,7 +99,7 @@ QWidget* Cursos::construirCursos()
     Toolbar2->separador();
     Toolbar2->agregar(QStringLiteral("Correlatividades"), QStringLiteral("Correlatividades"),
                       style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connect(Toolbar2, &BarraHerramientas::pulsado, this, &Cursos::alPulsar);
+    connect(Toolbar2, &BarraHerramientas::pulsado, this, conAviso(this, &Cursos::alPulsar));
 
     ListCursos = new ListaReporte(
         QStringLiteral("ListCursos"),
@@ -144,7 +145,7 @@ QWidget* Cursos::construirEditor()
     ComboTurno = Controles::combo(editor, QStringLiteral("ComboTurno"),
                                   {QStringLiteral("Mañana"), QStringLiteral("Tarde"), QStringLiteral("Vespertino")});
     ComboSeccion = Controles::combo(editor, QStringLiteral("ComboSeccion"), {});
-    connect(ComboSeccion, &QComboBox::activated, this, &Cursos::elegirSeccion);
+    connect(ComboSeccion, &QComboBox::activated, this, conAviso(this, &Cursos::elegirSeccion));
     ComboModalid = Controles::combo(editor, QStringLiteral("ComboModalid"), {});
     Lsecc = Controles::caja(editor, QStringLiteral("Lsecc"));
     Lsecc->hide();
@@ -153,7 +154,7 @@ QWidget* Cursos::construirEditor()
     BtonCancela = Controles::boton(editor, QStringLiteral("BtonCancela"), QStringLiteral("Cancelar"));
     BtonModifica = Controles::boton(editor, QStringLiteral("BtonModifica"), QStringLiteral("Agregar"));
     connect(BtonCancela, &QPushButton::clicked, this, &Cursos::cancelar);
-    connect(BtonModifica, &QPushButton::clicked, this, &Cursos::guardar);
+    connect(BtonModifica, &QPushButton::clicked, this, conAviso(this, &Cursos::guardar));
 
     auto* rejilla = new QGridLayout(editor);
     const QList<QPair<const char*, QWidget*>> cajas{

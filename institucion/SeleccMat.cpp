@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -35,7 +36,7 @@ void SeleccMat::construir()
     QPushButton* agregar = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Agregar Materia"));
     connect(cancela, &QPushButton::clicked, this, &QWidget::close);
     connect(quitar, &QPushButton::clicked, this, &SeleccMat::quitarAsignacion);
-    connect(agregar, &QPushButton::clicked, this, &SeleccMat::agregarMateria);
+    connect(agregar, &QPushButton::clicked, this, conAviso(this, &SeleccMat::agregarMateria));
     fijarPrincipal(agregar);
 
     auto* botones = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Iconos.h"
@@ -94,7 +95,7 @@ void FrmDocentes::construir()
     connect(Command1, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
-    connect(Command2, &QPushButton::clicked, this, &FrmDocentes::imprimir);
+    connect(Command2, &QPushButton::clicked, this, conAviso(this, &FrmDocentes::imprimir));
     connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     resize(1000, 640);
 }

@@ -218,7 +218,7 @@ QWidget* FrmFirmas::construirEditor()
         QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
     FAgregar->hide();
 
-    connect(Command4, &QPushButton::clicked, this, &FrmFirmas::elegirDocente);
+    connect(Command4, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::elegirDocente));
     connect(Command5[0], &QPushButton::clicked, this, conAviso(this, &FrmFirmas::guardarLinea));
     connect(Command5[1], &QPushButton::clicked, this, [this] {
         FAgregar->hide();

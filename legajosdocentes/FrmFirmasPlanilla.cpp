@@ -3,6 +3,7 @@
 #include "common/Impresion.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -124,9 +125,11 @@ QWidget* FrmFirmas::construirPlanilla()
     connect(Combo3, &QComboBox::editTextChanged, this, [this] { validarSabado(false); });
     connect(Combo3, &QComboBox::activated, this, [this] { validarSabado(true); });
     connect(Text2, &QLineEdit::textChanged, this, &FrmFirmas::OcultarVistasPrevias);
-    connect(Command3, &QPushButton::clicked, this, &FrmFirmas::generar);
-    connect(VistaIz, &QPushButton::clicked, this, [this] { vistaPrevia(VistaIz, QStringLiteral("LibroFirmas")); });
-    connect(VistaDe, &QPushButton::clicked, this, [this] { vistaPrevia(VistaDe, QStringLiteral("LibroFirmas2")); });
+    connect(Command3, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::generar));
+    connect(VistaIz, &QPushButton::clicked, this,
+            conAviso([this] { vistaPrevia(VistaIz, QStringLiteral("LibroFirmas")); }));
+    connect(VistaDe, &QPushButton::clicked, this,
+            conAviso([this] { vistaPrevia(VistaDe, QStringLiteral("LibroFirmas2")); }));
     return Frame1;
 }
 

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/Iconos.h"
@@ -123,10 +124,10 @@ void Listados::construir()
     raiz->addWidget(Line1);
     raiz->addWidget(construirBotones(), 0, Qt::AlignHCenter);
 
-    connect(TipodeListados, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirTipo);
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirCurso);
-    connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, &Listados::elegirMateria);
-    connect(btonImprimir, &QToolButton::clicked, this, &Listados::imprimir);
+    connect(TipodeListados, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirTipo));
+    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirCurso));
+    connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirMateria));
+    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Listados::imprimir));
     connect(btonCerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
     // Wide enough for the checklist's five documents beside a full name.
     resize(1040, 520);

@@ -5,6 +5,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
@@ -136,8 +137,8 @@ QFrame* Listados::construirPlanilla()
 
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &Listados::alternarMarca);
     connect(Command1, &QPushButton::clicked, this, &Listados::AgregarMasivo);
-    connect(Command2, &QPushButton::clicked, this, &Listados::GuardarPlanilla);
-    connect(Command3, &QPushButton::clicked, this, &Listados::Cancelar);
+    connect(Command2, &QPushButton::clicked, this, conAviso(this, &Listados::GuardarPlanilla));
+    connect(Command3, &QPushButton::clicked, this, conAviso(this, &Listados::Cancelar));
     return marco;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -40,7 +41,7 @@ void AActivo::construir()
     Text1->setFixedWidth(90);
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Modificar"));
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
-    connect(Command1, &QPushButton::clicked, this, &AActivo::modificar);
+    connect(Command1, &QPushButton::clicked, this, conAviso(this, &AActivo::modificar));
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
     fijarPrincipal(Command1);
     Label2 = Controles::etiqueta(

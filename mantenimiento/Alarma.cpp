@@ -9,6 +9,7 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -192,7 +193,7 @@ QWidget* Alarma::construirPanel()
     GeneralAlarm = new QCheckBox(QStringLiteral("Es General"), panel);
     GeneralAlarm->setObjectName(QStringLiteral("GeneralAlarm"));
     cmdAsignar = Controles::boton(panel, QStringLiteral("cmdAsignar"), QStringLiteral("Asignar"));
-    connect(cmdAsignar, &QPushButton::clicked, this, &Alarma::asignar);
+    connect(cmdAsignar, &QPushButton::clicked, this, conAviso(this, &Alarma::asignar));
 
     auto* hora = new QHBoxLayout;
     hora->addWidget(Hora);

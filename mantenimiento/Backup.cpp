@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/Programa.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/DialogoArchivos.h"
 #include "common/pantallas/MsgBox.h"
@@ -83,8 +84,8 @@ void Backup::construir()
     CmdSalir = Controles::boton(this, QStringLiteral("CmdSalir"), QStringLiteral("Cerrar"));
     for (QPushButton* b : {CmdCopiaseguridad, CmdRecuperar})
         b->setMinimumHeight(48);
-    connect(CmdCopiaseguridad, &QPushButton::clicked, this, &Backup::crearCopia);
-    connect(CmdRecuperar, &QPushButton::clicked, this, &Backup::recuperar);
+    connect(CmdCopiaseguridad, &QPushButton::clicked, this, conAviso(this, &Backup::crearCopia));
+    connect(CmdRecuperar, &QPushButton::clicked, this, conAviso(this, &Backup::recuperar));
     connect(CmdSalir, &QPushButton::clicked, this, &QWidget::close);
 
     Mensaje = new QFrame(this);

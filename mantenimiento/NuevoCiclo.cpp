@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -122,7 +123,7 @@ QWidget* NuevoCiclo::construirPasos()
                                             QString::fromUtf8(f.leyenda));
         leyenda->setStyleSheet(QStringLiteral("font-weight: bold;"));
         auto* boton = Controles::boton(pasos, QStringLiteral("Command1(%1)").arg(f.indice), QString::fromUtf8(f.boton));
-        connect(boton, &QPushButton::clicked, this, [this, i = f.indice] { aplicar(i); });
+        connect(boton, &QPushButton::clicked, this, conAviso([this, i = f.indice] { aplicar(i); }));
         Command1[f.indice] = boton;
         rejilla->addWidget(leyenda, fila, 0);
         rejilla->addWidget(boton, fila, 1);
@@ -166,7 +167,7 @@ QFrame* NuevoCiclo::construirPanel()
         caja->setFixedWidth(60);
     }
     auto* Command3 = Controles::boton(Frame1, QStringLiteral("Command3"), QStringLiteral("Agregar"));
-    connect(Command3, &QPushButton::clicked, this, &NuevoCiclo::agregar);
+    connect(Command3, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::agregar));
 
     ListPasaje = new ListaReporte(QStringLiteral("ListPasaje"),
                                   {{QStringLiteral("Id"), 0, Qt::AlignLeft, QStringLiteral("id")},
@@ -190,7 +191,7 @@ QFrame* NuevoCiclo::construirPanel()
     auto* GeneraPasaje = Controles::boton(Frame1, QStringLiteral("GeneraPasaje"), QStringLiteral("Generar Pasaje"));
     auto* Command4 = Controles::boton(Frame1, QStringLiteral("Command4"), QStringLiteral("Cancelar/Cerrar"));
     connect(Command5, &QPushButton::clicked, this, &NuevoCiclo::quitar);
-    connect(GeneraPasaje, &QPushButton::clicked, this, &NuevoCiclo::generarPasaje);
+    connect(GeneraPasaje, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::generarPasaje));
     connect(Command4, &QPushButton::clicked, Frame1, &QWidget::hide);
 
     auto* codigos = new QHBoxLayout;

@@ -63,7 +63,7 @@ void BusarAl::construir()
     connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BusarAl::alBuscar));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BusarAl::alBuscar));
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
+    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BusarAl::aceptar));
     fijarPrincipal(Agregar1);
 }
 

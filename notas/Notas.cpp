@@ -107,10 +107,10 @@ void Notas::construir()
     raiz->addWidget(Frame1);
 
     elecciones = new EleccionesNotas(this);
-    connect(elecciones->Combo1, &QComboBox::activated, this, &Notas::alElegirCurso);
+    connect(elecciones->Combo1, &QComboBox::activated, this, conAviso(this, &Notas::alElegirCurso));
     connect(elecciones->Combo2, &QComboBox::activated, this, conAviso(this, &Notas::alElegirOrden));
     connect(elecciones->SoloActivos, &QCheckBox::clicked, this, conAviso(this, &Notas::alSoloActivos));
-    connect(elecciones->Combo3, &QComboBox::activated, this, &Notas::alElegirCombo3);
+    connect(elecciones->Combo3, &QComboBox::activated, this, conAviso(this, &Notas::alElegirCombo3));
     connect(elecciones->Combo4, &QComboBox::activated, this, conAviso(this, &Notas::alElegirPeriodo));
     raiz->addWidget(elecciones);
 
@@ -154,8 +154,8 @@ QWidget* Notas::construirBotones()
                               QStringLiteral("lbelImprimir"), 1, Iconos::de(Iconos::Imprimir), &lbelImprimir);
     btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
                             Iconos::de(Iconos::Cerrar), &lbelCerrar);
-    connect(BtonGuardar, &QToolButton::clicked, this, &Notas::alGuardar);
-    connect(btonCerrar, &QToolButton::clicked, this, &Notas::alCerrar);
+    connect(BtonGuardar, &QToolButton::clicked, this, conAviso(this, &Notas::alGuardar));
+    connect(btonCerrar, &QToolButton::clicked, this, conAviso(this, &Notas::alCerrar));
     fila->addLayout(botones);
     return marco;
 }

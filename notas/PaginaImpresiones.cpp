@@ -70,7 +70,7 @@ PaginaImpresiones::PaginaImpresiones(EleccionesNotas& elecciones, QWidget* venta
 void PaginaImpresiones::usarBoton(QAbstractButton* boton)
 {
     btonImprimir = boton;
-    connect(btonImprimir, &QAbstractButton::clicked, this, &PaginaImpresiones::alImprimir);
+    connect(btonImprimir, &QAbstractButton::clicked, this, conAviso(this, &PaginaImpresiones::alImprimir));
 }
 
 QWidget* PaginaImpresiones::construir(QWidget* ventana)
@@ -103,7 +103,7 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
             alOpcion(true);
     }));
     Selecc = Controles::boton(marco, QStringLiteral("Selecc"), QStringLiteral("Seleccionar Alumno"));
-    connect(Selecc, &QPushButton::clicked, this, &PaginaImpresiones::alSelecc);
+    connect(Selecc, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alSelecc));
 
     const QString verde = QStringLiteral("color: green;");
     Label3 = etiqueta(marco, QStringLiteral("Label3"), QStringLiteral("Se imprimirá el boletín de:"));

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
 #include "common/pantallas/MsgBox.h"
@@ -62,7 +63,7 @@ void PaginaNotasCurso::construirBotones(QWidget* marco, QHBoxLayout* fila)
     Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
     connect(Promediar, &QPushButton::clicked, this, &PaginaNotasCurso::alPromediar);
     PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
-    connect(PrintPlanilla, &QPushButton::clicked, this, &PaginaNotasCurso::alImprimirPlanilla);
+    connect(PrintPlanilla, &QPushButton::clicked, this, conAviso(this, &PaginaNotasCurso::alImprimirPlanilla));
     fila->addWidget(Promediar);
     fila->addWidget(PrintPlanilla);
 }

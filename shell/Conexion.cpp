@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/Programa.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Inicio.h"
@@ -112,7 +113,7 @@ void Conexion::construir()
     botones->addWidget(conectar);
     botones->addWidget(cerrar);
     raiz->addLayout(botones);
-    connect(conectar, &QPushButton::clicked, this, &Conexion::conectar);
+    connect(conectar, &QPushButton::clicked, this, conAviso(this, &Conexion::conectar));
     connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
     fijarPrincipal(conectar);
 }

@@ -1,5 +1,6 @@
 #include "shell/Kolmo.h"
 
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Pantalla.h"
 #include "shell/Inicio.h"
 #include "shell/MenuPrinc.h"
@@ -48,7 +49,7 @@ bool Kolmo::eventFilter(QObject* objeto, QEvent* evento)
     // The print database's check would only delay the menu's first paint.
     if (objeto == menu_ && evento->type() == QEvent::Paint) {
         menu_->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { Inicio::prepararImpresion(); });
+        QTimer::singleShot(0, this, conAviso([] { Inicio::prepararImpresion(); }));
     }
     return QMainWindow::eventFilter(objeto, evento);
 }

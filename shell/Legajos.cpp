@@ -1,5 +1,6 @@
 #include "shell/Legajos.h"
 
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/Navegacion.h"
@@ -22,7 +23,7 @@ Legajos::Legajos(QWidget* parent)
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0,
                                    0, Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
     connect(alumnos, &QToolButton::clicked, this,
-            [this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); });
+            conAviso([this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); }));
     QToolButton* docentes =
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1,
                                    Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));

@@ -6,6 +6,7 @@
 #include "common/Programa.h"
 #include "common/Timbre.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -128,7 +129,7 @@ void MenuPrinc::escucharAvisos()
     const Avisos* avisos = &Avisos::instancia();
     connect(avisos, &Avisos::institucionCambiada, this, &MenuPrinc::mostrarInstitucion);
     connect(avisos, &Avisos::anioActivoCambiado, this, &MenuPrinc::mostrarAnioActivo);
-    connect(avisos, &Avisos::horariosCambiados, this, &MenuPrinc::cargarHoras);
+    connect(avisos, &Avisos::horariosCambiados, this, ::conAviso(this, &MenuPrinc::cargarHoras));
 }
 
 void MenuPrinc::construir()
@@ -191,7 +192,7 @@ void MenuPrinc::construir()
         QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
                                                         i / 6 * 2, i % 6,
                                                         Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
-        connect(boton, &QToolButton::clicked, this, [this, nombre] { abrirPantalla(nombre); });
+        connect(boton, &QToolButton::clicked, this, ::conAviso([this, nombre] { abrirPantalla(nombre); }));
     }
     for (int c = 0; c < 6; ++c)
         botones->setColumnStretch(c, 1);
@@ -222,7 +223,7 @@ void MenuPrinc::construir()
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &MenuPrinc::alTimer1);
+    connect(Timer1, &QTimer::timeout, this, ::conAviso(this, &MenuPrinc::alTimer1));
 }
 
 

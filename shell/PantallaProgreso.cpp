@@ -1,5 +1,7 @@
 #include "shell/PantallaProgreso.h"
 
+#include "common/pantallas/ConAviso.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -36,7 +38,7 @@ void PantallaProgreso::showEvent(QShowEvent* event)
     activada_ = true;
     CentrarFormulario(this);
     // Runs from the event loop once the window is on screen.
-    QMetaObject::invokeMethod(this, &PantallaProgreso::correr, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, conAviso(this, &PantallaProgreso::correr), Qt::QueuedConnection);
 }
 
 void PantallaProgreso::correr()

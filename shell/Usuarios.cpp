@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
@@ -160,7 +161,7 @@ void Usuarios::construir()
     pie->addWidget(Aceptar);
     pie->addWidget(Salir);
     raiz->addLayout(pie);
-    connect(Aceptar, &QPushButton::clicked, this, &Usuarios::aceptar);
+    connect(Aceptar, &QPushButton::clicked, this, conAviso(this, &Usuarios::aceptar));
     connect(Salir, &QPushButton::clicked, this, [this] {
         Toolbar1->setEnabled(true);
         close();

@@ -204,10 +204,28 @@ QStringList conReemplazo(const QStringList& textos)
 class PruebasRestauracionAjena : public QObject {
     Q_OBJECT
 
+    // The refusals that reached the application's last resort: a handler
+    // let them cross the toolkit's code, which skipped its own clean-up.
+    QStringList sinAvisoDondeCorren_;
+
 private slots:
+    void initTestCase()
+    {
+        connect(qobject_cast<Aplicacion*>(qApp), &Aplicacion::ultimoRecurso, this,
+                [this](const QString& error) { sinAvisoDondeCorren_ << error; });
+    }
+
     void init()
     {
         Pantallas::fijarSinEspera(true);
+        sinAvisoDondeCorren_.clear();
+    }
+
+    void cleanup()
+    {
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(sinAvisoDondeCorren_.isEmpty(), qPrintable(sinAvisoDondeCorren_.join(QStringLiteral(" | "))));
     }
 
     // A click or a pick on a screen open before another PC's restore tells
@@ -294,7 +312,8 @@ private slots:
 
     // Every button and list of every screen, and of each page of the screens
     // that have pages, each on the screen as it was left before the restore:
-    // no event of the user tells the refusal twice.
+    // no event of the user tells the refusal twice, and every handler tells
+    // it where it runs, none through the application's last resort.
     void cadaAccionDeCadaPantalla_data()
     {
         QTest::addColumn<QString>("pantalla");
@@ -348,6 +367,9 @@ private slots:
                     const QStringList dichos = conReemplazo(app.textosMensajes());
                     QVERIFY2(dichos.size() <= 1,
                              qPrintable(accion + QStringLiteral(": ") + dichos.join(QStringLiteral(" | "))));
+                    QVERIFY2(sinAvisoDondeCorren_.isEmpty(),
+                             qPrintable(accion + QStringLiteral(", último recurso: ")
+                                        + sinAvisoDondeCorren_.join(QStringLiteral(" | "))));
                 }
             }
             for (QWidget* ventana : QApplication::topLevelWidgets()) {

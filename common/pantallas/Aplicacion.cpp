@@ -15,6 +15,7 @@ bool Aplicacion::notify(QObject* receptor, QEvent* evento)
         return QApplication::notify(receptor, evento);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        emit ultimoRecurso(e.text());
         return false;
     }
 }

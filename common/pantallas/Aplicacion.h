@@ -16,4 +16,9 @@ public:
     Aplicacion(int& argc, char** argv);
 
     bool notify(QObject* receptor, QEvent* evento) override;
+
+signals:
+    // An error that reached the last resort, once told: some handler let it
+    // cross the toolkit's code.
+    void ultimoRecurso(const QString& error);
 };

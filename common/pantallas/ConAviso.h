@@ -17,18 +17,21 @@
 //     connect(combo, &QComboBox::activated, this, conAviso([this](int i) { elegir(i); }));
 //
 // Like a slot, it takes as many of the signal's arguments as the handler does.
+// Called where the toolkit asks for an answer, it gives the handler's, or
+// the answer's empty value (false) once the refusal is told.
 template <typename Funcion>
 class ConAviso {
 public:
     explicit ConAviso(Funcion funcion) : funcion_(std::move(funcion)) {}
 
     template <typename... Argumentos, typename = std::enable_if_t<std::is_invocable_v<const Funcion&, Argumentos...>>>
-    void operator()(Argumentos&&... argumentos) const
+    std::invoke_result_t<const Funcion&, Argumentos...> operator()(Argumentos&&... argumentos) const
     {
         try {
-            std::invoke(funcion_, std::forward<Argumentos>(argumentos)...);
+            return std::invoke(funcion_, std::forward<Argumentos>(argumentos)...);
         } catch (const DbError& e) {
             MostrarErrorBase(e);
+            return std::invoke_result_t<const Funcion&, Argumentos...>();
         }
     }
 

@@ -1,6 +1,7 @@
 #include "common/pantallas/ListaReporte.h"
 
 #include "common/datos/Recordset.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHeaderView>
@@ -181,7 +182,7 @@ void ListaReporte::agregarPagina()
     if (!siguiente_) {
         siguiente_ = new QTimer(this);
         siguiente_->setSingleShot(true);
-        connect(siguiente_, &QTimer::timeout, this, &ListaReporte::agregarPagina);
+        connect(siguiente_, &QTimer::timeout, this, conAviso(this, &ListaReporte::agregarPagina));
     }
     siguiente_->start(0);
 }

@@ -1,5 +1,6 @@
 #include "common/pantallas/Navegacion.h"
 
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ void abrirEncima(Pantalla* menu, const QString& nombre, std::function<void()> al
     if (!pantalla)
         return;
     if (alCerrarse)
-        QObject::connect(pantalla, &QObject::destroyed, menu, std::move(alCerrarse));
+        QObject::connect(pantalla, &QObject::destroyed, menu, conAviso(std::move(alCerrarse)));
     Pantallas::mostrarModal(pantalla);
 }
 
@@ -46,7 +47,7 @@ void cerrarYDespues(Pantalla* menu, std::function<void()> accion)
     // The handler runs inside the menu's own dialog: the next screen must wait
     // until the menu is destroyed and its modal loop has returned.
     const QMetaObject::Connection despues =
-        QObject::connect(menu, &QObject::destroyed, qApp, [accion = std::move(accion)] {
+        QObject::connect(menu, &QObject::destroyed, qApp, [accion = conAviso(std::move(accion))] {
             QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
         });
     // A user who chose to stay (unsaved changes) has not left it yet.

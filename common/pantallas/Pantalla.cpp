@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QCloseEvent>
@@ -154,7 +155,9 @@ void Pantalla::reject()
     const QString cambios = sinPregunta_ ? QString() : cambiosPendientes();
     if (!cambios.isEmpty()) {
         const auto respuesta = PreguntarGuardar(cambios, QStringLiteral("SALIR"));
-        if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !guardarPendientes()))
+        // The save runs inside the toolkit's closing (a key, the title bar's close).
+        if (respuesta == QMessageBox::Cancel
+            || (respuesta == QMessageBox::Yes && !conAviso(this, &Pantalla::guardarPendientes)()))
             return;
     }
     QDialog::reject();
