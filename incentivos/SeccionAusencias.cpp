@@ -6,6 +6,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
@@ -160,6 +161,7 @@ QWidget* SeccionAusencias::construirPanel()
     rejilla->addLayout(botones, 6, 0, 1, 4);
     rejilla->setRowStretch(7, 1);
 
+    edicion_ = new EdicionEnPanel(panel, guardarBoton, cancelarBoton, QStringLiteral("la inasistencia"));
     connect(guardarBoton, &QPushButton::clicked, this, &SeccionAusencias::guardar);
     connect(cancelarBoton, &QPushButton::clicked, this, [this] {
         CargarInasistencias();
@@ -292,6 +294,7 @@ void SeccionAusencias::agregar()
     mostrarPanel();
     fijarFechas(QDate::currentDate());
     llenarTipos();
+    edicion_->empezar();
     Ausente->setFocus();
 }
 
@@ -347,6 +350,7 @@ void SeccionAusencias::cargarPanel(qint64 cod)
     QVariant habiles;
     leerHabiles(habiles);
     cargada_.cargar(rs, valores(docenteElegido(), habiles));
+    edicion_->empezar();
 }
 
 void SeccionAusencias::eliminar()

@@ -4,6 +4,7 @@
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -56,6 +57,7 @@ void SeccionTipos::construir()
     rejilla->addWidget(TextoNuevoTipo, 0, 1, 1, 3);
     guardarTipo = Controles::boton(panel, QStringLiteral("MenuModifTipo(0)"), QStringLiteral("Guardar"));
     QPushButton* cancelarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(1)"), QStringLiteral("Cancelar"));
+    edicion_ = new EdicionEnPanel(panel, guardarTipo, cancelarBoton, QStringLiteral("el tipo de inasistencia"));
     rejilla->addWidget(guardarTipo, 1, 2);
     rejilla->addWidget(cancelarBoton, 1, 3);
     rejilla->setColumnStretch(1, 1);
@@ -110,6 +112,7 @@ void SeccionTipos::mostrarPanel()
     guardarTipo->setDefault(true);
     for (QPushButton* b : MenuTiposInas)
         b->setEnabled(false);
+    edicion_->empezar();
 }
 
 void SeccionTipos::agregar()
@@ -149,6 +152,7 @@ void SeccionTipos::modificar()
         e.mostrar(rs.field(e.columna()));
     causalCargada_ = rs.field(QStringLiteral("causal")).toText();
     cargado_.cargar(rs, Enlace::valores(enlaces()));
+    edicion_->empezar();
     TextoNuevoTipo->setFocus();
 }
 
