@@ -29,8 +29,10 @@ public:
 
     Modo ModoNotas = Modo::PorCurso;
 
-public slots:
-    void reject() override;
+protected:
+    // The grid whose edits are not saved yet, grades or report-card data.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
 
 private:
     void construir();
@@ -44,9 +46,11 @@ private:
     void alElegirCombo3();
     void alElegirPeriodo();
     void alGuardar();
-    void alCerrar();
-    // False when the user asked to save and the grades are still unsaved.
-    bool preguntarSalir();
+    // Before leaving a page or showing other data ("CAMBIAR DE CURSO"): the
+    // question about the edits not saved, whose Yes saves them and No drops
+    // them. False when the user stays (Cancel, Esc) or asked to save and
+    // they are still unsaved.
+    bool dejarCambios(const QString& antesDe);
     // The grade grid emptied, its titles in the mode's colour.
     void formatoGrillaNotas();
 
