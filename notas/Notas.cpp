@@ -169,8 +169,11 @@ void Notas::formatoGrillaNotas()
 void Notas::alMenuNotas(int indice)
 {
     const std::optional<BotonDeModo> boton = botonDeModo(indice);
-    if (!boton || !dejarCambios(QStringLiteral("CAMBIAR DE PÁGINA")))
+    if (!boton || !puedeSeguir(QStringLiteral("CAMBIAR DE PÁGINA")))
         return;
+    // The page left takes the edits the user chose not to save with it.
+    paginaCurso->CambiosSinGuardar = false;
+    paginaBoletin->CambiosSinGuardar = false;
     ModoNotas = boton->modo;
     const bool deNotas = ModoNotas == Modo::PorCurso || ModoNotas == Modo::PorAlumno;
     const bool deBoletin = ModoNotas == Modo::DatosBoletin;
@@ -208,7 +211,7 @@ void Notas::alMenuNotas(int indice)
 // leaves the screen, its typed grades included, as it was.
 void Notas::alElegirCurso()
 {
-    if (!dejarCambios(QStringLiteral("CAMBIAR DE CURSO"))) {
+    if (!puedeSeguir(QStringLiteral("CAMBIAR DE CURSO"))) {
         volverA(elecciones->Combo1, elecciones->cursoMostrado);
         return;
     }
@@ -284,7 +287,7 @@ void Notas::alSoloActivos()
 
 void Notas::alElegirCombo3()
 {
-    if (!dejarCambios(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
+    if (!puedeSeguir(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
         volverA(elecciones->Combo3, elecciones->eleccionMostrada);
         return;
     }
@@ -303,7 +306,7 @@ void Notas::alElegirCombo3()
 
 void Notas::alElegirPeriodo()
 {
-    if (ModoNotas == Modo::DatosBoletin && !dejarCambios(QStringLiteral("CAMBIAR DE PERÍODO"))) {
+    if (ModoNotas == Modo::DatosBoletin && !puedeSeguir(QStringLiteral("CAMBIAR DE PERÍODO"))) {
         volverA(elecciones->Combo4, paginaBoletin->periodoMostrado());
         return;
     }
@@ -341,13 +344,4 @@ bool Notas::guardarPendientes()
     }
     paginaBoletin->GuardarDatosBoletin();
     return !paginaBoletin->CambiosSinGuardar;
-}
-
-bool Notas::dejarCambios(const QString& antesDe)
-{
-    if (!puedeSeguir(antesDe))
-        return false;
-    paginaCurso->CambiosSinGuardar = false;
-    paginaBoletin->CambiosSinGuardar = false;
-    return true;
 }

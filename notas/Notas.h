@@ -46,11 +46,6 @@ private:
     void alElegirCombo3();
     void alElegirPeriodo();
     void alGuardar();
-    // Before leaving a page or showing other data ("CAMBIAR DE CURSO"): the
-    // question about the edits not saved, whose Yes saves them and No drops
-    // them. False when the user stays (Cancel, Esc) or asked to save and
-    // they are still unsaved.
-    bool dejarCambios(const QString& antesDe);
     // The grade grid emptied, its titles in the mode's colour.
     void formatoGrillaNotas();
 
