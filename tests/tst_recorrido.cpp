@@ -134,7 +134,7 @@ bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
 }
 
 // Esc there only leaves an open panel or drops the name chooser's list, never the screen.
-const QStringList SinEsc{"Cursos", "Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
+const QStringList SinEsc{"Alumnos", "BusarAl", "BuscaDocente", "FrmDocentes"};
 
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.

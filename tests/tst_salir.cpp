@@ -534,16 +534,16 @@ private slots:
     }
 
     // On every editable grid, with a cell chosen and not being edited, Esc
-    // and Ctrl+S are the window's: Esc closes it (asking about what was
-    // typed), Ctrl+S saves; while the cell is edited, Esc closes only its
-    // box and drops what it held.
+    // and the Ctrl keys are the window's: Esc closes it (asking about what
+    // was typed), Ctrl+S saves, Ctrl+Tab opens no box; while the cell is
+    // edited, Esc closes only its box and drops what it held.
     void grillasEditables_data()
     {
         QTest::addColumn<int>("caso");
         QTest::addColumn<QString>("accion");
         const QList<Grilla> todas = grillas();
         for (int i = 0; i < todas.size(); ++i) {
-            for (const char* accion : {"Esc sin cambios", "Esc con cambios", "Ctrl+S", "Esc editando"})
+            for (const char* accion : {"Esc sin cambios", "Esc con cambios", "Ctrl+S", "Ctrl+Tab", "Esc editando"})
                 QTest::addRow("%s, %s", qPrintable(todas[i].nombre), accion) << i << QString::fromLatin1(accion);
         }
     }
@@ -582,6 +582,12 @@ private slots:
             QCOMPARE(guardado.count(), 1);
             QVERIFY(!caja->isVisible());
             QVERIFY(w && w->isVisible());
+        } else if (accion == QLatin1String("Ctrl+Tab")) {
+            pulsar(Qt::Key_Tab, Qt::ControlModifier);
+            QVERIFY(!caja->isVisible());
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(textoCelda(w, g), antes);
+            QCOMPARE(app.textosMensajes(), QStringList());
         } else {
             teclear(g.tecleado);
             QVERIFY(caja->isVisible());
