@@ -10,6 +10,7 @@
 #include "common/Seguimiento.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
@@ -162,6 +163,8 @@ QWidget* Alumnos::construirDatos()
     ComboSexo->addItems({Femenino, QStringLiteral("Masculino")});
     ComboCurso = Controles::combo(f, QStringLiteral("ComboCurso"), {});
     Curso = caja(QStringLiteral("Curso"));
+    // The code is the course's that "Curso" names: this box only shows it.
+    Curso->setReadOnly(true);
     const Identidad id = identidad(f, caja);
     Nacim = id.nacimiento;
     id.nacionalidad->setText(QStringLiteral("Argentina"));
@@ -274,7 +277,8 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("pertenecea"), perteneceA),
                 Enlace(QStringLiteral("observaciones"), observ)};
 
-    connect(ComboCurso, &QComboBox::activated, this, conAviso(this, &Alumnos::cursoElegido));
+    connect(ComboCurso, &QComboBox::activated, this, conAviso(this, &Alumnos::mostrarCodigoDelCurso));
+    connect(ComboCurso->lineEdit(), &QLineEdit::textEdited, this, conAviso(this, &Alumnos::mostrarCodigoDelCurso));
     return conSanciones;
 }
 
@@ -397,14 +401,22 @@ void Alumnos::mostrarLegajo()
         Legajo->setText(ClavesAlumno::legajoMostrado(LegF->text(), individuo));
 }
 
-void Alumnos::cursoElegido(int indice)
+// The code follows what "Curso" shows, picked or typed: empty while it names
+// no one course.
+void Alumnos::mostrarCodigoDelCurso()
 {
-    Recordset rs(base());
-    AbrirCursoId(rs, ComboCurso->itemData(indice));
-    if (!rs.eof())
-        Curso->setText(rs.field(QStringLiteral("cod")).toText());
+    const QList<int> nombrados = CajaDeFila::entradasNombradas(ComboCurso);
+    QString codigo;
+    if (nombrados.size() == 1) {
+        Recordset rs(base());
+        AbrirCursoId(rs, ComboCurso->itemData(nombrados.first()));
+        if (!rs.eof())
+            codigo = rs.field(QStringLiteral("cod")).toText();
+    }
+    Curso->setText(codigo);
 }
 
+// No entry is current until one is picked, so a typed text stands for none.
 void Alumnos::llenarCursos()
 {
     ComboCurso->clear();
@@ -412,6 +424,28 @@ void Alumnos::llenarCursos()
     AbrirCursos(rs);
     for (; !rs.eof(); rs.moveNext())
         ComboCurso->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
+    ComboCurso->setCurrentIndex(-1);
+}
+
+// The course "Curso" names now, read from the stored course: its code and
+// its own description; refused, naming the box, when it names none or
+// several. Throws DbError.
+Alumnos::CursoNombrado Alumnos::cursoNombrado() const
+{
+    const CajaDeFila::Lectura lectura =
+        CajaDeFila::leer(ComboCurso, QStringLiteral("Curso"), QStringLiteral("Debe seleccionar el Curso del Alumno"));
+    CursoNombrado curso{QString(), QString(), lectura.requisito};
+    if (curso.requisito.falta)
+        return curso;
+    Recordset rs(base());
+    AbrirCursoId(rs, lectura.clave);
+    if (rs.eof()) {
+        curso.requisito = CajaDeFila::sinFila(ComboCurso, QStringLiteral("Curso"));
+        return curso;
+    }
+    curso.codigo = rs.field(QStringLiteral("cod")).toText();
+    curso.descripcion = rs.field(QStringLiteral("descrip")).toText();
+    return curso;
 }
 
 bool Alumnos::alumnoElegido(const QString& titulo, const QString& mensaje)
@@ -528,19 +562,34 @@ void Alumnos::eliminado()
         MsgBox(QStringLiteral("El alumno se eliminó con exito"), QMessageBox::Information, QMessageBox::Ok, Atencion);
 }
 
+// A student is stored with the code and the description of the course
+// "Curso" names, as the course has them.
 bool Alumnos::validar()
 {
-    return Controles::Cumple(
-        {{!numeroNoCero(LegF->text()), LegF, QStringLiteral("Debe colocar un número de Legajo (Familia) válido")},
-         {!numeroNoCero(LegI->text()), LegI, QStringLiteral("Debe colocar un número de Legajo (Individuo) válido")},
-         {Apellido->text().trimmed().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
-         {Nombres->text().trimmed().isEmpty(), Nombres, QStringLiteral("Debe colocar el o los Nombres del Alumno")},
-         {ComboCurso->currentText().isEmpty(), nullptr, QStringLiteral("Debe seleccionar el Curso del Alumno")},
-         Nacim->editor()->existe(),
-         {Nacim->valor().toDate() > QDate::currentDate(), Nacim->editor(),
-          QStringLiteral("La fecha de nacimiento no puede ser posterior a la fecha de hoy.")},
-         FIngreso->existe(), FEgreso->editor()->existe()},
-        Atencion);
+    CursoNombrado curso{};
+    try {
+        curso = cursoNombrado();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
+    }
+    if (!Controles::Cumple(
+            {{!numeroNoCero(LegF->text()), LegF, QStringLiteral("Debe colocar un número de Legajo (Familia) válido")},
+             {!numeroNoCero(LegI->text()), LegI,
+              QStringLiteral("Debe colocar un número de Legajo (Individuo) válido")},
+             {Apellido->text().trimmed().isEmpty(), Apellido, QStringLiteral("Debe colocar el Apellido del Alumno")},
+             {Nombres->text().trimmed().isEmpty(), Nombres,
+              QStringLiteral("Debe colocar el o los Nombres del Alumno")},
+             curso.requisito,
+             Nacim->editor()->existe(),
+             {Nacim->valor().toDate() > QDate::currentDate(), Nacim->editor(),
+              QStringLiteral("La fecha de nacimiento no puede ser posterior a la fecha de hoy.")},
+             FIngreso->existe(), FEgreso->editor()->existe()},
+            Atencion))
+        return false;
+    Curso->setText(curso.codigo);
+    ComboCurso->setEditText(curso.descripcion);
+    return true;
 }
 
 Valores Alumnos::valores() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pantallas/Controles.h"
 #include "common/pantallas/FichaRegistro.h"
 
 #include <QList>
@@ -63,8 +64,14 @@ private:
     void volverANavegar();
 
     void mostrarLegajo();
-    void cursoElegido(int indice);
+    void mostrarCodigoDelCurso();
     void llenarCursos();
+    struct CursoNombrado {
+        QString codigo;
+        QString descripcion;
+        Controles::Requisito requisito;
+    };
+    CursoNombrado cursoNombrado() const;
     // False, after the message, while the chooser names no student.
     bool alumnoElegido(const QString& titulo, const QString& mensaje);
     void abrirFamilia();

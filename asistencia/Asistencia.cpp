@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
@@ -92,13 +94,20 @@ Asistencia::Asistencia(QWidget* parent)
     construir();
     RegistrarBotonesDeImpresion(this, {btonImprimir});
     FechaParte->setDate(QDate::currentDate());
+    diaMostrado_ = FechaParte->date();
     ActualizarFechaParte();
     VistaPartesDiarios();
     ModoAsistencia = PartesDiarios;
     CargarTiposAsistencia();
     resize(960, 640);
     connect(FechaParte, &QDateEdit::dateChanged, this, &Asistencia::cambioDeFecha);
-    connect(FechaParte, &CajaFecha::textoCambiado, this, &Asistencia::mostrarDiaSemana);
+    connect(FechaParte, &CajaFecha::textoCambiado, this, [this] {
+        mostrarDiaSemana();
+        // A refused date corrected back to the date held changes no date, but
+        // what was chosen still waits to be loaded.
+        if (fechaRechazada_ && FechaParte->muestraFecha())
+            cambioDeFecha();
+    });
     CentrarFormulario(this);
 }
 
@@ -266,7 +275,10 @@ QWidget* Asistencia::construirGeneral()
     Combo2 = new QComboBox(CabeceraPG);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setMinimumWidth(70);
-    connect(Combo2, &QComboBox::activated, this, &Asistencia::CargarCursosParte);
+    connect(Combo2, &QComboBox::activated, this, [this] {
+        if (fechaValida())
+            CargarCursosParte();
+    });
     auto* CmdNuevoPG = Controles::boton(CabeceraPG, QStringLiteral("CmdNuevoPG"), QStringLiteral("Nuevo Parte General"));
     auto* Command1 = Controles::boton(CabeceraPG, QStringLiteral("Command1"), QStringLiteral("Eliminar Parte General"));
     Text1 = Controles::caja(CabeceraPG, QStringLiteral("Text1"));
@@ -453,8 +465,24 @@ void Asistencia::mostrarDiaSemana()
     ComboDia->setEditText(conFecha ? nombreDia(numero) : QString());
 }
 
+bool Asistencia::fechaValida()
+{
+    fechaRechazada_ = !Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion);
+    return !fechaRechazada_;
+}
+
+// Another day empties the course and the sheet chosen, but a date corrected
+// after a refusal keeps them and loads them for that day.
 void Asistencia::cambioDeFecha()
 {
+    const bool corregida = std::exchange(fechaRechazada_, false);
+    // Enter in the box tells its date again: only another day, or a
+    // corrected one, counts.
+    if (!corregida && FechaParte->date() == diaMostrado_)
+        return;
+    diaMostrado_ = FechaParte->date();
+    const QVariant curso = Combo1->currentData();
+    const QString parte = Combo2->currentText();
     ActualizarFechaParte();
     Ausent->clear();
     Tardes->clear();
@@ -467,6 +495,29 @@ void Asistencia::cambioDeFecha()
         MostrarErrorBase(e);
     }
     CargarNumerosParte();
+    if (corregida)
+        retomar(curso, parte);
+}
+
+void Asistencia::retomar(const QVariant& curso, const QString& parte)
+{
+    if (ModoAsistencia == ParteGeneral) {
+        const int entrada = parte.isEmpty() ? -1 : Combo2->findText(parte);
+        if (entrada < 0)
+            return;
+        Combo2->setCurrentIndex(entrada);
+        return CargarCursosParte();
+    }
+    const int entrada = curso.isValid() ? Combo1->findData(curso) : -1;
+    if (entrada < 0)
+        return;
+    Combo1->setCurrentIndex(entrada);
+    try {
+        leerCurso();
+        leerDiaDelCurso();
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+    }
 }
 
 void Asistencia::CargarCursosAsistencia()
@@ -525,22 +576,32 @@ void Asistencia::cursoElegido()
         Label17_3->setText(Combo1->currentText());
         return;
     }
-    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+    if (!fechaValida())
         return;
     try {
-        CargarCursoPorId();
-        TotalAlumnos = contarAlumnos();
-        Frame3->llenarMaterias(CodCurso);
-        TOTAL->setText(QString::number(TotalAlumnos));
+        leerCurso();
         CargarTiposAsistencia();
-        CargarAusentes();
-        CargarTardes();
-        Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
-        Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso}, TotalAlumnos);
+        leerDiaDelCurso();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
     horarioOListado_->setCurrentWidget(Frame3);
+}
+
+void Asistencia::leerCurso()
+{
+    CargarCursoPorId();
+    TotalAlumnos = contarAlumnos();
+    Frame3->llenarMaterias(CodCurso);
+    TOTAL->setText(QString::number(TotalAlumnos));
+}
+
+void Asistencia::leerDiaDelCurso()
+{
+    CargarAusentes();
+    CargarTardes();
+    Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+    Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso}, TotalAlumnos);
 }
 
 void Asistencia::tipoElegido()
@@ -551,6 +612,8 @@ void Asistencia::tipoElegido()
         Combo1->setFocus();
         return;
     }
+    if (!fechaValida())
+        return;
     try {
         if (ListaTipoAsist->currentText() == Computacion) {
             horarioOListado_->setCurrentWidget(Frame4);
@@ -629,7 +692,7 @@ bool Asistencia::entradaVigente(qint64 id)
 void Asistencia::guardarHorario()
 {
     // The hours go under the date's weekday, which a date that does not exist has not.
-    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+    if (!fechaValida())
         return;
     if (CodCurso.isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
@@ -648,7 +711,7 @@ void Asistencia::guardarHorario()
 
 void Asistencia::abrirEntrada(int modoAusentes)
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(FechaParte)}, Atencion))
+    if (!fechaValida())
         return;
     const bool hayCurso = !Combo1->currentText().isEmpty();
     const auto informar = [](const QString& texto, const QString& titulo) {

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/Pantalla.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QVariant>
@@ -49,7 +50,13 @@ private:
     void modo(int boton);
     void ActualizarFechaParte();
     void mostrarDiaSemana();
+    // Every action that takes the date checks it first, as a save checks a
+    // date box; a refusal is remembered until a date is taken.
+    bool fechaValida();
     void cambioDeFecha();
+    // After a refused date was corrected: the course (or, in the general
+    // mode, the sheet) that was chosen, chosen again and loaded.
+    void retomar(const QVariant& curso, const QString& parte);
     void CargarCursosAsistencia();
     void CargarCursoPorId();
     void CargarTiposAsistencia();
@@ -57,6 +64,10 @@ private:
     void VistaParteGeneral();
 
     void cursoElegido();
+    // The chosen course read: its code, head-count and subjects.
+    void leerCurso();
+    // Its day: absent and late students, timetable and the day's head-count row.
+    void leerDiaDelCurso();
     void tipoElegido();
     void CargarAusentes();
     void CargarTardes();
@@ -95,6 +106,10 @@ private:
     QString textoFechaParte();
 
     int ModoAsistencia = PartesDiarios;
+    // The last check of the date refused it, and no date was taken since.
+    bool fechaRechazada_ = false;
+    // The day the lists and choices on screen were read for.
+    QDate diaMostrado_;
     QString CodCurso;
     int TotalAlumnos = 0;
     int CantAusentes = 0;

@@ -80,6 +80,8 @@ void Asistencia::imprimirDiario()
         Combo1->setFocus();
         return;
     }
+    if (!fechaValida())
+        return;
     try {
         CargarTardes();
     } catch (const DbError& e) {
@@ -122,6 +124,8 @@ void Asistencia::imprimirGeneral()
         Combo2->setFocus();
         return;
     }
+    if (!fechaValida())
+        return;
     if (CursosPG->vacia()) {
         informar(QStringLiteral("No hay Cursos Asignados a este parte para imprimir"));
         return;

@@ -2,7 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
-#include "common/pantallas/ConAviso.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
 #include "institucion/ConsultasCursos.h"
 
@@ -40,7 +40,8 @@ Horario::Horario(QWidget* parent)
         Docent[k]->setMinimumWidth(150);
         rejilla->addWidget(Materia[k], k + 1, 1);
         rejilla->addWidget(Docent[k], k + 1, 2);
-        connect(Materia[k], &QComboBox::activated, this, conAviso([this, k] { docenteDe(k); }));
+        connect(Materia[k], &QComboBox::activated, this, [this, k] { docenteDe(k); });
+        connect(Materia[k]->lineEdit(), &QLineEdit::textEdited, this, [this, k] { docenteDe(k); });
     }
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label14"), QStringLiteral("Nombre Preceptor/a:")),
                        Horas + 1, 0, 1, 2, Qt::AlignRight);
@@ -51,18 +52,22 @@ Horario::Horario(QWidget* parent)
     rejilla->setRowStretch(Horas + 2, 1);
 }
 
+// Each subject's entry carries its slot's teacher; no entry is current until
+// one is picked.
 void Horario::llenarMaterias(const QString& curso)
 {
-    curso_ = curso;
-    QStringList materias;
+    QList<QPair<QString, QString>> materias;
     Recordset rs(Module1::BaseDatos);
     AbrirMateriasCurso(rs, curso);
     for (; !rs.eof(); rs.moveNext())
-        materias << rs.field(QStringLiteral("asignacion")).toText();
-    materias << QString();
+        materias << qMakePair(rs.field(QStringLiteral("asignacion")).toText(),
+                              rs.field(QStringLiteral("docente")).toText());
+    materias << qMakePair(QString(), QString());
     for (QComboBox* m : Materia) {
         m->clear();
-        m->addItems(materias);
+        for (const auto& [materia, docente] : std::as_const(materias))
+            m->addItem(materia, docente);
+        m->setCurrentIndex(-1);
         m->setEditText(QString());
     }
 }
@@ -86,8 +91,16 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
     }
 }
 
+// A subject the hour names is stored as the course has it, with its teacher;
+// any other text as typed, with none.
 void Horario::guardar(const QString& dia, const QString& curso)
 {
+    for (int k = 0; k < Horas; ++k) {
+        const int entrada = materiaNombrada(k);
+        if (entrada >= 0)
+            Materia[k]->setEditText(Materia[k]->itemText(entrada));
+        docenteDe(k);
+    }
     Transaction t(Module1::BaseDatos);
     for (int k = 0; k < Horas; ++k) {
         Module1::BaseDatos.exec(
@@ -115,16 +128,18 @@ QString Horario::preceptor() const
     return Precep->text();
 }
 
-// A subject that finds no slot leaves the teacher shown.
+// The course's subject the hour's text names, picked or typed: the entry it
+// was picked from, else the first slot of that subject; -1 for none.
+int Horario::materiaNombrada(int hora) const
+{
+    const QList<int> nombradas = CajaDeFila::entradasNombradas(Materia[hora]);
+    return nombradas.isEmpty() ? -1 : nombradas.first();
+}
+
+// The teacher follows the subject the hour's text names; a text that names
+// none of the course's subjects has no teacher.
 void Horario::docenteDe(int hora)
 {
-    const QString materia = Materia[hora]->currentText();
-    if (materia.isEmpty()) {
-        Docent[hora]->clear();
-        return;
-    }
-    Recordset rs(Module1::BaseDatos);
-    AbrirRanurasMateria(rs, curso_, materia);
-    if (!rs.eof())
-        Docent[hora]->setText(rs.field(QStringLiteral("docente")).toText());
+    const int entrada = materiaNombrada(hora);
+    Docent[hora]->setText(entrada >= 0 ? Materia[hora]->itemData(entrada).toString() : QString());
 }

@@ -28,10 +28,10 @@ public:
     QString preceptor() const;
 
 private:
+    int materiaNombrada(int hora) const;
     void docenteDe(int hora);
 
     QComboBox* Materia[Horas] = {};
     QLabel* Docent[Horas] = {};
     QLineEdit* Precep = nullptr;
-    QString curso_;  // whose slots the lists hold
 };

@@ -24,10 +24,14 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// Opens the student whose lookup text is exactly the given one.
-bool abrirAlumno(Recordset& rs, const QString& nomcomp)
+// Opens the student the box names: its entry's, picked or typed, else the one
+// whose lookup text is the whole text.
+bool abrirAlumno(Recordset& rs, const ComboAutocompletar* combo)
 {
-    AbrirAlumnoNomcomp(rs, nomcomp);
+    const QVariant legajo = combo->claveDelTexto(base(), ConsultaLegajoNomcomp());
+    if (legajo.isNull())
+        return false;
+    AbrirAlumnoLegajo(rs, legajo.toLongLong());
     return !rs.eof();
 }
 
@@ -89,12 +93,12 @@ void BuscaAlum::construir()
     resize(480, 150);
 }
 
-void BuscaAlum::buscar(const QString& texto)
+void BuscaAlum::buscar()
 {
     bool hallado = false;
     try {
         Recordset rs(base());
-        hallado = abrirAlumno(rs, texto);
+        hallado = abrirAlumno(rs, Ausente);
     } catch (const DbError& error) {
         MostrarErrorBase(error);
     }
@@ -117,7 +121,7 @@ void BuscaAlum::agregar()
     }
     try {
         Recordset alumno(base());
-        if (!abrirAlumno(alumno, Ausente->currentText())) {
+        if (!abrirAlumno(alumno, Ausente)) {
             MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
                    QMessageBox::Ok, Atencion);
             Ausente->setFocus();

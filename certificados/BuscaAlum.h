@@ -32,7 +32,7 @@ signals:
 private:
     BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent);
     void construir();
-    void buscar(const QString& texto);
+    void buscar();
     void agregar();
     bool agregarAlActa(Recordset& alumno);
 

@@ -88,12 +88,14 @@ private:
     void ImprimirDiploma();
     void ReversoClick();
     bool alumnoElegido(bool reverso);
+    bool fechaDiploma();
 
     // The exam-date grid and the exam control sheet.
     void conectarFicha();
     void PrepararGrillaFechas();
     void cursoFichaElegido();
     void CargarFechasExamen();
+    bool fechasDeExamen();
     bool GuardarFechasExamen();
     void PrintFichaClick();
 

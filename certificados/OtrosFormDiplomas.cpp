@@ -178,7 +178,10 @@ QFrame* OtrosForm::construirDiplomas()
 void OtrosForm::conectarDiplomas()
 {
     connect(Combo10, QOverload<int>::of(&QComboBox::activated), this, &OtrosForm::CambiarTipoDiploma);
-    connect(Command5, &QPushButton::clicked, this, &OtrosForm::ArmarLugarYFecha);
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        if (fechaDiploma())
+            ArmarLugarYFecha();
+    });
     connect(Command6, &QPushButton::clicked, this, &OtrosForm::AlumnoDiplomaClick);
     connect(Command7, &QPushButton::clicked, this, &OtrosForm::ImprimirDiploma);
     connect(Reverso, &QPushButton::clicked, this, &OtrosForm::ReversoClick);
@@ -289,9 +292,15 @@ bool OtrosForm::alumnoElegido(bool reverso)
                              QStringLiteral("Atención"));
 }
 
+// Every action that takes the diploma's date refuses one that names no day.
+bool OtrosForm::fechaDiploma()
+{
+    return Controles::Cumple({CajaFecha::existenEn(DTPicker2)}, QStringLiteral("Atención"));
+}
+
 void OtrosForm::ImprimirDiploma()
 {
-    if (!alumnoElegido(false) || !Controles::Cumple({CajaFecha::existenEn(DTPicker2)}, QStringLiteral("Atención")))
+    if (!alumnoElegido(false) || !fechaDiploma())
         return;
     const QDate fecha = DTPicker2->date();
     QList<QPair<int, QString>> datos;
@@ -323,7 +332,7 @@ void OtrosForm::ImprimirDiploma()
 
 void OtrosForm::ReversoClick()
 {
-    if (!alumnoElegido(true) || !Controles::Cumple({CajaFecha::existenEn(DTPicker2)}, QStringLiteral("Atención")))
+    if (!alumnoElegido(true) || !fechaDiploma())
         return;
     const QDate fecha = DTPicker2->date();
     const QList<QPair<int, QString>> datos = {

@@ -31,6 +31,8 @@ namespace {
 
 const QStringList ColumnasFechas{QStringLiteral("fechadic"), QStringLiteral("horadic"), QStringLiteral("fechamar"),
                                  QStringLiteral("horamar")};
+// The grid's December and March date columns; the others hold times.
+constexpr int ColumnasDeFecha[] = {1, 3};
 // A permit has sixteen exam places per period.
 constexpr int ExamenesPorTurno = 16;
 // A subject row of the date grid keeps its slot's order and its row's key.
@@ -295,6 +297,26 @@ void OtrosForm::CargarFechasExamen()
     Command3->hide();
 }
 
+// A date column's cell typed as a date that names none is refused as a date
+// box refuses it, and its editor opens on the faulty part for the user to
+// type over it; free text goes as typed.
+bool OtrosForm::fechasDeExamen()
+{
+    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
+        for (int c : ColumnasDeFecha) {
+            const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
+            const FechaEnTexto revision = RevisarFechaEnTexto(item ? item->text() : QString());
+            if (!revision.rechazada)
+                continue;
+            MSFlexGrid1->setCurrentCell(fila, c);
+            MsgBox(revision.aviso, QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
+            editorFechas->corregir(revision.inicio, revision.largo);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool OtrosForm::GuardarFechasExamen()
 {
     editorFechas->confirmar();
@@ -303,17 +325,8 @@ bool OtrosForm::GuardarFechasExamen()
         Combo7->setFocus();
         return false;
     }
-    for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
-        for (int c : {1, 3}) {
-            const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
-            if (item && FechaInexistente(item->text())) {
-                // Refused as a date box is: the grid gets the keyboard back on the cell.
-                MSFlexGrid1->setCurrentCell(fila, c);
-                return Controles::Cumple({{true, MSFlexGrid1, AvisoFechaInexistente(item->text())}},
-                                         QStringLiteral("Atención"));
-            }
-        }
-    }
+    if (!fechasDeExamen())
+        return false;
     QHash<qint64, int> filas;
     for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
         const qint64 clave = MSFlexGrid1->item(fila, 0)->data(RolClave).toLongLong();

@@ -40,29 +40,68 @@ QString HoraFormateada(const QString& hora)
     return t.isValid() ? t.toString(QStringLiteral("HH:mm:ss")) : QString();
 }
 
-bool FechaInexistente(const QString& texto)
+namespace {
+
+// A day and month typed without a year exist when they exist in a leap year.
+constexpr int Bisiesto = 2000;
+
+bool anioValido(int anio)
 {
-    static const QRegularExpression fecha(QStringLiteral("^\\s*(\\d{1,2})/(\\d{1,2})(?:/(\\d{4}))?\\s*$"));
-    const QRegularExpressionMatch m = fecha.match(texto);
-    if (!m.hasMatch())
-        return false;
-    const int dia = m.captured(1).toInt(), mes = m.captured(2).toInt();
-    // 2000 is a leap year: a day and month alone exist when they exist in it.
-    const int anio = m.captured(3).isEmpty() ? 2000 : m.captured(3).toInt();
-    return !QDate(anio, mes, dia).isValid();
+    return anio >= AnioMinimo && anio <= AnioMaximo;
 }
 
-QString AvisoFechaInexistente(const QString& texto)
+}
+
+int ParteFallida(const DiaMesAnio& fecha)
 {
+    const bool mesValido = fecha.mes >= 1 && fecha.mes <= 12;
+    const bool anioBueno = anioValido(fecha.anio);
+    const int dias = mesValido ? QDate(anioBueno ? fecha.anio : Bisiesto, fecha.mes, 1).daysInMonth() : 31;
+    if (fecha.dia < 1 || fecha.dia > dias)
+        return 0;
+    if (!mesValido)
+        return 1;
+    return anioBueno ? -1 : 2;
+}
+
+QString AvisoFechaRechazada(const QString& texto, const DiaMesAnio& fecha)
+{
+    const bool completa = fecha.dia >= 0 && fecha.mes >= 0 && fecha.anio >= 0;
+    if (completa && QDate(fecha.anio, fecha.mes, fecha.dia).isValid())
+        return QStringLiteral("La fecha %1 no es válida: el año debe estar entre %2 y %3.")
+            .arg(texto.trimmed())
+            .arg(AnioMinimo)
+            .arg(AnioMaximo);
     return QStringLiteral("La fecha %1 no existe.").arg(texto.trimmed());
 }
 
-QString AvisoAnioFueraDeRango(const QString& texto)
+FechaEnTexto RevisarFechaEnTexto(const QString& texto)
 {
-    return QStringLiteral("La fecha %1 no es válida: el año debe estar entre %2 y %3.")
-        .arg(texto.trimmed())
-        .arg(AnioMinimo)
-        .arg(AnioMaximo);
+    static const QRegularExpression soloFecha(QStringLiteral("^\\s*([\\d/]*\\d[\\d/]*)\\s*$"));
+    const QRegularExpressionMatch m = soloFecha.match(texto);
+    if (!m.hasMatch())
+        return {};
+    const QStringList partes = m.captured(1).split(QLatin1Char('/'));
+    const auto valor = [&partes](int i) {
+        bool ok = false;
+        const int v = partes.value(i).toInt(&ok);
+        return ok ? v : -1;
+    };
+    // A fourth part makes it no date, whatever the first three say.
+    const DiaMesAnio fecha = partes.size() > 3
+        ? DiaMesAnio{}
+        : DiaMesAnio{valor(0), valor(1), partes.size() == 2 ? Bisiesto : valor(2)};
+    const int parte = ParteFallida(fecha);
+    if (parte < 0)
+        return {};
+    FechaEnTexto r{true, AvisoFechaRechazada(m.captured(1), fecha), int(m.capturedStart(1)),
+                   int(m.capturedLength(1))};
+    if (partes.size() <= 3 && parte < partes.size()) {
+        for (int i = 0; i < parte; ++i)
+            r.inicio += int(partes.at(i).size()) + 1;
+        r.largo = int(partes.at(parte).size());
+    }
+    return r;
 }
 
 int AnioEscolar(const QString& texto)
@@ -72,5 +111,5 @@ int AnioEscolar(const QString& texto)
     if (!anio.match(limpio).hasMatch())
         return 0;
     const int valor = limpio.toInt();
-    return valor >= AnioMinimo && valor <= AnioMaximo ? valor : 0;
+    return anioValido(valor) ? valor : 0;
 }

@@ -12,16 +12,34 @@ QString FechaEnPalabras(const QDate& fecha);
 QString FechaEscrita(const QDate& fecha);
 // A stored "H:M" time of day as "hh:mm:ss"; an empty text when it is no time.
 QString HoraFormateada(const QString& hora);
-// A typed "día/mes" or "día/mes/año" that names no day of the calendar
-// (31/02/2023, 31/04, 00/01, 32/01); a day of the month without a year may be
-// any day it has in a leap year. Any other text is no date and gives false.
-bool FechaInexistente(const QString& texto);
-// What a refused date says: "La fecha 31/02/2024 no existe."
-QString AvisoFechaInexistente(const QString& texto);
 // The years a date or a school year may have.
 constexpr int AnioMinimo = 1900;
 constexpr int AnioMaximo = 2100;
-// What a date of a year outside them says.
-QString AvisoAnioFueraDeRango(const QString& texto);
+// A date as typed, part by part; -1 for a part not typed in full.
+struct DiaMesAnio {
+    int dia = -1;
+    int mes = -1;
+    int anio = -1;
+};
+// The first part that keeps a typed date from naming a day from AnioMinimo to
+// AnioMaximo: 0 the day, 1 the month, 2 the year; -1 when it names one.
+// Until the year is right the day is checked against a leap year, so the day
+// is blamed only when no year has it.
+int ParteFallida(const DiaMesAnio& fecha);
+// What a refused date says: "La fecha 31/02/2024 no existe.", or its year's
+// range when only the year is wrong.
+QString AvisoFechaRechazada(const QString& texto, const DiaMesAnio& fecha);
+// A date typed among free text, as the exam dates are. Digits and slashes
+// alone are meant as a date: "día/mes/año", or "día/mes" for a day the month
+// has in some year; any other text, an empty one too, is free. One that names
+// no date is refused with where its faulty part is in the text (the whole
+// text when that part was left out), for the user to type over it.
+struct FechaEnTexto {
+    bool rechazada = false;
+    QString aviso;
+    int inicio = 0;
+    int largo = 0;
+};
+FechaEnTexto RevisarFechaEnTexto(const QString& texto);
 // A school year as typed: four digits from 1900 to 2100; 0 for anything else.
 int AnioEscolar(const QString& texto);

@@ -48,12 +48,6 @@ int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, cons
                                 QStringLiteral("IdCurso = ? and ordenmat = ?"), {idCurso, ordenmat});
 }
 
-void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion)
-{
-    ranuras.openQuery(QStringLiteral("select * from asignamat where cod = ? and asignacion = ? order by ordenmat"),
-                      {codCurso, asignacion});
-}
-
 void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion)
 {
     ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion = ? order by ordenmat"),

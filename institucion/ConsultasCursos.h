@@ -26,7 +26,6 @@ void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso);
 // Writes those columns of one slot of the course; how many rows it changed.
 int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, const Valores& columnas);
 // The course's slots that hold that subject, in slot order.
-void AbrirRanurasMateria(Recordset& ranuras, const QString& codCurso, const QString& asignacion);
 void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
 // By the course's description, which the exam sheets go by: the slots in the
 // order they were written.

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
@@ -27,6 +28,7 @@ const QString TituloCursos = QStringLiteral("Cursos");
 const QString TablaCursos = QStringLiteral("cursos");
 const QString TablaSlots = QStringLiteral("asignamat");
 const QString SinElegir = QStringLiteral("Debe seleccionar un curso de la lista");
+const QString LeyendaSeccion = QStringLiteral("Sección");
 
 enum Boton { Nuevo = 1, Modificar = 2, Eliminar = 3, AsignarMaterias = 5 };
 
@@ -337,18 +339,39 @@ void Cursos::cancelar()
     ListCursos->show();
 }
 
+// The course names the section "Sección" names now: its code, which the
+// course's code ends in, and its own name.
 bool Cursos::validar()
 {
     bool numero = false;
     ComboAnio->currentText().toInt(&numero);
-    return Controles::Cumple(
-        {{!numero, ComboAnio, QStringLiteral("Debe colocar el año de cursada válido de la lista")},
-         {ComboIdent->currentText().isEmpty(), ComboIdent, QStringLiteral("Debe colocar una letra de la lista")},
-         {DescripCurso->text().isEmpty(), DescripCurso,
-          QStringLiteral("Debe colocar una descripción del nombre de curso.")},
-         {ComboSeccion->currentText().isEmpty(), ComboSeccion,
-          QStringLiteral("Debe seleccionar una sección de la lista")}},
-        Atencion);
+    const CajaDeFila::Lectura seccion =
+        CajaDeFila::leer(ComboSeccion, LeyendaSeccion, QStringLiteral("Debe seleccionar una sección de la lista"));
+    Controles::Requisito sinSeccion = seccion.requisito;
+    QString codigo;
+    if (!sinSeccion.falta) {
+        try {
+            Recordset rs(Module1::BaseDatos);
+            if (Fila::abrir(rs, QStringLiteral("secciones"), seccion.clave.toLongLong()))
+                codigo = rs.field(QStringLiteral("codseccion")).toText();
+            else
+                sinSeccion = CajaDeFila::sinFila(ComboSeccion, LeyendaSeccion);
+        } catch (const DbError& e) {
+            MostrarErrorBase(e);
+            return false;
+        }
+    }
+    if (!Controles::Cumple(
+            {{!numero, ComboAnio, QStringLiteral("Debe colocar el año de cursada válido de la lista")},
+             {ComboIdent->currentText().isEmpty(), ComboIdent, QStringLiteral("Debe colocar una letra de la lista")},
+             {DescripCurso->text().isEmpty(), DescripCurso,
+              QStringLiteral("Debe colocar una descripción del nombre de curso.")},
+             sinSeccion},
+            Atencion))
+        return false;
+    Lsecc->setText(codigo);
+    ComboSeccion->setEditText(seccion.texto);
+    return true;
 }
 
 Valores Cursos::valores(const QString& codigo) const

@@ -5,6 +5,7 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -23,6 +24,7 @@ const QString Atencion = QStringLiteral("Atención");
 // The captions of the amount boxes, which a refused amount names.
 const QString LeyendaMonto1 = QStringLiteral("Monto 1");
 const QString LeyendaMonto2 = QStringLiteral("Monto 2");
+const QString LeyendaDocente = QStringLiteral("Seleccionar Docente");
 
 Database& base()
 {
@@ -118,7 +120,7 @@ void BuscaDocente::construir()
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, &BuscaDocente::aceptar);
+    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BuscaDocente::aceptar));
     fijarPrincipal(Agregar1);
 }
 
@@ -173,12 +175,16 @@ void BuscaDocente::sumar()
         SonPesos->setText(enCaja(total.importe));
 }
 
+// The teacher handed over is the one the box names now, whatever an earlier
+// lookup found.
 void BuscaDocente::aceptar()
 {
-    if (L1->text().isEmpty()) {
-        MsgBox(QStringLiteral("Debe seleccionar un Docente para continuar"), QMessageBox::Information,
-               QMessageBox::Ok, Atencion);
-        Ausente->setFocus();
+    const CajaDeFila::Lectura docente = CajaDeFila::leer(
+        Ausente, LeyendaDocente, QStringLiteral("Debe seleccionar un Docente para continuar"));
+    if (!Controles::Cumple({docente.requisito}, Atencion))
+        return;
+    if (!cargar(docente.clave.toLongLong())) {
+        hallar(QVariant());
         return;
     }
     if (incentivo_) {

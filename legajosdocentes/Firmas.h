@@ -15,6 +15,8 @@ constexpr int LimiteLegajo = 90000;
 
 // What a refresh after a good save reads again (ActualizarTrasGuardar).
 inline const QString ListasDelLibro = QStringLiteral("las listas del libro de firmas");
+// The book box's caption, which its refusals name.
+inline const QString LeyendaLibro = QStringLiteral("Libro de Firmas N°");
 
 inline Database& base()
 {

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
@@ -78,7 +79,7 @@ QWidget* FrmFirmas::construirLibros()
     edicionLibro_ = new EdicionEnPanel(libros, CmdGuardarL, CmdCancelarL, QStringLiteral("el libro de firmas"));
 
     auto* rejilla = new QGridLayout(libros);
-    rejilla->addWidget(new QLabel(QStringLiteral("Libro de Firmas N°"), libros), 0, 0);
+    rejilla->addWidget(new QLabel(LeyendaLibro, libros), 0, 0);
     rejilla->addWidget(Combo1, 1, 0);
     rejilla->addWidget(new QLabel(QStringLiteral("Nombre del Libro (Generalmente la Sección):"), libros), 0, 1);
     rejilla->addWidget(Text1, 1, 1);
@@ -122,7 +123,7 @@ void FrmFirmas::CargarLibros()
     ProximoLibro = int(numeros.size()) + 1;
     bool hallado = false;
     for (int k = 1; k <= numeros.size(); ++k) {
-        Combo1->addItem(QString::number(numeros.at(k - 1)));
+        Combo1->addItem(QString::number(numeros.at(k - 1)), numeros.at(k - 1));
         if (!hallado && numeros.at(k - 1) != k) {
             ProximoLibro = k;
             hallado = true;
@@ -158,6 +159,22 @@ bool FrmFirmas::numeroDeLibro(int& numero) const
            QMessageBox::Ok, Atencion);
     Combo1->setFocus();
     return false;
+}
+
+// What an action writes and what the lists show are about the book the
+// bar's number names: a number that names no stored book is refused naming
+// the box; one that names another book is loaded, as choosing it does.
+bool FrmFirmas::libroDeLaBarra()
+{
+    const CajaDeFila::Lectura libro = CajaDeFila::leer(
+        Combo1, LeyendaLibro, QStringLiteral("Debe elegir un libro de la lista de \"%1\".").arg(LeyendaLibro));
+    if (!Controles::Cumple({libro.requisito}, Atencion))
+        return false;
+    // Its entry made current, so leaving the box does not choose it again.
+    Combo1->setCurrentIndex(libro.entrada);
+    if (libro.clave.toInt() != LibroActual)
+        elegirLibro(libro.texto);
+    return true;
 }
 
 // Any book-bar action closes an open line editor or leave panel, so nothing

@@ -68,6 +68,7 @@ private:
     void cancelarLibro();
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
+    bool libroDeLaBarra();
     bool crearLibro(int numero, const QString& nombre);
     QString renombrarLibro(int numero, const QString& nombre, QString& guardado);
     // The book's name as read, which its rename compares against.
@@ -77,6 +78,7 @@ private:
 
     // Roster actions.
     void agregarDocente();
+    bool libroDeLaLista();
     void modificarDocente();
     void quitarDeLibro();
     void guardarLinea();

@@ -333,27 +333,40 @@ void FrmFirmas::CalcularOrden()
         Text3[0]->setText(QString::number(OrdenSiguiente));
 }
 
+// While a line is open the book stays the one the lists show: the book box
+// takes no other number until the line is saved or cancelled.
 void FrmFirmas::MostrarEditor()
 {
     botonesNomina_->hide();
     FLicen->hide();
     FAgregar->show();
+    Combo1->setEnabled(false);
 }
 
 void FrmFirmas::MostrarBotonesNomina()
 {
     botonesNomina_->show();
+    Combo1->setEnabled(AgregarDoc->isEnabled());
 }
 
 void FrmFirmas::agregarDocente()
 {
-    Recordset cabecera(base());
-    cabecera.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? and Legajo > ?"),
-                       {LibroActual, LimiteLegajo});
-    if (Text1->text().isEmpty() || cabecera.eof()) {
+    const auto sinLibro = [this] {
         MsgBox(QStringLiteral("Debe Cargar y Guardar un Libro para Cargar Docente"), QMessageBox::Information,
                QMessageBox::Ok, Atencion);
         Text1->setFocus();
+    };
+    if (Text1->text().isEmpty() || Combo1->count() == 0) {
+        sinLibro();
+        return;
+    }
+    if (!libroDeLaBarra())
+        return;
+    Recordset cabecera(base());
+    cabecera.openQuery(QStringLiteral("select NombreLibro from firmas where LF = ? and Legajo > ?"),
+                       {LibroActual, LimiteLegajo});
+    if (cabecera.eof()) {
+        sinLibro();
         return;
     }
     libroEditor_ = LibroActual;
@@ -373,8 +386,18 @@ void FrmFirmas::agregarDocente()
     edicionLinea_->empezar();
 }
 
+// A line of the list shown: a number typed into the bar that names another
+// book shows that book's list instead, for the line to be chosen there.
+bool FrmFirmas::libroDeLaLista()
+{
+    const int mostrado = LibroActual;
+    return libroDeLaBarra() && LibroActual == mostrado;
+}
+
 void FrmFirmas::modificarDocente()
 {
+    if (!libroDeLaLista())
+        return;
     QTreeWidgetItem* fila = filaElegida(ListFirmas, QStringLiteral("No existen Docentes para modificar"));
     if (!fila)
         return;
@@ -507,6 +530,8 @@ void FrmFirmas::guardarLinea()
 
 void FrmFirmas::quitarDeLibro()
 {
+    if (!libroDeLaLista())
+        return;
     QTreeWidgetItem* fila = filaElegida(ListFirmas, QStringLiteral("No existen Docentes para quitar"));
     if (!fila)
         return;
@@ -547,10 +572,13 @@ void FrmFirmas::MostrarPanelLicencia()
     botonesNomina_->hide();
     FAgregar->hide();
     FLicen->show();
+    Combo1->setEnabled(false);
 }
 
 void FrmFirmas::pasarALicencia()
 {
+    if (!libroDeLaLista())
+        return;
     QTreeWidgetItem* fila = filaElegida(ListFirmas, QStringLiteral("No existen Docentes para pasar a Licencia"));
     if (!fila)
         return;
@@ -635,6 +663,8 @@ QString FrmFirmas::escribirLicencia(qint64 id)
 
 void FrmFirmas::restablecerLinea()
 {
+    if (!libroDeLaLista())
+        return;
     QTreeWidgetItem* fila =
         filaElegida(ListObserv, QStringLiteral("No existen Docentes en Licencia para pasar a Firmas"));
     if (!fila)

@@ -450,6 +450,7 @@ private slots:
     void modificarConCopias()
     {
         AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         alumno(9, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
         for (int legajo : {701, 701, 901})
@@ -492,6 +493,7 @@ private slots:
         QFETCH(QString, familia);
         QFETCH(bool, duplicado);
         AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         alumno(9, 1, QStringLiteral("RUIZ"), QStringLiteral("Eva"));
         db().exec(QStringLiteral("insert into califanual (legajo) values (701)"));
@@ -585,6 +587,7 @@ private slots:
     void mismoNombre()
     {
         AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         alumno(1, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         alumno(2, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         Alumnos* w = abrir();
@@ -654,6 +657,7 @@ private slots:
         QFETCH(QString, boton);
         QFETCH(QStringList, mensajes);
         AppTemporal app;
+        curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"));
         Alumnos* w = mostrarEnOficina(new Alumnos);
         enter(w, QStringLiteral("PAZ Ana   |   1AS"));

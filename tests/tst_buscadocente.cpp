@@ -285,11 +285,14 @@ private slots:
         pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));
         QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
+        // "Aceptar" reads the name the box shows, whatever a lookup found.
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar un Docente para continuar"));
+        QCOMPARE(app.textosMensajes().last(),
+                 QStringLiteral("No hay ninguna entrada \"O'NEILL\" en la lista de \"Seleccionar Docente\". Elija una "
+                                "de la lista."));
         QVERIFY(elegido.isEmpty());
 
-        emit control<ComboAutocompletar>(b, QStringLiteral("Ausente"))->elegida(0);
+        pulsar(Qt::Key_Down);
         clic(b, QStringLiteral("Agregar1"));
         QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
         QCOMPARE(elegido.size(), 1);

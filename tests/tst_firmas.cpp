@@ -474,23 +474,25 @@ private slots:
         QVERIFY(control(w, QStringLiteral("AgregarDoc"))->isVisible());
     }
 
-    // The editor saves into the book it was opened for, and any action of the
-    // book bar closes it.
+    // While a line or a leave is open the book box takes no other number, so
+    // the line goes into the book shown; any action of the book bar closes
+    // the editor.
     void editorEscribeEnSuLibro()
     {
         AppTemporal app;
         libro(1, QStringLiteral("Primario"));
         libro(2, QStringLiteral("Secundaria"));
         FrmFirmas* w = abrir();
+        auto* numero = control(w, QStringLiteral("Combo1"));
         clic(w, QStringLiteral("AgregarDoc"));
-        escribir(w, QStringLiteral("Combo1"), QStringLiteral("2"));
+        QVERIFY(!numero->isEnabled());
         elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("12"));
         clic(w, QStringLiteral("Command5(0)"));
         QCOMPARE(filasConsulta(QStringLiteral("select LF, NombreLibro from firmas where Legajo = 12"), {},
                                {QStringLiteral("LF"), QStringLiteral("NombreLibro")}),
                  (QList<QStringList>{{"1", "Primario"}}));
-        // Leaving the book box with the number of a book typed chooses that book.
-        pulsar(Qt::Key_Tab);
+        QCOMPARE(nomina(w), QStringList{"1 ALBA Ana"});
+        QVERIFY(numero->isEnabled());
 
         app.respuestas << QMessageBox::No;
         for (const char* boton : {"ElimLibro", "CmdModifL", "CmdNuevoL"}) {
@@ -503,8 +505,9 @@ private slots:
         clic(w, QStringLiteral("CmdCancelarL"));
         clic(w, QStringLiteral("PasaLicen"));
         QVERIFY(control(w, QStringLiteral("FLicen"))->isVisible());
-        elegirLibro(w, QStringLiteral("2"));
-        QVERIFY(!control(w, QStringLiteral("FLicen"))->isVisible());
+        QVERIFY(!numero->isEnabled());
+        clic(w, QStringLiteral("ComLic(1)"));
+        QVERIFY(numero->isEnabled());
     }
 
     void licenciaYRegreso()
@@ -811,7 +814,8 @@ private slots:
         clic(w, QStringLiteral("Command4"));
         QWidget* chooser = Pantallas::abierta(QStringLiteral("BuscaDocente"));
         QVERIFY(chooser);
-        emit control<ComboAutocompletar>(chooser, QStringLiteral("Ausente"))->elegida(0);
+        enfocar(control(chooser, QStringLiteral("Ausente")));
+        pulsar(Qt::Key_Down);
         clic(chooser, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text3(1)"))->text(), QStringLiteral("O'NEILL Ana"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text4"))->text(), QStringLiteral("45000"));

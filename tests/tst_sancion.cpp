@@ -383,6 +383,7 @@ private slots:
         QFETCH(bool, editando);
         AppTemporal app;
         anioActivo2012();
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
         alumno(12, QStringLiteral("PÉREZ"), QStringLiteral("Ana"), QStringLiteral("3"));
         Alumnos* ficha = abrirFicha();
         if (editando)

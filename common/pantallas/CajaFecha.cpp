@@ -80,23 +80,14 @@ int CajaFecha::parteEn(int posicion) const
     return parte;
 }
 
-int CajaFecha::parteFallida(const QString& texto) const
+DiaMesAnio CajaFecha::valores(const QString& texto) const
 {
     QList<int> valor;
     for (const Parte& p : partes()) {
         const QString digitos = texto.mid(p.inicio, p.largo);
         valor.append(digitos.contains(Hueco) ? -1 : digitos.toInt());
     }
-    const int dia = valor.at(0);
-    const int mes = valor.at(1);
-    const int anio = valor.at(2);
-    const bool mesValido = mes >= 1 && mes <= 12;
-    const bool anioValido = anio >= AnioMinimo && anio <= AnioMaximo;
-    // Until the year is right the day is checked against a leap year.
-    const int dias = mesValido ? QDate(anioValido ? anio : 2000, mes, 1).daysInMonth() : 31;
-    if (dia < 1 || dia > dias)
-        return 0;
-    return mesValido ? 2 : 1;
+    return {valor.at(0), valor.at(1), valor.at(2)};
 }
 
 bool CajaFecha::enMascara(const QString& texto) const
@@ -118,10 +109,10 @@ bool CajaFecha::enMascara(const QString& texto) const
 
 QDate CajaFecha::fechaDe(const QString& texto) const
 {
-    if (!enMascara(texto) || texto.contains(Hueco))
+    if (!enMascara(texto))
         return {};
-    const QDate fecha = QDate::fromString(texto, displayFormat());
-    return fecha.isValid() && fecha.year() >= AnioMinimo && fecha.year() <= AnioMaximo ? fecha : QDate();
+    const DiaMesAnio f = valores(texto);
+    return ParteFallida(f) < 0 ? QDate(f.anio, f.mes, f.dia) : QDate();
 }
 
 bool CajaFecha::muestraFecha() const
@@ -150,9 +141,7 @@ Controles::Requisito CajaFecha::existe()
         volver();
     if (vacia)
         return {true, this, QStringLiteral("Debe colocar la fecha.")};
-    if (!texto.contains(Hueco) && QDate::fromString(texto, displayFormat()).isValid())
-        return {true, this, AvisoAnioFueraDeRango(texto)};
-    return {true, this, AvisoFechaInexistente(texto)};
+    return {true, this, AvisoFechaRechazada(texto, valores(texto))};
 }
 
 Controles::Requisito CajaFecha::existenEn(QWidget* ventana)
@@ -366,7 +355,8 @@ CajaFecha::Parte CajaFecha::fallo() const
     const QString texto = text();
     if (sinDigitos(texto))
         return {0, int(texto.size())};
-    return partes().at(parteFallida(texto));
+    // The text shown is no date, so some part is at fault.
+    return partes().at(std::max(ParteFallida(valores(texto)), 0));
 }
 
 bool CajaFecha::rechazoPendiente() const

@@ -4,6 +4,8 @@
 
 #include <QDateEdit>
 
+struct DiaMesAnio;
+
 // The one date box. Its text is a mask ("dd/mm/aaaa") that the digits fill
 // one by one over whatever it showed, and it is
 // read as a whole: the box holds the date typed once the text is complete,
@@ -61,8 +63,8 @@ private:
     // Where a key acts: the selection's start, or the cursor.
     int donde() const;
     int parteEn(int posicion) const;
-    // The first part that keeps the text from naming a date.
-    int parteFallida(const QString& texto) const;
+    // The day, month and year the text shows, -1 for a part not typed in full.
+    DiaMesAnio valores(const QString& texto) const;
     bool enMascara(const QString& texto) const;
     QDate fechaDe(const QString& texto) const;
 

@@ -2,6 +2,7 @@
 
 #include "common/datos/Collation.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
 
 #include <QAbstractButton>
@@ -125,12 +126,15 @@ int ComboAutocompletar::resaltada() const
     return actual_ >= 0 ? actual_ : entradaDelTexto();
 }
 
+int ComboAutocompletar::entradaElegida() const
+{
+    return actual_ >= 0 && CajaDeFila::nombra(currentText(), entrada(actual_)) ? actual_ : -1;
+}
+
 int ComboAutocompletar::entradaDelTexto() const
 {
-    const QString texto = currentText();
-    if (actual_ >= 0 && entrada(actual_) == texto)
-        return actual_;
-    return int(entradas_->textos().indexOf(texto));
+    const QList<int> nombradas = CajaDeFila::entradasNombradas(this);
+    return nombradas.size() == 1 ? nombradas.first() : -1;
 }
 
 QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta) const

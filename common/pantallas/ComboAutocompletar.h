@@ -51,9 +51,11 @@ public:
     void Autocompletar_Combo();
     bool Borrando() const { return borrando_; }
 
-    // The entry the text stands for: the one last chosen or completed while
-    // the text is still its text, else the first entry equal to it; -1 when
-    // no entry has that text.
+    // The entry last chosen or completed while the text still names it
+    // (CajaDeFila::nombra); -1 otherwise.
+    int entradaElegida() const;
+    // The entry the text stands for: the one above, else the only entry the
+    // text names; -1 when it names none or several.
     int entradaDelTexto() const;
     // The key of the row the text stands for: its entry's key, else the first
     // key that consulta (one bound value, the whole text) finds; a null

@@ -104,6 +104,13 @@ void EditorCelda::editar(int codigo)
     abrir(reemplaza ? QString(QChar(char16_t(codigo))) : QString());
 }
 
+void EditorCelda::corregir(int inicio, int largo)
+{
+    abrir(QString());
+    if (abierta())
+        caja_->setSelection(inicio, largo);
+}
+
 void EditorCelda::abrir(const QString& texto)
 {
     const int fila = grilla_->currentRow();

@@ -51,6 +51,9 @@ public:
     // Starts an edit on the current cell with the character code that opened
     // it (32 for a double click).
     void editar(int codigo);
+    // Opens the box on the current cell with its text, the part of it given
+    // selected, so the next keys replace the part a check refused.
+    void corregir(int inicio, int largo);
     // Writes an open edit back into its cell; nothing when no edit is open.
     void confirmar();
     bool abierta() const;
