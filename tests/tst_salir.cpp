@@ -17,7 +17,6 @@
 #include "institucion/Resol.h"
 #include "institucion/SeleccMat.h"
 #include "legajosdocentes/BuscaDocente.h"
-#include "mantenimiento/Alarma.h"
 #include "notas/BusarAl.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
@@ -46,7 +45,6 @@
 namespace {
 
 const QDate Lunes(2024, 3, 4);
-const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
 
 QString pregunta(const QString& cambios, const QString& antesDe = QStringLiteral("SALIR"))
 {
