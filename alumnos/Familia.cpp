@@ -172,6 +172,8 @@ void Familia::construir()
     }));
     connect(cancela, &QToolButton::clicked, this, [this] { done(QDialog::Rejected); });
     fijarPrincipal(guarda);
+    Controles::conTecla(guarda, Iconos::Guardar);
+    Controles::conTecla(cancela, Iconos::Cancelar);
     resize(760, 520);
 }
 
@@ -264,7 +266,7 @@ bool Familia::guardar()
 
 QString Familia::cambiosPendientes()
 {
-    return Enlace::valores(enlaces_) == alAbrir_ ? QString() : QStringLiteral("la familia del alumno");
+    return Enlace::cambiados(enlaces_, alAbrir_) ? QStringLiteral("la familia del alumno") : QString();
 }
 
 bool Familia::guardarPendientes()

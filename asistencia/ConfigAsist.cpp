@@ -1,6 +1,7 @@
 #include "asistencia/ConfigAsist.h"
 
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QComboBox>
@@ -44,6 +45,7 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     edicion->addStretch();
     edicion->addWidget(BtonAgreg);
     edicion->addWidget(Cancel);
+    new EdicionEnPanel(AgrAsisten, BtonAgreg, Cancel, QStringLiteral("la asistencia"));
     connect(BtonAgreg, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
     connect(Cancel, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
     AgrAsisten->hide();

@@ -193,6 +193,7 @@ void OtrosForm::conectarFicha()
 {
     connect(Combo7, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &OtrosForm::cursoFichaElegido));
     connect(Command2, &QPushButton::clicked, this, conAviso(this, &OtrosForm::GuardarFechasExamen));
+    Controles::conTecla(Command2, Iconos::Guardar);
     connect(PrintFicha, &QPushButton::clicked, this, conAviso(this, &OtrosForm::PrintFichaClick));
     connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
     connect(editorFechas, &EditorCelda::celdaCambiada, this, [this] { FechasModificadas = true; });

@@ -95,8 +95,11 @@ void Docentes::cargar()
     informe_->fijarRango(hoy.addDays(-DiasDelInforme), hoy);
 }
 
+// An absence or a type being edited is left, asking first about what was typed.
 void Docentes::mostrarSeccion(int indice)
 {
+    if (!puedeSeguir(QStringLiteral("CAMBIAR DE SECCIÓN")))
+        return;
     area_->setCurrentIndex(indice);
     if (indice == 0)
         tipos_->CargarTiposInasistencia();

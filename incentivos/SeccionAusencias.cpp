@@ -7,6 +7,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
@@ -161,6 +162,7 @@ QWidget* SeccionAusencias::construirPanel()
     rejilla->addLayout(botones, 6, 0, 1, 4);
     rejilla->setRowStretch(7, 1);
 
+    edicion_ = new EdicionEnPanel(panel, guardarBoton, cancelarBoton, QStringLiteral("la inasistencia"));
     connect(guardarBoton, &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::guardar));
     connect(cancelarBoton, &QPushButton::clicked, this, conAviso([this] {
         CargarInasistencias();
@@ -293,6 +295,7 @@ void SeccionAusencias::agregar()
     mostrarPanel();
     fijarFechas(QDate::currentDate());
     llenarTipos();
+    edicion_->empezar();
     Ausente->setFocus();
 }
 
@@ -348,6 +351,7 @@ void SeccionAusencias::cargarPanel(qint64 cod)
     QVariant habiles;
     leerHabiles(habiles);
     cargada_.cargar(rs, valores(docenteElegido(), habiles));
+    edicion_->empezar();
 }
 
 void SeccionAusencias::eliminar()

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 
 class ComboAutocompletar;
+class EdicionEnPanel;
 class ListaReporte;
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,7 @@ private:
     QComboBox* Habiles = nullptr;
     QLineEdit* L1 = nullptr;
     QLineEdit* L2 = nullptr;
+    EdicionEnPanel* edicion_ = nullptr;
 
     Modo ModoInasistencia = Modo::Agregando;
     qint64 CodInasistencia = 0;  // 0 while no row is loaded

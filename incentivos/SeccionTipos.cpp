@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -57,6 +58,7 @@ void SeccionTipos::construir()
     rejilla->addWidget(TextoNuevoTipo, 0, 1, 1, 3);
     guardarTipo = Controles::boton(panel, QStringLiteral("MenuModifTipo(0)"), QStringLiteral("Guardar"));
     QPushButton* cancelarBoton = Controles::boton(panel, QStringLiteral("MenuModifTipo(1)"), QStringLiteral("Cancelar"));
+    edicion_ = new EdicionEnPanel(panel, guardarTipo, cancelarBoton, QStringLiteral("el tipo de inasistencia"));
     rejilla->addWidget(guardarTipo, 1, 2);
     rejilla->addWidget(cancelarBoton, 1, 3);
     rejilla->setColumnStretch(1, 1);
@@ -111,6 +113,7 @@ void SeccionTipos::mostrarPanel()
     guardarTipo->setDefault(true);
     for (QPushButton* b : MenuTiposInas)
         b->setEnabled(false);
+    edicion_->empezar();
 }
 
 void SeccionTipos::agregar()
@@ -150,6 +153,7 @@ void SeccionTipos::modificar()
         e.mostrar(rs.field(e.columna()));
     causalCargada_ = rs.field(QStringLiteral("causal")).toText();
     cargado_.cargar(rs, Enlace::valores(enlaces()));
+    edicion_->empezar();
     TextoNuevoTipo->setFocus();
 }
 

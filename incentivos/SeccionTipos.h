@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class EdicionEnPanel;
 class ListaReporte;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +39,7 @@ private:
     QPushButton* MenuTiposInas[3] = {};
     // "Guardar" of the entry panel, which Enter presses while the panel shows.
     QPushButton* guardarTipo = nullptr;
+    EdicionEnPanel* edicion_ = nullptr;
 
     Modo ModoTipo = Modo::Agregando;
     qint64 CodTipo = 0;  // 0 while no row is loaded

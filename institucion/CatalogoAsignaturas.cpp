@@ -79,6 +79,8 @@ QWidget* CatalogoAsignaturas::construirTira()
     BtonAgregaAsig = Controles::boton(tira, QStringLiteral("BtonAgregaAsig"), QStringLiteral("Agregar"));
     connect(BtonCancelaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::cancelar);
     connect(BtonAgregaAsig, &QPushButton::clicked, this, conAviso(this, &CatalogoAsignaturas::guardar));
+    Controles::conTecla(BtonAgregaAsig, Iconos::Guardar);
+    Controles::conTecla(BtonCancelaAsig, Iconos::Cancelar);
 
     auto* rejilla = new QGridLayout(tira);
     rejilla->setContentsMargins(0, 0, 0, 0);

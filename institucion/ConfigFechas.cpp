@@ -6,6 +6,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -71,6 +72,7 @@ void ConfigFechas::construir()
     connect(Command2, &QPushButton::clicked, this, conAviso(this, &ConfigFechas::guardar));
     connect(Command1, &QPushButton::clicked, this, &QWidget::close);
     fijarPrincipal(Command2);
+    edicion_ = new EdicionEnPanel(this, Command2, nullptr, QStringLiteral("los períodos de la sección"));
     auto* botones = new QHBoxLayout;
     botones->addStretch();
     botones->addWidget(Command2);
@@ -99,6 +101,7 @@ void ConfigFechas::cargar()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+    edicion_->empezar();
 }
 
 Valores ConfigFechas::fechas() const
@@ -127,5 +130,6 @@ void ConfigFechas::guardar()
         MsgBox(rechazo, QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
         return;
     }
+    edicion_->empezar();
     MsgBox(QStringLiteral("Se han actualizado los períodos de la Sección"), QMessageBox::Information);
 }

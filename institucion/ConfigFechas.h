@@ -4,6 +4,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/pantallas/RegistroCargado.h"
 
+class EdicionEnPanel;
 class FechaOpcional;
 class QLabel;
 class QPushButton;
@@ -28,4 +29,5 @@ private:
     FechaOpcional* DTPicker1[6] = {};
     QPushButton* Command2 = nullptr;
     QPushButton* Command1 = nullptr;
+    EdicionEnPanel* edicion_ = nullptr;
 };

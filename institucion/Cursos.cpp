@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -155,6 +154,8 @@ QWidget* Cursos::construirEditor()
     BtonModifica = Controles::boton(editor, QStringLiteral("BtonModifica"), QStringLiteral("Agregar"));
     connect(BtonCancela, &QPushButton::clicked, this, &Cursos::cancelar);
     connect(BtonModifica, &QPushButton::clicked, this, conAviso(this, &Cursos::guardar));
+    Controles::conTecla(BtonModifica, Iconos::Guardar);
+    Controles::conTecla(BtonCancela, Iconos::Cancelar);
 
     auto* rejilla = new QGridLayout(editor);
     const QList<QPair<const char*, QWidget*>> cajas{
@@ -509,7 +510,7 @@ QString Cursos::cambiosPendientes()
 {
     if (grilla_->conCambios())
         return QStringLiteral("la asignación de materias");
-    if (Frame3->isVisible() && Enlace::valores(enlaces()) != alEditar_)
+    if (Frame3->isVisible() && Enlace::cambiados(enlaces(), alEditar_))
         return QStringLiteral("el curso");
     return Frame2->conCambios() ? QStringLiteral("la asignatura") : QString();
 }
@@ -522,16 +523,4 @@ bool Cursos::guardarPendientes()
         return Frame2->guardarCambios();
     guardar();
     return !Frame3->isVisible();
-}
-
-// Esc leaves the slot grid without saving; it never closes the screen.
-void Cursos::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() != Qt::Key_Escape) {
-        Pantalla::keyPressEvent(evento);
-        return;
-    }
-    if (grilla_->isVisible())
-        grilla_->findChild<QPushButton*>(QStringLiteral("CancelaAsig"))->click();
-    evento->accept();
 }

@@ -29,8 +29,7 @@ public:
     void CargarListaCursos();
 
 protected:
-    void keyPressEvent(QKeyEvent* evento) override;
-    // The title bar and "Cerrar" ask before the slot grid, the course editor
+    // Esc, the title bar and "Cerrar" ask before the slot grid, the course editor
     // or the subject editor in view loses what was typed.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;

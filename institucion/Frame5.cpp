@@ -96,6 +96,8 @@ void Frame5::construir()
     connect(GuardaAsig, &QPushButton::clicked, this, conAviso(this, &Frame5::guardar));
     connect(Ayuda, &QPushButton::clicked, this, &Frame5::ayuda);
     connect(CancelaAsig, &QPushButton::clicked, this, &Frame5::salirSinGuardar);
+    Controles::conTecla(GuardaAsig, Iconos::Guardar);
+    Controles::conTecla(CancelaAsig, Iconos::Cancelar);
 
     auto* pie = new QHBoxLayout;
     pie->addStretch();

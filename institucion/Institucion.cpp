@@ -11,7 +11,6 @@
 #include "institucion/Resol.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -148,8 +147,9 @@ FichaInstitucion Institucion::fichaEnPantalla() const
             TextTelef->text(),     TextOtroTel->text(),   TextCorreoE->text()};
 }
 
-// The institution's boxes are saved when the screen is left, whichever way;
-// a refused save keeps the screen open with what was typed.
+// The institution's boxes are saved when the screen is left, by its button,
+// Esc or the title bar, once the section's question let it go; a refused save
+// keeps the screen open with what was typed.
 bool Institucion::guardarFicha()
 {
     const FichaInstitucion ficha = fichaEnPantalla();
@@ -171,15 +171,6 @@ bool Institucion::guardarFicha()
     if (ficha.nombre != nombreAntes)
         emit Avisos::instancia().institucionCambiada(ficha.nombre);
     return true;
-}
-
-void Institucion::closeEvent(QCloseEvent* event)
-{
-    if (!guardarFicha()) {
-        event->ignore();
-        return;
-    }
-    ListaPanel::closeEvent(event);
 }
 
 void Institucion::nueva()

@@ -24,7 +24,7 @@ private:
     void cargarFicha();
     FichaInstitucion fichaEnPantalla() const;
     bool guardarFicha();
-    void closeEvent(QCloseEvent* event) override;
+    bool guardarAlSalir() override { return guardarFicha(); }
 
     void valoresPropios(Valores& valores) override;
     bool rechazado(const DbError& error) override;

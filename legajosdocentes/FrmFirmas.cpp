@@ -7,6 +7,7 @@
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/Firmas.h"
@@ -75,6 +76,7 @@ QWidget* FrmFirmas::construirLibros()
     CmdGuardarL = Controles::boton(libros, QStringLiteral("CmdGuardarL"), QStringLiteral("Guardar Libro"));
     CmdCancelarL = Controles::boton(libros, QStringLiteral("CmdCancelarL"), QStringLiteral("Cancelar"));
     ElimLibro = Controles::boton(libros, QStringLiteral("ElimLibro"), QStringLiteral("Eliminar Libro"));
+    edicionLibro_ = new EdicionEnPanel(libros, CmdGuardarL, CmdCancelarL, QStringLiteral("el libro de firmas"));
 
     auto* rejilla = new QGridLayout(libros);
     rejilla->addWidget(new QLabel(LeyendaLibro, libros), 0, 0);
@@ -107,6 +109,7 @@ void FrmFirmas::CargarLibros()
         Text1->setEnabled(true);
         Combo1->setEditText(QStringLiteral("1"));
         BloquearLibros();
+        edicionLibro_->empezar();
         return;
     }
     Combo1->setEditText(rs.field(0).toText());
@@ -227,6 +230,7 @@ void FrmFirmas::nuevoLibro()
     ElimLibro->setEnabled(false);
     ModoRenombrar = false;
     OcultarVistasPrevias();
+    edicionLibro_->empezar();
 }
 
 void FrmFirmas::modificarNombre()
@@ -243,6 +247,7 @@ void FrmFirmas::modificarNombre()
     libroRenombrado_ = Combo1->currentText().trimmed().toInt();
     cargarNombreLibro(Text1->text());
     OcultarVistasPrevias();
+    edicionLibro_->empezar();
 }
 
 void FrmFirmas::guardarLibro()

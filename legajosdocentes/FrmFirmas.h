@@ -7,6 +7,7 @@
 #include <QList>
 
 class Database;
+class EdicionEnPanel;
 class ListaReporte;
 class QCheckBox;
 class QComboBox;
@@ -109,6 +110,7 @@ private:
     QPushButton* CmdGuardarL = nullptr;
     QPushButton* CmdCancelarL = nullptr;
     QPushButton* ElimLibro = nullptr;
+    EdicionEnPanel* edicionLibro_ = nullptr;
 
     // Roster and its line editor.
     QWidget* botonesNomina_ = nullptr;
@@ -124,6 +126,7 @@ private:
     QCheckBox* Check2[6] = {};
     QPushButton* Command4 = nullptr;
     QPushButton* Command5[2] = {};
+    EdicionEnPanel* edicionLinea_ = nullptr;
     // The line open in the editor and the book it was opened for: a save
     // writes there whatever the book bar shows meanwhile.
     qint64 idEditado_ = 0;
@@ -145,6 +148,7 @@ private:
     QDateEdit* DTPicker1 = nullptr;
     QDateEdit* DTPicker2 = nullptr;
     QPushButton* ComLic[2] = {};
+    EdicionEnPanel* edicionLicencia_ = nullptr;
 
     // Weekly sheet.
     QGroupBox* Frame1 = nullptr;

@@ -5,6 +5,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -173,6 +174,7 @@ QWidget* FrmFirmas::construirEditor()
     Command4 = Controles::boton(FAgregar, QStringLiteral("Command4"), QStringLiteral("Docente"));
     Command5[0] = Controles::boton(FAgregar, QStringLiteral("Command5(0)"), QStringLiteral("Agrega"));
     Command5[1] = Controles::boton(FAgregar, QStringLiteral("Command5(1)"), QStringLiteral("Cancela"));
+    edicionLinea_ = new EdicionEnPanel(FAgregar, Command5[0], Command5[1], QStringLiteral("el docente del libro"));
 
     auto* rejilla = new QGridLayout(FAgregar);
     rejilla->addWidget(new QLabel(QStringLiteral("Ord"), FAgregar), 0, 0);
@@ -262,6 +264,7 @@ QWidget* FrmFirmas::construirPanelLicencia()
     }
     ComLic[0] = Controles::boton(FLicen, QStringLiteral("ComLic(0)"), QStringLiteral("Agrega"));
     ComLic[1] = Controles::boton(FLicen, QStringLiteral("ComLic(1)"), QStringLiteral("Cancela"));
+    edicionLicencia_ = new EdicionEnPanel(FLicen, ComLic[0], ComLic[1], QStringLiteral("la licencia"));
 
     auto* rejilla = new QGridLayout(FLicen);
     rejilla->addWidget(new QLabel(QStringLiteral("Legajo"), FLicen), 0, 0);
@@ -380,6 +383,7 @@ void FrmFirmas::agregarDocente()
     CalcularOrden();
     Command4->setFocus();
     OcultarVistasPrevias();
+    edicionLinea_->empezar();
 }
 
 // A line of the list shown: a number typed into the bar that names another
@@ -426,6 +430,7 @@ void FrmFirmas::modificarDocente()
     docenteEditado_ = Text3[1]->text();
     lineaCargada_.cargar(rs, valoresLinea(OrdenOriginal));
     OcultarVistasPrevias();
+    edicionLinea_->empezar();
 }
 
 // The editor's line as a save writes it, into the book the editor was opened
@@ -597,6 +602,7 @@ void FrmFirmas::pasarALicencia()
         antes << qMakePair(c, rs.field(c).value());
     licenciaCargada_.cargar(rs, antes);
     OcultarVistasPrevias();
+    edicionLicencia_->empezar();
 }
 
 void FrmFirmas::agregarLicencia()

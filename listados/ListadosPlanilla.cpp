@@ -139,6 +139,8 @@ QFrame* Listados::construirPlanilla()
     connect(Command1, &QPushButton::clicked, this, &Listados::AgregarMasivo);
     connect(Command2, &QPushButton::clicked, this, conAviso(this, &Listados::GuardarPlanilla));
     connect(Command3, &QPushButton::clicked, this, conAviso(this, &Listados::Cancelar));
+    Controles::conTecla(Command2, Iconos::Guardar);
+    Controles::conTecla(Command3, Iconos::Cancelar);
     return marco;
 }
 
@@ -147,7 +149,8 @@ bool Listados::eventFilter(QObject* objeto, QEvent* evento)
     if (objeto == MSFlexGrid1 && evento->type() == QEvent::KeyPress && MSFlexGrid1->isEnabled()
         && esColumnaNombre(MSFlexGrid1->currentColumn())) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (!tecla->text().isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab)
+        if (!tecla->text().isEmpty() && tecla->key() != Qt::Key_Tab && tecla->key() != Qt::Key_Backtab
+            && !EditorCelda::esDeLaVentana(tecla))
             PlanillaModificada = true;
     }
     return Pantalla::eventFilter(objeto, evento);

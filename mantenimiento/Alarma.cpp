@@ -194,6 +194,7 @@ QWidget* Alarma::construirPanel()
     GeneralAlarm->setObjectName(QStringLiteral("GeneralAlarm"));
     cmdAsignar = Controles::boton(panel, QStringLiteral("cmdAsignar"), QStringLiteral("Asignar"));
     connect(cmdAsignar, &QPushButton::clicked, this, conAviso(this, &Alarma::asignar));
+    Controles::conTecla(cmdAsignar, Iconos::Guardar);
 
     auto* hora = new QHBoxLayout;
     hora->addWidget(Hora);

@@ -155,7 +155,8 @@ QWidget* Notas::construirBotones()
     btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
                             Iconos::de(Iconos::Cerrar), &lbelCerrar);
     connect(BtonGuardar, &QToolButton::clicked, this, conAviso(this, &Notas::alGuardar));
-    connect(btonCerrar, &QToolButton::clicked, this, conAviso(this, &Notas::alCerrar));
+    connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
+    Controles::conTecla(BtonGuardar, Iconos::Guardar);
     fila->addLayout(botones);
     return marco;
 }
@@ -168,8 +169,11 @@ void Notas::formatoGrillaNotas()
 void Notas::alMenuNotas(int indice)
 {
     const std::optional<BotonDeModo> boton = botonDeModo(indice);
-    if (!boton)
+    if (!boton || !puedeSeguir(QStringLiteral("CAMBIAR DE PÁGINA")))
         return;
+    // The page left takes the edits the user chose not to save with it.
+    paginaCurso->CambiosSinGuardar = false;
+    paginaBoletin->CambiosSinGuardar = false;
     ModoNotas = boton->modo;
     const bool deNotas = ModoNotas == Modo::PorCurso || ModoNotas == Modo::PorAlumno;
     const bool deBoletin = ModoNotas == Modo::DatosBoletin;
@@ -207,7 +211,7 @@ void Notas::alMenuNotas(int indice)
 // leaves the screen, its typed grades included, as it was.
 void Notas::alElegirCurso()
 {
-    if (!paginaCurso->puedeSeguir(QStringLiteral("CAMBIAR DE CURSO"))) {
+    if (!puedeSeguir(QStringLiteral("CAMBIAR DE CURSO"))) {
         volverA(elecciones->Combo1, elecciones->cursoMostrado);
         return;
     }
@@ -283,7 +287,7 @@ void Notas::alSoloActivos()
 
 void Notas::alElegirCombo3()
 {
-    if (!paginaCurso->puedeSeguir(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
+    if (!puedeSeguir(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
         volverA(elecciones->Combo3, elecciones->eleccionMostrada);
         return;
     }
@@ -302,6 +306,10 @@ void Notas::alElegirCombo3()
 
 void Notas::alElegirPeriodo()
 {
+    if (ModoNotas == Modo::DatosBoletin && !puedeSeguir(QStringLiteral("CAMBIAR DE PERÍODO"))) {
+        volverA(elecciones->Combo4, paginaBoletin->periodoMostrado());
+        return;
+    }
     if (ModoNotas == Modo::DatosBoletin)
         paginaBoletin->CargarDatosBoletin();
     else if (ModoNotas == Modo::Impresiones)
@@ -321,26 +329,19 @@ void Notas::alGuardar()
         paginaBoletin->GuardarDatosBoletin();
 }
 
-void Notas::alCerrar()
+QString Notas::cambiosPendientes()
 {
-    if (preguntarSalir())
-        close();
+    if (paginaCurso->conCambios())
+        return QStringLiteral("las calificaciones");
+    return paginaBoletin->conCambios() ? QStringLiteral("los datos del boletín") : QString();
 }
 
-// Esc and the window's own close button ask as "Cerrar" does, so no typed
-// grade is lost without the question.
-void Notas::reject()
+bool Notas::guardarPendientes()
 {
-    if (preguntarSalir())
-        Pantalla::reject();
-}
-
-// The user who stays (Cancel, Esc) and grades he asked to save that could
-// not be saved keep the screen open.
-bool Notas::preguntarSalir()
-{
-    if (!paginaCurso->puedeSeguir(QStringLiteral("SALIR")))
-        return false;
-    paginaCurso->CambiosSinGuardar = false;
-    return true;
+    if (paginaCurso->conCambios()) {
+        paginaCurso->GuardarNotas();
+        return !paginaCurso->CambiosSinGuardar;
+    }
+    paginaBoletin->GuardarDatosBoletin();
+    return !paginaBoletin->CambiosSinGuardar;
 }

@@ -29,8 +29,10 @@ public:
 
     Modo ModoNotas = Modo::PorCurso;
 
-public slots:
-    void reject() override;
+protected:
+    // The grid whose edits are not saved yet, grades or report-card data.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
 
 private:
     void construir();
@@ -44,9 +46,6 @@ private:
     void alElegirCombo3();
     void alElegirPeriodo();
     void alGuardar();
-    void alCerrar();
-    // False when the user asked to save and the grades are still unsaved.
-    bool preguntarSalir();
     // The grade grid emptied, its titles in the mode's colour.
     void formatoGrillaNotas();
 

@@ -73,6 +73,7 @@ PaginaDatosBoletin::PaginaDatosBoletin(EleccionesNotas& elecciones, QWidget* ven
     Text2 = new QLineEdit(ventana);
     Text2->setObjectName(QStringLiteral("Text2"));
     editor2 = new EditorCelda(MSFlexGrid2, Text2, {0, 1});
+    connect(editor2, &EditorCelda::celdaCambiada, this, [this] { CambiosSinGuardar = true; });
 }
 
 void PaginaDatosBoletin::cursoElegido()
@@ -176,6 +177,7 @@ void PaginaDatosBoletin::CargarGrillaBoletin()
         }
     }
     MSFlexGrid2->setEnabled(true);
+    CambiosSinGuardar = false;
 }
 
 void PaginaDatosBoletin::GuardarDatosBoletin()
@@ -220,6 +222,8 @@ void PaginaDatosBoletin::GuardarDatosBoletin()
                     QStringLiteral("La planilla ha sido actualizada"), QStringLiteral("cuyos datos fueron borrados"),
                     QStringLiteral("estos datos"), Atencion},
                    [this] { CargarGrillaBoletin(); });
+    // The figures kept back still differ from what is stored.
+    CambiosSinGuardar = !r.conflictos.isEmpty();
 }
 
 void PaginaDatosBoletin::FormatoGrillaBoletin()
@@ -243,9 +247,21 @@ void PaginaDatosBoletin::FormatoGrillaBoletin()
     colorTitulos(MSFlexGrid2, Celeste);
     anchoParaTitulos(MSFlexGrid2);
     MSFlexGrid2->setEnabled(false);
+    CambiosSinGuardar = false;
 }
 
 void PaginaDatosBoletin::EditarCelda2(int codigo)
 {
     editor2->editar(codigo);
+}
+
+bool PaginaDatosBoletin::conCambios()
+{
+    editor2->confirmar();
+    return CambiosSinGuardar;
+}
+
+QString PaginaDatosBoletin::periodoMostrado() const
+{
+    return Elecciones::texto(periodoCargado);
 }

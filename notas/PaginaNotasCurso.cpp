@@ -347,17 +347,16 @@ void PaginaNotasCurso::llenarPlanilla(Database& db, const QStringList& encabezad
     }
 }
 
-bool PaginaNotasCurso::puedeSeguir(const QString& antesDe)
+// A grade still in the box is a change only once it differs from its cell.
+bool PaginaNotasCurso::conCambios()
 {
-    const QMessageBox::StandardButton respuesta = preguntarGuardar(antesDe);
-    return respuesta != QMessageBox::Cancel && !(respuesta == QMessageBox::Yes && CambiosSinGuardar);
+    editor1->confirmar();
+    return CambiosSinGuardar;
 }
 
 QMessageBox::StandardButton PaginaNotasCurso::preguntarGuardar(const QString& antesDe)
 {
-    // A grade still in the box is a change only once it differs from its cell.
-    editor1->confirmar();
-    if (!CambiosSinGuardar)
+    if (!conCambios())
         return QMessageBox::NoButton;
     const QMessageBox::StandardButton respuesta = PreguntarGuardar(QStringLiteral("las calificaciones"), antesDe);
     if (respuesta == QMessageBox::Yes)

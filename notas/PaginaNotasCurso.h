@@ -43,11 +43,11 @@ public:
     void CargarNotasCurso();
     // Writes the loaded grades back to the rows they were read from.
     void GuardarNotas();
-    // Before leaving or showing other grades ("SALIR", "CAMBIAR DE CURSO"):
-    // the unsaved-grades question, whose Yes saves. False when the user
-    // stays (Cancel, Esc) or asked to save and the grades are still unsaved.
-    bool puedeSeguir(const QString& antesDe);
-    // The question itself; its answer, NoButton when nothing was unsaved.
+    // The grid holds grades typed or averaged and not saved yet; an edit
+    // still open in its box is put in its cell first.
+    bool conCambios();
+    // The unsaved-grades question before printing them, whose Yes saves; its
+    // answer, NoButton when nothing was unsaved.
     QMessageBox::StandardButton preguntarGuardar(const QString& antesDe);
     void EditarCelda(int codigo);
 

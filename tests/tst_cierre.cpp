@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Anfitriones.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
@@ -17,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -45,7 +47,6 @@ struct Caso {
     QString guardado;                      // one text of what is stored, as column x
     QString antes;
     QString despues;
-    bool escNoCierra = false;              // Esc there belongs to something else and never closes
 };
 
 void alumno(qint64 familia, const QString& apellido, const QString& nombres)
@@ -119,12 +120,24 @@ QWidget* conBoton(QWidget* w, const QString& boton)
 const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
 const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
 
+// Signature book 1 with its one teacher chosen and the roster's button pressed.
+QWidget* conLinea(const QString& boton)
+{
+    libroDeFirmas();
+    QWidget* w = abrir(QStringLiteral("FrmFirmas"));
+    auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
+    nomina->setCurrentItem(nomina->topLevelItem(0));
+    return conBoton(w, boton);
+}
+
 QList<Caso> casos()
 {
     const QString alumnos = QStringLiteral("select group_concat(apellido || ' ' || nombres, ', ') as x from alumnos");
     const QString docentes = QStringLiteral("select group_concat(apellido || ' ' || nombres, ', ') as x from docentes");
     const QString secciones = QStringLiteral("select group_concat(nombreseccion, ', ') as x from secciones");
     const QString autoridades = QStringLiteral("select group_concat(nombreyape, ', ') as x from autoridades");
+    const QString libros = QStringLiteral(
+        "select group_concat(NombreLibro, ', ') as x from (select distinct LF, NombreLibro from firmas order by LF)");
     return {
         {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", true,
          [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
@@ -162,11 +175,11 @@ QList<Caso> casos()
          autoridades, "Marta Ruiz", "Marta Ruiz, Rosa Díaz"},
         {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
          {{"DescripCurso", "Primero A Tarde"}}, "el curso",
-         "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde", true},
+         "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde"},
         {"Cursos, asignar materias", "Cursos", "btonCerrar", false,
          [] { return conBoton(abrir("Cursos"), "Toolbar2(5)"); },
          {{"Doc1", "Prof. Díaz"}}, "la asignación de materias",
-         "select docente as x from asignamat where ordenmat = 1", "", "Prof. Díaz", true},
+         "select docente as x from asignamat where ordenmat = 1", "", "Prof. Díaz"},
         {"Cursos, asignatura nueva", "Cursos", "btonCerrar", false,
          [] {
              QWidget* w = abrir("Cursos");
@@ -175,13 +188,43 @@ QList<Caso> casos()
              return conBoton(w, "Toolbar1(1)");
          },
          {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
-         "select group_concat(materia, ', ') as x from materias", "", "Geografía", true},
+         "select group_concat(materia, ', ') as x from materias", "", "Geografía"},
         {"Alarma, Nueva", "Alarma", "cmdAceptar", true, [] { return conBoton(abrir("Alarma"), "BarraAlarm(1)"); },
          {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
          "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
         {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,
          [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
          {{"TextNomSecc", "Marta Ruiz de Paz"}}, "el registro", autoridades, "Marta Ruiz", "Marta Ruiz de Paz"},
+        {"Docentes, inasistencia", "Docentes", "cerrarddocente", false,
+         [] {
+             agregarFila(QStringLiteral("InasistDocente"), {"leg", "ApellidoyN", "Tipo", "desde", "hasta", "emitidopor"},
+                         {5, "LÓPEZ Juan", "Enfermedad", QDate(2024, 3, 4), QDate(2024, 3, 5), "Clínica"});
+             QWidget* w = abrir("Docentes");
+             auto* lista = control<QTreeWidget>(w, QStringLiteral("ListView1"));
+             lista->setCurrentItem(lista->topLevelItem(0));
+             conBoton(w, "Menucarga(1)");
+             // Out of the teacher's chooser, whose own Esc is told elsewhere.
+             enfocar(control(w, QStringLiteral("Text1")));
+             return w;
+         },
+         {{"Text1", "Hospital Central"}}, "la inasistencia",
+         "select group_concat(emitidopor, ', ') as x from InasistDocente", "Clínica", "Hospital Central"},
+        {"Docentes, tipo nuevo", "Docentes", "cerrarddocente", false,
+         [] { return conBoton(conBoton(abrir("Docentes"), "ActDocente(0)"), "MenuTiposInas(0)"); },
+         {{"TextoNuevoTipo", "Licencia"}}, "el tipo de inasistencia",
+         "select coalesce(group_concat(causal, ', '), '') as x from tipoinasdoc", "", "Licencia"},
+        {"FrmFirmas, libro nuevo", "FrmFirmas", "Command2", false,
+         [] {
+             libroDeFirmas();
+             return conBoton(abrir("FrmFirmas"), "CmdNuevoL");
+         },
+         {{"Text1", "Primaria"}}, "el libro de firmas", libros, "Secundaria", "Secundaria, Primaria"},
+        {"FrmFirmas, línea", "FrmFirmas", "Command2", false, [] { return conLinea("ModificaDoc"); },
+         {{"Text3(2)", "Preceptor"}}, "el docente del libro",
+         "select cargo as x from firmas where docente = 'ALBA Ana'", "Prof.", "Preceptor"},
+        {"FrmFirmas, licencia", "FrmFirmas", "Command2", false, [] { return conLinea("PasaLicen"); },
+         {{"Text3(8)", "Enfermedad"}}, "la licencia",
+         "select coalesce(motivo, '') as x from firmas where docente = 'ALBA Ana'", "", "Enfermedad"},
     };
 }
 
@@ -228,14 +271,9 @@ QList<PreguntaGuardar> preguntasGuardar()
     const QString nota = QStringLiteral("select coalesce(max(nota1), '') as x from califanual where legajo = 701");
     const QString fecha =
         QStringLiteral("select coalesce(fechadic, '') as x from asignamat where cod = '1AS' and ordenmat = 1");
-    // The grid takes Esc to open its cell box: the user tabs out of it to
-    // the choice shown first.
-    const auto cerrar = [](const QString& camino, const QString& boton, const QString& eleccion) {
-        return [camino, boton, eleccion](QWidget* w) {
-            if (camino == Cierre::Esc)
-                tabularHasta(control(w, eleccion));
-            cerrarPor(w, camino, boton);
-        };
+    // Esc from the grid's cell, where the value was typed.
+    const auto cerrar = [](const QString& camino, const QString& boton) {
+        return [camino, boton](QWidget* w) { cerrarPor(w, camino, boton); };
     };
     const auto elegirEn = [](const QString& combo, const QString& texto) {
         return [combo, texto](QWidget* w) { elegir(w, combo, texto); };
@@ -244,10 +282,10 @@ QList<PreguntaGuardar> preguntasGuardar()
     QList<PreguntaGuardar> lista;
     for (const QString& camino : Cierre::Todos) {
         lista << PreguntaGuardar{"Notas, salir, " + camino, "Notas", notaTecleada,
-                                 cerrar(camino, "btonCerrar", "Combo3"), notas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 cerrar(camino, "btonCerrar"), notas + "¿DESEA GUARDAR ANTES DE SALIR?",
                                  "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"};
         lista << PreguntaGuardar{"Fechas de examen, salir, " + camino, "OtrosForm", fechaTecleada,
-                                 cerrar(camino, "Command1", "Combo7"), fechas + "¿DESEA GUARDAR ANTES DE SALIR?",
+                                 cerrar(camino, "Command1"), fechas + "¿DESEA GUARDAR ANTES DE SALIR?",
                                  "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"};
     }
     lista << PreguntaGuardar{"Notas, otro curso", "Notas", notaTecleada, elegirEn("Combo1", "2BS - Segundo B"),
@@ -267,11 +305,10 @@ QList<PreguntaGuardar> preguntasGuardar()
     return lista;
 }
 
-// Closing that way asks nothing: the button drops the changes, or Esc does
-// not close at all.
+// Closing that way asks nothing: the button drops the changes.
 bool sinPregunta(const Caso& c, const QString& camino)
 {
-    return (c.botonDescarta && camino == Cierre::Boton) || (c.escNoCierra && camino == Cierre::Esc);
+    return c.botonDescarta && camino == Cierre::Boton;
 }
 
 QString guardado(const QString& consulta)
@@ -356,9 +393,8 @@ private slots:
             QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
             QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
-        const bool escQueda = c.escNoCierra && camino == Cierre::Esc;
         const bool quedarse = respuesta == QMessageBox::Cancel || respuesta == QMessageBox::Escape;
-        const bool sigue = escQueda || (quedarse && !callado);
+        const bool sigue = quedarse && !callado;
         QCOMPARE(visibles().contains(c.pantalla), sigue);
         if (!sigue)
             QTRY_VERIFY(!w);
@@ -456,7 +492,7 @@ private slots:
         app.mensajes.clear();
         cerrarPor(w, camino, c.boton);
         QCOMPARE(app.textosMensajes(), QStringList());
-        QCOMPARE(visibles().contains(c.pantalla), c.escNoCierra && camino == Cierre::Esc);
+        QCOMPARE(visibles().contains(c.pantalla), false);
         QCOMPARE(guardado(c), c.antes);
     }
 

@@ -175,7 +175,8 @@ private slots:
         }
     }
 
-    // A section button drops an open edit: nothing written, list state again.
+    // A section button asks about an open edit; No drops it: nothing
+    // written, list state again.
     void seccionAbandonaLaEdicion()
     {
         AppTemporal app;
@@ -183,7 +184,11 @@ private slots:
         clic(w, QStringLiteral("ActDocente(0)"));
         clic(w, QStringLiteral("MenuTiposInas(0)"));
         escribir(w, QStringLiteral("TextoNuevoTipo"), QStringLiteral("Paro"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::No;
         clic(w, QStringLiteral("ActDocente(1)"));
+        QCOMPARE(app.textosMensajes(), QStringList{"No se han guardado los cambios en el tipo de inasistencia.\r"
+                                                   "¿DESEA GUARDAR ANTES DE CAMBIAR DE SECCIÓN?"});
         clic(w, QStringLiteral("ActDocente(0)"));
         QVERIFY(control(w, QStringLiteral("ListaInasDoc"))->isVisible());
         QVERIFY(control(w, QStringLiteral("MenuTiposInas(1)"))->isEnabled());

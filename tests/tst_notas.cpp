@@ -456,9 +456,9 @@ private slots:
         // The order and the leavers' box drop the edits without a question.
         QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
         QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
-        // Report-card mode keeps the grades offered for saving.
+        // Leaving the grades' page for the report-card data asks as closing does.
         QTest::newRow("report-card mode, course") << "boletin" << int(QMessageBox::Yes)
-                                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?",
+                                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE PÁGINA?",
                                                                  Actualizada}
                                                   << "8";
     }
@@ -686,13 +686,13 @@ private slots:
         QTest::addColumn<QString>("guardada");
         QTest::newRow("Enter, Esc") << QStringList{"Enter", "Esc"} << false << "8";
         QTest::newRow("Enter, Enter") << QStringList{"Enter", "Enter"} << false << "8";
-        QTest::newRow("Esc, Esc") << QStringList{"Esc", "Esc"} << false << "8";
-        QTest::newRow("Esc, Enter") << QStringList{"Esc", "Enter"} << false << "8";
+        QTest::newRow("blank, Esc") << QStringList{"Blanco", "Esc"} << false << "8";
+        QTest::newRow("blank, Enter") << QStringList{"Blanco", "Enter"} << false << "8";
         QTest::newRow("blank, Down") << QStringList{"Blanco", "Abajo"} << false << "8";
         QTest::newRow("the same grade typed") << QStringList{"8", "Enter"} << false << "8";
         QTest::newRow("typed, then Esc drops it") << QStringList{"Enter", "5", "Esc"} << false << "8";
         QTest::newRow("typed, Enter") << QStringList{"Enter", "5", "Enter"} << true << "85";
-        QTest::newRow("typed, left open") << QStringList{"Esc", "Borrar", "7"} << true << "7";
+        QTest::newRow("typed, left open") << QStringList{"Enter", "Borrar", "7"} << true << "7";
         QTest::newRow("erased on the grid") << QStringList{"Suprimir"} << true << "";
     }
 

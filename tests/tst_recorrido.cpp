@@ -133,9 +133,6 @@ bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
     return nombre == QLatin1String("Listados") && camino == Cierre::Boton;
 }
 
-// Esc there only leaves an open panel, never the screen.
-const QStringList SinEsc{"Cursos"};
-
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.
 const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaAlum", "BuscaDocente"};
@@ -307,11 +304,6 @@ private slots:
         QVERIFY(area.contains(enPantalla));
         const int mensajes = app.mensajes.size();
 
-        if (camino == Cierre::Esc && SinEsc.contains(nombre)) {
-            cerrarPor(w, camino, boton);
-            QVERIFY(w && w->isVisible());
-            camino = Cierre::Boton;
-        }
         cerrarPor(w, camino, boton);
         const QString vuelta = camino == Cierre::Boton ? Vuelta.value(nombre) : QString();
         const QStringList quedan = abiertas();

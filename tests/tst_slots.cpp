@@ -302,9 +302,9 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
     }
 
-    // Esc, like "Salir sin Guardar", leaves the grid and writes nothing; the
-    // next opening shows the stored slots again.
-    void escSaleSinGuardar()
+    // Shift+Esc, the key of "Salir sin Guardar", leaves the grid and writes
+    // nothing; the next opening shows the stored slots again.
+    void mayusEscSaleSinGuardar()
     {
         AppTemporal app;
         agregarMateria(QStringLiteral("Historia"), QStringLiteral("HIS"), QStringLiteral("Hist."));
@@ -312,7 +312,7 @@ private slots:
         const QList<QStringList> antes = slotsGuardados();
         QWidget* w = abrirGrilla();
         llenarSlots(w, {1, 2});
-        QTest::keyClick(control(w, QStringLiteral("Doc2")), Qt::Key_Escape);
+        QTest::keyClick(control(w, QStringLiteral("Doc2")), Qt::Key_Escape, Qt::ShiftModifier);
         QVERIFY(w->isVisible());
         QVERIFY(!control(w, QStringLiteral("Frame5"))->isVisible());
         QCOMPARE(control<QLabel>(w, QStringLiteral("LabelTitulo"))->text(), QStringLiteral("Cursos"));

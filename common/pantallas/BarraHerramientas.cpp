@@ -5,10 +5,7 @@
 #include <QAction>
 #include <QToolButton>
 
-namespace {
-
-// The key of an action's button, on every bar.
-QKeySequence teclaDe(Iconos::Accion accion)
+QKeySequence BarraHerramientas::teclaDe(Iconos::Accion accion)
 {
     switch (accion) {
     case Iconos::Nuevo:
@@ -31,6 +28,9 @@ QKeySequence teclaDe(Iconos::Accion accion)
     return {};
 }
 
+QString BarraHerramientas::ayudaConTecla(const QString& texto, const QKeySequence& tecla)
+{
+    return tecla.isEmpty() ? texto : QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText));
 }
 
 BarraHerramientas::BarraHerramientas(const QString& nombre, QWidget* parent) : QToolBar(parent)
@@ -61,9 +61,7 @@ void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, co
     accion->setShortcut(tecla);
     // A key held down saves or deletes once.
     accion->setAutoRepeat(false);
-    const QString texto = ayuda.isEmpty() ? leyenda.trimmed() : ayuda;
-    accion->setToolTip(tecla.isEmpty() ? texto
-                                       : QStringLiteral("%1 (%2)").arg(texto, tecla.toString(QKeySequence::NativeText)));
+    accion->setToolTip(ayudaConTecla(ayuda.isEmpty() ? leyenda.trimmed() : ayuda, tecla));
     auto* b = qobject_cast<QToolButton*>(widgetForAction(accion));
     b->setObjectName(QStringLiteral("%1(%2)").arg(objectName()).arg(indice));
     botones_.insert(indice, b);

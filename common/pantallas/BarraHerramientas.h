@@ -34,6 +34,12 @@ public:
     void agregar(const QString& leyenda, const QString& ayuda, const QIcon& icono);
     void separador();
 
+    // The key of an action's button, on every bar and on the plain buttons
+    // that do one of those actions (Controles::conTecla).
+    static QKeySequence teclaDe(Iconos::Accion accion);
+    // A button's tool tip: its text and the key that presses it.
+    static QString ayudaConTecla(const QString& texto, const QKeySequence& tecla);
+
     QToolButton* boton(int indice) const;
     void habilitar(const QList<int>& indices, bool habilitado);
     // The action of each button in index order from 1, for as long as the

@@ -120,6 +120,11 @@ bool CajaFecha::muestraFecha() const
     return text() == date().toString(displayFormat());
 }
 
+bool CajaFecha::cambiada() const
+{
+    return isEnabled() && !muestraFecha();
+}
+
 Controles::Requisito CajaFecha::existe()
 {
     // A save whose button takes no focus finds the text not taken yet.

@@ -21,6 +21,11 @@ public:
 
     // The text shows the date the box holds.
     bool muestraFecha() const;
+    // Typed and not taken: the enabled box shows a text that is not the date
+    // it holds (half typed, a day the month lacks, a year out of range).
+    // Whatever asks before leaving counts it as a change, though date()
+    // still gives the date held.
+    bool cambiada() const;
     // A save's check that the box shows the date it holds: a date left half
     // typed, a day the month does not have or a year out of range is refused
     // with its text, and the box selects its first faulty part (all of it

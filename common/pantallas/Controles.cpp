@@ -1,9 +1,11 @@
 #include "common/pantallas/Controles.h"
 
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -19,6 +21,27 @@
 
 namespace Controles {
 namespace {
+
+QString nombreDe(Iconos::Accion accion)
+{
+    switch (accion) {
+    case Iconos::Nuevo:
+        return QStringLiteral("Nuevo");
+    case Iconos::Modificar:
+        return QStringLiteral("Modificar");
+    case Iconos::Eliminar:
+        return QStringLiteral("Eliminar");
+    case Iconos::Guardar:
+        return QStringLiteral("Guardar");
+    case Iconos::Cancelar:
+        return QStringLiteral("Cancelar");
+    case Iconos::Cerrar:
+        return QStringLiteral("Cerrar");
+    case Iconos::Imprimir:
+        return QStringLiteral("Imprimir");
+    }
+    return {};
+}
 
 class PulsarConEnter : public QObject {
 public:
@@ -79,6 +102,22 @@ QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda
 void llevarFoco(QWidget* control)
 {
     control->setFocus(Qt::ShortcutFocusReason);
+}
+
+void conTecla(QAbstractButton* boton, Iconos::Accion accion)
+{
+    const QKeySequence tecla = BarraHerramientas::teclaDe(accion);
+    // An action of the button's own: the toolkit takes its key only while
+    // the button can be pressed, as with a toolbar's.
+    auto* atajo = new QAction(boton);
+    atajo->setShortcut(tecla);
+    atajo->setAutoRepeat(false);
+    boton->addAction(atajo);
+    QObject::connect(atajo, &QAction::triggered, boton, &QAbstractButton::click);
+    // A caption may change with the mode ("Agregar", "Modificar"); the
+    // action's name does not.
+    const QString texto = boton->toolTip().isEmpty() ? nombreDe(accion) : boton->toolTip();
+    boton->setToolTip(BarraHerramientas::ayudaConTecla(texto, tecla));
 }
 
 QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto)

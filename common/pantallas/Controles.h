@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Moneda.h"
+#include "common/pantallas/Iconos.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +32,11 @@ QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
 // The focus moves to the control as by the keyboard, so that a button shows it.
 void llevarFoco(QWidget* control);
+// A plain button that does one of the actions the toolbars offer (a panel's
+// own save or cancel) takes that action's key, as the toolbars give it:
+// pressed from any control of its window while the button is shown and
+// enabled, once however long it is held, and named in its tool tip.
+void conTecla(QAbstractButton* boton, Iconos::Accion accion);
 // A blue caption over its box, as the file screens lay their fields out.
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)

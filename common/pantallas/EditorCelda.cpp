@@ -37,6 +37,13 @@ bool haciaAdelante(const QKeyEvent* tecla)
 
 }
 
+// Ctrl with Alt is AltGr on some keyboards, which types a character.
+bool EditorCelda::esDeLaVentana(const QKeyEvent* tecla)
+{
+    const Qt::KeyboardModifiers atajo = tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return tecla->key() == Qt::Key_Escape || atajo == Qt::ControlModifier || atajo == Qt::AltModifier;
+}
+
 QTableWidget* EditorCelda::grillaEditable(QWidget* padre, const QString& nombre)
 {
     auto* g = new QTableWidget(padre);
@@ -213,7 +220,7 @@ bool EditorCelda::teclaDeGrilla(QEvent* evento)
         return true;
     }
     const QString texto = tecla->text();
-    if (texto.isEmpty())
+    if (texto.isEmpty() || esDeLaVentana(tecla))
         return false;
     const QChar primero = texto.at(0);
     abrir(primero.isPrint() && !primero.isSpace() ? texto : QString());

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
 class QTableWidget;
 class QWidget;
@@ -12,9 +13,11 @@ class QWidget;
 // hands its text back to the cell when the edit ends.
 //
 // - A printable key on the grid opens the box holding just that character
-//   (it replaces the cell once committed); the blank, Enter, Esc or a double
+//   (it replaces the cell once committed); the blank, Enter or a double
 //   click open it with the cell's text, caret at the end. Delete and
-//   Backspace on the grid empty the cell.
+//   Backspace on the grid empty the cell. Esc and the keys with Ctrl or Alt
+//   go on to the window, as from any other control: Esc closes it, asking
+//   first about what was typed, and Ctrl+S saves.
 // - Tab and Shift+Tab, on the grid or in the box, move cell by cell through
 //   the editable cells, row after row (an open edit is committed first); past
 //   the last one the focus leaves the grid as from any other control.
@@ -42,6 +45,8 @@ public:
     static QTableWidget* grillaEditable(QWidget* padre, const QString& nombre);
     // A box for the grid, inside its viewport, on the same yellow.
     static QLineEdit* cajaDeGrilla(QTableWidget* grilla, const QString& nombre);
+    // Esc and a key with Ctrl or Alt belong to the window, never to a cell.
+    static bool esDeLaVentana(const QKeyEvent* tecla);
 
     // Starts an edit on the current cell with the character code that opened
     // it (32 for a double click).

@@ -1,6 +1,7 @@
 #include "common/pantallas/Enlace.h"
 
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/FechaOpcional.h"
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -57,6 +59,8 @@ void Enlace::mostrar(const Field& campo) const
         fecha->fijarFecha(campo.toDate());
     else if (auto* dia = qobject_cast<QDateEdit*>(control_); dia && !campo.isNull())
         dia->setDate(campo.toDate());
+    else if (auto* texto = qobject_cast<QPlainTextEdit*>(control_))
+        texto->setPlainText(campo.toText());
 }
 
 QVariant Enlace::valor() const
@@ -71,6 +75,8 @@ QVariant Enlace::valor() const
         return fecha->valor();
     if (auto* dia = qobject_cast<QDateEdit*>(control_))
         return dia->date();
+    if (auto* texto = qobject_cast<QPlainTextEdit*>(control_))
+        return texto->toPlainText();
     return {};
 }
 
@@ -107,4 +113,18 @@ Valores Enlace::valores(const QList<Enlace>& enlaces)
     for (const Enlace& e : enlaces)
         v << qMakePair(e.columna(), e.valor());
     return v;
+}
+
+bool Enlace::cambiados(const QList<Enlace>& enlaces, const Valores& antes)
+{
+    if (valores(enlaces) != antes)
+        return true;
+    for (const Enlace& e : enlaces) {
+        auto* fecha = qobject_cast<CajaFecha*>(e.control());
+        if (auto* opcional = qobject_cast<FechaOpcional*>(e.control()))
+            fecha = opcional->editor();
+        if (fecha && fecha->cambiada())
+            return true;
+    }
+    return false;
 }

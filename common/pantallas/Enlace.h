@@ -11,7 +11,8 @@ class QWidget;
 
 // One column of a table bound by its name to the control that edits it: a
 // line edit, a combo box (a drop-down list selects the equal item), a check
-// box, a date with a tick box or a date that is never empty.
+// box, a date with a tick box, a date that is never empty or a text of
+// several lines.
 // It may be required (its message, in the order the screen lists its
 // bindings) and may be shown in the screen's list, at a given place.
 class Enlace {
@@ -39,6 +40,10 @@ public:
     QString leyenda() const;
     // The value to store from every control, column by column.
     static Valores valores(const QList<Enlace>& enlaces);
+    // The controls hold other than antes, what valores() gave when the edit
+    // began: a value changed, or a date box shows a date typed and not
+    // taken (CajaFecha::cambiada).
+    static bool cambiados(const QList<Enlace>& enlaces, const Valores& antes);
 
 private:
     QString columna_;

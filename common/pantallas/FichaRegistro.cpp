@@ -186,7 +186,7 @@ void FichaRegistro::guardar()
 
 QString FichaRegistro::cambiosPendientes()
 {
-    if (!editando() || Enlace::valores(enlaces()) == alEditar_)
+    if (!editando() || !Enlace::cambiados(enlaces(), alEditar_))
         return {};
     return nombreCambios();
 }

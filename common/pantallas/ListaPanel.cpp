@@ -29,6 +29,8 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     connect(cancelar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::cancelar));
     connect(guardar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::guardar));
     fijarPrincipal(guardar_);
+    Controles::conTecla(guardar_, Iconos::Guardar);
+    Controles::conTecla(cancelar_, Iconos::Cancelar);
 
     columna_ = new QWidget(this);
     nueva_ = Controles::boton(columna_, nombres.nueva.nombre, nombres.nueva.leyenda);
@@ -250,7 +252,7 @@ void ListaPanel::cerrar()
 
 QString ListaPanel::cambiosPendientes()
 {
-    if (vista_->currentWidget() != panel_ || Enlace::valores(enlaces_) == alAbrirPanel_)
+    if (vista_->currentWidget() != panel_ || !Enlace::cambiados(enlaces_, alAbrirPanel_))
         return {};
     return textos_.cambios;
 }

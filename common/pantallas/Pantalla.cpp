@@ -4,6 +4,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/ConAviso.h"
+#include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QCloseEvent>
@@ -152,15 +153,41 @@ void Pantalla::cerrarSinPreguntar()
 
 void Pantalla::reject()
 {
-    const QString cambios = sinPregunta_ ? QString() : cambiosPendientes();
-    if (!cambios.isEmpty()) {
-        const auto respuesta = PreguntarGuardar(cambios, QStringLiteral("SALIR"));
-        // The save runs inside the toolkit's closing (a key, the title bar's close).
-        if (respuesta == QMessageBox::Cancel
-            || (respuesta == QMessageBox::Yes && !conAviso(this, &Pantalla::guardarPendientes)()))
-            return;
+    // The save runs inside the toolkit's closing (a key, the title bar's close).
+    if ((sinPregunta_ || puedeSeguir(QStringLiteral("SALIR"))) && conAviso(this, &Pantalla::guardarAlSalir)())
+        QDialog::reject();
+}
+
+bool Pantalla::puedeSeguir(const QString& antesDe)
+{
+    const QString cambios = cambiosPendientes();
+    if (cambios.isEmpty())
+        return true;
+    const auto respuesta = PreguntarGuardar(cambios, antesDe);
+    return respuesta != QMessageBox::Cancel
+        && !(respuesta == QMessageBox::Yes && !conAviso(this, &Pantalla::guardarPendientes)());
+}
+
+// Two panels may hold edits at once (a book renamed while one of its lines
+// is edited): the question names both, and Yes saves both.
+QString Pantalla::cambiosPendientes()
+{
+    QStringList cambios;
+    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>()) {
+        const QString suyos = edicion->cambiosPendientes();
+        if (!suyos.isEmpty())
+            cambios << suyos;
     }
-    QDialog::reject();
+    return cambios.join(QStringLiteral(" y "));
+}
+
+bool Pantalla::guardarPendientes()
+{
+    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>()) {
+        if (!edicion->cambiosPendientes().isEmpty() && !edicion->guardarPendientes())
+            return false;
+    }
+    return true;
 }
 
 void Pantalla::fijarPrincipal(QAbstractButton* boton)

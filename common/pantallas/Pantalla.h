@@ -25,8 +25,8 @@ public:
     bool cerrada() const { return cerrada_; }
     void done(int result) override;
     // Esc, the title bar and the screen's closing button all come here: with
-    // edits not saved it asks first; Yes saves them, No drops them, Cancel
-    // stays.
+    // edits not saved, the screen's own or a panel's (EdicionEnPanel), it
+    // asks first; Yes saves them, No drops them, Cancel stays.
     void reject() override;
     // The closing button of a screen that drops its edits by design: closes
     // without the question.
@@ -36,11 +36,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // The edits typed and not saved yet, named as the question speaks of them
     // ("la planilla"); empty when there are none. A cell editor still open is
-    // put in its cell first.
-    virtual QString cambiosPendientes() { return {}; }
+    // put in its cell first. By default, those of the screen's panels that
+    // edit with their own buttons (EdicionEnPanel).
+    virtual QString cambiosPendientes();
     // Saves them as the screen's save button does; false, the screen having
     // said why, when nothing was saved.
-    virtual bool guardarPendientes() { return true; }
+    virtual bool guardarPendientes();
+    // What the screen stores of its own, without a question, whichever way
+    // it is left, once the question let it go; false, the screen having said
+    // why, keeps it open.
+    virtual bool guardarAlSalir() { return true; }
+    // Before the screen is left, or a part of it ("CAMBIAR DE SECCIÓN"): with
+    // edits not saved, the question (PreguntarGuardar), whose Yes saves them.
+    // False when the user stays, or asked to save and they are still unsaved;
+    // after No the caller drops them.
+    bool puedeSeguir(const QString& antesDe);
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();

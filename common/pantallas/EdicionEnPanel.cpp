@@ -1,0 +1,91 @@
+#include "common/pantallas/EdicionEnPanel.h"
+
+#include "common/pantallas/Controles.h"
+#include "common/pantallas/FechaOpcional.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// The part of a larger box (a combo's line, a date's, a dated tick box's)
+// counts with the box.
+bool dentroDeOtra(const QWidget* w, const QWidget* panel)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != panel; p = p->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+            || qobject_cast<const FechaOpcional*>(p))
+            return true;
+    }
+    return false;
+}
+
+bool esCaja(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w)
+        || qobject_cast<const FechaOpcional*>(w) || qobject_cast<const QDateEdit*>(w)
+        || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+// Every box of the panel, each by its own name.
+QList<Enlace> cajasDe(QWidget* panel)
+{
+    QList<Enlace> cajas;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (esCaja(w) && !dentroDeOtra(w, panel))
+            cajas << Enlace(w->objectName(), w);
+    }
+    return cajas;
+}
+
+}
+
+EdicionEnPanel::EdicionEnPanel(QWidget* panel, QAbstractButton* guardar, QAbstractButton* cancelar,
+                               const QString& cambios)
+    : QObject(panel), panel_(panel), guardar_(guardar), cambios_(cambios)
+{
+    guardar->installEventFilter(this);
+    Controles::conTecla(guardar, Iconos::Guardar);
+    if (cancelar)
+        Controles::conTecla(cancelar, Iconos::Cancelar);
+}
+
+void EdicionEnPanel::empezar()
+{
+    cajas_ = cajasDe(panel_);
+    alEmpezar_ = Enlace::valores(cajas_);
+}
+
+bool EdicionEnPanel::abierta() const
+{
+    return guardar_ && guardar_->isEnabled() && guardar_->isVisibleTo(panel_) && !panel_->isHidden();
+}
+
+// The edit ends with the panel closed or its save out of reach.
+bool EdicionEnPanel::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if ((evento->type() == QEvent::Hide || evento->type() == QEvent::EnabledChange) && !abierta()) {
+        cajas_.clear();
+        alEmpezar_.clear();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+QString EdicionEnPanel::cambiosPendientes() const
+{
+    if (!abierta() || !Enlace::cambiados(cajas_, alEmpezar_))
+        return {};
+    return cambios_;
+}
+
+bool EdicionEnPanel::guardarPendientes()
+{
+    guardar_->click();
+    return cambiosPendientes().isEmpty();
+}
