@@ -131,6 +131,9 @@ struct Anfitrion {
     std::function<Elegidor()> abrir;
     QString aceptado;
     QString mostrado;
+    // The question leaving asks where the box is part of a form being
+    // filled in; a chooser's box alone is no edit.
+    QString alSalir = QString();
 };
 
 const QList<Anfitrion>& anfitriones()
@@ -209,7 +212,8 @@ const QList<Anfitrion>& anfitriones()
                                                  : QString();
                              }};
          },
-         QString(), QStringLiteral("13")},
+         QString(), QStringLiteral("13"),
+         QStringLiteral("No se han guardado los cambios en la inasistencia.\r¿DESEA GUARDAR ANTES DE SALIR?")},
     };
     return lista;
 }
@@ -358,8 +362,10 @@ private slots:
                     << h << QStringLiteral("nu•⏎") << false << false << QString() << a.aceptado << nada;
             QTest::addRow("%s: Esc closes the list", a.nombre)
                 << h << QStringLiteral("nu⎋") << false << true << QString() << QString() << nada;
+            // Answered "No" where it asks.
             QTest::addRow("%s: Esc again closes the window", a.nombre)
-                << h << QStringLiteral("nu⎋⎋") << false << false << QString() << QString() << nada;
+                << h << QStringLiteral("nu⎋⎋") << false << false << QString() << QString()
+                << (a.alSalir.isEmpty() ? nada : QStringList{a.alSalir});
             QTest::addRow("%s: Esc with nothing typed closes the window", a.nombre)
                 << h << QStringLiteral("⎋") << false << false << QString() << QString() << nada;
         }
@@ -389,6 +395,8 @@ private slots:
         QFETCH(QStringList, mensajes);
 
         AppTemporal app;
+        if (mensajes.size() == 1 && mensajes.first().contains(QStringLiteral("¿DESEA GUARDAR")))
+            app.respuestas = {QMessageBox::No};
         escuela();
         Elegidor e = abrir(ventana);
         QVERIFY(e.ventana);
