@@ -2,7 +2,6 @@
 
 #include "common/datos/Collation.h"
 #include "common/datos/Recordset.h"
-#include "common/pantallas/Controles.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -146,7 +145,6 @@ QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
 {
     aceptar_ = boton;
-    Controles::pulsarConEnter(boton);
 }
 
 void ComboAutocompletar::pasarAAceptar()

@@ -41,7 +41,7 @@ public:
 
     void fijarEsc(Esc esc) { esc_ = esc; }
     void fijarCierraConEnter(bool cierra) { cierraConEnter_ = cierra; }
-    // Enter on the button presses it, as Space does.
+    // The button the focus moves on to once a lookup found the name.
     void fijarAceptar(QAbstractButton* boton);
     // The focus moves on to the accept button, drawn focused.
     void pasarAAceptar();

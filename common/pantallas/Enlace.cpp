@@ -108,3 +108,11 @@ Valores Enlace::valores(const QList<Enlace>& enlaces)
         v << qMakePair(e.columna(), e.valor());
     return v;
 }
+
+QList<QWidget*> Enlace::controles(const QList<Enlace>& enlaces)
+{
+    QList<QWidget*> c;
+    for (const Enlace& e : enlaces)
+        c << e.control();
+    return c;
+}

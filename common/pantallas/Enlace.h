@@ -39,6 +39,8 @@ public:
     QString leyenda() const;
     // The value to store from every control, column by column.
     static Valores valores(const QList<Enlace>& enlaces);
+    // Their controls, in their order.
+    static QList<QWidget*> controles(const QList<Enlace>& enlaces);
 
 private:
     QString columna_;
