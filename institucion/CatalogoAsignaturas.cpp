@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -150,6 +151,7 @@ void CatalogoAsignaturas::nuevo()
     ComboTipoAsig->setCurrentText(Programatica);
     BtonAgregaAsig->setText(QStringLiteral("Agrega"));
     alEditar_ = valores();
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 void CatalogoAsignaturas::modificar()
@@ -181,6 +183,7 @@ void CatalogoAsignaturas::modificar()
     Toolbar1->habilitar({1, 3}, false);
     BtonAgregaAsig->setText(QStringLiteral("Modifica"));
     alEditar_ = valores();
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 void CatalogoAsignaturas::cancelar()

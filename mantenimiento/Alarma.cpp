@@ -10,6 +10,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -345,6 +346,7 @@ QString Alarma::nombreCampo(const QString& columna) const
 void Alarma::mostrarPanel()
 {
     vista->setCurrentWidget(Frame1);
+    Foco::enElFormulario(Enlace::controles(enlaces()) << Hora << Min);
 }
 
 bool Alarma::abrirElegida(Recordset& rs)
@@ -442,7 +444,6 @@ void Alarma::modifica()
     for (const Enlace& e : enlaces())
         e.mostrar(rs.field(e.columna()));
     editada_.cargar(rs, valores());
-    MensAlarm->setFocus();
     mostrarPanel();
     BarraAlarm->habilitar({Elimina, Nueva}, false);
     alEditar_ = enPanel();
