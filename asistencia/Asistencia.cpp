@@ -213,12 +213,12 @@ QWidget* Asistencia::construirDiario()
     cuentas->addWidget(EstadAus, 1, 1);
     cuentas->addWidget(TOTAL, 1, 2);
 
-    Ausent = new ListaReporte(QStringLiteral("Ausent"), columnas(QStringLiteral("Alumnos AUSENTES"), 200));
-    Tardes = new ListaReporte(QStringLiteral("Tardes"), columnas(QStringLiteral("Alumnos TARDES"), 200));
-    ListadoCurso = new ListaReporte(QStringLiteral("ListadoCurso"), columnas(QStringLiteral("Listado del Curso"), 270));
-
+    // Made in reading order, within the window, so Tab follows it: each list
+    // before its buttons, the timetable after them.
+    Ausent = new ListaReporte(QStringLiteral("Ausent"), columnas(QStringLiteral("Alumnos AUSENTES"), 200), diario);
     auto* Limpiar = Controles::boton(diario, QStringLiteral("Limpiar"), QStringLiteral("Agregar Ausentes"));
     auto* ModifAus = Controles::boton(diario, QStringLiteral("ModifAus"), QStringLiteral("Modif/Quita Ausentes"));
+    Tardes = new ListaReporte(QStringLiteral("Tardes"), columnas(QStringLiteral("Alumnos TARDES"), 200), diario);
     auto* ModificaTardes = Controles::boton(diario, QStringLiteral("ModificaTardes"), QStringLiteral("Agregar Tardes"));
     auto* Borratarde = Controles::boton(diario, QStringLiteral("Borratarde"), QStringLiteral("Borrar Tar."));
     connect(Limpiar, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(1); }));
@@ -241,6 +241,8 @@ QWidget* Asistencia::construirDiario()
     izquierda->addLayout(botonesTardes);
 
     Frame3 = new Horario(diario);
+    ListadoCurso =
+        new ListaReporte(QStringLiteral("ListadoCurso"), columnas(QStringLiteral("Listado del Curso"), 270), diario);
     Frame4 = lista(QStringLiteral("Frame4"), QStringLiteral("Listado de Alumnos"), ListadoCurso);
     horarioOListado_ = new QStackedWidget(diario);
     horarioOListado_->addWidget(Frame3);

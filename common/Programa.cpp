@@ -1,5 +1,6 @@
 #include "common/Programa.h"
 
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -39,6 +40,7 @@ void PrepararAplicacion(QApplication& app)
     app.setApplicationName(Mensajes::TituloAplicacion);
     app.setApplicationDisplayName(Mensajes::TituloAplicacion);
     Iconos::preparar();
+    Foco::instalar(app);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     auto* traduccion = new TraduccionQt(&app);
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

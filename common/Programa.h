@@ -5,7 +5,7 @@
 class QApplication;
 
 // Set-up shared by the program and the tests: Spanish buttons and locale,
-// application name, the document fonts.
+// application name, the document fonts, the keyboard's rules in every window.
 void PrepararAplicacion(QApplication& app);
 
 // Ends the program at once. Tests replace the ending to record it.

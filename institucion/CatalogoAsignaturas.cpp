@@ -7,6 +7,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -153,6 +154,7 @@ void CatalogoAsignaturas::nuevo()
     ComboTipoAsig->setCurrentText(Programatica);
     BtonAgregaAsig->setText(QStringLiteral("Agrega"));
     alEditar_ = valores();
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 void CatalogoAsignaturas::modificar()
@@ -184,6 +186,7 @@ void CatalogoAsignaturas::modificar()
     Toolbar1->habilitar({1, 3}, false);
     BtonAgregaAsig->setText(QStringLiteral("Modifica"));
     alEditar_ = valores();
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 void CatalogoAsignaturas::cancelar()

@@ -6,6 +6,7 @@
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -197,6 +198,9 @@ void Cursos::CargarListaCursos()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+    // The slot grid closed gives back the list it lay over.
+    if (!grilla_->isHidden())
+        ListCursos->show();
     grilla_->hide();
 }
 
@@ -255,6 +259,7 @@ void Cursos::nuevo()
     for (QComboBox* combo : {ComboIdent, ComboSeccion, ComboModalid})
         combo->setEditText(QString());
     alEditar_ = Enlace::valores(enlaces());
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 // The modality list stays as it was: only choosing a section replaces it.
@@ -294,6 +299,7 @@ void Cursos::modificar()
     ComboModalid->setEnabled(true);
     alEditar_ = Enlace::valores(enlaces());
     cursoCargado_.cargar(almacenados, valores(TextCodCur->text()));
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 // The sections by name, each keeping its id for the lookup of its code and
@@ -495,12 +501,15 @@ void Cursos::asignarMaterias()
         return;
     const QString codigo = ListCursos->valor(fila, QStringLiteral("cod")).toString();
     grilla_->abrir(codigo);
+    // Laid over the list, which Tab would otherwise still reach unseen.
+    ListCursos->hide();
     LabelTitulo->setText(codigo + QStringLiteral(" - ") + ListCursos->valor(fila, QStringLiteral("descrip")).toString());
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, false);
 }
 
 void Cursos::alCerrarGrilla()
 {
+    ListCursos->show();
     LabelTitulo->setText(TituloCursos);
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
 }

@@ -104,7 +104,10 @@ void Frame5::construir()
     pie->addWidget(GuardaAsig);
     pie->addWidget(Ayuda);
     pie->addWidget(CancelaAsig);
+    // Sixteen slots take the whole height the courses' screen has on the
+    // office's screen: no margin of its own around them.
     auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addLayout(rejilla);
     raiz->addLayout(pie);
     raiz->addStretch();

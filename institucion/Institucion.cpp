@@ -71,6 +71,7 @@ void Institucion::construir()
     raiz->addLayout(izquierda, 1);
     raiz->addWidget(columna());
     resize(1000, 560);
+    ordenarTab({TextNomInstit, TextDomicilio, TextLocalidad, TextTelef, TextOtroTel, TextCorreoE});
 }
 
 QWidget* Institucion::construirInstitucion()
@@ -182,7 +183,6 @@ void Institucion::nueva()
     botonModificar()->setEnabled(false);
     botonEliminar()->setEnabled(false);
     botonGuardar()->setText(QStringLiteral("Agregar"));
-    TextNomSecc->setFocus();
 }
 
 void Institucion::valoresPropios(Valores& valores)

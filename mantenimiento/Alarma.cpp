@@ -11,6 +11,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -347,6 +348,7 @@ QString Alarma::nombreCampo(const QString& columna) const
 void Alarma::mostrarPanel()
 {
     vista->setCurrentWidget(Frame1);
+    Foco::enElFormulario(Enlace::controles(enlaces()) << Hora << Min);
 }
 
 bool Alarma::abrirElegida(Recordset& rs)
@@ -444,7 +446,6 @@ void Alarma::modifica()
     for (const Enlace& e : enlaces())
         e.mostrar(rs.field(e.columna()));
     editada_.cargar(rs, valores());
-    MensAlarm->setFocus();
     mostrarPanel();
     BarraAlarm->habilitar({Elimina, Nueva}, false);
     alEditar_ = enPanel();

@@ -150,8 +150,12 @@ void Backup::done(int resultado)
 void Backup::ocupar(bool ocupado)
 {
     ocupado_ = ocupado;
+    if (ocupado)
+        focoAlOcupar_ = focusWidget();
     for (QPushButton* b : {CmdCopiaseguridad, CmdRecuperar, CmdSalir})
         b->setEnabled(!ocupado);
+    if (!ocupado && focoAlOcupar_)
+        focoAlOcupar_->setFocus();
 }
 
 void Backup::progreso(const QString& texto)

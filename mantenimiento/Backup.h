@@ -2,6 +2,8 @@
 
 #include "common/pantallas/Pantalla.h"
 
+#include <QPointer>
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -38,6 +40,8 @@ private:
     QString ArchivoCopia;
     QString NombrePropuesto;
     bool ocupado_ = false;
+    // The button pressed: disabling it while the copy runs took its focus.
+    QPointer<QWidget> focoAlOcupar_;
 
     QPushButton* CmdCopiaseguridad = nullptr;
     QPushButton* CmdRecuperar = nullptr;

@@ -59,4 +59,6 @@ void PaginaNotasAlumno::CargarNotasAlumno()
         if (hay)
             notas.moveNext();
     }
+    // Read by keyboard too: Tab reaches it, the arrows go through it.
+    MSFlexGrid1->setEnabled(true);
 }

@@ -14,7 +14,8 @@ public:
 
     // The course's active students in the choice list.
     void cursoElegido();
-    // Throws DbError when the database refuses the read.
+    // Shows the chosen student's grades, only to read. Throws DbError when
+    // the database refuses the read.
     void CargarNotasAlumno();
 
 private:

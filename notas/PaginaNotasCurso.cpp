@@ -96,6 +96,8 @@ void PaginaNotasCurso::FormatoGrillaNotas(bool deAlumno)
 {
     editor1->confirmar();
     editor1->preparar();
+    // A student's grades are only shown there.
+    editor1->fijarSoloLectura(deAlumno);
     MSFlexGrid1->clearContents();
     ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Asignat.")} + TitulosTrimestre);
     MSFlexGrid1->setRowCount(1);

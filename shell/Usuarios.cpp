@@ -153,8 +153,6 @@ void Usuarios::construir()
     using Controles::boton;
     BPerfil = boton(this, QStringLiteral("BPerfil"), QStringLiteral("Permisos"));
     Aceptar = boton(this, QStringLiteral("Aceptar"), QStringLiteral("Aceptar"));
-    // Enter moves the focus here; the next Enter accepts.
-    Controles::pulsarConEnter(Aceptar);
     Salir = boton(this, QStringLiteral("Salir"), QStringLiteral("Cancelar"));
     pie->addWidget(BPerfil);
     pie->addStretch();

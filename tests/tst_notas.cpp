@@ -1178,7 +1178,10 @@ private slots:
         QCOMPARE(grilla(w)->rowCount(), 16);
         QCOMPARE(columna(w, 1).last(), QStringLiteral("Materia 16"));
         QCOMPARE(columna(w, 8), QStringList(16, QStringLiteral("7")));
-        QVERIFY(!grilla(w)->isEnabled());
+        // Only to read: the keyboard gets there, what it types changes nothing.
+        clicEnCelda(grilla(w), 0, 8);
+        teclear(QStringLiteral("9\n"));
+        QCOMPARE(columna(w, 8), QStringList(16, QStringLiteral("7")));
         elegir(w, QStringLiteral("Combo3"), QStringLiteral("ABAD Luis   |   1AS"));
         QCOMPARE(grilla(w)->rowCount(), 14);
         QCOMPARE(columna(w, 1).mid(0, 2), QStringList({"Lengua", ""}));

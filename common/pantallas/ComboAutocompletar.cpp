@@ -151,7 +151,6 @@ QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
 {
     aceptar_ = boton;
-    Controles::pulsarConEnter(boton);
 }
 
 void ComboAutocompletar::pasarA(QWidget* siguiente)

@@ -45,7 +45,7 @@ public:
     void vaciar();
     QString entrada(int indice) const;
 
-    // Enter on the button presses it, as Space does.
+    // The button the focus moves on to once a lookup found the name.
     void fijarAceptar(QAbstractButton* boton);
     // The focus moves on to the control as by the keyboard; nothing while
     // the list is open.

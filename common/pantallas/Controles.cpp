@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -42,24 +41,6 @@ QString nombreDe(Iconos::Accion accion)
     }
     return {};
 }
-
-class PulsarConEnter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        if (evento->type() == QEvent::KeyPress) {
-            const int tecla = static_cast<QKeyEvent*>(evento)->key();
-            if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-                static_cast<QAbstractButton*>(objeto)->click();
-                return true;
-            }
-        }
-        return QObject::eventFilter(objeto, evento);
-    }
-};
 
 }
 
@@ -165,11 +146,6 @@ QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString
     // wrapped label guesses for itself, and a longer caption lost its second line.
     rejilla->addWidget(texto, fila + 1, columna);
     return b;
-}
-
-void pulsarConEnter(QAbstractButton* boton)
-{
-    boton->installEventFilter(new PulsarConEnter(boton));
 }
 
 QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton)

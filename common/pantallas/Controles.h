@@ -43,8 +43,6 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // of the grid; the label takes the button's name followed by "Leyenda".
 QToolButton* botonConLeyenda(QWidget* padre, QGridLayout* rejilla, const QString& nombre, const QString& leyenda,
                              int fila, int columna, const QIcon& icono);
-// Enter on the focused button presses it, as Space does.
-void pulsarConEnter(QAbstractButton* boton);
 // The close picture button with its caption "Cerrar" under it; the returned
 // widget holds both, the button carries the given name.
 QWidget* botonCerrar(QWidget* padre, const QString& nombre, QToolButton** boton);

@@ -154,7 +154,7 @@ void EditorCelda::escribir(int fila, int columna, const QString& texto)
 
 bool EditorCelda::editable(int fila, int columna) const
 {
-    return grilla_->isEnabled() && fila >= 0 && fila < grilla_->rowCount() && columna >= 0
+    return grilla_->isEnabled() && !soloLectura_ && fila >= 0 && fila < grilla_->rowCount() && columna >= 0
         && columna < grilla_->columnCount() && !rechazadas_.contains(columna) && !grilla_->isColumnHidden(columna);
 }
 

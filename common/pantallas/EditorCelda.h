@@ -25,7 +25,8 @@ class QWidget;
 //   then move one row, never past the data rows). Moving to another cell,
 //   scrolling the grid or giving it the focus commits it too, always into
 //   the edited cell. A cell never takes a control character.
-// - The refused columns never open the box; a disabled grid opens nothing.
+// - The refused columns never open the box; a disabled grid, or one only to
+//   read, opens nothing.
 //
 // Hosting it: give the grid and a QLineEdit of the same window, both named as
 // the host's screen names them, and the refused columns. Call preparar() from
@@ -59,6 +60,8 @@ public:
     bool abierta() const;
     // The box as a layout leaves it: no border, the grid's font, hidden.
     void preparar();
+    // A grid only to read: no cell opens the box, and Tab leaves it at once.
+    void fijarSoloLectura(bool soloLectura) { soloLectura_ = soloLectura; }
 
 signals:
     void teclaEnCaja();
@@ -83,4 +86,5 @@ private:
     QList<int> rechazadas_;
     int fila_ = -1;
     int columna_ = -1;
+    bool soloLectura_ = false;
 };

@@ -128,3 +128,11 @@ bool Enlace::cambiados(const QList<Enlace>& enlaces, const Valores& antes)
     }
     return false;
 }
+
+QList<QWidget*> Enlace::controles(const QList<Enlace>& enlaces)
+{
+    QList<QWidget*> c;
+    for (const Enlace& e : enlaces)
+        c << e.control();
+    return c;
+}

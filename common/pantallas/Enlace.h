@@ -44,6 +44,8 @@ public:
     // began: a value changed, or a date box shows a date typed and not
     // taken (CajaFecha::cambiada).
     static bool cambiados(const QList<Enlace>& enlaces, const Valores& antes);
+    // Their controls, in their order.
+    static QList<QWidget*> controles(const QList<Enlace>& enlaces);
 
 private:
     QString columna_;

@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QBoxLayout>
@@ -103,7 +104,7 @@ void FichaRegistro::nuevo()
 {
     ModoAlta = true;
     prepararAlta();
-    alEditar_ = Enlace::valores(enlaces());
+    editar();
 }
 
 void FichaRegistro::modificar()
@@ -111,7 +112,13 @@ void FichaRegistro::modificar()
     if (!prepararModificacion())
         return;
     ModoAlta = false;
+    editar();
+}
+
+void FichaRegistro::editar()
+{
     alEditar_ = Enlace::valores(enlaces());
+    Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
 void FichaRegistro::eliminar()

@@ -68,8 +68,9 @@ protected:
     virtual void antesDeBuscar() {}
     virtual void mostrar(Recordset& rs) = 0;
     virtual void cargado() = 0;
-    // "Nuevo" and "Modificar": the boxes ready for typing; false, after its
-    // message, when there is nothing to modify.
+    // "Nuevo" and "Modificar": the boxes ready for typing, which the focus
+    // then goes to the first of; false, after its message, when there is
+    // nothing to modify.
     virtual void prepararAlta() = 0;
     virtual bool prepararModificacion() = 0;
     // The checks of a save, each told by its own message.
@@ -139,6 +140,8 @@ private:
     void cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro);
     void nuevo();
     void modificar();
+    // The record's boxes open for typing, the focus in the first.
+    void editar();
     void eliminar();
     void guardar();
     // Writes the record; the refusal to tell afterwards, empty when written.

@@ -4,9 +4,11 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +90,23 @@ void ListaPanel::armar(const QString& nombreLista, const QList<Enlace>& enlaces,
         connect(b, &QPushButton::clicked, this, conAviso(a.alPulsar));
         botones->insertWidget(debajo++, b);
     }
+    ordenarTab();
+}
+
+void ListaPanel::ordenarTab(const QList<QWidget*>& antes)
+{
+    QList<QWidget*> orden = antes;
+    orden << lista_ << Enlace::controles(enlaces_) << cancelar_ << guardar_;
+    // The close button lies in a frame with its caption.
+    QLayout* botones = columna_->layout();
+    for (int i = 0; i < botones->count(); ++i) {
+        QWidget* w = botones->itemAt(i)->widget();
+        if (auto* boton = qobject_cast<QAbstractButton*>(w))
+            orden << boton;
+        else if (w)
+            orden << w->findChild<QAbstractButton*>();
+    }
+    Foco::enOrden(orden);
 }
 
 void ListaPanel::llenarLista()
@@ -111,6 +130,7 @@ void ListaPanel::mostrarLista()
 void ListaPanel::mostrarPanel()
 {
     vista_->setCurrentWidget(panel_);
+    Foco::enElFormulario(Enlace::controles(enlaces_));
 }
 
 void ListaPanel::avisar(const QString& texto)

@@ -90,6 +90,12 @@ protected:
     void armar(const QString& nombreLista, const QList<Enlace>& enlaces, QLayout* cajas,
                const QList<Accion>& extras = {});
 
+    // Tab goes as the screen reads: the given controls (what the screen lays
+    // above the list) first, then the list, or the panel's boxes and its
+    // buttons, then the side column top to bottom. armar orders the screen's
+    // own part.
+    void ordenarTab(const QList<QWidget*>& antes = {});
+
     // Building blocks: the panel (parent of the screen's boxes), the list and
     // the panel stacked, the side column.
     QWidget* panel() const { return panel_; }
@@ -121,6 +127,7 @@ protected:
     virtual void cerrar();
 
     void mostrarLista();
+    // The panel in the list's place, the focus in its first box.
     void mostrarPanel();
 
     QString cambiosPendientes() override;

@@ -5,6 +5,7 @@
 #include "common/datos/DbError.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -66,13 +69,6 @@ bool& sinEspera()
     return valor;
 }
 
-// The buttons Enter presses where they have the focus; a box to tick takes
-// Space alone.
-bool esBotonDePulsar(const QWidget* w)
-{
-    return qobject_cast<const QPushButton*>(w) || qobject_cast<const QToolButton*>(w);
-}
-
 // A box typed into with a list: Enter there picks the entry typed.
 bool eligeConEnter(const QWidget* w)
 {
@@ -83,10 +79,30 @@ bool eligeConEnter(const QWidget* w)
     return false;
 }
 
-bool esEnter(const QKeyEvent* evento)
+// A title bar's height, as title bars are drawn: about two lines of text.
+int altoDeLaBarra(const QWidget* ventana)
 {
-    return (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter)
-        && !(evento->modifiers() & ~Qt::KeypadModifier);
+    return qMax(ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana),
+                2 * ventana->fontMetrics().height());
+}
+
+// The desktop's frame around the window: the one it has once shown, else
+// the one another window of the program has, else a title bar two lines
+// high over thin borders.
+QMargins marcoDelEscritorio(const QWidget* ventana)
+{
+    const auto margenes = [](const QWidget* w) {
+        return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+    };
+    if (!margenes(ventana).isNull())
+        return margenes(ventana);
+    for (const QWidget* otra : QApplication::topLevelWidgets()) {
+        if (otra->isVisible() && !otra->isMaximized() && !margenes(otra).isNull())
+            return margenes(otra);
+    }
+    const int barra = altoDeLaBarra(ventana);
+    const int borde = barra / 8;
+    return {borde, barra, borde, borde};
 }
 
 // Draws a main push button as the default whenever it is the one shown.
@@ -212,10 +228,10 @@ QAbstractButton* Pantalla::principalVisible() const
 
 QAbstractButton* Pantalla::botonDeEnter() const
 {
+    // A button with the focus takes its own Enter (Foco): one that has it
+    // here got it from the box the key was pressed in, as the box's answer.
     QWidget* foco = focusWidget();
-    if (esBotonDePulsar(foco))
-        return static_cast<QAbstractButton*>(foco);
-    if (eligeConEnter(foco))
+    if (Foco::esBotonDePulsar(foco) || eligeConEnter(foco))
         return nullptr;
     QAbstractButton* principal = principalVisible();
     return principal && principal->isEnabled() ? principal : nullptr;
@@ -224,7 +240,7 @@ QAbstractButton* Pantalla::botonDeEnter() const
 void Pantalla::keyPressEvent(QKeyEvent* evento)
 {
     // The key reaches the window when the control with the focus left it.
-    if (!principales_.isEmpty() && esEnter(evento)) {
+    if (!principales_.isEmpty() && Foco::esEnter(evento)) {
         if (QAbstractButton* b = botonDeEnter())
             b->click();
         return;
@@ -235,16 +251,92 @@ void Pantalla::keyPressEvent(QKeyEvent* evento)
 void Pantalla::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
-    QAbstractButton* principal = principalVisible();
-    if (!principal || !principal->isEnabled() || focusWidget())
-        return;
+    // The least size of the controls shown now, not of those a screen hid
+    // while it was built.
+    if (layout()) {
+        layout()->invalidate();
+        layout()->activate();
+    }
+    caberEnPantalla();
+    barrasAlFinal();
+    if (!focusWidget())
+        enfocarAlAbrir();
+}
+
+void Pantalla::enfocarAlAbrir()
+{
     // Where the toolkit will put the focus: the first control Tab reaches.
+    const auto alcanzable = [](const QWidget* w) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
     QWidget* primero = nextInFocusChain();
-    while (primero != this
-           && !(primero->isVisible() && primero->isEnabled() && (primero->focusPolicy() & Qt::TabFocus)))
+    while (primero != this && !alcanzable(primero))
         primero = primero->nextInFocusChain();
-    if (primero != principal && esBotonDePulsar(primero))
-        principal->setFocus();
+    // In a cycle the toolbars' buttons follow the last control, but may still
+    // come first after the window itself: it opens on the control after them.
+    const QList<QToolButton*> barras = botonesDeBarras();
+    QWidget* elegido = primero;
+    while (elegido != this && (!alcanzable(elegido) || barras.contains(elegido)))
+        elegido = elegido->nextInFocusChain();
+    QAbstractButton* principal = principalVisible();
+    if (principal && principal->isEnabled() && elegido != principal && Foco::esBotonDePulsar(elegido))
+        elegido = principal;
+    if (elegido != primero && elegido != this)
+        elegido->setFocus();
+}
+
+void Pantalla::caberEnPantalla()
+{
+    if (isMaximized() || isFullScreen() || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QMargins marco = marcoDelEscritorio(this);
+    // Shrunk to the area, never below the least size its controls take.
+    const QSize cabe = area.size().shrunkBy(marco);
+    const QSize tam = size().boundedTo(cabe).expandedTo(minimumSize());
+    if (tam != size())
+        resize(tam);
+    // The frame's corner: where it was, moved in as far as the area needs.
+    const QSize conMarco = tam.grownBy(marco);
+    const int x = qMax(area.left(), qMin(pos().x(), area.right() + 1 - conMarco.width()));
+    const int y = qMax(area.top(), qMin(pos().y(), area.bottom() + 1 - conMarco.height()));
+    if (QPoint(x, y) != pos())
+        move(x, y);
+}
+
+QList<QToolButton*> Pantalla::botonesDeBarras() const
+{
+    QList<QToolButton*> botones;
+    for (QToolBar* barra : findChildren<QToolBar*>()) {
+        for (QAction* accion : barra->actions()) {
+            if (auto* boton = qobject_cast<QToolButton*>(barra->widgetForAction(accion)))
+                botones << boton;
+        }
+    }
+    return botones;
+}
+
+void Pantalla::barrasAlFinal()
+{
+    const QList<QToolButton*> botones = botonesDeBarras();
+    // After the last other control; Tab orders no widget that takes no focus.
+    QWidget* ultimo = previousInFocusChain();
+    while (ultimo != this && (ultimo->focusPolicy() == Qt::NoFocus || botones.contains(ultimo)))
+        ultimo = ultimo->previousInFocusChain();
+    for (QToolButton* boton : botones) {
+        boton->setFocusPolicy(Qt::TabFocus);
+        if (ultimo != this)
+            setTabOrder(ultimo, boton);
+        ultimo = boton;
+    }
+}
+
+void Pantalla::resizeEvent(QResizeEvent* evento)
+{
+    QDialog::resizeEvent(evento);
+    // A panel shown later may make the window grow.
+    if (isVisible())
+        caberEnPantalla();
 }
 
 void Pantalla::ajustarAlContenido()
@@ -393,10 +485,8 @@ int AnchoParaElTitulo(const QWidget* ventana)
     if (!leyenda.endsWith(programa))
         leyenda += (leyenda.isEmpty() ? QString() : QStringLiteral(" — ")) + programa;
     // Title bars often write in bold and centre the caption: room for the three
-    // buttons, each about two lines high, on both sides.
+    // buttons, each as wide as the bar is high, on both sides.
     QFont negrita = ventana->font();
     negrita.setBold(true);
-    const int boton = qMax(ventana->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, ventana),
-                           2 * ventana->fontMetrics().height());
-    return QFontMetrics(negrita).horizontalAdvance(leyenda) + 6 * boton;
+    return QFontMetrics(negrita).horizontalAdvance(leyenda) + 6 * altoDeLaBarra(ventana);
 }

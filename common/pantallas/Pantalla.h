@@ -13,7 +13,9 @@
 class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
+class QResizeEvent;
 class QShowEvent;
+class QToolButton;
 
 // Base of every screen: named as the screen, destroyed when closed.
 class Pantalla : public QDialog {
@@ -57,15 +59,28 @@ protected:
     // The button Enter presses, drawn as the default: Enter in any control
     // that does not answer the key itself presses it, but in an editable
     // combo, where it picks the entry typed, and on another button, which
-    // Enter presses as Space does. A screen that would open with the focus
-    // on another button opens with it on this one. A screen whose panels lie
-    // one over another names each panel's own: Enter presses the one shown,
-    // and nothing while it is disabled.
+    // takes Enter itself as every button does (Foco). A screen that would
+    // open with the focus on another button opens with it on this one. A
+    // screen whose panels lie one over another names each panel's own:
+    // Enter presses the one shown, and nothing while it is disabled.
     void fijarPrincipal(QAbstractButton* boton);
     void keyPressEvent(QKeyEvent* evento) override;
+    // A window shows whole inside the screen's work area, its frame
+    // included: one larger than the area shrinks to it, down to the least
+    // size its controls take, and one that would stick out moves in; the
+    // same when it grows while shown.
     void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
+    void caberEnPantalla();
+    QList<QToolButton*> botonesDeBarras() const;
+    // Tab reaches the toolbars' buttons too, after every other control, so
+    // the window still opens in its first one.
+    void barrasAlFinal();
+    // A window opens on its first control; one with a main button opens on
+    // it rather than on another button.
+    void enfocarAlAbrir();
     // The button Enter presses from where the focus is; null for none.
     QAbstractButton* botonDeEnter() const;
     QAbstractButton* principalVisible() const;

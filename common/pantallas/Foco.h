@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+
+class QApplication;
+class QKeyEvent;
+class QWidget;
+
+// Where the keyboard goes in every window of the program, the toolkit's own
+// included (message boxes, file dialogs, the report window).
+namespace Foco {
+
+// Installed once on the application: Enter (Return or the keypad's, without
+// modifiers) on a push or picture button that has the focus presses it, as
+// Space does, once however long it is held; the boxes that answer Enter
+// themselves (a lookup, a multi-line text, a grid cell, the date box) are no
+// buttons and keep it. A window that shows draws the control with its
+// focus, as after a Tab. Tab passes over a list or grid while it has no
+// rows, where nothing would show the focus.
+void instalar(QApplication& app);
+
+bool esEnter(const QKeyEvent* evento);
+// A push or picture button, which Enter presses; a box to tick takes Space
+// alone.
+bool esBotonDePulsar(const QWidget* w);
+
+// Tab goes through the controls in this order.
+void enOrden(const QList<QWidget*>& controles);
+
+// The focus in the form these controls make up, so what is typed next goes
+// there: where it is when the screen put it on one of them already, else on
+// the first, in the window's Tab order, that is shown, enabled and takes
+// what is typed (a box, a list to pick from, a date); false, the focus left
+// where it was, when none does.
+bool enElFormulario(const QList<QWidget*>& controles);
+
+}
