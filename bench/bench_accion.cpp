@@ -1,15 +1,22 @@
-// What the program's application object adds to every event it dispatches:
-// the user's action that remembers the refusals it told. Beside the plain
-// dispatch of the same events to the same object.
+// What the program adds to every event it dispatches: the user's action that
+// remembers the refusals it told, and the keyboard's rules every window
+// follows (Foco). Each beside the plain dispatch of the same events to the
+// same object.
 #include "LadoALado.h"
 
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QObject>
+
+#include <functional>
 
 namespace {
 
@@ -34,5 +41,43 @@ void BM_EventosComoAccion(benchmark::State& state)
     LadoALado::comparar(state, {[&] { despachar(destino, true); }}, {[&] { despachar(destino, false); }});
 }
 BENCHMARK(BM_EventosComoAccion)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+
+// A letter typed into a box, press and release, as the user types it.
+void teclear(QLineEdit& caja)
+{
+    for (int i = 0; i < Eventos / 10; ++i) {
+        QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent soltada(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(&caja, &pulsada);
+        QApplication::sendEvent(&caja, &soltada);
+        if (caja.text().size() > 100)
+            caja.clear();
+    }
+}
+
+// The rules on (the routine) and off (the base), turned for each side.
+void conYSinReglas(benchmark::State& state, const std::function<void()>& despacho)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    QObject* reglas = Foco::instalar(*app);
+    LadoALado::comparar(state, {despacho, [&] { app->installEventFilter(reglas); }},
+                        {despacho, [&] { app->removeEventFilter(reglas); }});
+    delete reglas;
+}
+
+void BM_EventoConReglasDelTeclado(benchmark::State& state)
+{
+    QObject destino;
+    conYSinReglas(state, [&] { despachar(destino, false); });
+}
+BENCHMARK(BM_EventoConReglasDelTeclado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_TecleoConReglasDelTeclado(benchmark::State& state)
+{
+    QLineEdit caja;
+    conYSinReglas(state, [&] { teclear(caja); });
+}
+BENCHMARK(BM_TecleoConReglasDelTeclado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }

@@ -102,9 +102,11 @@ bool alcanzable(const QWidget* w)
 
 }
 
-void instalar(QApplication& app)
+QObject* instalar(QApplication& app)
 {
-    app.installEventFilter(new Reglas(&app));
+    auto* reglas = new Reglas(&app);
+    app.installEventFilter(reglas);
+    return reglas;
 }
 
 bool esEnter(const QKeyEvent* evento)

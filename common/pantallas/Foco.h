@@ -4,6 +4,7 @@
 
 class QApplication;
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 // Where the keyboard goes in every window of the program, the toolkit's own
@@ -16,8 +17,9 @@ namespace Foco {
 // themselves (a lookup, a multi-line text, a grid cell, the date box) are no
 // buttons and keep it. A window that shows draws the control with its
 // focus, as after a Tab. Tab passes over a list or grid while it has no
-// rows, where nothing would show the focus.
-void instalar(QApplication& app);
+// rows, where nothing would show the focus. Returns the rules, a child of
+// the application.
+QObject* instalar(QApplication& app);
 
 bool esEnter(const QKeyEvent* evento);
 // A push or picture button, which Enter presses; a box to tick takes Space
