@@ -33,10 +33,15 @@ public:
 private:
     void actualizar()
     {
-        vista_->setFocusPolicy(vista_->model()->rowCount() > 0 ? politica_ : Qt::ClickFocus);
+        // A view's own model is emptied as the view is destroyed, once it is
+        // no longer a view: nothing is left to decide then.
+        auto* vista = qobject_cast<QAbstractItemView*>(vista_);
+        if (vista && vista->model())
+            vista->setFocusPolicy(vista->model()->rowCount() > 0 ? politica_ : Qt::ClickFocus);
     }
 
-    QAbstractItemView* vista_;
+    // Held as a widget: it is asked what it still is before it is used.
+    QWidget* vista_;
     Qt::FocusPolicy politica_;
 };
 
