@@ -721,7 +721,9 @@ private slots:
         // The desktop frames the window once it shows it.
         QWindow* ventana = w->windowHandle();
         QVERIFY(QTest::qWaitFor([ventana] { return ventana->frameGeometry() != ventana->geometry(); }, 3000));
+        // and may place it anew before it settles.
         const QRect area = w->screen()->availableGeometry();
+        QTest::qWaitFor([&] { return area.contains(ventana->frameGeometry()); }, 3000);
         const QRect marco = ventana->frameGeometry();
         QVERIFY2(area.contains(marco), qPrintable(QStringLiteral("%1,%2 %3×%4 fuera de %5×%6")
                                                       .arg(marco.x())

@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -86,19 +87,23 @@ int altoDeLaBarra(const QWidget* ventana)
                 2 * ventana->fontMetrics().height());
 }
 
+// Framed once its title bar is known: while the desktop takes it in, the
+// margins read may be of a frame not yet built.
+bool enmarcada(const QWidget* ventana)
+{
+    return ventana->windowHandle() && ventana->windowHandle()->frameMargins().top() > 0;
+}
+
 // The desktop's frame around the window: the one it has once shown, else
 // the one another window of the program has, else a title bar two lines
 // high over thin borders.
 QMargins marcoDelEscritorio(const QWidget* ventana)
 {
-    const auto margenes = [](const QWidget* w) {
-        return w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
-    };
-    if (!margenes(ventana).isNull())
-        return margenes(ventana);
+    if (enmarcada(ventana))
+        return ventana->windowHandle()->frameMargins();
     for (const QWidget* otra : QApplication::topLevelWidgets()) {
-        if (otra->isVisible() && !otra->isMaximized() && !margenes(otra).isNull())
-            return margenes(otra);
+        if (otra->isVisible() && !otra->isMaximized() && enmarcada(otra))
+            return otra->windowHandle()->frameMargins();
     }
     const int barra = altoDeLaBarra(ventana);
     const int borde = barra / 8;
@@ -258,6 +263,7 @@ void Pantalla::showEvent(QShowEvent* evento)
         layout()->activate();
     }
     caberEnPantalla();
+    encajarAlEnmarcar();
     barrasAlFinal();
     if (!focusWidget())
         enfocarAlAbrir();
@@ -294,14 +300,40 @@ void Pantalla::caberEnPantalla()
     // Shrunk to the area, never below the least size its controls take.
     const QSize cabe = area.size().shrunkBy(marco);
     const QSize tam = size().boundedTo(cabe).expandedTo(minimumSize());
-    if (tam != size())
-        resize(tam);
-    // The frame's corner: where it was, moved in as far as the area needs.
-    const QSize conMarco = tam.grownBy(marco);
-    const int x = qMax(area.left(), qMin(pos().x(), area.right() + 1 - conMarco.width()));
-    const int y = qMax(area.top(), qMin(pos().y(), area.bottom() + 1 - conMarco.height()));
-    if (QPoint(x, y) != pos())
-        move(x, y);
+    // Placed by its inside, which the desktop keeps where it is put; the
+    // frame around it, known or expected, moved in as far as the area needs.
+    const QRect adentro(geometry().topLeft(), tam);
+    const QRect afuera = adentro.marginsAdded(marco);
+    const int x = qMax(area.left(), qMin(afuera.left(), area.right() + 1 - afuera.width()));
+    const int y = qMax(area.top(), qMin(afuera.top(), area.bottom() + 1 - afuera.height()));
+    const QRect lugar = adentro.translated(x - afuera.left(), y - afuera.top());
+    if (lugar != geometry())
+        setGeometry(lugar);
+}
+
+bool Pantalla::enteraEnPantalla() const
+{
+    return enmarcada(this) && screen()->availableGeometry().contains(geometry().marginsAdded(windowHandle()->frameMargins()));
+}
+
+void Pantalla::encajarAlEnmarcar()
+{
+    // The desktop frames and places a new window some time after it shows,
+    // a dialog over its owner even past the top of the screen, and tells
+    // nothing: the window is looked at and fitted again with its real frame
+    // until it has stayed whole a moment. Later the user moves it at will.
+    auto* reloj = new QTimer(this);
+    reloj->setInterval(50);
+    auto vueltas = std::make_shared<int>(0);
+    auto enteras = std::make_shared<int>(0);
+    connect(reloj, &QTimer::timeout, this, [this, reloj, vueltas, enteras] {
+        if (isVisible() && enmarcada(this))
+            caberEnPantalla();
+        *enteras = enteraEnPantalla() ? *enteras + 1 : 0;
+        if (*enteras >= 3 || !isVisible() || ++*vueltas >= 60)
+            reloj->deleteLater();
+    });
+    reloj->start();
 }
 
 QList<QToolButton*> Pantalla::botonesDeBarras() const

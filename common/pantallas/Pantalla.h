@@ -74,6 +74,8 @@ protected:
 
 private:
     void caberEnPantalla();
+    bool enteraEnPantalla() const;
+    void encajarAlEnmarcar();
     QList<QToolButton*> botonesDeBarras() const;
     // Tab reaches the toolbars' buttons too, after every other control, so
     // the window still opens in its first one.
