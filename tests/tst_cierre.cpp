@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/Anfitriones.h"
+#include "support/EscuelaChica.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
@@ -15,8 +16,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QTest>
@@ -76,50 +75,6 @@ void escuela()
                 {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
 }
 
-// escuela() and what the grade sheet and the exam dates show: Lengua and
-// Historia in the first slots of 1AS, and a second course, 2BS.
-void escuelaConMaterias()
-{
-    escuela();
-    for (const auto& [orden, materia] : {std::pair{1, "Lengua"}, std::pair{2, "Historia"}}) {
-        const qint64 id = agregarFila(QStringLiteral("materias"), {"materia"}, {QString::fromUtf8(materia)});
-        Module1::BaseDatos.exec(
-            QStringLiteral("update asignamat set asignacion = ?, idmateria = ? where cod = '1AS' and ordenmat = ?"),
-            {QString::fromUtf8(materia), QString::number(id), orden});
-    }
-    const qint64 segundo = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"2BS", "Segundo B"});
-    for (int orden = 1; orden <= 16; ++orden)
-        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion"},
-                    {"2BS", segundo, orden, ""});
-    Module1::AnioActivoSistema = 2024;
-}
-
-QWidget* abrir(const QString& nombre)
-{
-    QPointer<Pantalla> w = Pantallas::crear(nombre);
-    Pantallas::mostrarModal(w);
-    activar(w);
-    return w;
-}
-
-// The chooser of a file screen: the name typed and Enter.
-QWidget* cargar(const QString& pantalla, const QString& elegidor, const QString& nombre)
-{
-    QWidget* w = abrir(pantalla);
-    escribir(w, elegidor, nombre);
-    pulsar(Qt::Key_Return);
-    return w;
-}
-
-QWidget* conBoton(QWidget* w, const QString& boton)
-{
-    clic(w, boton);
-    return w;
-}
-
-const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
-const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
-
 // Signature book 1 with its one teacher chosen and the roster's button pressed.
 QWidget* conLinea(const QString& boton)
 {
@@ -127,7 +82,7 @@ QWidget* conLinea(const QString& boton)
     QWidget* w = abrir(QStringLiteral("FrmFirmas"));
     auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     nomina->setCurrentItem(nomina->topLevelItem(0));
-    return conBoton(w, boton);
+    return conClic(w, boton);
 }
 
 QList<Caso> casos()
@@ -140,22 +95,22 @@ QList<Caso> casos()
         "select group_concat(NombreLibro, ', ') as x from (select distinct LF, NombreLibro from firmas order by LF)");
     return {
         {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", true,
-         [] { return conBoton(abrir("Alumnos"), "Nuevo"); },
+         [] { return conClic(abrir("Alumnos"), "Nuevo"); },
          {{"ComboCurso", "Primero A"}, {"Apellido", "pérez"}, {"Nombres", "Lucía"}}, "el legajo del alumno", alumnos,
          "BRAVO Ana", "BRAVO Ana, PÉREZ Lucía"},
         {"Alumnos, Modificar", "Alumnos", "BtonCerrar", true,
-         [] { return conBoton(cargar("Alumnos", "ComboAlumnos", BravoAna), "Modificar"); },
+         [] { return conClic(alumnoCargado(), "Modificar"); },
          {{"Nombres", "Ana María"}}, "el legajo del alumno", alumnos, "BRAVO Ana", "BRAVO Ana María"},
         {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", true,
-         [] { return conBoton(abrir("FrmDocentes"), "Toolbar2(1)"); },
+         [] { return conClic(abrir("FrmDocentes"), "Toolbar2(1)"); },
          {{"Apellido", "GÓMEZ"}, {"Nombres", "Rosa"}}, "el legajo del docente", docentes, "LÓPEZ Juan",
          "LÓPEZ Juan, GÓMEZ Rosa"},
         {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", true,
-         [] { return conBoton(cargar("FrmDocentes", "ComboDocentes", LopezJuan), "Toolbar2(2)"); },
+         [] { return conClic(docenteCargado(), "Toolbar2(2)"); },
          {{"Nombres", "Juan Carlos"}}, "el legajo del docente", docentes, "LÓPEZ Juan", "LÓPEZ Juan Carlos"},
         {"Familia", "Familia", "Cancela", true,
          [] {
-             clic(cargar("Alumnos", "ComboAlumnos", BravoAna), "Command1");
+             clic(alumnoCargado(), "Command1");
              QWidget* f = pantalla("Familia");
              activar(f);
              return f;
@@ -163,37 +118,32 @@ QList<Caso> casos()
          {{"ApellidoPad", "BRAVO"}, {"NombresPad", "Luis"}}, "la familia del alumno",
          "select group_concat(apellidopadre || ' ' || nombrespadre) as x from familia", "", "BRAVO Luis"},
         {"Institucion, Nueva", "Institucion", "BtonCerrar", false,
-         [] { return conBoton(abrir("Institucion"), "BtonNuevaSecc"); },
+         [] { return conClic(abrir("Institucion"), "BtonNuevaSecc"); },
          {{"TextCodSecc", "T"}, {"TextNomSecc", "Técnica"}}, "la sección", secciones, "Secundaria",
          "Secundaria, Técnica"},
         {"Institucion, Modificar", "Institucion", "BtonCerrar", false,
-         [] { return conBoton(abrir("Institucion"), "BtonModifSecc"); },
+         [] { return conClic(abrir("Institucion"), "BtonModifSecc"); },
          {{"TextNomSecc", "Secundaria Orientada"}}, "la sección", secciones, "Secundaria", "Secundaria Orientada"},
         {"Autoridades, Nueva", "Autoridades", "BtonCerrar", false,
-         [] { return conBoton(abrir("Autoridades"), "BtonNuevaSecc"); },
+         [] { return conClic(abrir("Autoridades"), "BtonNuevaSecc"); },
          {{"Combo1", "Femenino"}, {"Combo2", "Secretaria"}, {"TextNomSecc", "Rosa Díaz"}}, "el registro",
          autoridades, "Marta Ruiz", "Marta Ruiz, Rosa Díaz"},
-        {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conBoton(abrir("Cursos"), "Toolbar2(2)"); },
+        {"Cursos, Modificar", "Cursos", "btonCerrar", false, [] { return conClic(abrir("Cursos"), "Toolbar2(2)"); },
          {{"DescripCurso", "Primero A Tarde"}}, "el curso",
          "select group_concat(descrip, ', ') as x from cursos", "Primero A", "Primero A Tarde"},
         {"Cursos, asignar materias", "Cursos", "btonCerrar", false,
-         [] { return conBoton(abrir("Cursos"), "Toolbar2(5)"); },
+         [] { return conClic(abrir("Cursos"), "Toolbar2(5)"); },
          {{"Doc1", "Prof. Díaz"}}, "la asignación de materias",
          "select docente as x from asignamat where ordenmat = 1", "", "Prof. Díaz"},
         {"Cursos, asignatura nueva", "Cursos", "btonCerrar", false,
-         [] {
-             QWidget* w = abrir("Cursos");
-             QTabBar* pestanias = control<QTabWidget>(w, "TabStrip1")->tabBar();
-             QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
-             return conBoton(w, "Toolbar1(1)");
-         },
+         [] { return conClic(asignaturas(), "Toolbar1(1)"); },
          {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
          "select group_concat(materia, ', ') as x from materias", "", "Geografía"},
-        {"Alarma, Nueva", "Alarma", "cmdAceptar", true, [] { return conBoton(abrir("Alarma"), "BarraAlarm(1)"); },
+        {"Alarma, Nueva", "Alarma", "cmdAceptar", true, [] { return conClic(abrir("Alarma"), "BarraAlarm(1)"); },
          {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
          "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
         {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,
-         [] { return conBoton(abrir("Autoridades"), "BtonModifSecc"); },
+         [] { return conClic(abrir("Autoridades"), "BtonModifSecc"); },
          {{"TextNomSecc", "Marta Ruiz de Paz"}}, "el registro", autoridades, "Marta Ruiz", "Marta Ruiz de Paz"},
         {"Docentes, inasistencia", "Docentes", "cerrarddocente", false,
          [] {
@@ -202,7 +152,7 @@ QList<Caso> casos()
              QWidget* w = abrir("Docentes");
              auto* lista = control<QTreeWidget>(w, QStringLiteral("ListView1"));
              lista->setCurrentItem(lista->topLevelItem(0));
-             conBoton(w, "Menucarga(1)");
+             conClic(w, "Menucarga(1)");
              // Out of the teacher's chooser, whose own Esc is told elsewhere.
              enfocar(control(w, QStringLiteral("Text1")));
              return w;
@@ -210,13 +160,13 @@ QList<Caso> casos()
          {{"Text1", "Hospital Central"}}, "la inasistencia",
          "select group_concat(emitidopor, ', ') as x from InasistDocente", "Clínica", "Hospital Central"},
         {"Docentes, tipo nuevo", "Docentes", "cerrarddocente", false,
-         [] { return conBoton(conBoton(abrir("Docentes"), "ActDocente(0)"), "MenuTiposInas(0)"); },
+         [] { return conClic(conClic(abrir("Docentes"), "ActDocente(0)"), "MenuTiposInas(0)"); },
          {{"TextoNuevoTipo", "Licencia"}}, "el tipo de inasistencia",
          "select coalesce(group_concat(causal, ', '), '') as x from tipoinasdoc", "", "Licencia"},
         {"FrmFirmas, libro nuevo", "FrmFirmas", "Command2", false,
          [] {
              libroDeFirmas();
-             return conBoton(abrir("FrmFirmas"), "CmdNuevoL");
+             return conClic(abrir("FrmFirmas"), "CmdNuevoL");
          },
          {{"Text1", "Primaria"}}, "el libro de firmas", libros, "Secundaria", "Secundaria, Primaria"},
         {"FrmFirmas, línea", "FrmFirmas", "Command2", false, [] { return conLinea("ModificaDoc"); },
@@ -257,7 +207,7 @@ QWidget* notaTecleada()
 // The exam dates of Primero A with 5/12 typed as Lengua's December date.
 QWidget* fechaTecleada()
 {
-    QWidget* w = conBoton(abrir(QStringLiteral("OtrosForm")), QStringLiteral("Toolbar1(5)"));
+    QWidget* w = conClic(abrir(QStringLiteral("OtrosForm")), QStringLiteral("Toolbar1(5)"));
     elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
     clicEnCelda(control<QTableWidget>(w, QStringLiteral("MSFlexGrid1")), 0, 1);
     teclear(QStringLiteral("5/12\n"));
@@ -429,7 +379,10 @@ private slots:
         QFETCH(int, respuesta);
         const PreguntaGuardar p = preguntasGuardar().at(pregunta);
         AppTemporal app;
-        escuelaConMaterias();
+        // What the grade sheet and the exam dates show: Lengua and Historia in
+        // the first slots of 1AS, and a second course, 2BS.
+        escuelaChica();
+        segundoCurso();
         QPointer<QWidget> w = p.editar();
         QVERIFY(w);
         auto* grilla = control<QTableWidget>(w, p.grilla);
@@ -455,7 +408,7 @@ private slots:
     {
         AppTemporal app;
         escuela();
-        QPointer<QWidget> w = conBoton(abrir("Alumnos"), "Nuevo");
+        QPointer<QWidget> w = conClic(abrir("Alumnos"), "Nuevo");
         escribir(w, QStringLiteral("Apellido"), QStringLiteral("pérez"));
         app.mensajes.clear();
         app.respuestas << QMessageBox::Yes;
@@ -503,7 +456,7 @@ private slots:
     {
         AppTemporal app;
         escuela();
-        QPointer<QWidget> w = conBoton(abrir("Institucion"), "BtonNuevaSecc");
+        QPointer<QWidget> w = conClic(abrir("Institucion"), "BtonNuevaSecc");
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Técnica"));
         app.respuestas << QMessageBox::Cancel;
         cerrarPor(w, Cierre::Boton, QStringLiteral("BtonCerrar"));

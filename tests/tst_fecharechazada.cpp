@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <functional>
+#include <initializer_list>
 
 
 // A date refused at the save, on the desktop: the real message box takes
@@ -68,6 +69,18 @@ void agregarCasos(const QString& anfitrion, const QString& ruta)
             QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), r.nombre, qPrintable(respuesta), qPrintable(ruta))
                 << anfitrion << QString::fromUtf8(r.nombre) << respuesta << ruta;
         }
+    }
+}
+
+// A row per action and way of answering its refusal, "action, answer"; the
+// action in the column named.
+void accionesPorRespuesta(const char* columna, std::initializer_list<const char*> acciones)
+{
+    QTest::addColumn<QString>(columna);
+    QTest::addColumn<QString>("respuesta");
+    for (const char* accion : acciones) {
+        for (const QString& respuesta : Respuestas)
+            QTest::addRow("%s, %s", accion, qPrintable(respuesta)) << QString::fromUtf8(accion) << respuesta;
     }
 }
 
@@ -330,13 +343,8 @@ private slots:
     // action goes on with it on the corrected date.
     void asistenciaConservaLoElegido_data()
     {
-        QTest::addColumn<QString>("accion");
-        QTest::addColumn<QString>("respuesta");
-        for (const char* accion : {"elegir el curso", "Agregar Ausentes", "Agregar Tardes", "Guardar Horario",
-                                   "Tipo de Inasistencia", "Imprimir", "elegir el Parte General"}) {
-            for (const QString& respuesta : Respuestas)
-                QTest::addRow("%s, %s", accion, qPrintable(respuesta)) << QString::fromUtf8(accion) << respuesta;
-        }
+        accionesPorRespuesta("accion", {"elegir el curso", "Agregar Ausentes", "Agregar Tardes", "Guardar Horario",
+                                        "Tipo de Inasistencia", "Imprimir", "elegir el Parte General"});
     }
 
     void asistenciaConservaLoElegido()
@@ -423,12 +431,7 @@ private slots:
     // focus back on its day; the digits typed next fix it.
     void diplomasRechazanIgual_data()
     {
-        QTest::addColumn<QString>("boton");
-        QTest::addColumn<QString>("respuesta");
-        for (const char* boton : {"Cambiar", "Imprimir", "Reverso"}) {
-            for (const QString& respuesta : Respuestas)
-                QTest::addRow("%s, %s", boton, qPrintable(respuesta)) << QString::fromUtf8(boton) << respuesta;
-        }
+        accionesPorRespuesta("boton", {"Cambiar", "Imprimir", "Reverso"});
     }
 
     void diplomasRechazanIgual()

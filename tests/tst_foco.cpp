@@ -1,8 +1,8 @@
+#include "support/EscuelaChica.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
-#include "alumnos/ClavesAlumno.h"
 #include "alumnos/Familia.h"
 #include "alumnos/Sancion.h"
 #include "asistencia/AlumAusent.h"
@@ -12,7 +12,6 @@
 #include "common/datos/Database.h"
 #include "common/frmReporte.h"
 #include "common/pantallas/Pantalla.h"
-#include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "institucion/SeleccMat.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -37,8 +36,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOption>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -60,63 +57,9 @@
 // first box, and every window opens whole on the office's screen.
 namespace {
 
-const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
-const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
-const QDate Lunes(2024, 3, 4);
-
-// One course with its subject slots, Lengua and Historia in the first two; a
-// student and her family; a teacher, a section, an authority.
-void escuela()
+// The window once what the last action queued has run.
+QWidget* asentado(QWidget* w)
 {
-    Module1::AnioActivoSistema = 2024;
-    // One write for all: every row of every table opens a school of its own.
-    Transaction t(Module1::BaseDatos);
-    const qint64 curso =
-        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
-                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
-    const QStringList materias{QStringLiteral("Lengua"), QStringLiteral("Historia")};
-    for (int orden = 1; orden <= 16; ++orden) {
-        const QString materia = materias.value(orden - 1);
-        const QVariant id = materia.isEmpty()
-            ? QVariant()
-            : QVariant(QString::number(agregarFila(QStringLiteral("materias"), {"materia"}, {materia})));
-        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "idmateria"},
-                    {"1AS", curso, orden, materia, id});
-    }
-    agregarFila(QStringLiteral("alumnos"),
-                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
-                 "nomcomp"},
-                {7, 1, 701, "BRAVO", "Ana", "Femenino", "1AS", "Primero A", true,
-                 ClavesAlumno::nomcomp(QStringLiteral("BRAVO"), QStringLiteral("Ana"), QStringLiteral("1AS"))});
-    agregarFila(QStringLiteral("familia"), {"familia"}, {7});
-    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
-                {5, "LÓPEZ", "Juan", LopezJuan});
-    agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
-    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
-                {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
-    t.commit();
-}
-
-// A registered screen as the menus open it, in front and taking keys.
-QWidget* abrir(const QString& nombre)
-{
-    QPointer<Pantalla> w = Pantallas::crear(nombre);
-    Pantallas::mostrarModal(w);
-    activar(w);
-    return w;
-}
-
-// A dialog its opener builds, shown as its opener shows it.
-QWidget* mostrar(Pantalla* dialogo)
-{
-    Pantallas::mostrarModal(dialogo);
-    activar(dialogo);
-    return dialogo;
-}
-
-QWidget* conClic(QWidget* w, const QString& boton)
-{
-    clic(w, boton);
     asentar();
     return w;
 }
@@ -124,35 +67,8 @@ QWidget* conClic(QWidget* w, const QString& boton)
 // The key pressed where the window left the focus.
 QWidget* conTecla(QWidget* w, const QKeySequence& tecla)
 {
-    pulsar(tecla[0].key(), tecla[0].keyboardModifiers());
-    asentar();
-    return w;
-}
-
-QWidget* alumnoCargado()
-{
-    QWidget* w = abrir(QStringLiteral("Alumnos"));
-    escribir(w, QStringLiteral("ComboAlumnos"), BravoAna);
-    pulsar(Qt::Key_Return);
-    return w;
-}
-
-QWidget* docenteCargado()
-{
-    QWidget* w = abrir(QStringLiteral("FrmDocentes"));
-    escribir(w, QStringLiteral("ComboDocentes"), LopezJuan);
-    pulsar(Qt::Key_Return);
-    return w;
-}
-
-// The courses' screen on its subjects' tab.
-QWidget* asignaturas()
-{
-    QWidget* w = abrir(QStringLiteral("Cursos"));
-    QTabBar* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
-    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(1).center());
-    asentar();
-    return w;
+    pulsar(tecla);
+    return asentado(w);
 }
 
 // The main menu inside its frame, as the program starts it.
@@ -166,8 +82,6 @@ QWidget* menuPrincipal()
     activar(marco);
     return marco;
 }
-
-const QKeySequence Modificar(Qt::CTRL | Qt::Key_M);
 
 // The toolkit's own message box, as the screens open one.
 QWidget* cajaDeMensaje()
@@ -212,17 +126,6 @@ QWidget* usuarios(bool ingresado)
     return abrir(QStringLiteral("Usuarios"));
 }
 
-QKeySequence ctrl(int lugar)
-{
-    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lugar));
-}
-
-// The desktop's own key, known once the application runs.
-QKeySequence Nuevo()
-{
-    return QKeySequence::New;
-}
-
 // One window in one state of its use: how it gets there, and the box that
 // what is typed then lands in (none: no box takes typing in that state) with
 // the text it shows for the letters typed.
@@ -234,21 +137,13 @@ struct Ventana {
     QString mostrado = QStringLiteral("Zeta");
 };
 
-AlumAusent* ausencia(int modo)
-{
-    return new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, modo, nullptr);
-}
-
-qint64 idDe(const QString& consulta)
-{
-    return filasConsulta(consulta, {}, {"id"}).value(0).value(0).toLongLong();
-}
-
 QList<Ventana> ventanas()
 {
     const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
     const auto trasClic = [](const char* nombre, const char* boton) {
-        return [nombre, boton] { return conClic(abrir(QString::fromLatin1(nombre)), QString::fromLatin1(boton)); };
+        return [nombre, boton] {
+            return asentado(conClic(abrir(QString::fromLatin1(nombre)), QString::fromLatin1(boton)));
+        };
     };
     const auto trasTecla = [](const char* nombre, QKeySequence tecla) {
         return [nombre, tecla] { return conTecla(abrir(QString::fromLatin1(nombre)), tecla); };
@@ -277,10 +172,10 @@ QList<Ventana> ventanas()
         {"Cursos, Nuevo", trasTecla("Cursos", Nuevo()), "ComboAnio", "3", "3"},
         {"Cursos, Modificar", trasTecla("Cursos", Modificar), "ComboAnio", "3", "3"},
         {"Cursos, Asignar Materias", trasTecla("Cursos", ctrl(4)), ""},
-        {"Cursos, Asignaturas", asignaturas, ""},
-        {"Cursos, Asignaturas, Nuevo", [] { return conTecla(asignaturas(), Nuevo()); }, "NomAsignat"},
-        {"Cursos, Asignaturas, Modificar", [] { return conTecla(asignaturas(), Modificar); }, "NomAsignat", "Z",
-         "LenguaZ"},
+        {"Cursos, Asignaturas", [] { return asentado(asignaturas()); }, ""},
+        {"Cursos, Asignaturas, Nuevo", [] { return conTecla(asentado(asignaturas()), Nuevo()); }, "NomAsignat"},
+        {"Cursos, Asignaturas, Modificar", [] { return conTecla(asentado(asignaturas()), Modificar); }, "NomAsignat",
+         "Z", "LenguaZ"},
         {"Alarma", pantalla("Alarma"), ""},
         {"Alarma, Nueva", trasTecla("Alarma", Nuevo()), "MensAlarm"},
         {"Alarma, Modifica", alarmaModificada, "MensAlarm", "Z", "RecreoZ"},
@@ -329,8 +224,7 @@ QList<Ventana> ventanas()
         // The choosers and the child dialogs, as their openers show them.
         {"Familia", [] { return mostrar(new Familia(701)); }, ""},
         {"Sancion", [] { return mostrar(new Sancion(701)); }, ""},
-        {"ConfigFechas", [] { return mostrar(new ConfigFechas(idDe(QStringLiteral("select id from secciones")))); },
-         ""},
+        {"ConfigFechas", periodos, ""},
         {"SeleccMat", [] { return mostrar(new SeleccMat); }, ""},
         {"Resol", [] { return mostrar(new Resol(QStringLiteral("Secundaria"))); }, ""},
         {"AlumAusent, ausente", [] { return mostrar(ausencia(1)); }, ""},
@@ -412,7 +306,7 @@ public:
     explicit Escena(const Ventana& v)
     {
         Pantallas::fijarSinEspera(true);
-        escuela();
+        escuelaChica();
         ventana = v.abrir();
         if (ventana)
             tomarElTeclado(ventana);
@@ -744,11 +638,7 @@ private slots:
     // Every screen the menus open by name has its row.
     void cadaPantallaRegistradaTieneSuFila()
     {
-        QStringList enTabla;
-        for (const Ventana& v : ventanas())
-            enTabla << v.nombre.section(QLatin1Char(','), 0, 0);
-        for (const QString& nombre : Pantallas::registradas())
-            QVERIFY2(enTabla.contains(nombre), qPrintable(nombre));
+        QCOMPARE(registradasSinFila(ventanas()), QStringList());
     }
 
 private:

@@ -1,36 +1,30 @@
 #include "support/Anfitriones.h"
+#include "support/EscuelaChica.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
-#include "alumnos/ClavesAlumno.h"
 #include "alumnos/Familia.h"
 #include "alumnos/Sancion.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/BuscarCurso.h"
 #include "certificados/BuscaAlum.h"
-#include "common/Module1.h"
 #include "common/frmReporte.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Pantalla.h"
-#include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "institucion/SeleccMat.h"
 #include "legajosdocentes/BuscaDocente.h"
 #include "notas/BusarAl.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
-#include "shell/PantallaProgreso.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QSignalSpy>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -44,46 +38,17 @@
 // every way out; a date typed and not taken is a change.
 namespace {
 
-const QDate Lunes(2024, 3, 4);
-
 QString pregunta(const QString& cambios, const QString& antesDe = QStringLiteral("SALIR"))
 {
     return QStringLiteral("No se han guardado los cambios en %1.\r¿DESEA GUARDAR ANTES DE %2?").arg(cambios, antesDe);
 }
 
-// One course with Lengua and Historia in its first slots, a second course,
-// a student and her family, a teacher, a section, an authority, an absence
-// type and signature book 1 with one teacher.
+// The small school with a second course, an absence type and signature book
+// 1 with one teacher.
 void escuela()
 {
-    Module1::AnioActivoSistema = 2024;
-    const qint64 curso =
-        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
-                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
-    const QStringList materias{QStringLiteral("Lengua"), QStringLiteral("Historia")};
-    for (int orden = 1; orden <= 16; ++orden) {
-        const QString materia = materias.value(orden - 1);
-        const QVariant id = materia.isEmpty()
-            ? QVariant()
-            : QVariant(QString::number(agregarFila(QStringLiteral("materias"), {"materia"}, {materia})));
-        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "idmateria"},
-                    {"1AS", curso, orden, materia, id});
-    }
-    const qint64 segundo = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"2BS", "Segundo B"});
-    for (int orden = 1; orden <= 16; ++orden)
-        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion"},
-                    {"2BS", segundo, orden, ""});
-    agregarFila(QStringLiteral("alumnos"),
-                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
-                 "nomcomp"},
-                {7, 1, 701, "BRAVO", "Ana", "Femenino", "1AS", "Primero A", true,
-                 ClavesAlumno::nomcomp(QStringLiteral("BRAVO"), QStringLiteral("Ana"), QStringLiteral("1AS"))});
-    agregarFila(QStringLiteral("familia"), {"familia"}, {7});
-    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
-                {5, "LÓPEZ", "Juan", "LÓPEZ Juan | Legajo: 5"});
-    agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
-    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
-                {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
+    escuelaChica();
+    segundoCurso();
     agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
     libroDeFirmas();
 }
@@ -91,49 +56,6 @@ void escuela()
 QString unValor(const QString& consulta)
 {
     return filasConsulta(consulta, {}, {"x"}).value(0).value(0);
-}
-
-// A registered screen as the menus open it, in front and taking keys.
-QWidget* abrir(const QString& nombre)
-{
-    QPointer<Pantalla> w = Pantallas::crear(nombre);
-    Pantallas::mostrarModal(w);
-    activar(w);
-    return w;
-}
-
-// A dialog its opener builds, shown as its opener shows it.
-QWidget* mostrar(Pantalla* dialogo)
-{
-    Pantallas::mostrarModal(dialogo);
-    activar(dialogo);
-    return dialogo;
-}
-
-QWidget* conClic(QWidget* w, const QString& boton)
-{
-    clic(w, boton);
-    return w;
-}
-
-QWidget* enPestania(QWidget* w, int pestania)
-{
-    QTabBar* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
-    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(pestania).center());
-    return w;
-}
-
-// Into the control as a user gets there: a click into a box, a list or a
-// grid's first cell, Tab to a button or to a combo that only drops its list.
-void llegarA(QWidget* w)
-{
-    auto* combo = qobject_cast<QComboBox*>(w);
-    if (auto* grilla = qobject_cast<QTableWidget*>(w))
-        clicEnCelda(grilla, 0, 0);
-    else if (qobject_cast<QAbstractButton*>(w) || (combo && !combo->isEditable()))
-        tabularHasta(w);
-    else
-        enfocar(w);
 }
 
 // The windows in the states a user leaves them from.
@@ -149,7 +71,7 @@ QWidget* asignarMaterias()
 
 QWidget* asignaturaNueva()
 {
-    return conClic(enPestania(abrir(QStringLiteral("Cursos")), 1), QStringLiteral("Toolbar1(1)"));
+    return conClic(asignaturas(), QStringLiteral("Toolbar1(1)"));
 }
 
 QWidget* gradosDeLengua()
@@ -223,25 +145,6 @@ QWidget* licenciaEnFirmas()
     return conClic(w, QStringLiteral("PasaLicen"));
 }
 
-QWidget* periodos()
-{
-    return mostrar(new ConfigFechas(unValor(QStringLiteral("select id as x from secciones")).toLongLong()));
-}
-
-// Once the run is over and told.
-QWidget* verificada()
-{
-    auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
-    auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
-    const bool terminada = QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); });
-    return terminada ? static_cast<QWidget*>(w) : nullptr;
-}
-
-AlumAusent* ausencia(int modo)
-{
-    return new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, modo, nullptr);
-}
-
 // One window in one state: how the user got there and the control he is in
 // when he presses Esc (none: where the window put the focus).
 struct Ventana {
@@ -287,7 +190,7 @@ QList<Ventana> ventanas()
         {"Cursos, curso nuevo", cursoNuevo, "DescripCurso"},
         {"Cursos, Modificar", con("Cursos", "Toolbar2(2)"), "DescripCurso"},
         {"Cursos, asignar materias", asignarMaterias, "Doc1"},
-        {"Cursos, Asignaturas", [] { return enPestania(abrir(QStringLiteral("Cursos")), 1); }, "ListAsignat"},
+        {"Cursos, Asignaturas", asignaturas, "ListAsignat"},
         {"Cursos, asignatura nueva", asignaturaNueva, "NomAsignat"},
         {"Certificado", pantalla("Certificado"), ""},
         {"OtrosForm", pantalla("OtrosForm"), "CursoEscolar"},
@@ -351,23 +254,6 @@ QList<Panel> paneles()
     };
 }
 
-// The toolbars' keys for those actions; the desktop's own is known once the
-// application runs.
-QKeySequence teclaGuardar()
-{
-    return QKeySequence::Save;
-}
-
-QKeySequence teclaCancelar()
-{
-    return QKeySequence(Qt::SHIFT | Qt::Key_Escape);
-}
-
-void pulsar(const QKeySequence& tecla)
-{
-    ::pulsar(tecla[0].key(), tecla[0].keyboardModifiers());
-}
-
 // An editable grid loaded, an editable cell of it, the value a user types
 // there, its save button and how the closing question names its changes.
 struct Grilla {
@@ -392,15 +278,6 @@ QList<Grilla> grillas()
         {"Planilla de documentos", planillaDeDocumentos, "MSFlexGrid1", "Text1", {2, 0}, "DNI", "Command2",
          "la planilla"},
     };
-}
-
-// A row per case of the table, named as the case, carrying its place.
-template <typename Caso>
-void filasPorCaso(const QList<Caso>& casos)
-{
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casos.size(); ++i)
-        QTest::newRow(qPrintable(casos[i].nombre)) << i;
 }
 
 QWidget* celdaElegida(const Grilla& g, QWidget* w)
@@ -467,11 +344,7 @@ private slots:
     // Every window the menus open by name has its row above.
     void cadaPantallaRegistradaTieneSuFila()
     {
-        QStringList enTabla;
-        for (const Ventana& v : ventanas())
-            enTabla << v.nombre.section(QLatin1Char(','), 0, 0);
-        for (const QString& nombre : Pantallas::registradas())
-            QVERIFY2(enTabla.contains(nombre), qPrintable(nombre));
+        QCOMPARE(registradasSinFila(ventanas()), QStringList());
     }
 
     // A panel's own save and cancel buttons name the toolbars' keys in their
@@ -499,7 +372,7 @@ private slots:
         QVERIFY(w);
         auto* boton = control<QAbstractButton>(w, cancelar ? p.cancelar : p.guardar);
         QVERIFY2(boton->isVisible() && boton->isEnabled(), "el botón no se puede pulsar");
-        const QKeySequence tecla = cancelar ? teclaCancelar() : teclaGuardar();
+        const QKeySequence tecla = cancelar ? Cancelar : Guardar();
         QVERIFY2(boton->toolTip().endsWith(QStringLiteral(" (%1)").arg(tecla.toString(QKeySequence::NativeText))),
                  qPrintable(boton->toolTip()));
         llegarA(control(w, p.foco));
@@ -521,8 +394,8 @@ private slots:
         QList<QSignalSpy*> espias;
         for (const char* nombre : {"BtonModifica", "BtonCancela", "GuardaAsig", "CancelaAsig"})
             espias << new QSignalSpy(control<QAbstractButton>(w, QLatin1String(nombre)), &QAbstractButton::clicked);
-        pulsar(teclaGuardar());
-        pulsar(teclaCancelar());
+        pulsar(Guardar());
+        pulsar(Cancelar);
         for (QSignalSpy* s : espias) {
             QCOMPARE(s->count(), 0);
             delete s;
@@ -576,7 +449,7 @@ private slots:
             QCOMPARE(textoCelda(w, g), g.tecleado);
         } else if (accion == QLatin1String("Ctrl+S")) {
             QSignalSpy guardado(control<QAbstractButton>(w, g.guardar), &QAbstractButton::clicked);
-            pulsar(teclaGuardar());
+            pulsar(Guardar());
             QCOMPARE(guardado.count(), 1);
             QVERIFY(!caja->isVisible());
             QVERIFY(w && w->isVisible());

@@ -1,17 +1,15 @@
+#include "support/EscuelaChica.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
-#include "alumnos/ClavesAlumno.h"
 #include "alumnos/Familia.h"
 #include "alumnos/Sancion.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/BuscarCurso.h"
 #include "certificados/BuscaAlum.h"
-#include "common/Module1.h"
 #include "common/frmReporte.h"
 #include "common/pantallas/Pantalla.h"
-#include "institucion/ConfigFechas.h"
 #include "institucion/Resol.h"
 #include "institucion/SeleccMat.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -19,19 +17,14 @@
 #include "notas/BusarAl.h"
 #include "shell/Configuracion.h"
 #include "shell/Legajos.h"
-#include "shell/PantallaProgreso.h"
 #include "shell/Procesando.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
-#include <QTabBar>
-#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -42,79 +35,6 @@
 // The screens by keyboard alone: every toolbar button has a key, pressed from
 // the control the user is in, and every dialog's main button takes Enter.
 namespace {
-
-const QString BravoAna = QStringLiteral("BRAVO Ana   |   1AS");
-const QString LopezJuan = QStringLiteral("LÓPEZ Juan | Legajo: 5");
-const QDate Lunes(2024, 3, 4);
-
-// One course with its subject slots, Lengua and Historia in the first two; a
-// student and her family; a teacher, a section, an authority.
-void escuela()
-{
-    Module1::AnioActivoSistema = 2024;
-    const qint64 curso =
-        agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "anio", "identif", "nombreseccion", "codseccion"},
-                    {"1AS", "Primero A", "1", "A", "Secundaria", "S"});
-    const QStringList materias{QStringLiteral("Lengua"), QStringLiteral("Historia")};
-    for (int orden = 1; orden <= 16; ++orden) {
-        const QString materia = materias.value(orden - 1);
-        const QVariant id = materia.isEmpty()
-            ? QVariant()
-            : QVariant(QString::number(agregarFila(QStringLiteral("materias"), {"materia"}, {materia})));
-        agregarFila(QStringLiteral("asignamat"), {"cod", "IdCurso", "ordenmat", "asignacion", "idmateria"},
-                    {"1AS", curso, orden, materia, id});
-    }
-    agregarFila(QStringLiteral("alumnos"),
-                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
-                 "nomcomp"},
-                {7, 1, 701, "BRAVO", "Ana", "Femenino", "1AS", "Primero A", true,
-                 ClavesAlumno::nomcomp(QStringLiteral("BRAVO"), QStringLiteral("Ana"), QStringLiteral("1AS"))});
-    agregarFila(QStringLiteral("familia"), {"familia"}, {7});
-    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
-                {5, "LÓPEZ", "Juan", LopezJuan});
-    agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
-    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
-                {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
-}
-
-// A registered screen as the menus open it, in front and taking keys.
-QWidget* abrir(const QString& nombre)
-{
-    QPointer<Pantalla> w = Pantallas::crear(nombre);
-    Pantallas::mostrarModal(w);
-    activar(w);
-    return w;
-}
-
-// A dialog its opener builds, shown as its opener shows it.
-QWidget* mostrar(Pantalla* dialogo)
-{
-    Pantallas::mostrarModal(dialogo);
-    activar(dialogo);
-    return dialogo;
-}
-
-// Into the control as a user gets there: a click into a box or a list, Tab
-// to a button or to a combo that only drops its list (a click would press
-// the one or open the other).
-void llegarA(QWidget* w)
-{
-    auto* combo = qobject_cast<QComboBox*>(w);
-    if (qobject_cast<QAbstractButton*>(w) || (combo && !combo->isEditable()))
-        tabularHasta(w);
-    else
-        enfocar(w);
-}
-
-QKeyCombination combinacion(const QKeySequence& tecla)
-{
-    return tecla[0];
-}
-
-void pulsar(const QKeySequence& tecla)
-{
-    ::pulsar(combinacion(tecla).key(), combinacion(tecla).keyboardModifiers());
-}
 
 // The toolbar buttons the window shows.
 QList<QToolButton*> botonesDeBarra(QWidget* w)
@@ -161,35 +81,6 @@ struct Estado {
     std::function<QWidget*()> abrir;
 };
 
-QWidget* alumnoCargado()
-{
-    QWidget* w = abrir(QStringLiteral("Alumnos"));
-    escribir(w, QStringLiteral("ComboAlumnos"), BravoAna);
-    ::pulsar(Qt::Key_Return);
-    return w;
-}
-
-QWidget* docenteCargado()
-{
-    QWidget* w = abrir(QStringLiteral("FrmDocentes"));
-    escribir(w, QStringLiteral("ComboDocentes"), LopezJuan);
-    ::pulsar(Qt::Key_Return);
-    return w;
-}
-
-QWidget* conClic(QWidget* w, const QString& boton)
-{
-    clic(w, boton);
-    return w;
-}
-
-QWidget* enPestania(QWidget* w, int pestania)
-{
-    QTabBar* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
-    QTest::mouseClick(pestanias, Qt::LeftButton, {}, pestanias->tabRect(pestania).center());
-    return w;
-}
-
 QList<Estado> estados()
 {
     return {
@@ -198,7 +89,7 @@ QList<Estado> estados()
         {"FrmDocentes, navegando", [] { return docenteCargado(); }},
         {"FrmDocentes, editando", [] { return conClic(docenteCargado(), QStringLiteral("Toolbar2(2)")); }},
         {"Cursos", [] { return abrir(QStringLiteral("Cursos")); }},
-        {"Cursos, Asignaturas", [] { return enPestania(abrir(QStringLiteral("Cursos")), 1); }},
+        {"Cursos, Asignaturas", asignaturas},
         {"Certificado", [] { return abrir(QStringLiteral("Certificado")); }},
         {"OtrosForm", [] { return abrir(QStringLiteral("OtrosForm")); }},
         {"Asistencia", [] { return abrir(QStringLiteral("Asistencia")); }},
@@ -218,26 +109,6 @@ struct BotonDeBarra {
     QKeySequence tecla;
 };
 
-// The desktop's own keys are known once the application runs.
-QKeySequence Nuevo()
-{
-    return QKeySequence::New;
-}
-
-QKeySequence Guardar()
-{
-    return QKeySequence::Save;
-}
-
-const QKeySequence Modificar(Qt::CTRL | Qt::Key_M);
-const QKeySequence Eliminar(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete);
-const QKeySequence Cancelar(Qt::SHIFT | Qt::Key_Escape);
-
-QKeySequence ctrl(int lugar)
-{
-    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + lugar));
-}
-
 QList<BotonDeBarra> botonesDeBarras()
 {
     const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
@@ -249,7 +120,6 @@ QList<BotonDeBarra> botonesDeBarras()
     };
     const auto editandoAlumno = [] { return conClic(abrir(QStringLiteral("Alumnos")), QStringLiteral("Nuevo")); };
     const auto editandoDocente = [] { return conClic(docenteCargado(), QStringLiteral("Toolbar2(2)")); };
-    const auto asignaturas = [] { return enPestania(abrir(QStringLiteral("Cursos")), 1); };
     const auto certificado = [] {
         return conClic(abrir(QStringLiteral("Certificado")), QStringLiteral("Toolbar1(1)"));
     };
@@ -305,30 +175,12 @@ struct Dialogo {
     QString pulsado;
 };
 
-qint64 idDe(const QString& consulta)
-{
-    return filasConsulta(consulta, {}, {"id"}).value(0).value(0).toLongLong();
-}
-
-AlumAusent* ausencia(int modo)
-{
-    return new AlumAusent({{Lunes, QStringLiteral("1AS")}, QStringLiteral("Clase")}, modo, nullptr);
-}
-
 QList<Dialogo> dialogos()
 {
     const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
     const auto seccionNueva = [] { return conClic(abrir(QStringLiteral("Institucion")), QStringLiteral("BtonNuevaSecc")); };
     const auto autoridadNueva = [] {
         return conClic(abrir(QStringLiteral("Autoridades")), QStringLiteral("BtonNuevaSecc"));
-    };
-    // Once the run is over and told.
-    const auto verificada = [] {
-        auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
-        auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
-        const bool terminada =
-            QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); });
-        return terminada ? static_cast<QWidget*>(w) : nullptr;
     };
     const auto alarmaNueva = [] { return conClic(abrir(QStringLiteral("Alarma")), QStringLiteral("BarraAlarm(1)")); };
     return {
@@ -345,8 +197,7 @@ QList<Dialogo> dialogos()
         {"Alarma, sonando", [] { return mostrar(Pantallas::nueva<Alarma>(Alarma::Timbre, 0)); }, "", "cmdAceptar"},
         {"Familia", [] { return mostrar(new Familia(701)); }, "", "guarda"},
         {"Sancion", [] { return mostrar(new Sancion(701)); }, "Text4", "Aplicar"},
-        {"ConfigFechas", [] { return mostrar(new ConfigFechas(idDe(QStringLiteral("select id from secciones")))); },
-         "", "Command2"},
+        {"ConfigFechas", periodos, "", "Command2"},
         {"SeleccMat", [] { return mostrar(new SeleccMat); }, "ListBusca", "Command1"},
         {"AlumAusent, ausente", [] { return mostrar(ausencia(1)); }, "", ""},
         {"AlumAusent, a tarde", [] { return mostrar(ausencia(2)); }, "", "Agregar"},
@@ -389,15 +240,6 @@ QList<Dialogo> dialogos()
     };
 }
 
-// A row per case of the table, named as the case, carrying its place.
-template <typename Caso>
-void filasPorCaso(const QList<Caso>& casos)
-{
-    QTest::addColumn<int>("caso");
-    for (int i = 0; i < casos.size(); ++i)
-        QTest::newRow(qPrintable(casos[i].nombre)) << i;
-}
-
 }
 
 class PruebasTeclado : public QObject {
@@ -419,7 +261,7 @@ private slots:
         QFETCH(int, caso);
         const BotonDeBarra b = botonesDeBarras().at(caso);
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = b.abrir();
         QVERIFY(w);
         auto* boton = control<QToolButton>(w, b.boton);
@@ -450,7 +292,7 @@ private slots:
     {
         QFETCH(int, caso);
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = estados().at(caso).abrir();
         QVERIFY(w);
         const QList<QToolButton*> botones = botonesDeBarra(w);
@@ -474,7 +316,7 @@ private slots:
     void sinBotonNoHayTecla()
     {
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = abrir(QStringLiteral("Alumnos"));
         enfocar(control(w, QStringLiteral("ComboAlumnos")));
         QSignalSpy guardado(control<QToolButton>(w, QStringLiteral("Guardar"))->defaultAction(), &QAction::triggered);
@@ -540,7 +382,7 @@ private slots:
         QFETCH(QList<QKeyCombination>, teclas);
         QFETCH(QString, texto);
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = conClic(abrir(QStringLiteral("Alumnos")), QStringLiteral("Nuevo"));
         QWidget* c = control(w, caja);
         auto* linea = qobject_cast<QLineEdit*>(c) ? static_cast<QLineEdit*>(c) : c->findChild<QLineEdit*>();
@@ -570,7 +412,7 @@ private slots:
     void altaDeAlumnoConElTeclado()
     {
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = abrir(QStringLiteral("Alumnos"));
         enfocar(control(w, QStringLiteral("ComboAlumnos")));
         pulsar(Nuevo());
@@ -600,7 +442,7 @@ private slots:
     void cancelarNoEsCerrar()
     {
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = alumnoCargado();
         pulsar(Modificar);
         escribir(w, QStringLiteral("Nombres"), QStringLiteral("Ana María"));
@@ -635,7 +477,7 @@ private slots:
         QFETCH(int, caso);
         const Dialogo d = dialogos().at(caso);
         AppTemporal app;
-        escuela();
+        escuelaChica();
         QPointer<QWidget> w = d.abrir();
         QVERIFY(w);
         QTest::qWait(20);
@@ -668,11 +510,7 @@ private slots:
     // Every screen the menus open by name is in the table above.
     void cadaPantallaRegistradaTieneSuFila()
     {
-        QStringList enTabla;
-        for (const Dialogo& d : dialogos())
-            enTabla << d.nombre.section(QLatin1Char(','), 0, 0);
-        for (const QString& nombre : Pantallas::registradas())
-            QVERIFY2(enTabla.contains(nombre), qPrintable(nombre));
+        QCOMPARE(registradasSinFila(dialogos()), QStringList());
     }
 };
 
