@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -151,18 +152,10 @@ void Familia::construir()
     raiz->addLayout(cabecera);
     raiz->addLayout(cuerpo, 1);
 
-    QWidget* anterior = cajas_[0];
-    auto siguiente = [&](QWidget* w) {
-        setTabOrder(anterior, w);
-        anterior = w;
-    };
-    for (int i = 1; i < Responsables; ++i)
-        siguiente(cajas_[i]);
-    siguiente(Option1->button(IgualPadre));
-    for (int i = Responsables; i < cajas_.size(); ++i)
-        siguiente(cajas_[i]);
-    siguiente(guarda);
-    siguiente(cancela);
+    QList<QWidget*> orden(cajas_.cbegin(), cajas_.cbegin() + Responsables);
+    orden << Option1->button(IgualPadre);
+    orden += QList<QWidget*>(cajas_.cbegin() + Responsables, cajas_.cend());
+    Foco::enOrden(orden << guarda << cancela);
     cajas_[0]->setFocus();
 
     connect(Option1, &QButtonGroup::idClicked, this, &Familia::opcionElegida);

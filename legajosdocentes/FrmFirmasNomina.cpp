@@ -6,6 +6,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -216,8 +217,7 @@ QWidget* FrmFirmas::construirEditor()
     for (QCheckBox* c : Check2)
         orden << c;
     orden << Command5[0] << Command5[1];
-    for (int i = 1; i < orden.size(); ++i)
-        QWidget::setTabOrder(orden.at(i - 1), orden.at(i));
+    Foco::enOrden(orden);
     FAgregar->hide();
 
     connect(Command4, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::elegirDocente));

@@ -100,11 +100,11 @@ bool tomaTecleo(const QWidget* w)
     return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
 }
 
+}
+
 bool alcanzable(const QWidget* w)
 {
     return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-}
-
 }
 
 QObject* instalar(QApplication& app)

@@ -26,6 +26,9 @@ bool esEnter(const QKeyEvent* evento);
 // alone.
 bool esBotonDePulsar(const QWidget* w);
 
+// Shown, enabled and reached by Tab.
+bool alcanzable(const QWidget* w);
+
 // Tab goes through the controls in this order.
 void enOrden(const QList<QWidget*>& controles);
 

@@ -24,7 +24,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -272,17 +271,14 @@ void Pantalla::showEvent(QShowEvent* evento)
 void Pantalla::enfocarAlAbrir()
 {
     // Where the toolkit will put the focus: the first control Tab reaches.
-    const auto alcanzable = [](const QWidget* w) {
-        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-    };
     QWidget* primero = nextInFocusChain();
-    while (primero != this && !alcanzable(primero))
+    while (primero != this && !Foco::alcanzable(primero))
         primero = primero->nextInFocusChain();
     // In a cycle the toolbars' buttons follow the last control, but may still
     // come first after the window itself: it opens on the control after them.
     const QList<QToolButton*> barras = botonesDeBarras();
     QWidget* elegido = primero;
-    while (elegido != this && (!alcanzable(elegido) || barras.contains(elegido)))
+    while (elegido != this && (!Foco::alcanzable(elegido) || barras.contains(elegido)))
         elegido = elegido->nextInFocusChain();
     QAbstractButton* principal = principalVisible();
     if (principal && principal->isEnabled() && elegido != principal && Foco::esBotonDePulsar(elegido))
@@ -324,13 +320,11 @@ void Pantalla::encajarAlEnmarcar()
     // until it has stayed whole a moment. Later the user moves it at will.
     auto* reloj = new QTimer(this);
     reloj->setInterval(50);
-    auto vueltas = std::make_shared<int>(0);
-    auto enteras = std::make_shared<int>(0);
-    connect(reloj, &QTimer::timeout, this, [this, reloj, vueltas, enteras] {
+    connect(reloj, &QTimer::timeout, this, [this, reloj, vueltas = 0, enteras = 0]() mutable {
         if (isVisible() && enmarcada(this))
             caberEnPantalla();
-        *enteras = enteraEnPantalla() ? *enteras + 1 : 0;
-        if (*enteras >= 3 || !isVisible() || ++*vueltas >= 60)
+        enteras = enteraEnPantalla() ? enteras + 1 : 0;
+        if (enteras >= 3 || !isVisible() || ++vueltas >= 60)
             reloj->deleteLater();
     });
     reloj->start();
