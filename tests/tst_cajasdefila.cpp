@@ -440,13 +440,22 @@ private slots:
         QTest::addColumn<QString>("mensaje");  // the last one shown
         QTest::addColumn<bool>("rechazado");
 
+        // One row: the case (screen and action) with what is typed, what ends stored and the last message.
+        const auto fila = [](const char* caso, const char* nombre, const char* tecleado, const QStringList& guardado,
+                             const QString& mensaje, bool rechazado) {
+            QTest::addRow("%s: %s", caso, nombre)
+                << QString::fromUtf8(caso) << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
+        };
+        // The rows of one case.
+        const auto filasDe = [&fila](const char* caso) {
+            return [&fila, caso](const char* nombre, const char* tecleado, const QStringList& guardado,
+                                 const QString& mensaje, bool rechazado) {
+                fila(caso, nombre, tecleado, guardado, mensaje, rechazado);
+            };
+        };
         const QString ruiz2B = QStringLiteral("2B|Segundo B|RUIZ Eva   |   2B");
         const QString gomez1A = QStringLiteral("1A|Primero A|GÓMEZ Juan   |   1A");
-        const auto nuevo = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                               const QString& mensaje, bool rechazado) {
-            QTest::addRow("Alumnos, Nuevo: %s", fila)
-                << "Alumnos, Nuevo" << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
+        const auto nuevo = filasDe("Alumnos, Nuevo");
         nuevo("exact entry", "Primero A", {ruiz2B, gomez1A}, AlumnoAgregado, false);
         nuevo("other case", "PRIMERO a", {ruiz2B, gomez1A}, AlumnoAgregado, false);
         nuevo("other accents", "Prímero Á", {ruiz2B, gomez1A}, AlumnoAgregado, false);
@@ -454,11 +463,7 @@ private slots:
         nuevo("names two courses", "tercero c", {ruiz2B}, varias("tercero c", "Curso"), true);
         nuevo("blank", "", {ruiz2B}, "Debe seleccionar el Curso del Alumno", true);
 
-        const auto modificar = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                                   const QString& mensaje, bool rechazado) {
-            QTest::addRow("Alumnos, Modificar: %s", fila)
-                << "Alumnos, Modificar" << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
+        const auto modificar = filasDe("Alumnos, Modificar");
         const QStringList ruiz1A{QStringLiteral("1A|Primero A|RUIZ Eva   |   1A")};
         modificar("another course", "Primero A", ruiz1A, AlumnoModificado, false);
         modificar("another course, other case", "primero a", ruiz1A, AlumnoModificado, false);
@@ -469,22 +474,14 @@ private slots:
 
         const QString primero = QStringLiteral("1AS|S|Secundaria Superior|16");
         const QString septimo = QStringLiteral("7AB|B|Secundaria Básica|16");
-        const auto cursoNuevo = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                                    const QString& mensaje, bool rechazado) {
-            QTest::addRow("Cursos, Nuevo: %s", fila)
-                << "Cursos, Nuevo" << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
+        const auto cursoNuevo = filasDe("Cursos, Nuevo");
         cursoNuevo("exact entry", "Secundaria Básica", {primero, septimo}, CursoAgregado, false);
         cursoNuevo("other case and accents", "secundaria basica", {primero, septimo}, CursoAgregado, false);
         cursoNuevo("names nothing", "Secundaria Tecnica", {primero}, ninguna("Secundaria Tecnica", "Sección"), true);
         cursoNuevo("names two sections", "Tecnica", {primero}, varias("Tecnica", "Sección"), true);
         cursoNuevo("blank", "", {primero}, "Debe seleccionar una sección de la lista", true);
 
-        const auto cursoModificado = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                                         const QString& mensaje, bool rechazado) {
-            QTest::addRow("Cursos, Modificar: %s", fila)
-                << "Cursos, Modificar" << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
+        const auto cursoModificado = filasDe("Cursos, Modificar");
         cursoModificado("another section, no accent", "Secundaria Basica",
                         {QStringLiteral("1AB|B|Secundaria Básica|16")}, CursoModificado, false);
         cursoModificado("its own section, other case", "secundaria superior", {primero}, CursoModificado, false);
@@ -493,12 +490,7 @@ private slots:
         cursoModificado("blank", "", {primero}, "Debe seleccionar una sección de la lista", true);
 
         const QStringList lineas{QStringLiteral("1|7|PAZ Luis"), QStringLiteral("2|8|SOSA Rita")};
-        const auto buscaDocente = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                                      const QString& mensaje, bool rechazado) {
-            QTest::addRow("Buscar Docente, libro de firmas: %s", fila)
-                << "Buscar Docente, libro de firmas" << QString::fromUtf8(tecleado) << guardado << mensaje
-                << rechazado;
-        };
+        const auto buscaDocente = filasDe("Buscar Docente, libro de firmas");
         const QString conAnalia = QStringLiteral("1|3|GÓMEZ Analía");
         buscaDocente("exact entry", "GÓMEZ Analía | Legajo: 3", lineas + QStringList{conAnalia}, LineaAgregada,
                      false);
@@ -511,77 +503,62 @@ private slots:
                      ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
         buscaDocente("blank", "", lineas, "Debe seleccionar un Docente para continuar", true);
 
-        const auto incentivo = [&](const char* fila, const char* tecleado, const QStringList& guardado,
-                                   const QString& mensaje, bool rechazado) {
-            QTest::addRow("Buscar Docente, incentivo: %s", fila)
-                << "Buscar Docente, incentivo" << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
+        const auto incentivo = filasDe("Buscar Docente, incentivo");
         incentivo("exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
         incentivo("other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
         incentivo("names nothing", "GÓMEZ Analía | Legajo: 9", {},
                   ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
         incentivo("blank", "", {}, "Debe seleccionar un Docente para continuar", true);
 
-        const auto libro = [&](const char* caso, const char* fila, const char* tecleado, const QStringList& guardado,
-                               const QString& mensaje, bool rechazado) {
-            QTest::addRow("%s: %s", caso, fila)
-                << QString::fromUtf8(caso) << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
         const QStringList enLibros{QStringLiteral("1|PAZ Luis"), QStringLiteral("2|SOSA Rita")};
         const char* agregar = "Libro N°, Agregar Legajo";
         const QString enLibro1 = QStringLiteral("1|GÓMEZ Analía");
         const QString enLibro2 = QStringLiteral("2|GÓMEZ Analía");
-        libro(agregar, "the book loaded", "1", enLibros + QStringList{enLibro1, "libro 1: PAZ Luis, GÓMEZ Analía"},
+        fila(agregar, "the book loaded", "1", enLibros + QStringList{enLibro1, "libro 1: PAZ Luis, GÓMEZ Analía"},
               LineaAgregada, false);
-        libro(agregar, "another book", "2", enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"},
+        fila(agregar, "another book", "2", enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"},
               LineaAgregada, false);
-        libro(agregar, "blanks around", " 2 ", enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"},
+        fila(agregar, "blanks around", " 2 ", enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"},
               LineaAgregada, false);
-        libro(agregar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
+        fila(agregar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
               ninguna("7", "Libro de Firmas N°"), true);
-        libro(agregar, "blank", "", enLibros + QStringList{"libro : PAZ Luis"},
+        fila(agregar, "blank", "", enLibros + QStringList{"libro : PAZ Luis"},
               "Debe elegir un libro de la lista de \"Libro de Firmas N°\".", true);
 
-        libro("Libro N°, línea abierta", "another book typed", "2",
+        fila("Libro N°, línea abierta", "another book typed", "2",
               enLibros + QStringList{enLibro1, "libro 1: PAZ Luis, GÓMEZ Analía"}, LineaAgregada, false);
 
         const char* quitar = "Libro N°, Quitar de Libro";
-        libro(quitar, "another book: asked about its line", "2", enLibros + QStringList{"libro 2: SOSA Rita"},
+        fila(quitar, "another book: asked about its line", "2", enLibros + QStringList{"libro 2: SOSA Rita"},
               "¿ESTA SEGURO DE ELIMINAR EL DOCENTE DEL LIBRO?\n\nN° 1 - SOSA Rita", false);
-        libro(quitar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
+        fila(quitar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
               ninguna("7", "Libro de Firmas N°"), true);
 
-        const auto acta = [&](const char* caso, const char* fila, const char* tecleado, const QStringList& guardado,
-                              const QString& mensaje, bool rechazado) {
-            QTest::addRow("%s: %s", caso, fila)
-                << QString::fromUtf8(caso) << QString::fromUtf8(tecleado) << guardado << mensaje << rechazado;
-        };
         const char* alumnoActa = "Selecciona Alumno, acta";
-        acta(alumnoActa, "exact entry", "LOPEZ Ana   |   1A", {"1201|LOPEZ Ana"}, QString(), false);
-        acta(alumnoActa, "other case", "lopez ana   |   1a", {"1201|LOPEZ Ana"}, QString(), false);
-        acta(alumnoActa, "names nothing", "NADIE   |   1A", {}, "Debe seleccionar el nombre de un alumno válido", true);
-        acta(alumnoActa, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
-        acta("Selecciona Alumno, acta, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1A",
+        fila(alumnoActa, "exact entry", "LOPEZ Ana   |   1A", {"1201|LOPEZ Ana"}, QString(), false);
+        fila(alumnoActa, "other case", "lopez ana   |   1a", {"1201|LOPEZ Ana"}, QString(), false);
+        fila(alumnoActa, "names nothing", "NADIE   |   1A", {}, "Debe seleccionar el nombre de un alumno válido", true);
+        fila(alumnoActa, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
+        fila("Selecciona Alumno, acta, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1A",
              {"1601|PAZ Ana"}, QString(), false);
 
         const char* ausente = "Agregar Ausentes";
-        acta(ausente, "exact entry", "LOPEZ Eva   |   1AS", {"203|LOPEZ"}, QString(), false);
-        acta(ausente, "names nothing", "NADIE   |   1AS", {}, "Debe seleccionar el nombre de un alumno válido", true);
-        acta(ausente, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
-        acta("Agregar Ausentes, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1AS", {"202|PAZ"},
+        fila(ausente, "exact entry", "LOPEZ Eva   |   1AS", {"203|LOPEZ"}, QString(), false);
+        fila(ausente, "names nothing", "NADIE   |   1AS", {}, "Debe seleccionar el nombre de un alumno válido", true);
+        fila(ausente, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
+        fila("Agregar Ausentes, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1AS", {"202|PAZ"},
              QString(), false);
 
         const char* docenteAusente = "Inasistencias Docentes";
         const QString creada = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
-        acta(docenteAusente, "exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
-        acta(docenteAusente, "other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
-        acta(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {},
+        fila(docenteAusente, "exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
+        fila(docenteAusente, "other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
+        fila(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {},
              "Debe seleccionar el nombre de un docente válido", true);
-        acta(docenteAusente, "blank", "", {}, "Debe agregar el nombre de un docente", true);
+        fila(docenteAusente, "blank", "", {}, "Debe agregar el nombre de un docente", true);
 
-        const auto hora = [&](const char* fila, const char* tecleado, const QStringList& guardado) {
-            QTest::addRow("Horario: %s", fila)
-                << "Horario" << QString::fromUtf8(tecleado) << guardado << HorarioGuardado << false;
+        const auto hora = [&fila](const char* nombre, const char* tecleado, const QStringList& guardado) {
+            fila("Horario", nombre, tecleado, guardado, HorarioGuardado, false);
         };
         hora("the subject picked", "Matemática", {"Matemática|Pérez Juan", "docente: Pérez Juan"});
         hora("another subject, other case", "lengua", {"Lengua|López Ana", "docente: López Ana"});
