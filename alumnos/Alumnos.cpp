@@ -432,19 +432,15 @@ void Alumnos::llenarCursos()
 // several. Throws DbError.
 Alumnos::CursoNombrado Alumnos::cursoNombrado() const
 {
-    const CajaDeFila::Lectura lectura =
-        CajaDeFila::leer(ComboCurso, QStringLiteral("Curso"), QStringLiteral("Debe seleccionar el Curso del Alumno"));
-    CursoNombrado curso{QString(), QString(), lectura.requisito};
-    if (curso.requisito.falta)
-        return curso;
     Recordset rs(base());
-    AbrirCursoId(rs, lectura.clave);
-    if (rs.eof()) {
-        curso.requisito = CajaDeFila::sinFila(ComboCurso, QStringLiteral("Curso"));
-        return curso;
+    const CajaDeFila::Lectura lectura = CajaDeFila::leerFila(
+        ComboCurso, QStringLiteral("Curso"), QStringLiteral("Debe seleccionar el Curso del Alumno"), rs,
+        QStringLiteral("cursos"));
+    CursoNombrado curso{QString(), QString(), lectura.requisito};
+    if (!curso.requisito.falta) {
+        curso.codigo = rs.field(QStringLiteral("cod")).toText();
+        curso.descripcion = rs.field(QStringLiteral("descrip")).toText();
     }
-    curso.codigo = rs.field(QStringLiteral("cod")).toText();
-    curso.descripcion = rs.field(QStringLiteral("descrip")).toText();
     return curso;
 }
 

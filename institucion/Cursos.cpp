@@ -352,31 +352,25 @@ bool Cursos::validar()
 {
     bool numero = false;
     ComboAnio->currentText().toInt(&numero);
-    const CajaDeFila::Lectura seccion =
-        CajaDeFila::leer(ComboSeccion, LeyendaSeccion, QStringLiteral("Debe seleccionar una sección de la lista"));
-    Controles::Requisito sinSeccion = seccion.requisito;
-    QString codigo;
-    if (!sinSeccion.falta) {
-        try {
-            Recordset rs(Module1::BaseDatos);
-            if (Fila::abrir(rs, QStringLiteral("secciones"), seccion.clave.toLongLong()))
-                codigo = rs.field(QStringLiteral("codseccion")).toText();
-            else
-                sinSeccion = CajaDeFila::sinFila(ComboSeccion, LeyendaSeccion);
-        } catch (const DbError& e) {
-            MostrarErrorBase(e);
-            return false;
-        }
+    Recordset rs(Module1::BaseDatos);
+    CajaDeFila::Lectura seccion;
+    try {
+        seccion = CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion,
+                                       QStringLiteral("Debe seleccionar una sección de la lista"), rs,
+                                       QStringLiteral("secciones"));
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return false;
     }
     if (!Controles::Cumple(
             {{!numero, ComboAnio, QStringLiteral("Debe colocar el año de cursada válido de la lista")},
              {ComboIdent->currentText().isEmpty(), ComboIdent, QStringLiteral("Debe colocar una letra de la lista")},
              {DescripCurso->text().isEmpty(), DescripCurso,
               QStringLiteral("Debe colocar una descripción del nombre de curso.")},
-             sinSeccion},
+             seccion.requisito},
             Atencion))
         return false;
-    Lsecc->setText(codigo);
+    Lsecc->setText(rs.field(QStringLiteral("codseccion")).toText());
     ComboSeccion->setEditText(seccion.texto);
     return true;
 }

@@ -1,11 +1,22 @@
 #include "common/pantallas/CajaDeFila.h"
 
 #include "common/datos/Collation.h"
+#include "common/datos/Fila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 
 #include <QComboBox>
 
 namespace CajaDeFila {
+namespace {
+
+Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
+{
+    return {true, caja,
+            QStringLiteral("No hay ninguna entrada \"%1\" en la lista de \"%2\". Elija una de la lista.")
+                .arg(caja->currentText().trimmed(), leyenda)};
+}
+
+}
 
 bool nombra(const QString& texto, const QString& entrada)
 {
@@ -37,12 +48,6 @@ QList<int> entradasNombradas(const QComboBox* caja)
     return nombradas;
 }
 
-Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
-{
-    return {true, caja,
-            QStringLiteral("No hay ninguna entrada \"%1\" en la lista de \"%2\". Elija una de la lista.")
-                .arg(caja->currentText().trimmed(), leyenda)};
-}
 
 Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
 {
@@ -66,6 +71,15 @@ Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
                                             "la que corresponde.")
                                  .arg(caja->currentText().trimmed(), leyenda)};
     }
+    return lectura;
+}
+
+Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,
+                 const QString& tabla)
+{
+    Lectura lectura = leer(caja, leyenda, siVacia);
+    if (!lectura.requisito.falta && !Fila::abrir(rs, tabla, lectura.clave.toLongLong()))
+        lectura.requisito = sinFila(caja, leyenda);
     return lectura;
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QComboBox;
+class Recordset;
 
 // A combo box that stands for a row of another table: each entry is one
 // row's text with the row's key as item data. What it names is read again
@@ -35,7 +36,9 @@ struct Lectura {
 };
 // siVacia is the message for a blank box.
 Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia);
-// The refusal of a text that names no row, for a key whose row is gone.
-Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda);
+// The same, with the row named opened in rs from the table; a row gone since
+// the list was filled is refused as a text that names none. Throws DbError.
+Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,
+                 const QString& tabla);
 
 }
