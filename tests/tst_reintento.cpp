@@ -8,6 +8,7 @@
 #include "common/datos/Database.h"
 #include "common/pantallas/Pantalla.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTest>
@@ -176,6 +177,42 @@ private slots:
                              {"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
                               "cambios"},
                              {{"Mitre 10", "7777-A"}});
+        if (w)
+            w->close();
+        db().close();
+    }
+
+    // The share holding the data folder is unmounted while the student file
+    // is open: the save says the folder cannot be reached, not that another
+    // PC replaced the file, and goes through once the share is back.
+    void carpetaInalcanzable()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        const QString carpeta = app.ruta(QStringLiteral("compartida"));
+        CarpetaMontada montada(carpeta, 8 << 20);
+        if (!montada.montada())
+            QSKIP("No se puede montar un sistema de archivos en esta máquina");
+        const QString original = db().path();
+        db().close();
+        QVERIFY(QFile::copy(original, carpeta + QStringLiteral("/Db.mdb")));
+        QVERIFY(db().open(carpeta + QStringLiteral("/Db.mdb")));
+        const Edicion e = edicion(QStringLiteral("alumno"));
+        const QPointer<QWidget> w = abrirConCambio(e);
+        QVERIFY(w);
+        const QList<QStringList> almacenado = e.guardado();
+        const int antes = int(app.mensajes.size());
+        montada.ocultar();
+        clic(w, e.guardar);
+        montada.mostrar();
+        const QString texto = app.textosMensajes().mid(antes).join(QLatin1Char('|'));
+        QVERIFY2(!texto.contains(QStringLiteral("reemplazada")), qPrintable(texto));
+        rehusadoYReintentado(
+            app, e, w, antes, almacenado,
+            QStringLiteral("No se puede acceder a la carpeta de datos %1: la base de datos no está disponible")
+                .arg(QDir::toNativeSeparators(carpeta)),
+            {"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"},
+            {{"Mitre 10", "7777-A"}});
         if (w)
             w->close();
         db().close();

@@ -262,9 +262,10 @@ void Database::checkNotReplaced() const
         return;
     // Met inside a transaction it refuses a write; else nothing was changed
     // and only the data could not be read.
-    if (sqlite3_get_autocommit(handle_) == 0)
-        throw replacedError();
-    throw replacedReadError();
+    const bool escribiendo = sqlite3_get_autocommit(handle_) == 0;
+    if (!QFileInfo::exists(path_))
+        throw unreachableError(path_, escribiendo);
+    throw escribiendo ? replacedError() : replacedReadError();
 }
 
 bool Database::changedElsewhere(bool wait)
@@ -330,7 +331,7 @@ DbError Database::errorFrom(const QSqlError& error, const QString& path)
     // Another workstation put a new file in this one's place (a restore):
     // this connection still holds the old one, which takes no more changes.
     if (code == SQLITE_READONLY_DBMOVED)
-        return replacedError();
+        return !path.isEmpty() && !QFileInfo::exists(path) ? unreachableError(path, true) : replacedError();
     const int primary = code & 0xff;
     if (primary == SQLITE_READONLY || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
         return DbError(code, notWritable(primary, path));
@@ -364,6 +365,21 @@ DbError Database::replacedReadError()
                                   "una copia de seguridad) y no se pudieron leer los datos; no se ha modificado nada. "
                                   "Cierre el programa y vuelva a ingresar para trabajar con la base de datos nueva."),
                    DbError::Rechazo::Lectura);
+}
+
+// The file is no longer where it was opened: its folder went away (a share
+// unmounted, a network drive lost), which a restore never does.
+DbError Database::unreachableError(const QString& path, bool writing)
+{
+    return DbError(SQLITE_READONLY_DBMOVED,
+                   QStringLiteral("No se puede acceder a la carpeta de datos %1: la base de datos no está disponible "
+                                  "(puede ocurrir que la carpeta no esté disponible en el servidor o que la unidad "
+                                  "de red se haya desconectado) y %2. Consulte a su administrador de red y vuelva "
+                                  "a intentarlo cuando la carpeta esté disponible.")
+                       .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()),
+                            writing ? QStringLiteral("no se ha guardado nada")
+                                    : QStringLiteral("no se pudieron leer los datos; no se ha modificado nada")),
+                   writing ? DbError::Rechazo::Escritura : DbError::Rechazo::Lectura);
 }
 
 void Database::setBusyTimeout(int ms)

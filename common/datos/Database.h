@@ -57,7 +57,8 @@ public:
     bool fileReplaced() const;
     // Throws on a replaced file, so a read, a backup or a print never shows
     // the replaced school: replacedError() inside a transaction, where a
-    // write is refused, replacedReadError() outside one.
+    // write is refused, replacedReadError() outside one; unreachableError()
+    // when nothing stands at the path any more (its folder went away).
     void checkNotReplaced() const;
     // Whether another connection committed to the file since the last look
     // (the first look is the opening). Throws DbError; without wait, at once
@@ -72,6 +73,7 @@ public:
     static DbError errorFrom(const QSqlError& error, const QString& path = {});
     static DbError replacedError();
     static DbError replacedReadError();
+    static DbError unreachableError(const QString& path, bool writing);
     // How long a statement waits on another workstation's lock, for the
     // connections opened afterwards; ten seconds unless tests shorten it.
     static void setBusyTimeout(int ms);

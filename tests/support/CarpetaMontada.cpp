@@ -28,6 +28,7 @@ CarpetaMontada::CarpetaMontada(const QString& ruta, qint64 bytes, bool soloLectu
 CarpetaMontada::~CarpetaMontada()
 {
 #ifdef Q_OS_LINUX
+    mostrar();
     abrirEscritura();
     if (montada_)
         umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
@@ -54,5 +55,22 @@ void CarpetaMontada::abrirEscritura()
     if (cerrada_)
         umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
     cerrada_ = false;
+#endif
+}
+
+void CarpetaMontada::ocultar()
+{
+#ifdef Q_OS_LINUX
+    if (montada_ && !oculta_)
+        oculta_ = mount("tmpfs", QFile::encodeName(ruta_).constData(), "tmpfs", 0, "size=64k") == 0;
+#endif
+}
+
+void CarpetaMontada::mostrar()
+{
+#ifdef Q_OS_LINUX
+    if (oculta_)
+        umount2(QFile::encodeName(ruta_).constData(), MNT_DETACH);
+    oculta_ = false;
 #endif
 }

@@ -21,10 +21,16 @@ public:
     void cerrarEscritura();
     // Writable again, as when the share comes back.
     void abrirEscritura();
+    // An empty folder stands in its place, as when the share is unmounted
+    // under a program that has its files open; mostrar() brings back the
+    // same files.
+    void ocultar();
+    void mostrar();
 
 private:
     QString ruta_;
     bool montada_ = false;
     bool soloLectura_ = false;
     bool cerrada_ = false;
+    bool oculta_ = false;
 };
