@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
@@ -88,6 +89,9 @@ void SeccionAusencias::construir()
         botones->addWidget(Menucarga[i]);
     }
     botones->addStretch(1);
+    Controles::conTecla(Menucarga[0], Iconos::Nuevo);
+    Controles::conTecla(Menucarga[1], Iconos::Modificar);
+    Controles::conTecla(Menucarga[2], Iconos::Eliminar);
 
     L1 = Controles::caja(this, QStringLiteral("L1"));
     L2 = Controles::caja(this, QStringLiteral("L2"));
@@ -167,6 +171,7 @@ QWidget* SeccionAusencias::construirPanel()
     connect(cancelarBoton, &QPushButton::clicked, this, conAviso([this] {
         CargarInasistencias();
         mostrarLista();
+        Foco::trasCancelar(Menucarga[ModoInasistencia == Modo::Agregando ? 0 : 1], ListView1);
     }));
     // The notes hold at most 150 characters, as the column does.
     connect(Text2, &QPlainTextEdit::textChanged, this, [this] {
@@ -396,6 +401,7 @@ void SeccionAusencias::guardar()
         return;
     CargarInasistencias();
     mostrarLista();
+    Foco::trasGuardar(ListView1, {Ausente});
 }
 
 // The checks in order; the teacher is the one the combo names now, and a

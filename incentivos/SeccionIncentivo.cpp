@@ -9,6 +9,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -128,6 +129,10 @@ QWidget* SeccionIncentivo::construirNomina()
         caja->setFixedWidth(importe);
     }
     Nmont = Controles::boton(panel, QStringLiteral("Nmont"), QStringLiteral("Actualizar"));
+    Controles::conTecla(ABMInc[0], Iconos::Nuevo);
+    Controles::conTecla(ABMInc[1], Iconos::Modificar);
+    Controles::conTecla(ABMInc[2], Iconos::Eliminar);
+    Controles::conTecla(Nmont, Iconos::Guardar);
 
     auto* referencias = new QGridLayout;
     referencias->addWidget(Controles::etiqueta(panel, QStringLiteral("Label3(0)"), Referencia1), 0, 0);
@@ -313,6 +318,7 @@ void SeccionIncentivo::modificar()
                          {{QStringLiteral("monto"), mostrado ? Moneda::valorGuardado(*mostrado) : QVariant()}});
     MsgBox(QStringLiteral("Debe modificar el/los monto/s en el cuadro rojo de la derecha y presionar actualizar"),
            QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Mensaje"));
+    Foco::enElFormulario({Text5, Text7});
 }
 
 void SeccionIncentivo::actualizar()
@@ -345,6 +351,7 @@ void SeccionIncentivo::actualizar()
     CargarDocentesALiquidar();
     LimpiarIncentivo();
     panelNomina_->show();
+    Foco::trasGuardar(ListIncent[0], {Text5});
 }
 
 // What to tell, or empty when the amount was written or left as loaded.

@@ -6,6 +6,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -76,6 +77,9 @@ void SeccionTipos::construir()
         botones->addWidget(MenuTiposInas[i]);
     }
     botones->addStretch(1);
+    Controles::conTecla(MenuTiposInas[0], Iconos::Nuevo);
+    Controles::conTecla(MenuTiposInas[1], Iconos::Modificar);
+    Controles::conTecla(MenuTiposInas[2], Iconos::Eliminar);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(vista_, 1);
@@ -85,7 +89,10 @@ void SeccionTipos::construir()
     connect(MenuTiposInas[1], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::modificar));
     connect(MenuTiposInas[2], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::eliminar));
     connect(guardarTipo, &QPushButton::clicked, this, conAviso(this, &SeccionTipos::guardar));
-    connect(cancelarBoton, &QPushButton::clicked, this, &SeccionTipos::mostrarLista);
+    connect(cancelarBoton, &QPushButton::clicked, this, [this] {
+        mostrarLista();
+        Foco::trasCancelar(MenuTiposInas[ModoTipo == Modo::Agregando ? 0 : 1], ListaInasDoc);
+    });
 }
 
 void SeccionTipos::CargarTiposInasistencia()
@@ -198,6 +205,7 @@ void SeccionTipos::guardar()
         return;
     CargarTiposInasistencia();
     mostrarLista();
+    Foco::trasGuardar(ListaInasDoc, {TextoNuevoTipo});
 }
 
 QList<Enlace> SeccionTipos::enlaces() const

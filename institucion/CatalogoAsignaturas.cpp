@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -193,6 +194,7 @@ void CatalogoAsignaturas::cancelar()
 {
     Frame4->hide();
     Toolbar1->habilitar({1, 2, 3}, true);
+    Foco::trasCancelar(Toolbar1->boton(ModoAsignatura == Modo::Agregando ? 1 : 2), ListAsignat);
 }
 
 bool CatalogoAsignaturas::conCambios() const
@@ -263,6 +265,7 @@ void CatalogoAsignaturas::guardar()
     Frame4->hide();
     Toolbar1->habilitar({1, 2, 3}, true);
     CargarListaAsignaturas();
+    Foco::trasGuardar(ListAsignat, Enlace::controles(enlaces()));
 }
 
 // The copies of the subject follow the catalogue row as the save left it,

@@ -344,6 +344,7 @@ void Cursos::cancelar()
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar, AsignarMaterias}, true);
     mostrarEditor(false);
     ListCursos->show();
+    Foco::trasCancelar(Toolbar2->boton(ModoCurso == Modo::Agregando ? Nuevo : Modificar), ListCursos);
 }
 
 // The course names the section "Sección" names now: its code, which the
@@ -453,6 +454,7 @@ void Cursos::guardar()
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar, AsignarMaterias}, true);
     CargarListaCursos();
     ListCursos->show();
+    Foco::trasGuardar(ListCursos, Enlace::controles(enlaces()));
 }
 
 // The notice is shown every time and checks nothing; the course's students,

@@ -442,6 +442,119 @@ QString textoDe(QWidget* w)
     return QString();
 }
 
+
+// How an edit ends: its save key, its cancel button clicked, or the cancel key.
+namespace Fin {
+const QString Guardar = QStringLiteral("Guardar");
+const QString Boton = QStringLiteral("Cancelar con el botón");
+const QString Tecla = QStringLiteral("Cancelar con Mayús+Esc");
+}
+
+// One edit of one screen ended one way: the screen with the edit open and
+// ready to save (a save) or typed into (a cancel), the button that cancels
+// it, and the control that should then have the focus.
+struct FinDeEdicion {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    QString fin;
+    QString cancelar;
+    QString foco;
+};
+
+// The incentive roster's first teacher, his amount being changed.
+QWidget* montoEnCambio()
+{
+    QWidget* w = documentacionDocente("ActDocente(2)");
+    clic(w, QStringLiteral("OpcionIncentivo(0)"));
+    auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListIncent(0)"));
+    nomina->setCurrentItem(nomina->topLevelItem(0));
+    clic(w, QStringLiteral("ABMInc(1)"));
+    escribir(w, QStringLiteral("Text5"), QStringLiteral("1500"));
+    return w;
+}
+
+// A new authority typed in whole.
+QWidget* autoridadNueva()
+{
+    QWidget* w = abrir(QStringLiteral("Autoridades"));
+    clic(w, QStringLiteral("BtonNuevaSecc"));
+    escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Ana Paz"));
+    escribir(w, QStringLiteral("Combo1"), QStringLiteral("Femenino"));
+    escribir(w, QStringLiteral("Combo2"), QStringLiteral("Secretaria"));
+    return w;
+}
+
+QList<FinDeEdicion> finesDeEdicion()
+{
+    // The screen after a click on its button, then a letter typed into its first box.
+    const auto trasClic = [](const char* nombre, const char* boton) {
+        return [nombre, boton] {
+            QWidget* w = asentado(conClic(abrir(QString::fromLatin1(nombre)), QString::fromLatin1(boton)));
+            teclear(QStringLiteral("Z"));
+            return w;
+        };
+    };
+    const auto trasTecla = [](std::function<QWidget*()> abrirla, QKeySequence tecla) {
+        return [abrirla, tecla] { return conTecla(abrirla(), tecla); };
+    };
+    const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
+    const auto asignaturaNueva = [] {
+        QWidget* w = conTecla(asentado(asignaturas()), Nuevo());
+        teclear(QStringLiteral("Geografía"));
+        escribir(w, QStringLiteral("AbrevAsignat"), QStringLiteral("GEO"));
+        escribir(w, QStringLiteral("Abrev2Asig"), QStringLiteral("GEO"));
+        return w;
+    };
+    const auto ausencia = [](const char* boton) {
+        return [boton] {
+            return asentado(conClic(documentacionDocente("ActDocente(1)"), QString::fromLatin1(boton)));
+        };
+    };
+    const auto tipo = [](const char* boton) {
+        return [boton] {
+            return asentado(conClic(documentacionDocente("ActDocente(0)"), QString::fromLatin1(boton)));
+        };
+    };
+    return {
+        // The list-and-panel screens.
+        {"Autoridades, Nueva, guardada", autoridadNueva, Fin::Guardar, "", "ListAutorid"},
+        {"Autoridades, Nueva, cancelada", trasClic("Autoridades", "BtonNuevaSecc"), Fin::Tecla, "", "BtonNuevaSecc"},
+        {"Autoridades, Modificar, guardada", trasClic("Autoridades", "BtonModifSecc"), Fin::Guardar, "", "ListAutorid"},
+        {"Autoridades, Modificar, cancelada con el botón", trasClic("Autoridades", "BtonModifSecc"), Fin::Boton,
+         "btonCancela", "BtonModifSecc"},
+        {"Autoridades, Modificar, cancelada", trasClic("Autoridades", "BtonModifSecc"), Fin::Tecla, "",
+         "BtonModifSecc"},
+        {"Institucion, Modificar, guardada", trasClic("Institucion", "BtonModifSecc"), Fin::Guardar, "",
+         "ListSecciones"},
+        {"Institucion, Nueva, cancelada con el botón", trasClic("Institucion", "BtonNuevaSecc"), Fin::Boton,
+         "btonCancela", "BtonNuevaSecc"},
+        // The courses and the subjects.
+        {"Cursos, Modificar, guardado", trasTecla(pantalla("Cursos"), Modificar), Fin::Guardar, "", "ListCursos"},
+        {"Cursos, Modificar, cancelado con el botón", trasTecla(pantalla("Cursos"), Modificar), Fin::Boton,
+         "BtonCancela", "Toolbar2(2)"},
+        {"Cursos, Nuevo, cancelado", trasTecla(pantalla("Cursos"), Nuevo()), Fin::Tecla, "", "Toolbar2(1)"},
+        {"Cursos, Asignaturas, Nuevo, guardada", asignaturaNueva, Fin::Guardar, "", "ListAsignat"},
+        {"Cursos, Asignaturas, Nuevo, cancelada", trasTecla(asignaturas, Nuevo()), Fin::Tecla, "", "Toolbar1(1)"},
+        // The files: the chooser holds the record.
+        {"Alumnos, Modificar, guardado", trasTecla(alumnoCargado, Modificar), Fin::Guardar, "", "ComboAlumnos"},
+        {"Alumnos, Nuevo, cancelado", trasTecla(pantalla("Alumnos"), Nuevo()), Fin::Tecla, "", "Nuevo"},
+        {"FrmDocentes, Modificar, guardado", trasTecla(docenteCargado, Modificar), Fin::Guardar, "",
+         "ComboDocentes"},
+        {"FrmDocentes, Nuevo, cancelado con el botón", trasTecla(pantalla("FrmDocentes"), Nuevo()), Fin::Boton,
+         "Toolbar1(2)", "Toolbar2(1)"},
+        // The teacher documentation's sections.
+        {"Docentes, Carga de Ausencias, MODIFICAR, guardada", ausencia("Menucarga(1)"), Fin::Guardar, "",
+         "ListView1"},
+        {"Docentes, Carga de Ausencias, AGREGAR, cancelada", ausencia("Menucarga(0)"), Fin::Tecla, "",
+         "Menucarga(0)"},
+        {"Docentes, Carga de Ausencias, MODIFICAR, cancelada con el botón", ausencia("Menucarga(1)"), Fin::Boton,
+         "GuardaInasist(1)", "Menucarga(1)"},
+        {"Docentes, Tipos, Modificar, guardado", tipo("MenuTiposInas(1)"), Fin::Guardar, "", "ListaInasDoc"},
+        {"Docentes, Tipos, Agregar Tipo, cancelado", tipo("MenuTiposInas(0)"), Fin::Tecla, "", "MenuTiposInas(0)"},
+        {"Docentes, Incentivo, monto actualizado", montoEnCambio, Fin::Guardar, "", "ListIncent(0)"},
+    };
+}
+
 }
 
 class PruebasFoco : public QObject {
@@ -633,6 +746,50 @@ private slots:
                 cortados << nombreDe(c);
         }
         QVERIFY2(cortados.isEmpty(), qPrintable(cortados.join(QStringLiteral(", "))));
+    }
+
+    // Once an edit is saved the focus is on the list that holds the row (the
+    // file's chooser), once it is cancelled on the button that opened it,
+    // drawn either way; what is typed next goes there and Enter there leaves
+    // the window open.
+    void focoTrasGuardarOCancelar_data() { filasPorCaso(finesDeEdicion()); }
+
+    void focoTrasGuardarOCancelar()
+    {
+        QFETCH(int, caso);
+        const FinDeEdicion f = finesDeEdicion().at(caso);
+        AppTemporal app;
+        escuelaChica();
+        QPointer<QWidget> w = f.abrir();
+        QVERIFY(w);
+        app.mensajes.clear();
+        if (f.fin == Fin::Guardar)
+            pulsar(Guardar());
+        else if (f.fin == Fin::Tecla)
+            pulsar(Cancelar);
+        else
+            clicConMouse(w, f.cancelar);
+        asentar();
+        QVERIFY(w && w->isVisible());
+        QWidget* esperado = control(w, f.foco);
+        const auto enEsperado = [esperado] {
+            QWidget* foco = QApplication::focusWidget();
+            return foco && (foco == esperado || esperado->isAncestorOf(foco));
+        };
+        QVERIFY2(enEsperado(), qPrintable(QStringLiteral("el foco está en %1; mensajes: %2")
+                                              .arg(nombreDe(QApplication::focusWidget()),
+                                                   app.textosMensajes().join(QStringLiteral(" | ")))));
+        QStyleOption estado;
+        estado.initFrom(QApplication::focusWidget());
+        QVERIFY2(estado.state.testFlag(QStyle::State_HasFocus)
+                     && estado.state.testFlag(QStyle::State_KeyboardFocusChange),
+                 "el foco no se dibuja");
+        teclear(QStringLiteral("z"));
+        QVERIFY2(enEsperado(), qPrintable(nombreDe(QApplication::focusWidget())));
+        pulsar(Qt::Key_Return);
+        asentar();
+        QVERIFY2(w && w->isVisible(), "Enter cerró la ventana");
+        w->close();
     }
 
     // Every screen the menus open by name has its row.

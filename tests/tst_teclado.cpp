@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -165,6 +166,51 @@ QList<BotonDeBarra> botonesDeBarras()
     return lista;
 }
 
+// One plain button that does an action the toolbars offer: the screen where
+// it can be pressed, the control the user is in, the key.
+struct BotonDeAccion {
+    QString nombre;
+    std::function<QWidget*()> abrir;
+    QString boton;
+    QString foco;
+    QKeySequence tecla;
+};
+
+QList<BotonDeAccion> botonesConAccion()
+{
+    const auto pantalla = [](const char* nombre) { return [nombre] { return abrir(QString::fromLatin1(nombre)); }; };
+    const auto seccion = [](const char* boton) { return [boton] { return documentacionDocente(boton); }; };
+    const auto nomina = [] {
+        return conClic(documentacionDocente("ActDocente(2)"), QStringLiteral("OpcionIncentivo(0)"));
+    };
+    // The roster's teacher with his amount being changed.
+    const auto montoEnCambio = [nomina] {
+        QWidget* w = nomina();
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListIncent(0)"));
+        lista->setCurrentItem(lista->topLevelItem(0));
+        return conClic(w, QStringLiteral("ABMInc(1)"));
+    };
+    QList<BotonDeAccion> lista;
+    const QList<QKeySequence> teclas{Nuevo(), Modificar, Eliminar};
+    const auto tres = [&](const QString& pantallaNombre, const std::function<QWidget*()>& abrirla,
+                          const QStringList& botones, const QString& foco) {
+        for (int i = 0; i < 3; ++i)
+            lista << BotonDeAccion{pantallaNombre + QStringLiteral(", ") + botones[i], abrirla, botones[i], foco,
+                                   teclas[i]};
+    };
+    const QStringList columna{"BtonNuevaSecc", "BtonModifSecc", "BtonElimSecc"};
+    tres(QStringLiteral("Autoridades"), pantalla("Autoridades"), columna, QStringLiteral("ListAutorid"));
+    tres(QStringLiteral("Institucion"), pantalla("Institucion"), columna, QStringLiteral("ListSecciones"));
+    tres(QStringLiteral("Docentes, Carga de Ausencias"), seccion("ActDocente(1)"),
+         {"Menucarga(0)", "Menucarga(1)", "Menucarga(2)"}, QStringLiteral("ListView1"));
+    tres(QStringLiteral("Docentes, Tipos"), seccion("ActDocente(0)"),
+         {"MenuTiposInas(0)", "MenuTiposInas(1)", "MenuTiposInas(2)"}, QStringLiteral("ListaInasDoc"));
+    tres(QStringLiteral("Docentes, Incentivo"), nomina, {"ABMInc(0)", "ABMInc(1)", "ABMInc(2)"},
+         QStringLiteral("ListIncent(0)"));
+    lista << BotonDeAccion{"Docentes, Incentivo, Actualizar", montoEnCambio, "Nmont", "Text5", Guardar()};
+    return lista;
+}
+
 // One dialog: how its opener shows it, the control the user is in when he
 // presses Enter (none: where the dialog put the focus) and the button Enter
 // presses there (none: no button).
@@ -279,6 +325,60 @@ private slots:
         QCOMPARE(boton->text().trimmed(), leyenda);
         if (w)
             w->close();
+    }
+
+    // Every plain button that does a toolbar's action takes that action's
+    // key, pressed from a control of its screen, and names it in its tool tip.
+    void botonesDeAccion_data() { filasPorCaso(botonesConAccion()); }
+
+    void botonesDeAccion()
+    {
+        QFETCH(int, caso);
+        const BotonDeAccion b = botonesConAccion().at(caso);
+        AppTemporal app;
+        escuelaChica();
+        QPointer<QWidget> w = b.abrir();
+        QVERIFY(w);
+        auto* boton = control<QAbstractButton>(w, b.boton);
+        QVERIFY2(boton->isVisible() && boton->isEnabled(), "el botón no se puede pulsar en ese estado");
+        QVERIFY2(boton->toolTip().endsWith(QStringLiteral(" (%1)").arg(b.tecla.toString(QKeySequence::NativeText))),
+                 qPrintable(boton->toolTip()));
+        llegarA(control(w, b.foco));
+        QSignalSpy pulsado(boton, &QAbstractButton::clicked);
+        pulsar(b.tecla);
+        QCOMPARE(pulsado.count(), 1);
+        if (w)
+            w->close();
+    }
+
+    // With the panel open, the side buttons' keys wait: what is being typed
+    // is neither emptied, nor reloaded, nor deleted, and no question comes.
+    void teclasDeLaColumnaConElPanelAbierto_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QKeySequence>("tecla");
+        for (const char* pantalla : {"Autoridades", "Institucion"}) {
+            for (const QKeySequence& tecla : {Nuevo(), Modificar, Eliminar})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(pantalla), tecla.toString())))
+                    << QString::fromLatin1(pantalla) << tecla;
+        }
+    }
+
+    void teclasDeLaColumnaConElPanelAbierto()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QKeySequence, tecla);
+        AppTemporal app;
+        escuelaChica();
+        QPointer<QWidget> w = conClic(abrir(pantalla), QStringLiteral("BtonModifSecc"));
+        escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Zeta"));
+        app.mensajes.clear();
+        pulsar(tecla);
+        QVERIFY(w && control(w, QStringLiteral("TextNomSecc"))->isVisible());
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("TextNomSecc"))->text(), QStringLiteral("Zeta"));
+        QCOMPARE(app.textosMensajes(), QStringList());
+        app.respuestas << QMessageBox::No;
+        w->close();
     }
 
     // On every screen with toolbars, in each of its states, every button

@@ -20,6 +20,8 @@ namespace {
 const QString Atencion = QStringLiteral("Atención");
 const QString Clave = QStringLiteral("legajo");
 
+// The buttons of the two toolbars by their place.
+enum { Nuevo = 1, Modificar };
 enum { Guardar = 1, Cancelar };
 
 }
@@ -38,6 +40,7 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramienta
                                   BarraHerramientas* edicion)
 {
     selector_ = selector;
+    registro_ = registro;
     edicion_ = edicion;
     connect(selector_, &ComboAutocompletar::buscar, this, conAviso(this, &FichaRegistro::buscar));
     connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int i) {
@@ -46,7 +49,7 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramienta
                       [this] { MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion); });
     }));
     registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
-    edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelar(); }});
+    edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelarEdicion(); }});
 }
 
 void FichaRegistro::buscar()
@@ -189,6 +192,16 @@ void FichaRegistro::guardar()
         return;
     }
     guardado(ModoAlta);
+    if (!editando())
+        Foco::trasGuardar(selector_, Enlace::controles(enlaces()));
+}
+
+void FichaRegistro::cancelarEdicion()
+{
+    const int abridor = ModoAlta ? Nuevo : Modificar;
+    cancelar();
+    if (!editando())
+        Foco::trasCancelar(registro_->boton(abridor), selector_);
 }
 
 QString FichaRegistro::cambiosPendientes()

@@ -144,6 +144,8 @@ private:
     void editar();
     void eliminar();
     void guardar();
+    // "Cancelar": the screen drops the edit, the focus back on the button that began it.
+    void cancelarEdicion();
     // Writes the record; the refusal to tell afterwards, empty when written.
     QString escribir(const Valores& v);
     // The refusal of a save whose record another PC deleted since the load.
@@ -151,6 +153,7 @@ private:
 
     QString tabla_;
     ComboAutocompletar* selector_ = nullptr;
+    BarraHerramientas* registro_ = nullptr;
     BarraHerramientas* edicion_ = nullptr;
     RegistroCargado cargado_;
     // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.

@@ -89,6 +89,37 @@ private:
     }
 };
 
+// The focus on the control as a Tab puts it there: the style draws it.
+void llevarDibujado(QWidget* w)
+{
+    w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    w->setFocus(Qt::TabFocusReason);
+}
+
+// The first of the candidates that Tab reaches; else the next control after
+// the last candidate that it reaches.
+void enElPrimero(const QList<QWidget*>& candidatos)
+{
+    QWidget* ultimo = nullptr;
+    for (QWidget* w : candidatos) {
+        if (!w)
+            continue;
+        if (alcanzable(w)) {
+            llevarDibujado(w);
+            return;
+        }
+        ultimo = w;
+    }
+    if (!ultimo)
+        return;
+    for (QWidget* w = ultimo->nextInFocusChain(); w != ultimo; w = w->nextInFocusChain()) {
+        if (w->window() == ultimo->window() && alcanzable(w) && !w->focusProxy()) {
+            llevarDibujado(w);
+            return;
+        }
+    }
+}
+
 bool tomaTecleo(const QWidget* w)
 {
     if (const auto* linea = qobject_cast<const QLineEdit*>(w))
@@ -150,6 +181,21 @@ bool enElFormulario(const QList<QWidget*>& controles)
         }
     }
     return false;
+}
+
+void trasGuardar(QWidget* lista, const QList<QWidget*>& formulario)
+{
+    if (lista && alcanzable(lista))
+        llevarDibujado(lista);
+    else if (enElFormulario(formulario))
+        llevarDibujado(formulario.first()->window()->focusWidget());
+    else
+        enElPrimero({lista});
+}
+
+void trasCancelar(QWidget* abridor, QWidget* lista)
+{
+    enElPrimero({abridor, lista});
 }
 
 }

@@ -39,4 +39,13 @@ void enOrden(const QList<QWidget*>& controles);
 // where it was, when none does.
 bool enElFormulario(const QList<QWidget*>& controles);
 
+// Where the focus goes once an edit ends, drawn as after a Tab, so the next
+// keys are seen to land where they make sense, never on a closing button:
+// after a save, on the list that holds the row (one with rows), else on the
+// form's first box; after a cancel, on the button that opened the edit,
+// else on that list. When none of them can take it, on the next control Tab
+// reaches from the last of them.
+void trasGuardar(QWidget* lista, const QList<QWidget*>& formulario);
+void trasCancelar(QWidget* abridor, QWidget* lista);
+
 }

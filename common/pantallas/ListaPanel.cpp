@@ -9,6 +9,7 @@
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,9 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     connect(nueva_, &QPushButton::clicked, this, conAviso([this] { nueva(); }));
     connect(modificar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::modificar));
     connect(eliminar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::eliminar));
+    Controles::conTecla(nueva_, Iconos::Nuevo);
+    Controles::conTecla(modificar_, Iconos::Modificar);
+    Controles::conTecla(eliminar_, Iconos::Eliminar);
     QWidget* cierre = Controles::botonCerrar(columna_, nombres.cerrar, &cerrar_);
     connect(cerrar_, &QToolButton::clicked, this, conAviso([this] { cerrar(); }));
 
@@ -125,11 +129,21 @@ void ListaPanel::mostrarLista()
     vista_->setCurrentWidget(lista_);
     for (QPushButton* b : {modificar_, eliminar_, nueva_})
         b->setEnabled(true);
+    teclasDeColumna(true);
+}
+
+void ListaPanel::teclasDeColumna(bool activas)
+{
+    for (QPushButton* b : {nueva_, modificar_, eliminar_}) {
+        for (QAction* tecla : b->actions())
+            tecla->setEnabled(activas);
+    }
 }
 
 void ListaPanel::mostrarPanel()
 {
     vista_->setCurrentWidget(panel_);
+    teclasDeColumna(false);
     Foco::enElFormulario(Enlace::controles(enlaces_));
 }
 
@@ -182,6 +196,7 @@ void ListaPanel::modificar()
 void ListaPanel::cancelar()
 {
     mostrarLista();
+    Foco::trasCancelar(modo_ == Modo::Agregando ? nueva_ : modificar_, lista_);
 }
 
 bool ListaPanel::rechazado(const DbError&)
@@ -242,6 +257,7 @@ bool ListaPanel::guardar()
     trasGuardar();
     llenarLista();
     mostrarLista();
+    Foco::trasGuardar(lista_, Enlace::controles(enlaces_));
     return true;
 }
 

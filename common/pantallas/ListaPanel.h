@@ -134,6 +134,10 @@ protected:
     bool guardarPendientes() override { return guardar(); }
 
 private:
+    // The side buttons stay at hand while the panel is open, but their keys
+    // wait until it closes: a key pressed in a box never empties, reloads or
+    // deletes the row being typed.
+    void teclasDeColumna(bool activas);
     void avisar(const QString& texto);
     QString escribir();
     bool validar();

@@ -118,6 +118,16 @@ QWidget* periodos()
     return mostrar(new ConfigFechas(seccion.toLongLong()));
 }
 
+QWidget* documentacionDocente(const char* seccion)
+{
+    agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
+    agregarFila(QStringLiteral("InasistDocente"), {"leg", "ApellidoyN", "Tipo", "desde", "hasta"},
+                {5, "LÓPEZ Juan", "Enfermedad", QDate(2024, 3, 4), QDate(2024, 3, 5)});
+    agregarFila(QStringLiteral("docentealiq"), {"legajo", "apellido", "nombres", "nombrescompletos", "monto"},
+                {5, "LÓPEZ", "Juan", LopezJuan, 1000});
+    return conClic(abrir(QStringLiteral("Docentes")), QString::fromLatin1(seccion));
+}
+
 QWidget* verificada()
 {
     auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));

@@ -43,6 +43,11 @@ QWidget* alumnoCargado();
 QWidget* docenteCargado();
 // The periods of the school's one section, as the institution's screen opens them.
 QWidget* periodos();
+// The teacher documentation screen after a click on a section's button
+// (ActDocente(n)), with a row in each section's list: the absence type
+// "Enfermedad", an absence of LÓPEZ Juan of that type, him on the incentive
+// roster.
+QWidget* documentacionDocente(const char* seccion);
 // The tables' check once its run is over and told; null when it never ends.
 QWidget* verificada();
 // The absence dialog of 1AS's class on Monday 4 March 2024, in the mode given.
