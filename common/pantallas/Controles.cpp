@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QShortcutEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
