@@ -425,6 +425,7 @@ void Asistencia::modo(int boton)
         ActualizarFechaParte();
         ModoAsistencia = PartesDiarios;
         CargarTiposAsistencia();
+        volverAlCursoMostrado();
         break;
     case ParteGeneral:
         VistaParteGeneral();
@@ -511,9 +512,14 @@ void Asistencia::retomar(const QVariant& curso, const QString& parte)
         Combo2->setCurrentIndex(entrada);
         return CargarCursosParte();
     }
+    mostrarCurso(curso);
+}
+
+bool Asistencia::mostrarCurso(const QVariant& curso)
+{
     const int entrada = curso.isValid() ? Combo1->findData(curso) : -1;
     if (entrada < 0)
-        return;
+        return false;
     Combo1->setCurrentIndex(entrada);
     try {
         leerCurso();
@@ -521,6 +527,29 @@ void Asistencia::retomar(const QVariant& curso, const QString& parte)
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+    return true;
+}
+
+// Back from another page the course box, filled again, names the course
+// whose day the sheet shows, and that day is read again; with none, or one
+// gone since, the sheet is emptied.
+void Asistencia::volverAlCursoMostrado()
+{
+    if (mostrarCurso(cursoMostrado_))
+        horarioOListado_->setCurrentWidget(Frame3);
+    else
+        vaciarDia();
+}
+
+void Asistencia::vaciarDia()
+{
+    cursoMostrado_.clear();
+    CodCurso.clear();
+    Text2->clear();
+    for (ListaReporte* lista : {Ausent, Tardes})
+        lista->clear();
+    for (QLineEdit* cuenta : {Presentes, EstadAus, TOTAL})
+        cuenta->clear();
 }
 
 void Asistencia::CargarCursosAsistencia()
@@ -540,6 +569,7 @@ void Asistencia::CargarCursoPorId()
         throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
     CodCurso = rs.field(QStringLiteral("cod")).toText();
     Text2->setText(CodCurso);
+    cursoMostrado_ = Combo1->currentData();
 }
 
 int Asistencia::contarAlumnos() const

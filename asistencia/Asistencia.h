@@ -57,7 +57,12 @@ private:
     // After a refused date was corrected: the course (or, in the general
     // mode, the sheet) that was chosen, chosen again and loaded.
     void retomar(const QVariant& curso, const QString& parte);
+    // The course of that id chosen in the box and its day read; false when
+    // the box no longer has it.
+    bool mostrarCurso(const QVariant& curso);
     void CargarCursosAsistencia();
+    void volverAlCursoMostrado();
+    void vaciarDia();
     void CargarCursoPorId();
     void CargarTiposAsistencia();
     void VistaPartesDiarios();
@@ -111,6 +116,8 @@ private:
     // The day the lists and choices on screen were read for.
     QDate diaMostrado_;
     QString CodCurso;
+    // The course whose day the sheet shows, by its id in the course box.
+    QVariant cursoMostrado_;
     int TotalAlumnos = 0;
     int CantAusentes = 0;
     int CantTardes = 0;

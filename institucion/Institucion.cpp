@@ -51,6 +51,9 @@ Institucion::Institucion(QWidget* parent)
     : ListaPanel(QStringLiteral("Institucion"), QStringLiteral("secciones"), NombresSeccion, TextosSeccion, parent)
 {
     setWindowTitle(QStringLiteral("Datos de la Institución"));
+    // Opened from the configuration menu, which closed first: every way out
+    // leads back to it.
+    Navegacion::alSalir(this, Navegacion::abrirConfiguracion);
     construir();
     cargarFicha();
     CargarSecciones();
@@ -221,11 +224,4 @@ void Institucion::resolucion()
         Pantallas::mostrarModal(new Resol(lista()->valor(fila, QStringLiteral("nombreseccion")).toString()));
     else
         MsgBox(QStringLiteral("No es una Seccion de Superior, Modifique la opcion Nivel Terciario o Superior"));
-}
-
-// Only the close button leads back to the configuration menu; the title bar
-// leaves the user at the main menu.
-void Institucion::cerrar()
-{
-    Navegacion::cerrarYDespues(this, Navegacion::abrirConfiguracion);
 }

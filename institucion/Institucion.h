@@ -30,7 +30,6 @@ private:
     bool rechazado(const DbError& error) override;
     void trasGuardar() override;
     void nueva() override;
-    void cerrar() override;
 
     void periodos();
     void resolucion();

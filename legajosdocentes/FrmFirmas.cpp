@@ -36,6 +36,7 @@ FrmFirmas::FrmFirmas(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Libro de Firmas"));
     construir();
+    conectarLibros();
     RegistrarBotonesDeImpresion(this, {VistaDe, VistaIz});
     ReiniciarPlanilla();
     CalcularSemana();
@@ -91,12 +92,22 @@ QWidget* FrmFirmas::construirLibros()
     rejilla->setColumnStretch(1, 1);
 
     connect(Combo1, &QComboBox::activated, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
-    connect(CmdNuevoL, &QPushButton::clicked, this, &FrmFirmas::nuevoLibro);
-    connect(CmdModifL, &QPushButton::clicked, this, &FrmFirmas::modificarNombre);
-    connect(CmdGuardarL, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::guardarLibro));
-    connect(CmdCancelarL, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::cancelarLibro));
-    connect(ElimLibro, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::eliminarLibro));
     return libros;
+}
+
+// Every book-bar action closes the line editor and the leave panel
+// (cerrarEditores), and "Nuevo Libro" replaces the book's own edit too: what
+// was typed there is asked about first.
+void FrmFirmas::conectarLibros()
+{
+    const QList<EdicionEnPanel*> editores{edicionLinea_, edicionLicencia_};
+    alPulsarCerrando(CmdNuevoL, editores + QList<EdicionEnPanel*>{edicionLibro_},
+                     QStringLiteral("CREAR UN NUEVO LIBRO"), [this] { nuevoLibro(); });
+    alPulsarCerrando(CmdModifL, editores, QStringLiteral("MODIFICAR EL NOMBRE DEL LIBRO"),
+                     [this] { modificarNombre(); });
+    alPulsarCerrando(CmdGuardarL, editores, QStringLiteral("GUARDAR EL LIBRO"), [this] { guardarLibro(); });
+    alPulsarCerrando(CmdCancelarL, editores, QStringLiteral("CANCELAR EL LIBRO"), [this] { cancelarLibro(); });
+    alPulsarCerrando(ElimLibro, editores, QStringLiteral("ELIMINAR EL LIBRO"), [this] { eliminarLibro(); });
 }
 
 void FrmFirmas::CargarLibros()

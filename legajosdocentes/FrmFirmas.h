@@ -61,6 +61,7 @@ private:
     QWidget* construirPlanilla();
 
     // Book bar actions.
+    void conectarLibros();
     void elegirLibro(const QString& texto);
     void nuevoLibro();
     void modificarNombre();

@@ -168,6 +168,8 @@ QFrame* NuevoCiclo::construirPanel()
     }
     auto* Command3 = Controles::boton(Frame1, QStringLiteral("Command3"), QStringLiteral("Agregar"));
     connect(Command3, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::agregar));
+    // Enter in the course codes adds the pair typed.
+    fijarPrincipal(Command3);
 
     ListPasaje = new ListaReporte(QStringLiteral("ListPasaje"),
                                   {{QStringLiteral("Id"), 0, Qt::AlignLeft, QStringLiteral("id")},
@@ -192,7 +194,10 @@ QFrame* NuevoCiclo::construirPanel()
     auto* Command4 = Controles::boton(Frame1, QStringLiteral("Command4"), QStringLiteral("Cancelar/Cerrar"));
     connect(Command5, &QPushButton::clicked, this, &NuevoCiclo::quitar);
     connect(GeneraPasaje, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::generarPasaje));
-    connect(Command4, &QPushButton::clicked, Frame1, &QWidget::hide);
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        if (puedeSeguir(QStringLiteral("CERRAR")))
+            Frame1->hide();
+    });
 
     auto* codigos = new QHBoxLayout;
     codigos->addWidget(Label5);
@@ -221,6 +226,19 @@ QFrame* NuevoCiclo::construirPanel()
     Frame1->setSizePolicy(reserva);
     Frame1->hide();
     return Frame1;
+}
+
+// The pairs listed and not generated yet are the screen's edit.
+QString NuevoCiclo::cambiosPendientes()
+{
+    return Frame1->isHidden() || ListPasaje->vacia() ? QString() : QStringLiteral("la lista de pasajes");
+}
+
+// Generating them is their save; done once the panel has closed.
+bool NuevoCiclo::guardarPendientes()
+{
+    generarPasaje();
+    return Frame1->isHidden();
 }
 
 void NuevoCiclo::aplicar(int indice)

@@ -19,6 +19,10 @@ class NuevoCiclo : public Pantalla {
 public:
     explicit NuevoCiclo(QWidget* parent = nullptr);
 
+protected:
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
+
 private:
     void construir();
     QWidget* construirPasos();

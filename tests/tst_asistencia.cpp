@@ -796,6 +796,44 @@ private slots:
         QCOMPARE(filas[1].mid(3), (QStringList{"0", "0", "0", "0", "", ""}));
     }
 
+    // Back at "Partes Diarios" (Ctrl+1) from another page, the course box
+    // names the course whose day the sheet shows, read again, and "Agregar
+    // Ausentes" adds to it; a course chosen for the register changes neither.
+    void vueltaAPartesDiarios_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("otroCurso");
+        QTest::newRow("Parte General") << int(Qt::Key_2) << "";
+        QTest::newRow("Registros") << int(Qt::Key_3) << "";
+        QTest::newRow("Registros, otro curso elegido") << int(Qt::Key_3) << "2BS";
+    }
+
+    void vueltaAPartesDiarios()
+    {
+        QFETCH(int, pagina);
+        QFETCH(QString, otroCurso);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        elegirCurso(w, QStringLiteral("1AS"));
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("PEREZ", "Ana")) == nullptr);
+        enfocar(control(w, QStringLiteral("Ausent")));
+        pulsar(Qt::Key(pagina), Qt::ControlModifier);
+        QVERIFY(!control(w, QStringLiteral("Ausent"))->isVisible());
+        if (!otroCurso.isEmpty())
+            elegirCurso(w, otroCurso);
+        pulsar(Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(control(w, QStringLiteral("Ausent"))->isVisible());
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1AS - Primero A"));
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")), QStringList{"1:PEREZ Ana"});
+        QCOMPARE(cuentas(w), (QStringList{"3", "1", "2"}));
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("GOMEZ", "Eva")) == nullptr);
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(nombres(w, QStringLiteral("Ausent")), (QStringList{"1:GOMEZ Eva", "2:PEREZ Ana"}));
+        QCOMPARE(filasConsulta(QStringLiteral("select curso from asistencia order by apellido"), {}, {"curso"}),
+                 (QList<QStringList>{{"1AS"}, {"1AS"}}));
+    }
+
     void modos()
     {
         AppTemporal app;

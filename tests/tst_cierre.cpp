@@ -449,9 +449,9 @@ private slots:
         QCOMPARE(guardado(c), c.antes);
     }
 
-    // The sections' closing button leads back to the configuration menu only
-    // once the screen has closed: after Cancel the user is still there, and a
-    // later close by the title bar leaves him at the main menu.
+    // The sections' ways out lead back to the configuration menu only once
+    // the screen has closed: after Cancel the user is still there, and a
+    // later close by the title bar takes him there.
     void seccionesSinVolverAlMenuTrasCancelar()
     {
         AppTemporal app;
@@ -464,7 +464,7 @@ private slots:
         app.respuestas << QMessageBox::No;
         cerrarPor(w, Cierre::Barra, QStringLiteral("BtonCerrar"));
         QTest::qWait(50);
-        QCOMPARE(visibles(), QStringList());
+        QCOMPARE(visibles(), QStringList{"Configuracion"});
         QCOMPARE(filasTabla(QStringLiteral("secciones"), {"nombreseccion"}), QList<QStringList>{{"Secundaria"}});
     }
 

@@ -127,14 +127,14 @@ private slots:
             QCOMPARE(m.icono, QMessageBox::Information);
     }
 
-    // The real sections screen: its close button brings the configuration
-    // menu back, its title bar leaves the main menu in front.
+    // The real sections screen: its close button and its title bar both
+    // bring the configuration menu back.
     void institucionVuelveAlMenu_data()
     {
         QTest::addColumn<bool>("conBoton");
         QTest::addColumn<QString>("trasCerrar");
         QTest::newRow("Cerrar") << true << "Configuracion";
-        QTest::newRow("barra de titulo") << false << "MenuPrinc";
+        QTest::newRow("barra de titulo") << false << "Configuracion";
     }
 
     void institucionVuelveAlMenu()

@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -64,6 +65,12 @@ class PruebasFirmas : public QObject {
     }
 
     static QTreeWidget* lista(QWidget* w, const QString& nombre) { return control<QTreeWidget>(w, nombre); }
+
+    // The first value a query gives, its column named x.
+    static QString unValor(const QString& consulta)
+    {
+        return filasConsulta(consulta, {}, {QStringLiteral("x")}).value(0).value(0);
+    }
 
     // The roster as "Ord Docente" texts, in the list's order.
     static QStringList nomina(QWidget* w)
@@ -508,6 +515,164 @@ private slots:
         QVERIFY(!numero->isEnabled());
         clic(w, QStringLiteral("ComLic(1)"));
         QVERIFY(numero->isEnabled());
+    }
+
+    // A book-bar button that closes the line editor or the leave panel with
+    // something typed in it asks first, as leaving does: Yes stores what was
+    // typed before the button acts, No drops it, Cancel stays with the text
+    // and the button does nothing.
+    void botonDelLibroConEdicionAbierta_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("antesDe");
+        QTest::addColumn<int>("respuesta");
+        const QList<QPair<QString, QString>> botones{{"CmdNuevoL", "CREAR UN NUEVO LIBRO"},
+                                                     {"CmdModifL", "MODIFICAR EL NOMBRE DEL LIBRO"},
+                                                     {"CmdGuardarL", "GUARDAR EL LIBRO"},
+                                                     {"CmdCancelarL", "CANCELAR EL LIBRO"},
+                                                     {"ElimLibro", "ELIMINAR EL LIBRO"}};
+        const QList<QPair<const char*, int>> respuestas{
+            {"Sí", QMessageBox::Yes}, {"No", QMessageBox::No}, {"Cancelar", QMessageBox::Cancel}};
+        for (const char* panel : {"FAgregar", "FLicen"}) {
+            for (const auto& [boton, antesDe] : botones) {
+                for (const auto& [nombre, respuesta] : respuestas)
+                    QTest::addRow("%s, %s, %s", panel, qPrintable(boton), nombre)
+                        << QString::fromLatin1(panel) << boton << antesDe << respuesta;
+            }
+        }
+    }
+
+    void botonDelLibroConEdicionAbierta()
+    {
+        QFETCH(QString, panel);
+        QFETCH(QString, boton);
+        QFETCH(QString, antesDe);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        roster(1, QStringLiteral("AB"));
+        FrmFirmas* w = abrir();
+        // The book's save and cancel act while its name is being edited.
+        if (boton == QLatin1String("CmdGuardarL") || boton == QLatin1String("CmdCancelarL"))
+            clic(w, QStringLiteral("CmdModifL"));
+        const bool linea = panel == QLatin1String("FAgregar");
+        const QString guardado =
+            linea ? QStringLiteral("select group_concat(docente || '/' || cargo || '/' || asignatura || '/' || horas) "
+                                   "as x from firmas where Legajo = 45")
+                  : QStringLiteral("select lic || '/' || coalesce(motivo, '') as x from firmas where docente = 'B'");
+        if (linea) {
+            clic(w, QStringLiteral("AgregarDoc"));
+            elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+            escribir(w, QStringLiteral("Text3(2)"), QStringLiteral("Prof"));
+            escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+            escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        } else {
+            seleccionar(w, QStringLiteral("ListFirmas"), 1);
+            clic(w, QStringLiteral("PasaLicen"));
+            escribir(w, QStringLiteral("Text3(8)"), QStringLiteral("Enfermedad"));
+        }
+        const QString antes = unValor(guardado);
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        // The deletion's own question is answered No: the book stays.
+        if (boton == QLatin1String("ElimLibro")) {
+            if (linea && respuesta == QMessageBox::Yes)
+                app.respuestas << QMessageBox::Ok;
+            app.respuestas << QMessageBox::No;
+        }
+        clic(w, boton);
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto,
+                 QStringLiteral("No se han guardado los cambios en %1.\r¿DESEA GUARDAR ANTES DE %2?")
+                     .arg(linea ? QStringLiteral("el docente del libro") : QStringLiteral("la licencia"), antesDe));
+        QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        const QString despues = linea ? QStringLiteral("ALBA Ana/Prof/Historia/3") : QStringLiteral("1/Enfermedad");
+        QCOMPARE(unValor(guardado), respuesta == QMessageBox::Yes ? despues : antes);
+        const bool quedarse = respuesta == QMessageBox::Cancel;
+        QCOMPARE(control(w, panel)->isVisible(), quedarse);
+        if (quedarse) {
+            QCOMPARE(app.mensajes.size(), 1);
+            QCOMPARE(control<QLineEdit>(w, linea ? QStringLiteral("Text3(4)") : QStringLiteral("Text3(8)"))->text(),
+                     linea ? QStringLiteral("3") : QStringLiteral("Enfermedad"));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Secundaria"));
+        }
+    }
+
+    // The book's name being edited and a line open at once: the save and
+    // cancel keys both claim go to the panel typed in, never to neither.
+    void teclasConElNombreYUnaLineaAbiertos_data()
+    {
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<bool>("lineaGuardada");
+        QTest::addColumn<bool>("lineaAbierta");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<bool>("nombreAbierto");
+        // From the name, the book's own keys close the line: asked, No drops it.
+        QTest::newRow("nombre, guardar") << "Text1" << int(Qt::Key_S) << false << false << "Secundaria B" << false;
+        QTest::newRow("nombre, cancelar") << "Text1" << int(Qt::Key_Escape) << false << false << "Secundaria"
+                                          << false;
+        QTest::newRow("línea, guardar") << "Text3(4)" << int(Qt::Key_S) << true << false << "Secundaria" << true;
+        QTest::newRow("línea, cancelar") << "Text3(4)" << int(Qt::Key_Escape) << false << false << "Secundaria"
+                                         << true;
+    }
+
+    void teclasConElNombreYUnaLineaAbiertos()
+    {
+        QFETCH(QString, foco);
+        QFETCH(int, tecla);
+        QFETCH(bool, lineaGuardada);
+        QFETCH(bool, lineaAbierta);
+        QFETCH(QString, nombre);
+        QFETCH(bool, nombreAbierto);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdModifL"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
+        clic(w, QStringLiteral("AgregarDoc"));
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        enfocar(control(w, foco));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::No;
+        pulsar(Qt::Key(tecla), tecla == Qt::Key_S ? Qt::ControlModifier : Qt::ShiftModifier);
+        asentar();
+        QCOMPARE(unValor(QStringLiteral("select count(*) as x from firmas where Legajo = 45")),
+                 lineaGuardada ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(control(w, QStringLiteral("FAgregar"))->isVisible(), lineaAbierta);
+        QCOMPARE(unValor(QStringLiteral("select NombreLibro as x from firmas where LF = 1")), nombre);
+        QCOMPARE(control(w, QStringLiteral("CmdGuardarL"))->isEnabled(), nombreAbierto);
+    }
+
+    // Leaving with the name and a line both changed asks once about both;
+    // Yes stores both, the line before the name's save closes it.
+    void salirConElNombreYUnaLineaCambiados()
+    {
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        QPointer<FrmFirmas> w = abrir();
+        clic(w, QStringLiteral("CmdModifL"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
+        clic(w, QStringLiteral("AgregarDoc"));
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Yes;
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(app.mensajes.first().texto,
+                 QStringLiteral("No se han guardado los cambios en el libro de firmas y el docente del libro.\r"
+                                "¿DESEA GUARDAR ANTES DE SALIR?"));
+        for (const Mensajes::Mensaje& m : app.mensajes.mid(1))
+            QVERIFY2(m.botones == QMessageBox::Ok, qPrintable(app.textosMensajes().join(" | ")));
+        QCOMPARE(unValor(QStringLiteral("select group_concat(v) as x from (select NombreLibro || '/' || "
+                                        "coalesce(asignatura, '') as v from firmas where LF = 1 order by id)")),
+                 QStringLiteral("Secundaria B/,Secundaria B/Historia"));
     }
 
     void licenciaYRegreso()

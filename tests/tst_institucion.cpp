@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "common/pantallas/FechaOpcional.h"
 #include "common/Module1.h"
@@ -13,6 +14,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -416,27 +418,29 @@ private slots:
         QCOMPARE(secciones().size(), 1);
     }
 
-    void cerrarVuelveAlMenuDeConfiguracion()
+    // Opened from the configuration menu, which closed first: every way out
+    // stores what was typed of the institution and leads back to that menu,
+    // once the screen is gone.
+    void cerrarVuelveAlMenuDeConfiguracion_data()
     {
-        AppTemporal app;
-        Institucion* w = abrir();
-        clic(w, QStringLiteral("BtonCerrar"));
-        QVERIFY(!pantalla(QStringLiteral("Institucion")));
-        // The menu opens once the sections screen is gone.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QVERIFY(pantalla(QStringLiteral("Configuracion")));
+        QTest::addColumn<QString>("camino");
+        for (const QString& camino : Cierre::Todos)
+            QTest::newRow(qPrintable(camino)) << camino;
     }
 
-    void cerrarLaVentanaNoVuelve()
+    void cerrarVuelveAlMenuDeConfiguracion()
     {
+        QFETCH(QString, camino);
         AppTemporal app;
-        Institucion* w = abrir();
-        w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        QPointer<Institucion> w = abrir();
+        escribir(w, QStringLiteral("TextLocalidad"), QStringLiteral("Rosario"));
+        cerrarPor(w, camino, QStringLiteral("BtonCerrar"));
+        QTRY_VERIFY(!w);
         QVERIFY(!pantalla(QStringLiteral("Institucion")));
-        QVERIFY(!pantalla(QStringLiteral("Configuracion")));
+        asentar();
+        QVERIFY(pantalla(QStringLiteral("Configuracion")));
+        QCOMPARE(filasTabla(QStringLiteral("Licencia"), {"localidad"}), QList<QStringList>{{"Rosario"}});
+        QCOMPARE(app.textosMensajes(), QStringList());
     }
 
     // The six boxes of the institution are kept when the screen is left: the

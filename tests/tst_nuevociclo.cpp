@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -7,6 +8,7 @@
 
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -392,6 +394,80 @@ private slots:
     }
 
     // Numbers are never reused; an empty list neither removes nor applies.
+    // A list of pairs built and not generated is asked about by every way
+    // out of the screen and by the panel's "Cancelar/Cerrar": Yes generates
+    // it, No drops it, Cancel stays with the list.
+    void listaArmadaAlSalir_data()
+    {
+        QTest::addColumn<QString>("camino");
+        QTest::addColumn<int>("respuesta");
+        const QList<QPair<const char*, int>> respuestas{
+            {"Sí", QMessageBox::Yes}, {"No", QMessageBox::No}, {"Cancelar", QMessageBox::Cancel}};
+        for (const QString& camino : Cierre::Todos + QStringList{QStringLiteral("Cancelar/Cerrar")}) {
+            for (const auto& [nombre, respuesta] : respuestas)
+                QTest::addRow("%s, %s", qPrintable(camino), nombre) << camino << respuesta;
+        }
+    }
+
+    void listaArmadaAlSalir()
+    {
+        QFETCH(QString, camino);
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        escuelaDeTresCursos();
+        QPointer<QWidget> w = abrirNuevoCiclo();
+        cargarPares(w, {QStringLiteral("3AS:EGR")});
+        QVERIFY(app.mensajes.isEmpty());
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        const bool panel = camino == QLatin1String("Cancelar/Cerrar");
+        if (panel)
+            clic(w, QStringLiteral("Command4"));
+        else
+            cerrarPor(w, camino, QStringLiteral("Command2"));
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto,
+                 QStringLiteral("No se han guardado los cambios en la lista de pasajes.\r¿DESEA GUARDAR ANTES DE %1?")
+                     .arg(panel ? QStringLiteral("CERRAR") : QStringLiteral("SALIR")));
+        const QStringList egresados{"101:1AS", "102:1AS", "201:2AS", "202:2AS",
+                                    "203:2AS", "301:EGR", "302:EGR", "901:EGR"};
+        QCOMPARE(cursos(), respuesta == QMessageBox::Yes ? egresados : Inicial);
+        const bool quedarse = respuesta == QMessageBox::Cancel;
+        if (quedarse) {
+            QVERIFY(w && w->isVisible());
+            QVERIFY(control(w, QStringLiteral("Frame1"))->isVisible());
+            QCOMPARE(listaPares(w)->topLevelItemCount(), 1);
+        } else if (panel) {
+            QVERIFY(!control(w, QStringLiteral("Frame1"))->isVisible());
+        } else {
+            QTRY_VERIFY(!w || !w->isVisible());
+        }
+    }
+
+    // Enter in either course code adds the pair typed, as "Agregar" does.
+    void enterAgregaElPar_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("Cod. Curso") << "Text1";
+        QTest::newRow("Pasa al Curso") << "Text2";
+    }
+
+    void enterAgregaElPar()
+    {
+        QFETCH(QString, caja);
+        AppTemporal app;
+        escuelaDeTresCursos();
+        QWidget* w = abrirNuevoCiclo();
+        clic(w, QStringLiteral("Command1(0)"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("3AS"));
+        escribir(w, caja, caja == QLatin1String("Text1") ? QStringLiteral("3AS") : QStringLiteral("EGR"));
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(listaPares(w)->topLevelItemCount(), 1);
+        QCOMPARE(filaLista(listaPares(w)->topLevelItem(0)).mid(1),
+                 (QStringList{"1", "3AS", "3 Año A", "--->", "EGR", "EGRESADOS"}));
+        QCOMPARE(cursos(), Inicial);
+    }
+
     void listaDePares()
     {
         AppTemporal app;

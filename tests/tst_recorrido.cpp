@@ -196,7 +196,7 @@ int anchoDelTitulo(QWidget* w)
     return QFontMetrics(negrita).horizontalAdvance(leyenda) + 4 * BarraDeTitulo;
 }
 
-// The screen a closing button leads back to.
+// The screen every way out of a screen leads back to.
 const QHash<QString, QString> Vuelta{{"Institucion", "Configuracion"}};
 
 // The named windows left on screen once the queued work has run.
@@ -305,7 +305,7 @@ private slots:
         const int mensajes = app.mensajes.size();
 
         cerrarPor(w, camino, boton);
-        const QString vuelta = camino == Cierre::Boton ? Vuelta.value(nombre) : QString();
+        const QString vuelta = Vuelta.value(nombre);
         const QStringList quedan = abiertas();
         cerrarTodas();
         QCOMPARE(quedan, vuelta.isEmpty() ? QStringList() : QStringList{vuelta});

@@ -593,8 +593,9 @@ private slots:
     }
 
     // The institution's own data are stored whichever way the screen is left,
-    // with no question; a section typed into the panel is asked about first,
-    // and Cancel leaves both as they were.
+    // with no question, and each way leads back to the configuration menu; a
+    // section typed into the panel is asked about first, and Cancel leaves
+    // both as they were.
     void institucionPorCadaCamino_data()
     {
         QTest::addColumn<QString>("camino");
@@ -634,6 +635,8 @@ private slots:
             return;
         }
         QTRY_VERIFY(!w || !w->isVisible());
+        // Each way out lands in the configuration menu it was opened from.
+        QTRY_VERIFY(pantalla(QStringLiteral("Configuracion")));
         QCOMPARE(app.textosMensajes(), QStringList());
         QCOMPARE(unValor(datos), QStringLiteral("Rosario|341 4401234|escuela@ejemplo.edu.ar"));
         QCOMPARE(unValor(QStringLiteral("select calle || ' ' || numero as x from Licencia")),

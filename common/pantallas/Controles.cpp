@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -14,12 +15,83 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace Controles {
 namespace {
+
+// How deep in its window the smallest widget holding both lies: the nearer
+// a button sits to the focus, the deeper.
+int cercania(const QWidget* boton, const QWidget* foco)
+{
+    QList<const QWidget*> deLaFoco;
+    for (const QWidget* w = foco; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        deLaFoco << w;
+    const QWidget* comun = boton;
+    while (comun && !deLaFoco.contains(comun))
+        comun = comun->isWindow() ? nullptr : comun->parentWidget();
+    int profundidad = 0;
+    for (const QWidget* w = comun; w && !w->isWindow(); w = w->parentWidget())
+        ++profundidad;
+    return comun ? profundidad : -1;
+}
+
+// A plain button's key (conTecla). Two buttons of one window may claim one
+// key while both are shown (a book renamed while one of its lines is edited);
+// the toolkit then calls the key ambiguous and would press neither: it goes
+// to the one nearest the focus, the panel being typed in, and between two
+// as near to the one Tab reaches first.
+class AtajoDeBoton : public QAction {
+public:
+    explicit AtajoDeBoton(QAbstractButton* boton) : QAction(boton), boton_(boton) {}
+
+protected:
+    bool event(QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Shortcut && static_cast<QShortcutEvent*>(evento)->isAmbiguous()) {
+            if (QAbstractButton* elegido = elegirEntre(static_cast<QShortcutEvent*>(evento)->key()))
+                elegido->click();
+            return true;
+        }
+        return QAction::event(evento);
+    }
+
+private:
+    QAbstractButton* elegirEntre(const QKeySequence& tecla) const
+    {
+        QWidget* ventana = boton_->window();
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco || foco->window() != ventana)
+            foco = ventana;
+        QList<QAbstractButton*> candidatos;
+        for (AtajoDeBoton* atajo : ventana->findChildren<AtajoDeBoton*>()) {
+            if (atajo->shortcut() == tecla && atajo->isEnabled() && atajo->boton_->isVisible()
+                && atajo->boton_->isEnabled())
+                candidatos << atajo->boton_;
+        }
+        QAbstractButton* elegido = nullptr;
+        int mejor = -1;
+        // In Tab order from the focus, so the first of two as near wins.
+        QWidget* w = foco;
+        do {
+            w = w->nextInFocusChain();
+            if (auto* boton = qobject_cast<QAbstractButton*>(w); boton && candidatos.contains(boton)) {
+                const int c = cercania(boton, foco);
+                if (c > mejor) {
+                    mejor = c;
+                    elegido = boton;
+                }
+                candidatos.removeOne(boton);
+            }
+        } while (w != foco && !candidatos.isEmpty());
+        return elegido ? elegido : candidatos.value(0);
+    }
+
+    QAbstractButton* boton_;
+};
 
 QString nombreDe(Iconos::Accion accion)
 {
@@ -90,7 +162,7 @@ void conTecla(QAbstractButton* boton, Iconos::Accion accion)
     const QKeySequence tecla = BarraHerramientas::teclaDe(accion);
     // An action of the button's own: the toolkit takes its key only while
     // the button can be pressed, as with a toolbar's.
-    auto* atajo = new QAction(boton);
+    auto* atajo = new AtajoDeBoton(boton);
     atajo->setShortcut(tecla);
     atajo->setAutoRepeat(false);
     boton->addAction(atajo);

@@ -35,7 +35,9 @@ void llevarFoco(QWidget* control);
 // A plain button that does one of the actions the toolbars offer (a panel's
 // own save or cancel) takes that action's key, as the toolbars give it:
 // pressed from any control of its window while the button is shown and
-// enabled, once however long it is held, and named in its tool tip.
+// enabled, once however long it is held, and named in its tool tip. Two
+// such buttons shown at once with one key share it: it presses the one
+// nearest the focus.
 void conTecla(QAbstractButton* boton, Iconos::Accion accion);
 // A blue caption over its box, as the file screens lay their fields out.
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);

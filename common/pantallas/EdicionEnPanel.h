@@ -19,7 +19,8 @@ class QWidget;
 // is hidden or the button disabled, the panel's boxes showing other than they
 // showed then are changes (Enlace::cambiados): its screen asks about them
 // before it closes, as about its own (Pantalla::cambiosPendientes), and Yes
-// presses the save button.
+// presses the save button; so does any other button of the screen that
+// closes the panel (Pantalla::alPulsarCerrando).
 class EdicionEnPanel : public QObject {
     Q_OBJECT
 public:

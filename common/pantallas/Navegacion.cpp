@@ -14,6 +14,15 @@ Fabrica& sustituta()
     return f;
 }
 
+// accion runs from the event loop the window was opened from, once the
+// window is destroyed and its own modal loop has returned.
+QMetaObject::Connection trasDestruirse(QObject* ventana, std::function<void()> accion)
+{
+    return QObject::connect(ventana, &QObject::destroyed, qApp, [accion = conAviso(std::move(accion))] {
+        QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
+    });
+}
+
 MenuConfiguracion::Abrir& menuConfiguracion()
 {
     static MenuConfiguracion::Abrir abrir = nullptr;
@@ -46,13 +55,17 @@ void cerrarYDespues(Pantalla* menu, std::function<void()> accion)
 {
     // The handler runs inside the menu's own dialog: the next screen must wait
     // until the menu is destroyed and its modal loop has returned.
-    const QMetaObject::Connection despues =
-        QObject::connect(menu, &QObject::destroyed, qApp, [accion = conAviso(std::move(accion))] {
-            QMetaObject::invokeMethod(qApp, accion, Qt::QueuedConnection);
-        });
+    const QMetaObject::Connection despues = trasDestruirse(menu, std::move(accion));
     // A user who chose to stay (unsaved changes) has not left it yet.
     if (!menu->close())
         QObject::disconnect(despues);
+}
+
+void alSalir(Pantalla* pantalla, std::function<void()> accion)
+{
+    QObject::connect(
+        pantalla, &QDialog::finished, qApp,
+        [pantalla, accion = std::move(accion)] { trasDestruirse(pantalla, accion); }, Qt::SingleShotConnection);
 }
 
 void abrirModal(const QString& nombre)

@@ -26,6 +26,10 @@ void abrirEncima(Pantalla* menu, const QString& nombre, std::function<void()> al
 // Closes the menu first; accion runs once the menu's window is gone, from the
 // event loop the menu was opened from, and never when the menu stays open.
 void cerrarYDespues(Pantalla* menu, std::function<void()> accion);
+// Once the screen has been left, whichever way (its closing button, Esc,
+// the title bar), accion runs from the event loop after its window is gone;
+// never while the user stays in it.
+void alSalir(Pantalla* pantalla, std::function<void()> accion);
 // Opens the screen modally.
 void abrirModal(const QString& nombre);
 // Opens the screen without modality, or brings the open one to the front.

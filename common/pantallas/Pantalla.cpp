@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -109,6 +110,45 @@ QMargins marcoDelEscritorio(const QWidget* ventana)
     return {borde, barra, borde, borde};
 }
 
+// The changes of the panels, each named, as the question lists them.
+QString cambiosDe(const QList<EdicionEnPanel*>& ediciones)
+{
+    QStringList cambios;
+    for (EdicionEnPanel* edicion : ediciones) {
+        if (const QString suyos = edicion->cambiosPendientes(); !suyos.isEmpty())
+            cambios << suyos;
+    }
+    return cambios.join(QStringLiteral(" y "));
+}
+
+// While the panels' changes are saved after one Yes.
+bool& guardandoPaneles()
+{
+    static bool guardando = false;
+    return guardando;
+}
+
+// Saves the panels that hold changes; false once one keeps them.
+bool guardar(const QList<EdicionEnPanel*>& ediciones)
+{
+    const QScopedValueRollback<bool> guardando(guardandoPaneles(), true);
+    for (EdicionEnPanel* edicion : ediciones) {
+        if (!edicion->cambiosPendientes().isEmpty() && !edicion->guardarPendientes())
+            return false;
+    }
+    return true;
+}
+
+// The one question about edits not saved, when there are some; Yes runs
+// guardar. False when the user stays, or the save left them unsaved.
+bool preguntarAntesDe(const QString& cambios, const QString& antesDe, const std::function<bool()>& guardar)
+{
+    if (cambios.isEmpty())
+        return true;
+    const auto respuesta = PreguntarGuardar(cambios, antesDe);
+    return respuesta != QMessageBox::Cancel && !(respuesta == QMessageBox::Yes && !guardar());
+}
+
 // Draws a main push button as the default whenever it is the one shown.
 class DibujoPredeterminado : public QObject {
 public:
@@ -180,34 +220,35 @@ void Pantalla::reject()
 
 bool Pantalla::puedeSeguir(const QString& antesDe)
 {
-    const QString cambios = cambiosPendientes();
-    if (cambios.isEmpty())
-        return true;
-    const auto respuesta = PreguntarGuardar(cambios, antesDe);
-    return respuesta != QMessageBox::Cancel
-        && !(respuesta == QMessageBox::Yes && !conAviso(this, &Pantalla::guardarPendientes)());
+    return preguntarAntesDe(cambiosPendientes(), antesDe, conAviso(this, &Pantalla::guardarPendientes));
+}
+
+void Pantalla::alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones,
+                                const QString& antesDe, const std::function<void()>& accion)
+{
+    const auto puede = [ediciones, antesDe] {
+        // A save button that closes other panels, pressed to save after a
+        // Yes that named them too, saves them without asking again.
+        if (guardandoPaneles())
+            return guardar(ediciones);
+        return preguntarAntesDe(cambiosDe(ediciones), antesDe, conAviso([ediciones] { return guardar(ediciones); }));
+    };
+    connect(boton, &QAbstractButton::clicked, this, [puede, accion = conAviso(accion)] {
+        if (puede())
+            accion();
+    });
 }
 
 // Two panels may hold edits at once (a book renamed while one of its lines
 // is edited): the question names both, and Yes saves both.
 QString Pantalla::cambiosPendientes()
 {
-    QStringList cambios;
-    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>()) {
-        const QString suyos = edicion->cambiosPendientes();
-        if (!suyos.isEmpty())
-            cambios << suyos;
-    }
-    return cambios.join(QStringLiteral(" y "));
+    return cambiosDe(findChildren<EdicionEnPanel*>());
 }
 
 bool Pantalla::guardarPendientes()
 {
-    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>()) {
-        if (!edicion->cambiosPendientes().isEmpty() && !edicion->guardarPendientes())
-            return false;
-    }
-    return true;
+    return guardar(findChildren<EdicionEnPanel*>());
 }
 
 void Pantalla::fijarPrincipal(QAbstractButton* boton)

@@ -10,6 +10,7 @@
 #include <functional>
 #include <utility>
 
+class EdicionEnPanel;
 class QAbstractButton;
 class QCloseEvent;
 class QKeyEvent;
@@ -53,6 +54,13 @@ protected:
     // False when the user stays, or asked to save and they are still unsaved;
     // after No the caller drops them.
     bool puedeSeguir(const QString& antesDe);
+    // A button that closes or replaces edits open in panels of the screen
+    // ("Nuevo Libro" closing a line being edited) is connected here: its
+    // action runs once the same question, asked about those panels' changes
+    // alone, lets it (Yes saves them, No leaves them to the action to drop,
+    // Cancel stays and the action does not run).
+    void alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
+                          const std::function<void()>& accion);
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();
