@@ -487,6 +487,23 @@ private slots:
         QCOMPARE(CajaDeFila::distinguidos(textos, distinciones), mostrados);
     }
 
+    // A student of a course whose description another shares, opened for
+    // "Modificar" with nothing typed: the course box shows the entry it was
+    // loaded with, and leaving asks nothing.
+    void cargadoSinCambios()
+    {
+        AppTemporal app;
+        cursoCompartido();
+        QWidget* w = abrir(QStringLiteral("Alumnos"));
+        escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("LUNA Ana   |   3CT"));
+        pulsar(Qt::Key_Return);
+        clicConMouse(w, QStringLiteral("Modificar"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ComboCurso"))->currentText(), QStringLiteral("Tercero C (3CT)"));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
     void cajas_data()
     {
         QTest::addColumn<QString>("caja");
