@@ -416,31 +416,45 @@ void Alumnos::mostrarCodigoDelCurso()
     Curso->setText(codigo);
 }
 
-// No entry is current until one is picked, so a typed text stands for none.
+// No entry is current until one is picked, so a typed text stands for none;
+// a description two courses share shows each course's code.
 void Alumnos::llenarCursos()
 {
-    ComboCurso->clear();
     Recordset rs(base());
     AbrirCursos(rs);
-    for (; !rs.eof(); rs.moveNext())
-        ComboCurso->addItem(rs.field(QStringLiteral("descrip")).toText(), rs.field(QStringLiteral("id")).toLong());
-    ComboCurso->setCurrentIndex(-1);
+    QStringList descripciones;
+    QVariantList ids;
+    QStringList codigos;
+    for (; !rs.eof(); rs.moveNext()) {
+        descripciones << rs.field(QStringLiteral("descrip")).toText();
+        ids << rs.field(QStringLiteral("id")).toLong();
+        codigos << rs.field(QStringLiteral("cod")).toText();
+    }
+    CajaDeFila::llenar(ComboCurso, descripciones, ids, codigos);
 }
 
-// The course "Curso" names now, read from the stored course: its code and
-// its own description; refused, naming the box, when it names none or
-// several. Throws DbError.
+// The student's course as loaded, by its code: its entry, as if picked; the
+// description alone when no course has that code any more.
+void Alumnos::mostrarCursoCargado(const QString& descripcion)
+{
+    Recordset rs(base());
+    AbrirCursoCodigo(rs, Curso->text());
+    if (rs.eof() || !CajaDeFila::mostrarClave(ComboCurso, rs.field(QStringLiteral("id")).toLong()))
+        ComboCurso->setEditText(descripcion);
+}
+
+// The course "Curso" names now, read from the stored course: its code (the
+// description stored is its entry's own, Enlace reads it); refused, naming
+// the box, when it names none or several. Throws DbError.
 Alumnos::CursoNombrado Alumnos::cursoNombrado() const
 {
     Recordset rs(base());
     const CajaDeFila::Lectura lectura = CajaDeFila::leerFila(
         ComboCurso, QStringLiteral("Curso"), QStringLiteral("Debe seleccionar el Curso del Alumno"), rs,
         QStringLiteral("cursos"));
-    CursoNombrado curso{QString(), QString(), lectura.requisito};
-    if (!curso.requisito.falta) {
+    CursoNombrado curso{QString(), lectura.requisito};
+    if (!curso.requisito.falta)
         curso.codigo = rs.field(QStringLiteral("cod")).toText();
-        curso.descripcion = rs.field(QStringLiteral("descrip")).toText();
-    }
     return curso;
 }
 
@@ -501,7 +515,7 @@ bool Alumnos::prepararModificacion()
     const QString curso = ComboCurso->currentText();
     abrirEdicion(false);
     llenarCursos();
-    ComboCurso->setEditText(curso);
+    mostrarCursoCargado(curso);
     HabilitarCampos();
     return true;
 }
@@ -528,7 +542,7 @@ QString Alumnos::preguntaEliminar()
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres, curso, familia from alumnos where legajo = ?"),
                  {LegajoCargado});
-    if (rs.eof() || entradaDe(rs) != texto)
+    if (rs.eof() || entradaDe(rs) != CajaDeFila::textoNombrado(ComboAlumnos))
         return {};
     familiaEliminada_ = rs.field(QStringLiteral("familia")).toLong();
     hermanosQuedan_ = hermanos(familiaEliminada_);
@@ -584,7 +598,6 @@ bool Alumnos::validar()
             Atencion))
         return false;
     Curso->setText(curso.codigo);
-    ComboCurso->setEditText(curso.descripcion);
     return true;
 }
 

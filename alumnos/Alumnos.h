@@ -66,9 +66,9 @@ private:
     void mostrarLegajo();
     void mostrarCodigoDelCurso();
     void llenarCursos();
+    void mostrarCursoCargado(const QString& descripcion);
     struct CursoNombrado {
         QString codigo;
-        QString descripcion;
         Controles::Requisito requisito;
     };
     CursoNombrado cursoNombrado() const;

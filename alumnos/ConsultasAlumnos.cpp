@@ -64,11 +64,6 @@ void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
 }
 
-void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp)
-{
-    alumnos.openQuery(QStringLiteral("select * from alumnos where nomcomp = ?"), {nomcomp});
-}
-
 QString ConsultaLegajoNomcomp()
 {
     return QStringLiteral("select legajo from alumnos where nomcomp = ?");

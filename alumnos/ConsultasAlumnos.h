@@ -30,10 +30,9 @@ void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, boo
 void AbrirAlumnosAPasar(Recordset& alumnos, const QString& codCurso);
 // One student by legajo, whatever his course or active flag.
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
-// The students whose lookup text (nomcomp) is exactly that.
-void AbrirAlumnoNomcomp(Recordset& alumnos, const QString& nomcomp);
-// The same look-up for the legajo alone, as a type-ahead chooser of students
-// runs it on a typed text (ComboAutocompletar::claveDelTexto).
+// The legajo of the students whose lookup text (nomcomp) is exactly the one
+// bound value, as a type-ahead chooser of students runs it on a typed text
+// (ComboAutocompletar::claveDelTexto).
 QString ConsultaLegajoNomcomp();
 // How many active students the course has.
 int AlumnosActivos(Database& db, const QString& codCurso);

@@ -3,6 +3,7 @@
 #include "alumnos/ClavesAlumno.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -28,7 +29,7 @@ bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
             textos << ClavesAlumno::nomcomp(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
             claves << q.value(3).toLongLong();
         }
-        combo->llenar(textos, claves);
+        combo->llenar(textos, claves, CajaDeFila::legajos(claves));
         return true;
     } catch (const DbError& e) {
         combo->vaciar();

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -130,7 +131,7 @@ void AlumAusent::prepararAgregar()
                                         rs.field(QStringLiteral("curso")).toText());
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
-    Ausente->llenar(textos, claves);
+    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
 void AlumAusent::prepararModificar()
@@ -156,7 +157,7 @@ qint64 AlumAusent::legajoElegido() const
 
 void AlumAusent::agregar()
 {
-    const QString texto = Ausente->currentText();
+    const QString texto = CajaDeFila::textoNombrado(Ausente);
     if (texto.isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un alumno del listado"), QMessageBox::Warning, QMessageBox::Ok,
                Atencion);

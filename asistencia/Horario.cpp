@@ -52,22 +52,24 @@ Horario::Horario(QWidget* parent)
     rejilla->setRowStretch(Horas + 2, 1);
 }
 
-// Each subject's entry carries its slot's teacher; no entry is current until
-// one is picked.
+// Each subject's entry carries its slot's teacher, shown beside a subject of
+// two slots; no entry is current until one is picked.
 void Horario::llenarMaterias(const QString& curso)
 {
-    QList<QPair<QString, QString>> materias;
+    QStringList materias;
+    QVariantList docentes;
+    QStringList distinciones;
     Recordset rs(Module1::BaseDatos);
     AbrirMateriasCurso(rs, curso);
-    for (; !rs.eof(); rs.moveNext())
-        materias << qMakePair(rs.field(QStringLiteral("asignacion")).toText(),
-                              rs.field(QStringLiteral("docente")).toText());
-    materias << qMakePair(QString(), QString());
+    for (; !rs.eof(); rs.moveNext()) {
+        materias << rs.field(QStringLiteral("asignacion")).toText();
+        distinciones << rs.field(QStringLiteral("docente")).toText();
+        docentes << distinciones.last();
+    }
+    materias << QString();
+    docentes << QString();
     for (QComboBox* m : Materia) {
-        m->clear();
-        for (const auto& [materia, docente] : std::as_const(materias))
-            m->addItem(materia, docente);
-        m->setCurrentIndex(-1);
+        CajaDeFila::llenar(m, materias, docentes, distinciones);
         m->setEditText(QString());
     }
 }
@@ -85,7 +87,9 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
                  {dia, curso});
     for (; !rs.eof(); rs.moveNext()) {
         const int k = rs.field(0).toInt() - 1;
-        Materia[k]->setEditText(rs.field(1).toText());
+        // The slot the hour was saved with, as if picked.
+        if (!CajaDeFila::mostrarClave(Materia[k], rs.field(2).toText(), rs.field(1).toText()))
+            Materia[k]->setEditText(rs.field(1).toText());
         Docent[k]->setText(rs.field(2).toText());
         Precep->setText(rs.field(3).toText());
     }
@@ -95,12 +99,8 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
 // any other text as typed, with none.
 void Horario::guardar(const QString& dia, const QString& curso)
 {
-    for (int k = 0; k < Horas; ++k) {
-        const int entrada = materiaNombrada(k);
-        if (entrada >= 0)
-            Materia[k]->setEditText(Materia[k]->itemText(entrada));
+    for (int k = 0; k < Horas; ++k)
         docenteDe(k);
-    }
     Transaction t(Module1::BaseDatos);
     for (int k = 0; k < Horas; ++k) {
         Module1::BaseDatos.exec(
@@ -108,14 +108,16 @@ void Horario::guardar(const QString& dia, const QString& curso)
                            "values (?, ?, ?, ?, ?, ?) on conflict (dia, curso, orden) do update set "
                            "asignatura = excluded.asignatura, docente = excluded.docente, "
                            "preceptor = excluded.preceptor"),
-            {dia, curso, k + 1, texto(Materia[k]->currentText()), texto(Docent[k]->text()), texto(Precep->text())});
+            {dia, curso, k + 1, texto(materia(k)), texto(Docent[k]->text()), texto(Precep->text())});
     }
     t.commit();
 }
 
+// The subject as the course spells it when the text names one of its slots.
 QString Horario::materia(int hora) const
 {
-    return Materia[hora]->currentText();
+    const int entrada = materiaNombrada(hora);
+    return entrada >= 0 ? CajaDeFila::textoPropio(Materia[hora], entrada) : Materia[hora]->currentText();
 }
 
 QString Horario::docente(int hora) const

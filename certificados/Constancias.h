@@ -49,7 +49,7 @@ private:
 
     // The person box (Enter and list pick).
     bool esDocente() const { return TipoConstancia >= 5; }
-    void buscarPersona(const QString& texto);
+    void buscarPersona();
     void CargarPersona(int indice);
     // The student of the row the opened set is on; false when there is none.
     bool cargarAlumno(Recordset& rs);

@@ -7,6 +7,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -50,17 +51,17 @@ void Constancias::CargarDocentes()
         MostrarErrorBase(error);
         return;
     }
-    Ausente->llenar(textos, claves);
+    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
-// Enter: a student by the exact lookup text, a teacher by the entry the text
-// stands for.
-void Constancias::buscarPersona(const QString& texto)
+// Enter on a text no entry was chosen for: a student by the entry the text
+// stands for, else by the whole lookup text; a teacher by the entry.
+void Constancias::buscarPersona()
 {
     try {
         if (!esDocente()) {
             Recordset alumno(base());
-            AbrirAlumnoNomcomp(alumno, texto);
+            AbrirAlumnoLegajo(alumno, Ausente->claveDelTexto(base(), ConsultaLegajoNomcomp()).toLongLong());
             if (!cargarAlumno(alumno)) {
                 MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
                 Ausente->setFocus();

@@ -3,6 +3,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
@@ -194,7 +195,7 @@ void SeccionAusencias::llenarDocentes()
         textos << rs.field(QStringLiteral("nombrescompletos")).toText();
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
-    Ausente->llenar(textos, claves);
+    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
     L1->clear();
     L2->clear();
 }

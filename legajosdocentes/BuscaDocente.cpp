@@ -134,7 +134,7 @@ void BuscaDocente::llenarLista()
         textos << rs.field(QStringLiteral("nombrescompletos")).toText();
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
-    Ausente->llenar(textos, claves);
+    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
 void BuscaDocente::buscar()

@@ -5,6 +5,7 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -303,7 +304,7 @@ void FrmDocentes::CargarDocentes()
         textos << rs.field(QStringLiteral("nombrescompletos")).toText();
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
-    ComboDocentes->llenar(textos, claves);
+    ComboDocentes->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
 // The sections may be missing or unreadable: the list then stays empty and

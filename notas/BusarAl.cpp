@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -79,12 +80,12 @@ void BusarAl::llenarLista(const QString& codCurso)
         textos << rs.field(QStringLiteral("nomcompl")).toText();
         claves << rs.field(QStringLiteral("legajo")).toLong();
     }
-    Ausente->llenar(textos, claves);
+    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
 std::optional<qint64> BusarAl::buscar()
 {
-    NombreElegido = Ausente->currentText();
+    NombreElegido = CajaDeFila::textoNombrado(Ausente);
     L1->clear();
     std::optional<qint64> legajo;
     const int entrada = Ausente->entradaDelTexto();

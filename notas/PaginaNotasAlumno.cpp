@@ -3,6 +3,7 @@
 #include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/MsgBox.h"
 #include "notas/EleccionesNotas.h"
 #include "notas/Grillas.h"
@@ -31,10 +32,13 @@ void PaginaNotasAlumno::cursoElegido()
     if (alumnos.eof())
         MsgBox(QStringLiteral("No hay alumnos asignados a este curso. ."), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral(""));
-    for (; !alumnos.eof(); alumnos.moveNext())
-        e.Combo3->addItem(alumnos.field(QStringLiteral("nomcomp")).toText(),
-                          alumnos.field(QStringLiteral("legajo")).toLong());
-    e.Combo3->setCurrentIndex(-1);
+    QStringList nombres;
+    QVariantList legajos;
+    for (; !alumnos.eof(); alumnos.moveNext()) {
+        nombres << alumnos.field(QStringLiteral("nomcomp")).toText();
+        legajos << alumnos.field(QStringLiteral("legajo")).toLong();
+    }
+    CajaDeFila::llenar(e.Combo3, nombres, legajos, CajaDeFila::legajos(legajos));
 }
 
 void PaginaNotasAlumno::CargarNotasAlumno()

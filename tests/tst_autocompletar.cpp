@@ -184,17 +184,19 @@ private slots:
         QTest::newRow("and only one") << "pe<>re" << juan << "Z Juan   |   1AS" << true << nada << -1;
         QTest::newRow("caret in the middle selects from it") << "pr{e" << juan << "REZ Juan   |   1AS" << true << nada << -1;
         QTest::newRow("clearing all leaves the flag down") << "pe*>p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
-        // Enter: the list closes and the whole text is looked up.
-        QTest::newRow("enter looks the completed name up") << "pe⏎" << juan << "REZ Juan   |   1AS" << false << QStringList{juan} << -1;
+        // Enter: the list closes and the entry the text names still is taken,
+        // as a click takes it; any other text is looked up whole.
+        QTest::newRow("enter takes the completed entry") << "pe⏎" << juan << "REZ Juan   |   1AS" << false << nada << 0;
+        QTest::newRow("enter takes the entry the arrows chose") << "pe↓⏎" << ana << "" << false << nada << 1;
         QTest::newRow("enter looks a mere prefix up") << "pe<⏎" << "PE" << "" << false << QStringList{"PE"} << -1;
-        QTest::newRow("a whole name typed") << juan.toLower() + "⏎" << juan << "" << false << QStringList{juan} << -1;
+        QTest::newRow("a whole name typed") << juan.toLower() + "⏎" << juan << "" << false << nada << 0;
         // Esc closes the open list; the window's own Esc is another test.
         QTest::newRow("esc closes the list") << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
         // The arrows drop the list down and choose the entry.
         QTest::newRow("down chooses the next entry") << "pe↓" << ana << "" << true << nada << 1;
         QTest::newRow("up chooses the one before") << "pe↓↑" << juan << "" << true << nada << 0;
         QTest::newRow("down on an empty box chooses the first") << "↓" << juan << "" << true << nada << 0;
-        QTest::newRow("alt and down drop the list down") << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << QStringList{juan} << -1;
+        QTest::newRow("alt and down drop the list down") << "p⏎⇓" << juan << "EREZ Juan   |   1AS" << true << nada << 0;
         // After Backspace the arrows go on from the highlighted entry.
         QTest::newRow("down after backspace") << "perez a<↓" << "ÑANDÚ María   |   1AS" << "" << true << nada << 2;
         QTest::newRow("up after backspace") << "ñ<↑" << ana << "" << true << nada << 1;

@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Navegacion.h"
 #include "common/pantallas/Pantalla.h"
 
@@ -68,6 +69,17 @@ void cursosDeAlumnos()
                  "nomcomp"},
                 {5, 1, 501, "RUIZ", "Eva", "Femenino", true, "2B", "Segundo B", "RUIZ Eva   |   2B"});
     agregarFila(QStringLiteral("familia"), {"familia"}, {5});
+}
+
+// The same, and a student of 3CT, whose description 3CS shares.
+void cursoCompartido()
+{
+    cursosDeAlumnos();
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "activo", "curso", "DescripCurso",
+                 "nomcomp"},
+                {6, 1, 601, "LUNA", "Ana", "Femenino", true, "3CT", "Tercero C", "LUNA Ana   |   3CT"});
+    agregarFila(QStringLiteral("familia"), {"familia"}, {6});
 }
 
 QStringList alumnosGuardados(QWidget*)
@@ -237,7 +249,7 @@ QWidget* ausente(const QString& tecleado, bool siguiente)
 
 QStringList ausentesGuardados(QWidget*)
 {
-    return filas(QStringLiteral("select legajo, apellido from asistencia order by id"));
+    return filas(QStringLiteral("select legajo, apellido, nomcomp from asistencia order by id"));
 }
 
 // The teacher absences: a new one for the teacher typed, of type Paro.
@@ -288,6 +300,20 @@ const QHash<QString, Caja>& cajas()
               pulsar(Qt::Key_Return);
               clicConMouse(w, QStringLiteral("Modificar"));
               escribir(w, QStringLiteral("ComboCurso"), tecleado);
+              clicConMouse(w, QStringLiteral("Guardar"));
+              return w;
+          },
+          QStringLiteral("ComboCurso"), alumnosGuardados}},
+        {QStringLiteral("Alumnos, Modificar, curso compartido"),
+         {cursoCompartido,
+          [](AppTemporal&, const QString& tecleado) {
+              QWidget* w = abrir(QStringLiteral("Alumnos"));
+              escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("LUNA Ana   |   3CT"));
+              pulsar(Qt::Key_Return);
+              clicConMouse(w, QStringLiteral("Modificar"));
+              // Nothing typed: the course box as the student was loaded.
+              if (!tecleado.isEmpty())
+                  escribir(w, QStringLiteral("ComboCurso"), tecleado);
               clicConMouse(w, QStringLiteral("Guardar"));
               return w;
           },
@@ -432,6 +458,52 @@ class PruebasCajasDeFila : public QObject {
 private slots:
     void init() { Pantallas::fijarSinEspera(true); }
 
+    // A list shows a text several rows have with each row's distinction, and
+    // every other text as it is.
+    void distinguidos_data()
+    {
+        QTest::addColumn<QStringList>("textos");
+        QTest::addColumn<QStringList>("distinciones");
+        QTest::addColumn<QStringList>("mostrados");
+
+        QTest::newRow("all different") << QStringList{"Primero A", "Segundo B"} << QStringList{"1A", "2B"}
+                                       << QStringList{"Primero A", "Segundo B"};
+        QTest::newRow("two of one text") << QStringList{"Primero A", "Segundo B", "Primero A"}
+                                         << QStringList{"1AS", "2B", "1AB"}
+                                         << QStringList{"Primero A (1AS)", "Segundo B", "Primero A (1AB)"};
+        QTest::newRow("case, accents and blanks at the ends aside")
+            << QStringList{"NÚÑEZ Ana", "nunez ana ", "NUÑO Ana"} << QStringList{"Leg. 1", "Leg. 2", "Leg. 3"}
+            << QStringList{"NÚÑEZ Ana (Leg. 1)", "nunez ana  (Leg. 2)", "NUÑO Ana"};
+        QTest::newRow("a row with no distinction") << QStringList{"Historia", "Historia"}
+                                                   << QStringList{"Ruiz Eva", ""}
+                                                   << QStringList{"Historia (Ruiz Eva)", "Historia"};
+    }
+
+    void distinguidos()
+    {
+        QFETCH(QStringList, textos);
+        QFETCH(QStringList, distinciones);
+        QFETCH(QStringList, mostrados);
+        QCOMPARE(CajaDeFila::distinguidos(textos, distinciones), mostrados);
+    }
+
+    // A student of a course whose description another shares, opened for
+    // "Modificar" with nothing typed: the course box shows the entry it was
+    // loaded with, and leaving asks nothing.
+    void cargadoSinCambios()
+    {
+        AppTemporal app;
+        cursoCompartido();
+        QWidget* w = abrir(QStringLiteral("Alumnos"));
+        escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("LUNA Ana   |   3CT"));
+        pulsar(Qt::Key_Return);
+        clicConMouse(w, QStringLiteral("Modificar"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("ComboCurso"))->currentText(), QStringLiteral("Tercero C (3CT)"));
+        pulsar(Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
     void cajas_data()
     {
         QTest::addColumn<QString>("caja");
@@ -461,6 +533,8 @@ private slots:
         nuevo("other accents", "Prímero Á", {ruiz2B, gomez1A}, AlumnoAgregado, false);
         nuevo("names nothing", "Tercero Z", {ruiz2B}, ninguna("Tercero Z", "Curso"), true);
         nuevo("names two courses", "tercero c", {ruiz2B}, varias("tercero c", "Curso"), true);
+        nuevo("one of two courses of one description", "Tercero C (3CT)",
+              {ruiz2B, QStringLiteral("3CT|Tercero C|GÓMEZ Juan   |   3CT")}, AlumnoAgregado, false);
         nuevo("blank", "", {ruiz2B}, "Debe seleccionar el Curso del Alumno", true);
 
         const auto modificar = filasDe("Alumnos, Modificar");
@@ -471,6 +545,15 @@ private slots:
         modificar("names nothing", "Tercero Z", {ruiz2B}, ninguna("Tercero Z", "Curso"), true);
         modificar("names two courses", "Tercero C", {ruiz2B}, varias("Tercero C", "Curso"), true);
         modificar("blank", "", {ruiz2B}, "Debe seleccionar el Curso del Alumno", true);
+
+        const auto compartido = filasDe("Alumnos, Modificar, curso compartido");
+        const auto luna = [&ruiz2B](const char* curso) {
+            return QStringList{ruiz2B, QStringLiteral("%1|Tercero C|LUNA Ana   |   %1").arg(QLatin1String(curso))};
+        };
+        compartido("its course untouched", "", luna("3CT"), AlumnoModificado, false);
+        compartido("the other course of its description", "Tercero C (3CS)", luna("3CS"), AlumnoModificado, false);
+        compartido("its own course's entry, other case", "tercero c (3ct)", luna("3CT"), AlumnoModificado, false);
+        compartido("the description alone", "Tercero C", luna("3CT"), varias("Tercero C", "Curso"), true);
 
         const QString primero = QStringLiteral("1AS|S|Secundaria Superior|16");
         const QString septimo = QStringLiteral("7AB|B|Secundaria Básica|16");
@@ -543,11 +626,11 @@ private slots:
              {"1601|PAZ Ana"}, QString(), false);
 
         const char* ausente = "Agregar Ausentes";
-        fila(ausente, "exact entry", "LOPEZ Eva   |   1AS", {"203|LOPEZ"}, QString(), false);
+        fila(ausente, "exact entry", "LOPEZ Eva   |   1AS", {"203|LOPEZ|LOPEZ Eva   |   1AS"}, QString(), false);
         fila(ausente, "names nothing", "NADIE   |   1AS", {}, "Debe seleccionar el nombre de un alumno válido", true);
         fila(ausente, "blank", "", {}, "Debe seleccionar un alumno del listado", true);
-        fila("Agregar Ausentes, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1AS", {"202|PAZ"},
-             QString(), false);
+        fila("Agregar Ausentes, con la flecha abajo", "the second of two of one name", "PAZ Ana   |   1AS",
+             {"202|PAZ|PAZ Ana   |   1AS"}, QString(), false);
 
         const char* docenteAusente = "Inasistencias Docentes";
         const QString creada = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
@@ -564,6 +647,8 @@ private slots:
         hora("another subject, other case", "lengua", {"Lengua|López Ana", "docente: López Ana"});
         hora("other accents", "Léngua", {"Lengua|López Ana", "docente: López Ana"});
         hora("a subject of two slots", "HISTORIA", {"Historia|Ruiz Eva", "docente: Ruiz Eva"});
+        hora("the second slot of a subject, as listed", "Historia (Díaz Luis)",
+             {"Historia|Díaz Luis", "docente: Díaz Luis"});
         hora("no subject of the course", "Astronomía", {"Astronomía|", "docente: "});
         hora("blank", "", {"|", "docente: "});
     }

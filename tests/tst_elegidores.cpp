@@ -35,26 +35,39 @@ void primeroA()
                  QStringLiteral("S")});
 }
 
+// A student of 1AS, also a teacher under the same file number: each
+// document number ends in it. The teacher's lookup text is given.
+void persona(qint64 legajo, const QString& apellido, const QString& nombres, const QString& docente)
+{
+    const QString nombre = apellido + QLatin1Char(' ') + nombres;
+    const QString numero = QString::number(legajo);
+    agregarFila(QStringLiteral("alumnos"),
+                {"legajo", "familia", "individuo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso",
+                 "activo", "nomcomp"},
+                {legajo, legajo, 1, apellido, nombres, QStringLiteral("40111") + numero, QStringLiteral("Femenino"),
+                 QStringLiteral("1AS"), QStringLiteral("Primero A"), true, nombre + QStringLiteral("   |   1AS")});
+    agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, {legajo, nombre, QStringLiteral("1AS")});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
+                {legajo, apellido, nombres, docente, QStringLiteral("20333") + numero});
+}
+
 // Three students of 1AS in the lists' order, each also a teacher under the
 // same file number.
 void escuela()
 {
     primeroA();
     const QList<QStringList> personas{{"11", "ABAD", "Luis"}, {"12", "NÚÑEZ", "Ana"}, {"13", "NUÑO", "Pedro"}};
-    for (const QStringList& p : personas) {
-        const QString nombre = p[1] + QLatin1Char(' ') + p[2];
-        agregarFila(QStringLiteral("alumnos"),
-                    {"legajo", "familia", "individuo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso",
-                     "activo", "nomcomp"},
-                    {p[0].toLongLong(), p[0].toLongLong(), 1, p[1], p[2], QStringLiteral("40111222"),
-                     QStringLiteral("Femenino"), QStringLiteral("1AS"), QStringLiteral("Primero A"), true,
-                     nombre + QStringLiteral("   |   1AS")});
-        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"},
-                    {p[0].toLongLong(), nombre, QStringLiteral("1AS")});
-        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
-                    {p[0].toLongLong(), p[1], p[2], nombre + QStringLiteral(" | Legajo: ") + p[0],
-                     QStringLiteral("20333444")});
-    }
+    for (const QStringList& p : personas)
+        persona(p[0].toLongLong(), p[1], p[2], p[1] + QLatin1Char(' ') + p[2] + QStringLiteral(" | Legajo: ") + p[0]);
+}
+
+// Two students of 1AS of one name, files 21 and 22, each also a teacher of
+// one lookup text with the other.
+void gemelos()
+{
+    primeroA();
+    for (const qint64 legajo : {21, 22})
+        persona(legajo, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("PEREZ Juan"));
 }
 
 // The column "v" of the query's rows, as text.
@@ -123,9 +136,19 @@ Elegidor asistencia(const QString& boton)
             }};
 }
 
-// Every window with a type-ahead box, and what it has done once NUÑO Pedro
-// (file 13) is taken: a dialog holds it once accepted, and closes; a screen
-// shows it.
+// The certificate screen of that kind, which shows the D.N.I. of the person
+// taken.
+Elegidor constancia(const QString& tipo)
+{
+    QPointer<QWidget> w = mostrarEnOficina(new Constancias);
+    elegir(w, QStringLiteral("TipoCon"), tipo);
+    return {w, QStringLiteral("Ausente"), QStringLiteral("Ausente"),
+            [w] { return w ? control<QLineEdit>(w, QStringLiteral("Dato(3)"))->text() : QString(); }};
+}
+
+// Every window with a type-ahead box, and what it has done once the person of
+// a file number (%1) is taken: a dialog holds it once accepted, and closes; a
+// screen shows it.
 struct Anfitrion {
     const char* nombre;
     std::function<Elegidor()> abrir;
@@ -146,7 +169,7 @@ const QList<Anfitrion>& anfitriones()
                               [](const QString&, qint64 legajo) { respondidos << QString::number(legajo); });
              return dialogo(d, QStringLiteral("Agregar1"));
          },
-         QStringLiteral("13"), QString()},
+         QStringLiteral("%1"), QString()},
         {"Agregar Docente, incentivo",
          [] {
              auto* w = mostrarEnOficina(new Docentes);
@@ -160,18 +183,18 @@ const QList<Anfitrion>& anfitriones()
                                      .join(' ');
                              }};
          },
-         QStringLiteral("13:1000"), QString()},
+         QStringLiteral("%1:1000"), QString()},
         {"Selecciona Alumno, ausentes", [] { return asistencia(QStringLiteral("Limpiar")); },
-         QStringLiteral("13:Clase"), QString()},
+         QStringLiteral("%1:Clase"), QString()},
         {"Selecciona Alumno, tardes", [] { return asistencia(QStringLiteral("ModificaTardes")); },
-         QStringLiteral("13:Tarde"), QString()},
+         QStringLiteral("%1:Tarde"), QString()},
         {"Selecciona Alumno, diplomas",
          [] {
              auto* d = new BuscaAlum;
              QObject::connect(d, &BuscaAlum::elegido, [](qint64 legajo) { respondidos << QString::number(legajo); });
              return dialogo(d, QStringLiteral("Agregar"));
          },
-         QStringLiteral("13"), QString()},
+         QStringLiteral("%1"), QString()},
         {"Selecciona Alumno, actas",
          [] {
              auto* d = new BuscaAlum(HojaActa{QStringLiteral("Primero A"), QStringLiteral("Matemática"),
@@ -179,7 +202,7 @@ const QList<Anfitrion>& anfitriones()
              return dialogo(d, QStringLiteral("Agregar"),
                             [] { return columna(QStringLiteral("select legajo as v from actasv")).join(' '); });
          },
-         QStringLiteral("13"), QString()},
+         QStringLiteral("%1"), QString()},
         {"Buscar Alumno, notas",
          [] {
              auto* d = new BusarAl(QStringLiteral("1AS"));
@@ -187,20 +210,15 @@ const QList<Anfitrion>& anfitriones()
                               [](qint64 legajo, const QString&) { respondidos << QString::number(legajo); });
              return dialogo(d, QStringLiteral("Agregar1"));
          },
-         QStringLiteral("13"), QString()},
+         QStringLiteral("%1"), QString()},
         {"Legajos de Alumnos", [] { return ficha(new Alumnos, QStringLiteral("ComboAlumnos")); }, QString(),
-         QStringLiteral("13")},
+         QStringLiteral("%1")},
         {"Legajos Docentes", [] { return ficha(new FrmDocentes, QStringLiteral("ComboDocentes")); }, QString(),
-         QStringLiteral("13")},
-        {"Constancias",
-         [] {
-             QPointer<QWidget> w = mostrarEnOficina(new Constancias);
-             elegir(w, QStringLiteral("TipoCon"), QStringLiteral("Alumno Regular"));
-             return Elegidor{w, QStringLiteral("Ausente"), QStringLiteral("Ausente"), [w] {
-                                 return w ? control<QLineEdit>(w, QStringLiteral("Dato(1)"))->text() : QString();
-                             }};
-         },
-         QString(), QStringLiteral("NUÑO")},
+         QStringLiteral("%1")},
+        {"Constancias", [] { return constancia(QStringLiteral("Alumno Regular")); }, QString(),
+         QStringLiteral("40111%1")},
+        {"Constancias, docentes", [] { return constancia(QStringLiteral("Constancia de Profesor")); }, QString(),
+         QStringLiteral("20333%1")},
         {"Inasistencias docentes",
          [] {
              auto* w = mostrarEnOficina(new Docentes);
@@ -212,10 +230,16 @@ const QList<Anfitrion>& anfitriones()
                                                  : QString();
                              }};
          },
-         QString(), QStringLiteral("13"),
+         QString(), QStringLiteral("%1"),
          QStringLiteral("No se han guardado los cambios en la inasistencia.\r¿DESEA GUARDAR ANTES DE SALIR?")},
     };
     return lista;
+}
+
+// What a host has done with the person of that file number.
+QString deLegajo(const QString& hecho, qint64 legajo)
+{
+    return hecho.isEmpty() ? hecho : hecho.arg(legajo);
 }
 
 // The users' screen with Ana's account: the login, or past a login the
@@ -281,13 +305,14 @@ bool dibujadoEnfocado(QWidget* w)
     return (opcion.state & QStyle::State_HasFocus) && (opcion.state & QStyle::State_KeyboardFocusChange);
 }
 
-// The entry of the open list whose text begins so, clicked with the mouse.
-void clicEnEntrada(ComboAutocompletar* combo, const QString& comienzo)
+// The entry of the open list whose text begins so, the first or a later
+// one, clicked with the mouse.
+void clicEnEntrada(ComboAutocompletar* combo, const QString& comienzo, int cual = 0)
 {
     QListView* lista = combo->lista();
     QVERIFY(lista->isVisible());
     for (int i = 0; i < combo->count(); ++i) {
-        if (!combo->itemText(i).startsWith(comienzo))
+        if (!combo->itemText(i).startsWith(comienzo) || cual-- > 0)
             continue;
         const QModelIndex entrada = lista->model()->index(i, 0);
         lista->scrollTo(entrada);
@@ -297,19 +322,24 @@ void clicEnEntrada(ComboAutocompletar* combo, const QString& comienzo)
     QFAIL(qPrintable(comienzo));
 }
 
-// Keys to the focused widget: letters are typed, "↓" is the down arrow, "⏎"
-// Enter, "⎋" Esc, "•" a click on NUÑO's entry of the open list.
+// Keys to the focused widget: letters are typed, "↓" and "↑" the arrows, "⏎"
+// Enter, "⎋" Esc, "•" a click on NUÑO's entry of the open list, "◦" one on
+// the second PEREZ's.
 void teclas(ComboAutocompletar* combo, const QString& secuencia)
 {
     for (const QChar c : secuencia) {
         if (c == QChar(0x2193))
             pulsar(Qt::Key_Down);
+        else if (c == QChar(0x2191))
+            pulsar(Qt::Key_Up);
         else if (c == QChar(0x23CE))
             pulsar(Qt::Key_Return);
         else if (c == QChar(0x238B))
             pulsar(Qt::Key_Escape);
         else if (c == QChar(0x2022))
             clicEnEntrada(combo, QStringLiteral("NUÑO"));
+        else if (c == QChar(0x25E6))
+            clicEnEntrada(combo, QStringLiteral("PEREZ"), 1);
         else
             teclear(QString(c));
         asentar();
@@ -348,18 +378,20 @@ private slots:
         for (const Anfitrion& a : anfitriones()) {
             const QString h = QString::fromUtf8(a.nombre);
             const bool dialogo = !a.aceptado.isEmpty();
+            const QString mostrado = deLegajo(a.mostrado, 13);
+            const QString aceptado = deLegajo(a.aceptado, 13);
             QTest::addRow("%s: a beginning, Down: still choosing", a.nombre)
-                << h << QStringLiteral("nu↓") << true << true << QString() << a.mostrado << nada;
+                << h << QStringLiteral("nu↓") << true << true << QString() << mostrado << nada;
             QTest::addRow("%s: a beginning, Down, Enter takes the name", a.nombre)
-                << h << QStringLiteral("nu↓⏎") << false << true << QStringLiteral("siguiente") << a.mostrado << nada;
+                << h << QStringLiteral("nu↓⏎") << false << true << QStringLiteral("siguiente") << mostrado << nada;
             if (dialogo)
                 QTest::addRow("%s: the next Enter accepts", a.nombre)
-                    << h << QStringLiteral("nu↓⏎⏎") << false << false << QString() << a.aceptado << nada;
+                    << h << QStringLiteral("nu↓⏎⏎") << false << false << QString() << aceptado << nada;
             QTest::addRow("%s: a click on an entry takes it", a.nombre)
-                << h << QStringLiteral("nu•") << false << true << QStringLiteral("siguiente") << a.mostrado << nada;
+                << h << QStringLiteral("nu•") << false << true << QStringLiteral("siguiente") << mostrado << nada;
             if (dialogo)
                 QTest::addRow("%s: a click, then Enter accepts", a.nombre)
-                    << h << QStringLiteral("nu•⏎") << false << false << QString() << a.aceptado << nada;
+                    << h << QStringLiteral("nu•⏎") << false << false << QString() << aceptado << nada;
             QTest::addRow("%s: Esc closes the list", a.nombre)
                 << h << QStringLiteral("nu⎋") << false << true << QString() << QString() << nada;
             // Answered "No" where it asks.
@@ -424,6 +456,53 @@ private slots:
         }
         QCOMPARE(e.hecho(), hecho);
         QCOMPARE(app.textosMensajes(), mensajes);
+    }
+
+    // Two people of one name are two entries a person tells apart, and the
+    // one chosen is the one used: by the arrows and Enter, by the completion
+    // and Enter, by a click.
+    void dosDeUnTexto_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("secuencia");
+        QTest::addColumn<qint64>("legajo");
+
+        for (const Anfitrion& a : anfitriones()) {
+            const QString h = QString::fromUtf8(a.nombre);
+            // A dialog's next Enter accepts.
+            const QString aceptar = a.aceptado.isEmpty() ? QString() : QStringLiteral("⏎");
+            QTest::addRow("%s: Down to the second, Enter", a.nombre) << h << QStringLiteral("pe↓⏎") + aceptar << 22LL;
+            QTest::addRow("%s: Down and Up to the first, Enter", a.nombre)
+                << h << QStringLiteral("pe↓↑⏎") + aceptar << 21LL;
+            QTest::addRow("%s: the first completed, Enter", a.nombre) << h << QStringLiteral("pe⏎") + aceptar << 21LL;
+            QTest::addRow("%s: a click on the second", a.nombre) << h << QStringLiteral("pe◦") + aceptar << 22LL;
+        }
+    }
+
+    void dosDeUnTexto()
+    {
+        QFETCH(QString, ventana);
+        QFETCH(QString, secuencia);
+        QFETCH(qint64, legajo);
+
+        AppTemporal app;
+        gemelos();
+        Elegidor e = abrir(ventana);
+        QVERIFY(e.ventana);
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        QStringList perez;
+        for (int i = 0; i < combo->count(); ++i)
+            perez << combo->itemText(i);
+        QCOMPARE(perez.size(), 2);
+        QVERIFY2(perez.first() != perez.last() && perez.first().startsWith(QStringLiteral("PEREZ Juan"))
+                     && perez.last().startsWith(QStringLiteral("PEREZ Juan")),
+                 qPrintable(perez.join(QLatin1Char('/'))));
+        enfocar(combo);
+        teclas(combo, secuencia);
+        const Anfitrion& a = *std::find_if(anfitriones().begin(), anfitriones().end(),
+                                           [&](const Anfitrion& x) { return ventana == QString::fromUtf8(x.nombre); });
+        QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, legajo));
+        QCOMPARE(app.textosMensajes(), QStringList());
     }
 
     // The day's sheet counts the students the absence chooser offers: the

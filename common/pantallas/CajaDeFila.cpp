@@ -5,6 +5,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
 #include <QComboBox>
+#include <QHash>
 
 namespace CajaDeFila {
 namespace {
@@ -16,6 +17,20 @@ Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
                 .arg(caja->currentText().trimmed(), leyenda)};
 }
 
+// Texts nombra cannot tell apart share it: blanks at the ends, letter case
+// and accents left out (ñ as n).
+QString comparable(const QString& texto)
+{
+    const QString descompuesto = texto.trimmed().normalized(QString::NormalizationForm_D);
+    QString base;
+    base.reserve(descompuesto.size());
+    for (const QChar c : descompuesto) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            base += c;
+    }
+    return base.toCaseFolded();
+}
+
 }
 
 bool nombra(const QString& texto, const QString& entrada)
@@ -23,6 +38,68 @@ bool nombra(const QString& texto, const QString& entrada)
     const QStringView t = QStringView(texto).trimmed();
     const QStringView e = QStringView(entrada).trimmed();
     return !t.isEmpty() && t.size() == e.size() && Collation::beginsWithTyped(e, t);
+}
+
+QStringList distinguidos(const QStringList& textos, const QStringList& distinciones)
+{
+    QHash<QString, int> veces;
+    for (const QString& t : textos)
+        ++veces[comparable(t)];
+    QStringList mostrados;
+    mostrados.reserve(textos.size());
+    for (int i = 0; i < textos.size(); ++i) {
+        const QString& t = textos.at(i);
+        const QString distincion = distinciones.value(i);
+        mostrados << (veces.value(comparable(t)) > 1 && !distincion.isEmpty()
+                          ? t + QStringLiteral(" (") + distincion + QLatin1Char(')')
+                          : t);
+    }
+    return mostrados;
+}
+
+QStringList legajos(const QVariantList& claves)
+{
+    QStringList distinciones;
+    distinciones.reserve(claves.size());
+    for (const QVariant& clave : claves)
+        distinciones << QStringLiteral("Leg. ") + clave.toString();
+    return distinciones;
+}
+
+void llenar(QComboBox* caja, const QStringList& textos, const QVariantList& claves, const QStringList& distinciones)
+{
+    const QStringList mostrados = distinguidos(textos, distinciones);
+    caja->clear();
+    for (int i = 0; i < mostrados.size(); ++i) {
+        caja->addItem(mostrados.at(i), claves.value(i));
+        caja->setItemData(i, textos.at(i), RolTextoPropio);
+    }
+    caja->setCurrentIndex(-1);
+}
+
+bool mostrarClave(QComboBox* caja, const QVariant& clave, const QString& texto)
+{
+    for (int i = 0; i < caja->count(); ++i) {
+        if (!clave.isNull() && caja->itemData(i) == clave && (texto.isNull() || textoPropio(caja, i) == texto)) {
+            caja->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QString textoPropio(const QComboBox* caja, int entrada)
+{
+    const QVariant propio = caja->itemData(entrada, RolTextoPropio);
+    return propio.isValid() ? propio.toString() : caja->itemText(entrada);
+}
+
+QString textoNombrado(const QComboBox* caja)
+{
+    const QList<int> nombradas = entradasNombradas(caja);
+    return nombradas.size() == 1 && caja->itemData(nombradas.first(), RolTextoPropio).isValid()
+        ? textoPropio(caja, nombradas.first())
+        : caja->currentText();
 }
 
 // A type-ahead remembers the entry it completed to as well as the one chosen.
@@ -45,9 +122,15 @@ QList<int> entradasNombradas(const QComboBox* caja)
         if (nombra(texto, caja->itemText(i)))
             nombradas << i;
     }
+    if (!nombradas.isEmpty())
+        return nombradas;
+    for (int i = 0; i < caja->count(); ++i) {
+        const QVariant propio = caja->itemData(i, RolTextoPropio);
+        if (propio.isValid() && nombra(texto, propio.toString()))
+            nombradas << i;
+    }
     return nombradas;
 }
-
 
 Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
 {
@@ -61,7 +144,7 @@ Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
     if (nombradas.size() == 1) {
         lectura.entrada = nombradas.first();
         lectura.clave = caja->itemData(lectura.entrada);
-        lectura.texto = caja->itemText(lectura.entrada);
+        lectura.texto = textoPropio(caja, lectura.entrada);
         lectura.requisito = {false, caja, QString()};
     } else if (nombradas.isEmpty()) {
         lectura.requisito = sinFila(caja, leyenda);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QComboBox;
@@ -16,20 +17,43 @@ class Recordset;
 // accents and the blanks at its ends ignored, a typed n standing for ñ (as
 // the type-ahead compares). The entry the text was picked or completed from
 // decides between entries of one text while the text still names it.
+// A list never shows two rows alike: a text that several rows have is shown
+// with what tells each row apart, and the row's own text is kept beside it.
 namespace CajaDeFila {
 
+// The row's own text of an entry shown with a distinction.
+constexpr int RolTextoPropio = Qt::UserRole + 1;
+
 bool nombra(const QString& texto, const QString& entrada);
+// The texts a list shows: each row's own, but one that another row has too,
+// as nombra compares, followed by its row's distinction: "Primero A (1AS)".
+QStringList distinguidos(const QStringList& textos, const QStringList& distinciones);
+// The distinction of people's rows, whose key is their file number: "Leg. 12".
+QStringList legajos(const QVariantList& claves);
+// Replaces the entries with the rows' texts, shown distinguished, and keys;
+// none is current.
+void llenar(QComboBox* caja, const QStringList& textos, const QVariantList& claves,
+            const QStringList& distinciones);
+// Makes the entry of that key current, as a pick does: the row a record was
+// loaded with; of that own text too, when given. False when no entry has it.
+bool mostrarClave(QComboBox* caja, const QVariant& clave, const QString& texto = QString());
+// The entry's own text, without the distinction it may be shown with.
+QString textoPropio(const QComboBox* caja, int entrada);
+// What a box holds as a stored text: the own text of the one entry its text
+// names, else the text as shown.
+QString textoNombrado(const QComboBox* caja);
 // The entry the text came from, while the text still names it; -1 otherwise.
 int entradaDeOrigen(const QComboBox* caja);
 // The entry the text came from alone, else every entry the text names, in
-// the list's order.
+// the list's order; a text that names no entry as shown names those whose
+// own text it is.
 QList<int> entradasNombradas(const QComboBox* caja);
 
 // What a box names when an action reads it.
 struct Lectura {
     int entrada = -1;  // the one entry named, -1 for none
     QVariant clave;    // its row's key
-    QString texto;     // its own text; the text shown when it names none
+    QString texto;     // its row's own text; the text shown when it names none
     // Missing when the box is blank or names no entry or more than one: its
     // message names the box by its caption and the focus goes back to it.
     Controles::Requisito requisito;

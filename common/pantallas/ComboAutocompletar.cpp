@@ -18,10 +18,11 @@ class EntradasCombo : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void reemplazar(const QStringList& textos, const QVariantList& claves)
+    void reemplazar(const QStringList& propios, const QVariantList& claves, const QStringList& distinciones)
     {
         beginResetModel();
-        textos_ = textos;
+        textos_ = CajaDeFila::distinguidos(propios, distinciones);
+        propios_ = propios;
         claves_ = claves;
         endResetModel();
     }
@@ -36,11 +37,14 @@ public:
             return textos_.at(indice.row());
         if (rol == Qt::UserRole)
             return claves_.value(indice.row());
+        if (rol == CajaDeFila::RolTextoPropio)
+            return propios_.at(indice.row());
         return {};
     }
 
 private:
     QStringList textos_;
+    QStringList propios_;
     QVariantList claves_;
 };
 
@@ -81,16 +85,17 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
 }
 
-void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& claves)
+void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& claves,
+                                const QStringList& distinciones)
 {
-    entradas_->reemplazar(textos, claves);
+    entradas_->reemplazar(textos, claves, distinciones);
     setCurrentIndex(-1);
     actual_ = -1;
 }
 
 void ComboAutocompletar::vaciar()
 {
-    llenar({}, {});
+    llenar({}, {}, {});
 }
 
 QString ComboAutocompletar::entrada(int indice) const
@@ -239,10 +244,15 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
 {
     switch (tecla) {
     case Qt::Key_Return:
-    case Qt::Key_Enter:
+    case Qt::Key_Enter: {
         hidePopup();
-        emit buscar(currentText());
+        const int elegidaAntes = entradaElegida();
+        if (elegidaAntes >= 0)
+            emit elegida(elegidaAntes);
+        else
+            emit buscar(currentText());
         return true;
+    }
     case Qt::Key_Escape:
         if (!listaDesplegada())
             return false;

@@ -19,9 +19,11 @@ class EntradasCombo;
 //   the text;
 // - the arrow keys drop it down and choose the entry above or below
 //   (elegida); the keyboard stays in the box;
-// - Enter closes the list and asks the host to look the whole text up
-//   (buscar), and presses nothing else; a click on an entry closes the list
-//   and chooses it (elegida);
+// - Enter closes the list and takes the entry the arrows chose or the text
+//   completed to, while the text still names it, as a click does (elegida);
+//   otherwise it asks the host to look the whole text up (buscar); it presses
+//   nothing else; a click on an entry closes the list and chooses it
+//   (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box.
 //
@@ -40,8 +42,9 @@ class ComboAutocompletar : public QComboBox {
 public:
     explicit ComboAutocompletar(const QString& nombre, QWidget* parent = nullptr);
 
-    // Replaces every entry at once; the text ends empty.
-    void llenar(const QStringList& textos, const QVariantList& claves);
+    // Replaces every entry at once, each a row's own text, key and what tells
+    // it from a row of the same text; the text ends empty.
+    void llenar(const QStringList& textos, const QVariantList& claves, const QStringList& distinciones = {});
     void vaciar();
     QString entrada(int indice) const;
 

@@ -1,6 +1,7 @@
 #include "common/pantallas/Enlace.h"
 
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/FechaOpcional.h"
 
@@ -68,7 +69,7 @@ QVariant Enlace::valor() const
     if (auto* caja = qobject_cast<QLineEdit*>(control_))
         return caja->text();
     if (auto* combo = qobject_cast<QComboBox*>(control_))
-        return combo->currentText();
+        return CajaDeFila::textoNombrado(combo);
     if (auto* casilla = qobject_cast<QCheckBox*>(control_))
         return casilla->isChecked();
     if (auto* fecha = qobject_cast<FechaOpcional*>(control_))
