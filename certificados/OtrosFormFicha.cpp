@@ -330,8 +330,10 @@ void OtrosForm::avisarFechaDejada()
     if (fechaRechazada.first < 0 || !MSFlexGrid1->isVisible())
         return;
     // A click into another cell ends with its release, which a message
-    // shown before it would keep from the grid.
-    if (QApplication::mouseButtons() != Qt::NoButton) {
+    // shown before it would keep from the grid; a question the same action
+    // asked (the course left, the window closed) is answered first.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::mouseButtons() != Qt::NoButton || (modal && modal != window())) {
         QTimer::singleShot(50, this, &OtrosForm::avisarFechaDejada);
         return;
     }

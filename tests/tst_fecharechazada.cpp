@@ -459,6 +459,36 @@ private slots:
         w->close();
     }
 
+    // A cell left refused by an action that asks first (another course
+    // picked with the edit still open) is told once the question is
+    // answered, never over it: Cancel keeps the course, and the refusal
+    // opens the cell again on its faulty part.
+    void grillaDeExamenesPreguntaPrimero()
+    {
+        AppTemporal app;
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"2BS", "Segundo B"});
+        auto* w = abrirGrillaDeExamenes(1, QString());
+        auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        auto* editor = control<QLineEdit>(w, QStringLiteral("Text1"));
+        clicEnCelda(grilla, 2, 1);
+        teclear(QStringLiteral("31-02-2024"));
+        ContestadorReal contestador(Cierre::Esc);
+        auto* cursos = control<QComboBox>(w, QStringLiteral("Combo7"));
+        cursos->setFocus(Qt::MouseFocusReason);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Segundo B"));
+        QVERIFY(QTest::qWaitFor([&] { return contestador.vistos.size() == 2; }, 5000));
+        QVERIFY2(contestador.vistos.at(0).texto.startsWith(
+                     QStringLiteral("No se han guardado los cambios en las Fechas de Examen.")),
+                 qPrintable(contestador.vistos.at(0).texto));
+        QCOMPARE(contestador.vistos.at(1).texto, QStringLiteral("La fecha 31-02-2024 no existe."));
+        QCOMPARE(cursos->currentText(), QStringLiteral("Primero A"));
+        QVERIFY(deVueltaEn(editor));
+        QCOMPARE(grilla->currentRow(), 2);
+        QCOMPARE(grilla->currentColumn(), 1);
+        QCOMPARE(editor->selectedText(), QStringLiteral("31"));
+        delete w;
+    }
+
     // Attendance: each action that takes the date refuses one that names no
     // day, under "Atención", with the focus back on its day; the course (or
     // the sheet) chosen stays chosen, so once the day is typed over the next
