@@ -95,6 +95,9 @@ private:
     void PrepararGrillaFechas();
     void cursoFichaElegido();
     void CargarFechasExamen();
+    void fechaDejada(int fila, int columna);
+    void avisarFechaDejada();
+    bool rechazarFecha(int fila, int columna);
     bool fechasDeExamen();
     bool GuardarFechasExamen();
     void PrintFichaClick();
@@ -136,6 +139,9 @@ private:
     // as loaded, so a save writes only what changed.
     int entradaFechas = -1;
     qint64 cursoFechas = -1;
+    // The date cell left with no date in it, told once the key or click that
+    // left it is done; row -1 when there is none to tell.
+    QPair<int, int> fechaRechazada{-1, -1};
     Cambios fechasCargadas{QStringLiteral("asignamat"), QStringLiteral("rowid")};
     QDateEdit* DTPicker2 = nullptr;
     QLabel* Titulo1 = nullptr;

@@ -15,6 +15,7 @@
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -24,7 +25,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
 
 using namespace PanelesOtrosForm;
 
@@ -196,7 +201,10 @@ void OtrosForm::conectarFicha()
     Controles::conTecla(Command2, Iconos::Guardar);
     connect(PrintFicha, &QPushButton::clicked, this, conAviso(this, &OtrosForm::PrintFichaClick));
     connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
-    connect(editorFechas, &EditorCelda::celdaCambiada, this, [this] { FechasModificadas = true; });
+    connect(editorFechas, &EditorCelda::celdaCambiada, this, [this](int fila, int columna) {
+        FechasModificadas = true;
+        fechaDejada(fila, columna);
+    });
 }
 
 void OtrosForm::mostrarFicha()
@@ -229,6 +237,7 @@ void OtrosForm::PrepararGrillaFechas()
     MSFlexGrid1->setEnabled(false);
     entradaFechas = -1;
     cursoFechas = -1;
+    fechaRechazada = {-1, -1};
     fechasCargadas.vaciar();
 }
 
@@ -298,21 +307,63 @@ void OtrosForm::CargarFechasExamen()
     Command3->hide();
 }
 
-// A date column's cell typed as a date that names none is refused as a date
-// box refuses it, and its editor opens on the faulty part for the user to
-// type over it; free text goes as typed.
+// A date cell is checked as it is left: a date typed with dashes, points or
+// digits alone is written with slashes, as the grid keeps dates, and one that
+// names no date is refused once the key or click that left the cell is done.
+void OtrosForm::fechaDejada(int fila, int columna)
+{
+    if (std::find(std::begin(ColumnasDeFecha), std::end(ColumnasDeFecha), columna) == std::end(ColumnasDeFecha))
+        return;
+    QTableWidgetItem* item = MSFlexGrid1->item(fila, columna);
+    const FechaEnTexto revision = RevisarFechaEnTexto(item->text());
+    if (!revision.rechazada) {
+        item->setText(revision.texto);
+        return;
+    }
+    fechaRechazada = {fila, columna};
+    QTimer::singleShot(0, this, &OtrosForm::avisarFechaDejada);
+}
+
+void OtrosForm::avisarFechaDejada()
+{
+    // Told already by a save, or the grid gone with its course or panel.
+    if (fechaRechazada.first < 0 || !MSFlexGrid1->isVisible())
+        return;
+    // A click into another cell ends with its release, which a message
+    // shown before it would keep from the grid; a question the same action
+    // asked (the course left, the window closed) is answered first.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (QApplication::mouseButtons() != Qt::NoButton || (modal && modal != window())) {
+        QTimer::singleShot(50, this, &OtrosForm::avisarFechaDejada);
+        return;
+    }
+    const auto [fila, columna] = std::exchange(fechaRechazada, {-1, -1});
+    rechazarFecha(fila, columna);
+}
+
+// A date cell that names no date is refused as a date box refuses it, and its
+// editor opens on the faulty part for the user to type over it.
+bool OtrosForm::rechazarFecha(int fila, int columna)
+{
+    const QTableWidgetItem* item = MSFlexGrid1->item(fila, columna);
+    const FechaEnTexto revision = RevisarFechaEnTexto(item ? item->text() : QString());
+    if (!revision.rechazada)
+        return false;
+    MSFlexGrid1->setCurrentCell(fila, columna);
+    MsgBox(revision.aviso, QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
+    editorFechas->corregir(revision.inicio, revision.largo);
+    return true;
+}
+
+// Every date cell, loaded ones too, is checked before a save, a cell left
+// refused and not told yet among them; free text goes as typed.
 bool OtrosForm::fechasDeExamen()
 {
+    fechaRechazada = {-1, -1};
     for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
         for (int c : ColumnasDeFecha) {
-            const QTableWidgetItem* item = MSFlexGrid1->item(fila, c);
-            const FechaEnTexto revision = RevisarFechaEnTexto(item ? item->text() : QString());
-            if (!revision.rechazada)
-                continue;
-            MSFlexGrid1->setCurrentCell(fila, c);
-            MsgBox(revision.aviso, QMessageBox::Information, QMessageBox::Ok, QStringLiteral("Atención"));
-            editorFechas->corregir(revision.inicio, revision.largo);
-            return false;
+            if (rechazarFecha(fila, c))
+                return false;
         }
     }
     return true;

@@ -75,16 +75,52 @@ QString AvisoFechaRechazada(const QString& texto, const DiaMesAnio& fecha)
     return QStringLiteral("La fecha %1 no existe.").arg(texto.trimmed());
 }
 
+namespace {
+
+// A typed part of a date: where it starts in the text and its digits.
+struct ParteTecleada {
+    int inicio;
+    QString digitos;
+};
+
+// The parts of a date typed with separators, or of eight digits alone.
+QList<ParteTecleada> partesTecleadas(const QString& fecha)
+{
+    static const QRegularExpression ochoDigitos(QStringLiteral("^\\d{8}$"));
+    if (ochoDigitos.match(fecha).hasMatch())
+        return {{0, fecha.mid(0, 2)}, {2, fecha.mid(2, 2)}, {4, fecha.mid(4)}};
+    static const QRegularExpression separador(QStringLiteral("[/.\\-]"));
+    QList<ParteTecleada> partes;
+    int inicio = 0;
+    for (const QString& digitos : fecha.split(separador)) {
+        partes.append({inicio, digitos});
+        inicio += int(digitos.size()) + 1;
+    }
+    return partes;
+}
+
+// A date that exists, in the form with slashes: "dd/mm/aaaa", or "dd/mm"
+// without a year.
+QString conBarras(const DiaMesAnio& fecha, bool conAnio)
+{
+    const QString diaMes =
+        QStringLiteral("%1/%2").arg(fecha.dia, 2, 10, QLatin1Char('0')).arg(fecha.mes, 2, 10, QLatin1Char('0'));
+    return conAnio ? diaMes + QLatin1Char('/') + QString::number(fecha.anio) : diaMes;
+}
+
+}
+
 FechaEnTexto RevisarFechaEnTexto(const QString& texto)
 {
-    static const QRegularExpression soloFecha(QStringLiteral("^\\s*([\\d/]*\\d[\\d/]*)\\s*$"));
+    static const QRegularExpression soloFecha(QStringLiteral("^\\s*([\\d/.\\-]*\\d[\\d/.\\-]*)\\s*$"));
     const QRegularExpressionMatch m = soloFecha.match(texto);
     if (!m.hasMatch())
-        return {};
-    const QStringList partes = m.captured(1).split(QLatin1Char('/'));
+        return {false, {}, 0, 0, texto};
+    const QString tecleada = m.captured(1);
+    const QList<ParteTecleada> partes = partesTecleadas(tecleada);
     const auto valor = [&partes](int i) {
         bool ok = false;
-        const int v = partes.value(i).toInt(&ok);
+        const int v = partes.value(i).digitos.toInt(&ok);
         return ok ? v : -1;
     };
     // A fourth part makes it no date, whatever the first three say.
@@ -92,14 +128,14 @@ FechaEnTexto RevisarFechaEnTexto(const QString& texto)
         ? DiaMesAnio{}
         : DiaMesAnio{valor(0), valor(1), partes.size() == 2 ? Bisiesto : valor(2)};
     const int parte = ParteFallida(fecha);
-    if (parte < 0)
-        return {};
-    FechaEnTexto r{true, AvisoFechaRechazada(m.captured(1), fecha), int(m.capturedStart(1)),
-                   int(m.capturedLength(1))};
+    if (parte < 0) {
+        static const QRegularExpression barras(QStringLiteral("^[\\d/]*/[\\d/]*$"));
+        return {false, {}, 0, 0, barras.match(tecleada).hasMatch() ? texto : conBarras(fecha, partes.size() == 3)};
+    }
+    FechaEnTexto r{true, AvisoFechaRechazada(tecleada, fecha), int(m.capturedStart(1)), int(tecleada.size()), {}};
     if (partes.size() <= 3 && parte < partes.size()) {
-        for (int i = 0; i < parte; ++i)
-            r.inicio += int(partes.at(i).size()) + 1;
-        r.largo = int(partes.at(parte).size());
+        r.inicio += partes.at(parte).inicio;
+        r.largo = int(partes.at(parte).digitos.size());
     }
     return r;
 }

@@ -29,16 +29,21 @@ int ParteFallida(const DiaMesAnio& fecha);
 // What a refused date says: "La fecha 31/02/2024 no existe.", or its year's
 // range when only the year is wrong.
 QString AvisoFechaRechazada(const QString& texto, const DiaMesAnio& fecha);
-// A date typed among free text, as the exam dates are. Digits and slashes
-// alone are meant as a date: "día/mes/año", or "día/mes" for a day the month
-// has in some year; any other text, an empty one too, is free. One that names
-// no date is refused with where its faulty part is in the text (the whole
-// text when that part was left out), for the user to type over it.
+// A date typed among free text, as the exam dates are. Digits with slashes,
+// dashes or points alone are meant as a date: "día/mes/año", or "día/mes" for
+// a day the month has in some year, and eight digits alone are "ddmmaaaa" as
+// the date boxes take them; any other text, an empty one too, is free. One
+// that names no date is refused with where its faulty part is in the text
+// (the whole text when that part was left out), for the user to type over it.
+// One that names a date is kept in the form with slashes: as typed when typed
+// so, else as "dd/mm/aaaa" ("dd/mm" without a year).
 struct FechaEnTexto {
     bool rechazada = false;
     QString aviso;
     int inicio = 0;
     int largo = 0;
+    // What to keep of a text not refused.
+    QString texto;
 };
 FechaEnTexto RevisarFechaEnTexto(const QString& texto);
 // A school year as typed: four digits from 1900 to 2100; 0 for anything else.

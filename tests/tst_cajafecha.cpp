@@ -41,14 +41,14 @@ void rueda(int muescas)
 }
 
 // Keys to the focused control: "<" is Backspace, "~" Delete, "*" Ctrl+A,
-// ">" Tab, "↑" "↓" Up and Down, "⇞" "⇟" PageUp and PageDown, "⊕" "⊖" the
-// wheel up and down; anything else is typed.
+// ">" Tab, "↑" "↓" Up and Down, "⇞" "⇟" PageUp and PageDown, "⇱" Home, "⊕"
+// "⊖" the wheel up and down; anything else is typed.
 void pulsarTeclas(const QString& teclas)
 {
     const QHash<QChar, Qt::Key> especiales{{u'<', Qt::Key_Backspace}, {u'~', Qt::Key_Delete},
                                            {u'>', Qt::Key_Tab},       {u'↑', Qt::Key_Up},
                                            {u'↓', Qt::Key_Down},      {u'⇞', Qt::Key_PageUp},
-                                           {u'⇟', Qt::Key_PageDown}};
+                                           {u'⇟', Qt::Key_PageDown},  {u'⇱', Qt::Key_Home}};
     for (const QChar c : teclas) {
         if (c == QLatin1Char('*'))
             pulsar(Qt::Key_A, Qt::ControlModifier);
@@ -144,6 +144,60 @@ private slots:
             for (const QString& m : app.textosMensajes())
                 QVERIFY2(!m.startsWith(QLatin1String("La fecha")), qPrintable(m));
         }
+        a.ventana->close();
+    }
+
+    // A date typed as people write it, its parts joined by slashes, dashes
+    // or points, is the date stored, from every state a user finds the box
+    // in: a separator typed after a part of two digits is the one the cursor
+    // already passed, and one typed after a single digit ends that part.
+    void fechasConSeparadores_data()
+    {
+        QTest::addColumn<QString>("anfitrion");
+        QTest::addColumn<bool>("conTab");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("guardada");
+        // The box holds 15/02/2024; what is pressed once in it, before typing.
+        const QList<QPair<QString, QString>> estados{
+            {"parte elegida", ""}, {"vacía", "*~"}, {"todo elegido", "*"}, {"cursor al comienzo", "⇱"}};
+        const QList<QPair<QString, QString>> tecleos{{"15/12/2023", "2023-12-15"}, {"05/03/2026", "2026-03-05"},
+                                                     {"1/3/2023", "2023-03-01"},   {"15-12-2023", "2023-12-15"},
+                                                     {"15.12.2023", "2023-12-15"}, {"31/1/2024", "2024-01-31"}};
+        int n = 0;
+        for (const QString& anfitrion : anfitriones) {
+            for (const auto& estado : estados) {
+                for (const auto& tecleo : tecleos) {
+                    const bool conTab = ++n % 2 == 0;
+                    QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), qPrintable(estado.first),
+                                  qPrintable(tecleo.first), conTab ? "tab" : "clic")
+                        << anfitrion << conTab << estado.second << tecleo.first << tecleo.second;
+                }
+            }
+        }
+    }
+
+    void fechasConSeparadores()
+    {
+        QFETCH(QString, anfitrion);
+        QFETCH(bool, conTab);
+        QFETCH(QString, antes);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Anfitrion a = abrirAnfitrion(anfitrion, QDate(2024, 2, 15));
+        QVERIFY(a.caja);
+        entrar(a.caja, conTab);
+        pulsarTeclas(antes);
+        teclear(tecleado);
+        pulsar(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != a.caja);
+        const QString mostrada = QDate::fromString(guardada, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(a.caja->text(), mostrada);
+        a.guardar();
+        QCOMPARE(a.guardado(), guardada);
+        for (const QString& m : app.textosMensajes())
+            QVERIFY2(!m.startsWith(QLatin1String("La fecha")) && !m.startsWith(QLatin1String("Debe")), qPrintable(m));
         a.ventana->close();
     }
 

@@ -133,6 +133,39 @@ QString columnaGuardada(int columna)
         .value(0);
 }
 
+// The exam dates grid of course "Primero A", its sixteen slots holding the
+// text given as both dates; Paz sits Materia 3 in the period of the column.
+QWidget* abrirGrillaDeExamenes(int columna, const QString& tenia)
+{
+    const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+    for (int orden = 1; orden <= 16; ++orden)
+        agregarFila(QStringLiteral("asignamat"),
+                    {"IdCurso", "ordenmat", "asignacion", "idmateria", "fechadic", "fechamar"},
+                    {curso, orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden), tenia, tenia});
+    agregarFila(QStringLiteral("califanual"),
+                {"legajo", "apellido", "nombres", "nomcompl", "codmateria", "asignatura", "nota8", "nota10", "IdCur"},
+                {100101, "PAZ", "Ana", "PAZ Ana", "3", "Materia 3", columna == 3 ? "--" : "", "", curso});
+    auto* w = mostrarEnOficina(new OtrosForm);
+    clic(w, QStringLiteral("Toolbar1(5)"));
+    elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+    return w;
+}
+
+// "Imprimir" prints Paz's permit with Materia 3 on the date stored, and no
+// longer on the one it replaced.
+void imprimeLaFecha(QWidget* w, const QString& guardada, const QString& tenia)
+{
+    QTest::mouseClick(control(w, QStringLiteral("PrintFicha")), Qt::LeftButton);
+    auto* reporte = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+    QVERIFY(reporte);
+    QVERIFY2(reporte->documento().problemas.isEmpty(), qPrintable(reporte->documento().problemas.join('\n')));
+    const QStringList impreso = reporte->documento().paginas.first().textosPlanos();
+    QVERIFY(impreso.contains(QStringLiteral("Materia 3")));
+    QVERIFY2(guardada.isEmpty() || impreso.contains(guardada), qPrintable(impreso.join('|')));
+    QVERIFY2(guardada == tenia || tenia.isEmpty() || !impreso.contains(tenia), qPrintable(impreso.join('|')));
+    reporte->close();
+}
+
 // Course 1AS picked as a user picks it, after a click into its box.
 void elegirCurso(QWidget* w)
 {
@@ -279,18 +312,7 @@ private slots:
         QFETCH(QString, respuesta);
         const CeldaDeExamen c = celdaLlamada(celda);
         AppTemporal app;
-        const qint64 curso = agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
-        for (int orden = 1; orden <= 16; ++orden)
-            agregarFila(QStringLiteral("asignamat"),
-                        {"IdCurso", "ordenmat", "asignacion", "idmateria", "fechadic", "fechamar"},
-                        {curso, orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden), tenia, tenia});
-        // Paz sits Materia 3 in the period of the column.
-        agregarFila(QStringLiteral("califanual"),
-                    {"legajo", "apellido", "nombres", "nomcompl", "codmateria", "asignatura", "nota8", "nota10", "IdCur"},
-                    {100101, "PAZ", "Ana", "PAZ Ana", "3", "Materia 3", columna == 3 ? "--" : "", "", curso});
-        auto* w = mostrarEnOficina(new OtrosForm);
-        clic(w, QStringLiteral("Toolbar1(5)"));
-        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+        auto* w = abrirGrillaDeExamenes(columna, tenia);
         auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
         auto* editor = control<QLineEdit>(w, QStringLiteral("Text1"));
         clicEnCelda(grilla, 2, columna);
@@ -324,17 +346,147 @@ private slots:
         QCOMPARE(columnaGuardada(4 - columna), tenia);
 
         contestador.vistos.clear();
-        QTest::mouseClick(control(w, QStringLiteral("PrintFicha")), Qt::LeftButton);
+        imprimeLaFecha(w, c.guardada, tenia);
         QVERIFY(contestador.vistos.isEmpty());
-        auto* reporte = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
-        QVERIFY(reporte);
-        QVERIFY2(reporte->documento().problemas.isEmpty(), qPrintable(reporte->documento().problemas.join('\n')));
-        const QStringList impreso = reporte->documento().paginas.first().textosPlanos();
-        QVERIFY(impreso.contains(QStringLiteral("Materia 3")));
-        QVERIFY2(c.guardada.isEmpty() || impreso.contains(c.guardada), qPrintable(impreso.join('|')));
-        QVERIFY2(c.guardada == tenia || tenia.isEmpty() || !impreso.contains(tenia), qPrintable(impreso.join('|')));
-        reporte->close();
         w->close();
+    }
+
+    // A date cell is checked as it is left, by Enter, Tab or a click on
+    // another cell: eight digits and dates with dashes or points are dates
+    // as in the date boxes, written as dd/mm/yyyy; one that names no date is
+    // refused under "Atención" once the cell is left, the cell's editor open
+    // again on it with the faulty part selected, and the digits typed next
+    // replace that part. "Actualizar" stores what the cell shows, and the
+    // permit prints it.
+    void grillaDeExamenesAlDejarLaCelda_data()
+    {
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QString>("tenia");
+        QTest::addColumn<QString>("salida");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<QString>("reintento");
+        QTest::addColumn<QString>("guardada");
+        struct Caso {
+            const char* nombre;
+            QString tecleado, mensaje, elegida, reintento, guardada;
+        };
+        const QList<Caso> casos{
+            {"ocho dígitos", "10122026", {}, {}, {}, "10/12/2026"},
+            {"con puntos", "10.12.2026", {}, {}, {}, "10/12/2026"},
+            {"con guiones", "1-3-2027", {}, {}, {}, "01/03/2027"},
+            {"con barras", "10/12/2026", {}, {}, {}, "10/12/2026"},
+            {"día y mes con guión", "15-12", {}, {}, {}, "15/12"},
+            {"guiones, día que el mes no tiene", "31-02-2024", "La fecha 31-02-2024 no existe.", "31", "28",
+             "28/02/2024"},
+            {"ocho dígitos, día que el mes no tiene", "31022024", "La fecha 31022024 no existe.", "31", "29",
+             "29/02/2024"},
+            {"puntos, mes 13", "10.13.2026", "La fecha 10.13.2026 no existe.", "13", "12", "10/12/2026"},
+            {"ocho dígitos, año 2200", "10122200", "La fecha 10122200 " + FueraDeRango, "2200", "2026",
+             "10/12/2026"}};
+        const QStringList salidas{"Enter", "Tab", "clic en otra celda"};
+        int n = 0;
+        for (const Caso& c : casos) {
+            for (const QString& salida : salidas) {
+                const int columna = n % 2 == 0 ? 1 : 3;
+                const QString tenia = n % 3 == 0 ? QString() : QStringLiteral("a confirmar");
+                const QString respuesta = Respuestas.at(n++ % Respuestas.size());
+                QTest::addRow("%s, %s, %s", c.nombre, qPrintable(salida), columna == 1 ? "Fecha Dic." : "Fecha Mar")
+                    << columna << tenia << salida << respuesta << c.tecleado << c.mensaje << c.elegida << c.reintento
+                    << c.guardada;
+            }
+        }
+    }
+
+    void grillaDeExamenesAlDejarLaCelda()
+    {
+        QFETCH(int, columna);
+        QFETCH(QString, tenia);
+        QFETCH(QString, salida);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, elegida);
+        QFETCH(QString, reintento);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        auto* w = abrirGrillaDeExamenes(columna, tenia);
+        auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        auto* editor = control<QLineEdit>(w, QStringLiteral("Text1"));
+        const auto dejarLaCelda = [&] {
+            if (salida == QLatin1String("Enter"))
+                pulsar(Qt::Key_Return);
+            else if (salida == QLatin1String("Tab"))
+                pulsar(Qt::Key_Tab);
+            else
+                clicEnCelda(grilla, 5, 0);
+        };
+        ContestadorReal contestador(respuesta);
+        clicEnCelda(grilla, 2, columna);
+        teclear(tecleado);
+        dejarLaCelda();
+        if (!mensaje.isEmpty()) {
+            QVERIFY(QTest::qWaitFor([&] { return !contestador.vistos.isEmpty(); }, 3000));
+            QCOMPARE(contestador.vistos.first().texto, mensaje);
+            QCOMPARE(contestador.vistos.first().titulo, Atencion);
+            QVERIFY2(deVueltaEn(editor), qPrintable(QStringLiteral("el foco está en %1").arg(
+                                             QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                         : QStringLiteral("nada"))));
+            QCOMPARE(grilla->currentRow(), 2);
+            QCOMPARE(grilla->currentColumn(), columna);
+            QCOMPARE(editor->text(), tecleado);
+            QCOMPARE(editor->selectedText(), elegida);
+            QCOMPARE(columnaGuardada(columna), tenia);
+            contestador.vistos.clear();
+            teclear(reintento);
+            dejarLaCelda();
+        }
+        QTest::qWait(100);
+        QVERIFY2(contestador.vistos.isEmpty(), qPrintable(contestador.vistos.value(0).texto));
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(grilla->item(2, columna)->text(), guardada);
+
+        QTest::mouseClick(control(w, QStringLiteral("Command2")), Qt::LeftButton);
+        QCOMPARE(contestador.vistos.size(), 1);
+        QCOMPARE(contestador.vistos.first().texto, QStringLiteral("Las fechas se han actualizado"));
+        QCOMPARE(columnaGuardada(columna), guardada);
+        QCOMPARE(columnaGuardada(4 - columna), tenia);
+        contestador.vistos.clear();
+        imprimeLaFecha(w, guardada, tenia);
+        QVERIFY(contestador.vistos.isEmpty());
+        w->close();
+    }
+
+    // A cell left refused by an action that asks first (another course
+    // picked with the edit still open) is told once the question is
+    // answered, never over it: Cancel keeps the course, and the refusal
+    // opens the cell again on its faulty part.
+    void grillaDeExamenesPreguntaPrimero()
+    {
+        AppTemporal app;
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"2BS", "Segundo B"});
+        auto* w = abrirGrillaDeExamenes(1, QString());
+        auto* grilla = control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
+        auto* editor = control<QLineEdit>(w, QStringLiteral("Text1"));
+        clicEnCelda(grilla, 2, 1);
+        teclear(QStringLiteral("31-02-2024"));
+        ContestadorReal contestador(Cierre::Esc);
+        auto* cursos = control<QComboBox>(w, QStringLiteral("Combo7"));
+        cursos->setFocus(Qt::MouseFocusReason);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Segundo B"));
+        QVERIFY(QTest::qWaitFor([&] { return contestador.vistos.size() == 2; }, 5000));
+        QVERIFY2(contestador.vistos.at(0).texto.startsWith(
+                     QStringLiteral("No se han guardado los cambios en las Fechas de Examen.")),
+                 qPrintable(contestador.vistos.at(0).texto));
+        QCOMPARE(contestador.vistos.at(1).texto, QStringLiteral("La fecha 31-02-2024 no existe."));
+        QCOMPARE(cursos->currentText(), QStringLiteral("Primero A"));
+        QVERIFY(deVueltaEn(editor));
+        QCOMPARE(grilla->currentRow(), 2);
+        QCOMPARE(grilla->currentColumn(), 1);
+        QCOMPARE(editor->selectedText(), QStringLiteral("31"));
+        delete w;
     }
 
     // Attendance: each action that takes the date refuses one that names no

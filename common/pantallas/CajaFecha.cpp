@@ -183,6 +183,7 @@ void CajaFecha::stepBy(int pasos)
 {
     // The part as the text shows it: the base class steps the one it last selected.
     const int parte = parteEn(donde());
+    separadorPasado_ = false;
     tomar();
     setDate(avanzar(date(), parte, pasos));
     elegir(parte);
@@ -191,6 +192,7 @@ void CajaFecha::stepBy(int pasos)
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
     const QList<Parte> lista = partes();
+    const bool separadorPasado = std::exchange(separadorPasado_, false);
     if (isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return QDateEdit::keyPressEvent(evento);
     const QString tecla = evento->text();
@@ -198,6 +200,10 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
     if (tecla.size() == 1 && esDigito(tecla.at(0)))
         return teclear(tecla.at(0));
     if (tecla == QLatin1String("/") || tecla == QLatin1String("-") || tecla == QLatin1String(".")) {
+        if (separadorPasado)
+            return;
+        if (parte + 1 < lista.size())
+            cortar(parte);
         completar(parte);
         if (parte + 1 < lista.size())
             elegir(parte + 1);
@@ -245,8 +251,10 @@ void CajaFecha::teclear(QChar digito)
         texto[i] = digito;
         mostrar(texto, i + 1);
         // A full part goes on to the next one, selected to be typed over.
-        if (i + 1 == p.inicio + p.largo && n + 1 < lista.size())
+        if (i + 1 == p.inicio + p.largo && n + 1 < lista.size()) {
             elegir(n + 1);
+            separadorPasado_ = true;
+        }
         // The date is taken once its last digit is typed, or on leaving: not
         // halfway, with the old year still showing.
         if (i + 1 == p.inicio + p.largo && n + 1 == lista.size())
@@ -278,6 +286,18 @@ void CajaFecha::borrar(bool haciaAtras)
         for (int i = qMax(desde, p.inicio); i < qMin(hasta, p.inicio + p.largo); ++i)
             texto[i] = Hueco;
     }
+    mostrar(texto, cursor);
+}
+
+void CajaFecha::cortar(int parte)
+{
+    const Parte p = partes().at(parte);
+    const int cursor = lineEdit()->cursorPosition();
+    if (lineEdit()->hasSelectedText() || cursor <= p.inicio || cursor >= p.inicio + p.largo)
+        return;
+    QString texto = text();
+    for (int i = cursor; i < p.inicio + p.largo; ++i)
+        texto[i] = Hueco;
     mostrar(texto, cursor);
 }
 
@@ -381,6 +401,7 @@ void CajaFecha::volver()
 
 void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
+    separadorPasado_ = false;
     // Before a one-digit part gets its zero, which moves the cursor.
     recordar();
     const QList<Parte> lista = partes();
@@ -428,6 +449,8 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress)
+        separadorPasado_ = false;
     // A click into the text selects the part under it, to be typed over; the
     // click that brings the focus back after a refusal, the faulty part.
     if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease) {

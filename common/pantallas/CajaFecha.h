@@ -11,8 +11,10 @@ struct DiaMesAnio;
 // read as a whole: the box holds the date typed once the text is complete,
 // exists and has a year from 1900 to 2100. Until then date() keeps the date
 // held before and the text stays as typed, also after leaving, so whatever
-// uses the box first asks existe(). Up and Down, the page keys and the wheel
-// step the part selected or under the cursor.
+// uses the box first asks existe(). A slash, dash or point ends the part
+// being typed; typed just after a part filled up, it is the separator the
+// cursor already passed. Up and Down, the page keys and the wheel step the
+// part selected or under the cursor.
 class CajaFecha : public QDateEdit {
     Q_OBJECT
 public:
@@ -70,6 +72,9 @@ private:
 
     void teclear(QChar digito);
     void borrar(bool haciaAtras);
+    // A separator typed within a part ends it at the cursor: the old digits
+    // after the cursor go.
+    void cortar(int parte);
     // A part of one digit gets its leading zero.
     void completar(int parte);
     void elegir(int parte);
@@ -92,4 +97,7 @@ private:
     // The focus came back with a click, whose release would select the part
     // under it.
     bool clicDeVuelta_ = false;
+    // The last key filled a part and the cursor went on by itself past its
+    // separator, so a separator typed now is that one.
+    bool separadorPasado_ = false;
 };

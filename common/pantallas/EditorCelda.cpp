@@ -149,7 +149,7 @@ void EditorCelda::escribir(int fila, int columna, const QString& texto)
     if (celda->text() == limpio)
         return;
     celda->setText(limpio);
-    emit celdaCambiada();
+    emit celdaCambiada(fila, columna);
 }
 
 bool EditorCelda::editable(int fila, int columna) const

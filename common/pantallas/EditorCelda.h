@@ -66,7 +66,7 @@ public:
 signals:
     void teclaEnCaja();
     // A commit or an emptying changed a cell's text.
-    void celdaCambiada();
+    void celdaCambiada(int fila, int columna);
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
