@@ -180,6 +180,43 @@ QStringList ausenciasGuardadas(QWidget* w)
                                            cuentas.join(QLatin1Char('|')));
 }
 
+// An exam sheet of Matemática for course 1° Año A, and its student LOPEZ Ana.
+void acta()
+{
+    const QString curso = QStringLiteral("1° Año A");
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1A", curso});
+    agregarFila(QStringLiteral("materias"), {"materia"}, {QStringLiteral("Matemática")});
+    agregarFila(QStringLiteral("asignamat"), {"descrip", "ordenmat", "asignacion", "idmateria"},
+                {curso, 1, QStringLiteral("Matemática"), QStringLiteral("1")});
+    agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "DescripCurso", "activo", "nomcomp"},
+                {1201, "LOPEZ", "Ana", "1A", curso, true, QStringLiteral("LOPEZ Ana   |   1A")});
+}
+
+// LOPEZ Ana added to the sheet of the condition the box names.
+QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
+{
+    QWidget* w = abrir(QStringLiteral("OtrosForm"));
+    clicConMouse(w, QStringLiteral("Toolbar1(2)"));
+    // The condition comes first, and Tab goes on to the sheet's other boxes.
+    entrarEn(w, caja, tecleado);
+    pulsar(Qt::Key_Tab);
+    elegir(w, QStringLiteral("Combo3"), QStringLiteral("1° Año A"));
+    elegir(w, QStringLiteral("Combo5"), QStringLiteral("Matemática"));
+    elegir(w, QStringLiteral("Combo6"), QStringLiteral("Diciembre"));
+    clicConMouse(w, QStringLiteral("AgregaAlum"));
+    if (QWidget* elegidor = pantalla(QStringLiteral("BuscaAlum"))) {
+        escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Ana   |   1A"));
+        clicConMouse(elegidor, QStringLiteral("Agregar"));
+    }
+    return w;
+}
+
+QStringList actaGuardada(QWidget* w)
+{
+    return filas(QStringLiteral("select legajo, condicion from actasv order by rowid"))
+           << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
+}
+
 const QHash<QString, Lista>& listas()
 {
     static const QHash<QString, Lista> todas{
@@ -187,6 +224,7 @@ const QHash<QString, Lista>& listas()
         {QStringLiteral("Cursos, Nuevo"), {secciones, cursoNuevo, cursosGuardados}},
         {QStringLiteral("Libro de Firmas, licencia"), {[] {}, licencia, licenciaGuardada}},
         {QStringLiteral("Asistencia, Agregar Ausentes"), {asistencia, ausente, ausenciasGuardadas}},
+        {QStringLiteral("Otros Formularios, Agregar Alumno al acta"), {acta, alumnoAlActa, actaGuardada}},
     };
     return todas;
 }
@@ -280,6 +318,14 @@ private slots:
         tipoInasistencia("blank", "", {": 3|0|3"}, "Debe elegir el tipo de inasistencia de la lista",
                          "ListaTipoAsist");
         tipoInasistencia("passed through with Tab", "<Tab>", {clase, "Clase y Tarde: 3|1|2"}, QString());
+
+        const auto condicion = filasDe("Otros Formularios, Agregar Alumno al acta", "Combo9");
+        condicion("exact entry", "Regular (Pendiente)", {"1201|Regular (Pendiente)", "caja: Regular (Pendiente)"},
+                  QString());
+        condicion("other case", "no regular", {"1201|No Regular", "caja: No Regular"}, QString());
+        condicion("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
+        condicion("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
+        condicion("passed through with Tab", "<Tab>", {"1201|Regular", "caja: Regular"}, QString());
     }
 
     void listas()
