@@ -9,6 +9,7 @@
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -788,6 +789,12 @@ void Asistencia::abrirEntrada(int modoAusentes)
             return;
         }
     }
+    // An absence is stored under its type's name and code, found by the text.
+    if (!Controles::Cumple({CajaDeLista::leer(ListaTipoAsist, QStringLiteral("Tipo de Inasistencia"),
+                                              QStringLiteral("Debe elegir el tipo de inasistencia de la lista"))
+                                .requisito},
+                           Atencion))
+        return;
     const AlumAusent::Entrada entrada{{FechaParte->date(), Text2->text()},
                                       ListaTipoAsist->currentText(),
                                       entradaElegida(modoAusentes == 4)};

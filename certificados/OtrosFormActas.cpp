@@ -9,6 +9,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -65,6 +66,14 @@ bool vaAlActa(const QString& promedio, const QString& tercerTrimestre)
     Promedios::leerNota(promedio, Promedios::RangoGrilla, &a);
     const qint64 t = Promedios::notaEntera(tercerTrimestre);
     return (a < 7 || t < 4) && a >= 1;
+}
+
+// A sheet is stored under its condition's text, so a typed one must be the
+// list's own.
+Controles::Requisito condicionLeida(QComboBox* caja)
+{
+    return CajaDeLista::leer(caja, QStringLiteral("Condición"), QStringLiteral("Debe elegir la condición de la lista"))
+        .requisito;
 }
 
 // The students of one sheet, in the order chosen.
@@ -288,7 +297,8 @@ void OtrosForm::AgregaAlumClick()
                             {Combo3->currentText().isEmpty(), Combo3,
                              QStringLiteral("Debe seleccionar el curso para realizar el acta")},
                             {Combo5->currentText().isEmpty(), Combo5,
-                             QStringLiteral("Debe seleccionar la Asigntura para realizar el acta")}},
+                             QStringLiteral("Debe seleccionar la Asigntura para realizar el acta")},
+                            condicionLeida(Combo9)},
                            Atencion))
         return;
     if (IdMateriaActa.isEmpty() && !buscarIdMateria(false))
@@ -360,7 +370,8 @@ void OtrosForm::GeneraActaClick()
                             {Combo5->currentText().isEmpty(), nullptr,
                              QStringLiteral("Debe seleccionar una Asignatura para hacer acta")},
                             {Combo6->currentText().isEmpty(), nullptr,
-                             QStringLiteral("Debe seleccionar un Período para hacer acta")}},
+                             QStringLiteral("Debe seleccionar un Período para hacer acta")},
+                            condicionLeida(Combo9)},
                            Atencion))
         return;
     if (!confirmar(QStringLiteral("¿Desea ELIMINAR los alumnos del período\nde la asignatura: %1\n y REEMPLAZARLOS "

@@ -4,6 +4,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
@@ -31,12 +32,23 @@ const QString TablaCursos = QStringLiteral("cursos");
 const QString TablaSlots = QStringLiteral("asignamat");
 const QString SinElegir = QStringLiteral("Debe seleccionar un curso de la lista");
 const QString LeyendaSeccion = QStringLiteral("Sección");
+const QString LeyendaModalidad = QStringLiteral("Modalidad");
 
 enum Boton { Nuevo = 1, Modificar = 2, Eliminar = 3, AsignarMaterias = 5 };
 
 void avisar(const QString& texto)
 {
     MsgBox(texto, QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+// A section whose first modality is empty offers none.
+QStringList modalidadesDe(Recordset& seccion)
+{
+    const QString primera = seccion.field(QStringLiteral("modalidad1")).toText();
+    if (primera.isEmpty())
+        return {};
+    return {primera, seccion.field(QStringLiteral("modalidad2")).toText(),
+            seccion.field(QStringLiteral("modalidad3")).toText()};
 }
 
 }
@@ -262,7 +274,8 @@ void Cursos::nuevo()
     Foco::enElFormulario(Enlace::controles(enlaces()));
 }
 
-// The modality list stays as it was: only choosing a section replaces it.
+// The modality list is the course's section's; the stored modality shows as
+// stored, for the save to judge.
 void Cursos::modificar()
 {
     QTreeWidgetItem* fila = ListCursos->elegida(QStringLiteral("No existen cursos para modificar"), SinElegir);
@@ -287,16 +300,19 @@ void Cursos::modificar()
         IdCursoEdicion = rs.field(QStringLiteral("id")).toLong();
         Id->setText(QString::number(IdCursoEdicion));
         cargarSecciones();
+        ComboSeccion->setEditText(seccion);
+        Recordset deLaSeccion(Module1::BaseDatos);
+        const CajaDeFila::Lectura nombrada = CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion, QString(),
+                                                                  deLaSeccion, QStringLiteral("secciones"));
+        ofrecerModalidades(nombrada.requisito.falta ? QStringList() : modalidadesDe(deLaSeccion), false);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    ComboSeccion->setEditText(seccion);
     BtonModifica->setText(QStringLiteral("Modificar"));
     ListCursos->hide();
     Toolbar2->habilitar({Nuevo, Eliminar, AsignarMaterias}, false);
     mostrarEditor(true);
-    ComboModalid->setEnabled(true);
     alEditar_ = Enlace::valores(enlaces());
     cursoCargado_.cargar(almacenados, valores(TextCodCur->text()));
     Foco::enElFormulario(Enlace::controles(enlaces()));
@@ -315,6 +331,9 @@ void Cursos::cargarSecciones()
     ComboSeccion->setCurrentIndex(-1);
 }
 
+// The modality typed or picked stays when the section chosen offers it, so
+// choosing the section the course has, or passing through its box, changes
+// nothing.
 void Cursos::elegirSeccion(int indice)
 {
     try {
@@ -324,19 +343,21 @@ void Cursos::elegirSeccion(int indice)
             return;
         }
         Lsecc->setText(rs.field(QStringLiteral("codseccion")).toText());
-        ComboModalid->clear();
-        ComboModalid->setEnabled(true);
-        const QString primera = rs.field(QStringLiteral("modalidad1")).toText();
-        if (primera.isEmpty()) {
-            ComboModalid->setEnabled(false);
-            return;
-        }
-        ComboModalid->addItems({primera, rs.field(QStringLiteral("modalidad2")).toText(),
-                                rs.field(QStringLiteral("modalidad3")).toText()});
-        ComboModalid->setCurrentIndex(-1);
+        ofrecerModalidades(modalidadesDe(rs), true);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+}
+
+// The box stays open to a text the section does not offer, so that it can be
+// mended.
+void Cursos::ofrecerModalidades(const QStringList& modalidades, bool alElegir)
+{
+    if (alElegir)
+        CajaDeLista::cambiarLista(ComboModalid, modalidades);
+    else
+        CajaDeLista::ofrecer(ComboModalid, modalidades);
+    ComboModalid->setEnabled(ComboModalid->count() > 0 || !ComboModalid->currentText().trimmed().isEmpty());
 }
 
 void Cursos::cancelar()
@@ -348,17 +369,25 @@ void Cursos::cancelar()
 }
 
 // The course names the section "Sección" names now: its code, which the
-// course's code ends in, and its own name.
+// course's code ends in, and its own name; and one of that section's
+// modalities, by its own name, or none when the section has none.
 bool Cursos::validar()
 {
     bool numero = false;
     ComboAnio->currentText().toInt(&numero);
     Recordset rs(Module1::BaseDatos);
     CajaDeFila::Lectura seccion;
+    Controles::Requisito modalidad{false, ComboModalid, QString()};
     try {
         seccion = CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion,
                                        QStringLiteral("Debe seleccionar una sección de la lista"), rs,
                                        QStringLiteral("secciones"));
+        if (!seccion.requisito.falta) {
+            ofrecerModalidades(modalidadesDe(rs), false);
+            modalidad = CajaDeLista::leer(ComboModalid, LeyendaModalidad,
+                                          QStringLiteral("Debe seleccionar una modalidad de la lista"))
+                            .requisito;
+        }
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return false;
@@ -368,7 +397,7 @@ bool Cursos::validar()
              {ComboIdent->currentText().isEmpty(), ComboIdent, QStringLiteral("Debe colocar una letra de la lista")},
              {DescripCurso->text().isEmpty(), DescripCurso,
               QStringLiteral("Debe colocar una descripción del nombre de curso.")},
-             seccion.requisito},
+             seccion.requisito, modalidad},
             Atencion))
         return false;
     Lsecc->setText(rs.field(QStringLiteral("codseccion")).toText());

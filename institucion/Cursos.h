@@ -49,6 +49,8 @@ private:
     void alCerrarGrilla();
     void cargarSecciones();
     void elegirSeccion(int indice);
+    // alElegir: a section just chosen, whose list keeps only a modality it offers.
+    void ofrecerModalidades(const QStringList& modalidades, bool alElegir);
     void cancelar();
     void guardar();
     bool validar();

@@ -2,6 +2,7 @@
 
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -29,6 +30,7 @@ using namespace Firmas;
 namespace {
 
 const QString SinTitulo = QStringLiteral("");
+const QString ConSueldo = QStringLiteral("Licencia C/Sueldo");
 const QStringList Dias = {QStringLiteral("lun"), QStringLiteral("mar"), QStringLiteral("mie"),
                           QStringLiteral("jue"), QStringLiteral("vie"), QStringLiteral("sab")};
 
@@ -251,9 +253,9 @@ QWidget* FrmFirmas::construirPanelLicencia()
         Text3[i] = Controles::caja(FLicen, QStringLiteral("Text3(%1)").arg(i));
     for (int i = 5; i <= 7; ++i)
         Text3[i]->setReadOnly(true);
-    ComboLincenc = Controles::combo(FLicen, QStringLiteral("ComboLincenc"),
-                                    {QStringLiteral("Licencia C/Sueldo"), QStringLiteral("Licencia S/Sueldo")});
-    ComboLincenc->setEditText(QStringLiteral("Licencia C/Sueldo"));
+    ComboLincenc =
+        Controles::combo(FLicen, QStringLiteral("ComboLincenc"), {ConSueldo, QStringLiteral("Licencia S/Sueldo")});
+    ComboLincenc->setEditText(ConSueldo);
     DTPicker1 = new CajaFecha(FLicen);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
     DTPicker2 = new CajaFecha(FLicen);
@@ -605,9 +607,15 @@ void FrmFirmas::pasarALicencia()
     edicionLicencia_->empezar();
 }
 
+// The kind typed is read as the list's entry it names, so the dates go to
+// that kind's columns.
 void FrmFirmas::agregarLicencia()
 {
-    if (!Controles::Cumple({CajaFecha::existenEn(FLicen)}, Atencion))
+    const Controles::Requisito tipo =
+        CajaDeLista::leer(ComboLincenc, QStringLiteral("Tipo de Licencia"),
+                          QStringLiteral("Debe elegir el tipo de licencia de la lista"))
+            .requisito;
+    if (!Controles::Cumple({tipo, CajaFecha::existenEn(FLicen)}, Atencion))
         return;
     if (Text3[8]->text().isEmpty()) {
         MsgBox(QStringLiteral("Debe cargar el motivo de la licencia"), QMessageBox::Information, QMessageBox::Ok,
@@ -648,7 +656,7 @@ QString FrmFirmas::escribirLicencia(qint64 id)
     if (!Fila::abrir(rs, TablaFirmas, id))
         throw DbError::delPrograma(LineaElegidaQuitada);
     const int libro = rs.field(QStringLiteral("LF")).toInt();
-    const bool conSueldo = ComboLincenc->currentText() == QLatin1String("Licencia C/Sueldo");
+    const bool conSueldo = ComboLincenc->currentText() == ConSueldo;
     const Valores licencia{
         {QStringLiteral("lic"), true},
         {conSueldo ? QStringLiteral("licCSdesde") : QStringLiteral("licSSdesde"), DTPicker1->date()},

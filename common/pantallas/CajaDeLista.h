@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/pantallas/CajaDeFila.h"
+
+#include <QStringList>
+
+class QComboBox;
+
+// A combo box whose list is a fixed set of texts (kinds, types, modalities)
+// that the program stores or looks up by text: a typed text stands for the
+// entry it names as CajaDeFila compares, and is kept as that entry's own
+// text, never as typed.
+namespace CajaDeLista {
+
+// The box's list replaced by the given texts; its text stays as it is, for
+// the next reading to judge. A blank entry is never named.
+void ofrecer(QComboBox* caja, const QStringList& entradas);
+// The same, for a choice that changes the list: a text that names one of
+// the new entries stays, as that entry's own text; any other is cleared.
+void cambiarLista(QComboBox* caja, const QStringList& entradas);
+
+// What the box names when an action reads it: the entry's own text, which
+// the box then shows. A blank box passes with an empty text when its list
+// is empty (nothing to choose); otherwise siVacia is its message. A text
+// that names no entry is refused naming the box by its caption.
+CajaDeFila::Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia);
+
+}
