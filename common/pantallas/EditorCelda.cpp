@@ -199,8 +199,8 @@ void EditorCelda::entrar(bool adelante)
     saltarDesde(adelante ? -1 : total, adelante);
 }
 
-// A character typed on a cell that is not edited goes to the row's editable
-// cell nearest before it, else to the first after it.
+// A character typed on a name only shown, before the row's editable cells,
+// goes to the first of them; a cell between two (a mark) keeps refusing it.
 bool EditorCelda::aCeldaEditable()
 {
     const int fila = grilla_->currentRow();
@@ -209,11 +209,9 @@ bool EditorCelda::aCeldaEditable()
         return true;
     if (fila < 0)
         return false;
-    for (int c = columna - 1; c >= 0; --c) {
-        if (editable(fila, c)) {
-            grilla_->setCurrentCell(fila, c);
-            return true;
-        }
+    for (int c = 0; c < columna; ++c) {
+        if (editable(fila, c))
+            return false;
     }
     for (int c = columna + 1; c < grilla_->columnCount(); ++c) {
         if (editable(fila, c)) {

@@ -25,8 +25,8 @@ class QWidget;
 //   leaves the grid as from any other control. Ctrl+Tab and Ctrl+Shift+Tab
 //   commit an open edit and leave the grid at once for the next and the
 //   previous control, as in the toolkit's own views.
-// - A character typed on a refused cell opens the box on the row's editable
-//   cell nearest before it, else on the first after it.
+// - A character typed on a refused cell before the row's editable cells (a
+//   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
 //   then move one row, never past the data rows). Moving to another cell,
 //   scrolling the grid or giving it the focus commits it too, always into
