@@ -11,6 +11,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -250,5 +251,11 @@ void OtrosForm::ButtonClick(int indice)
     case Diplomas: mostrarDiplomas(); break;
     case PermisoExamen: mostrarFicha(); break;
     default: break;
+    }
+    // Each page starts in its first box: the control the focus was in may
+    // have gone with the panel left.
+    for (QFrame* f : {Frame1, Frame3, Frame4, Frame5}) {
+        if (f->isVisible())
+            Foco::enElFormulario({f});
     }
 }

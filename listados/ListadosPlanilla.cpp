@@ -97,6 +97,8 @@ QFrame* Listados::construirPlanilla()
     disconnect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, editorDocu, nullptr);
     // Seen before the editor's own filter: a key that opens the box marks the grid changed.
     MSFlexGrid1->installEventFilter(this);
+    // A key typed on a name is edited in the row's document: its commit marks it.
+    connect(editorDocu, &EditorCelda::celdaCambiada, this, [this] { PlanillaModificada = true; });
     columna->addWidget(MSFlexGrid1, 1);
 
     Frame2 = new QFrame(marco);

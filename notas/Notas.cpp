@@ -203,8 +203,12 @@ void Notas::alMenuNotas(int indice)
     lbelImprimir->setVisible(deImpresion);
     BtonGuardar->setVisible(!deImpresion);
     LbelGuarda->setVisible(!deImpresion);
+    // Every page starts in its first choice; the control the focus was on
+    // may have gone with the page left.
     if (deImpresion)
         paginaImpresiones->entrar();
+    else
+        Controles::llevarFoco(elecciones->Combo1);
 }
 
 // A pick whose rows cannot be read (another workstation holds the file)

@@ -182,6 +182,8 @@ void PaginaImpresiones::entrar()
     CursoEscolar->show();
     LCurE->show();
     CursoEscolar->setText(QString::number(QDate::currentDate().year()));
+    // The kind is chosen first: a course chosen before it is refused.
+    Controles::llevarFoco(BtonBoletines);
 }
 
 void PaginaImpresiones::cursoElegido()

@@ -13,11 +13,12 @@
 
 namespace {
 
-// A host with a 40-row grid holding "6" in every cell and its box, then a
-// button; columns 0 and 1 are refused, as the grade grid refuses the student
-// and the course.
+// A host with a box, a 40-row grid holding "6" in every cell and its box,
+// then a button; columns 0 and 1 are refused, as the grade grid refuses the
+// student and the course.
 struct Anfitrion {
     QWidget ventana;
+    QLineEdit* previa = new QLineEdit(&ventana);
     QTableWidget* grilla = new QTableWidget(40, 4, &ventana);
     QLineEdit* caja = new QLineEdit(&ventana);
     QPushButton* siguiente = new QPushButton(QStringLiteral("Guardar"), &ventana);
@@ -26,7 +27,10 @@ struct Anfitrion {
     Anfitrion()
     {
         ventana.setObjectName(QStringLiteral("Anfitrion"));
+        previa->setObjectName(QStringLiteral("previa"));
+        siguiente->setObjectName(QStringLiteral("siguiente"));
         auto* columna = new QVBoxLayout(&ventana);
+        columna->addWidget(previa);
         columna->addWidget(grilla);
         columna->addWidget(siguiente);
         for (int f = 0; f < 40; ++f)
@@ -40,6 +44,27 @@ struct Anfitrion {
 
     QString texto(int fila, int columna) const { return grilla->item(fila, columna)->text(); }
 
+    // The cells whose text changed, as "row,column=text".
+    QStringList cambiadas() const
+    {
+        QStringList lista;
+        for (int f = 0; f < grilla->rowCount(); ++f)
+            for (int c = 0; c < grilla->columnCount(); ++c)
+                if (texto(f, c) != QLatin1String("6"))
+                    lista << QStringLiteral("%1,%2=%3").arg(f).arg(c).arg(texto(f, c));
+        return lista;
+    }
+
+    // Where the keyboard is: the grid's current cell as "row,column", or the
+    // name of the control outside it.
+    QString dondeEsta() const
+    {
+        const QWidget* foco = QApplication::focusWidget();
+        if (foco == grilla)
+            return QStringLiteral("%1,%2").arg(grilla->currentRow()).arg(grilla->currentColumn());
+        return foco ? foco->objectName() : QStringLiteral("(nadie)");
+    }
+
     // One step of a test: a character typed, a named key, a double click, a
     // move to another cell or the focus given back to the grid.
     void paso(const QString& paso)
@@ -52,6 +77,10 @@ struct Anfitrion {
         QWidget* foco = QApplication::focusWidget();
         if (teclas.contains(paso))
             QTest::keyClick(foco, teclas.value(paso));
+        else if (paso == QLatin1String("CtrlTab"))
+            QTest::keyClick(foco, Qt::Key_Tab, Qt::ControlModifier);
+        else if (paso == QLatin1String("CtrlAtrasTab"))
+            QTest::keyClick(foco, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         else if (paso == QLatin1String("DobleClic"))
             emit grilla->cellDoubleClicked(grilla->currentRow(), grilla->currentColumn());
         else if (paso == QLatin1String("OtraCelda"))
@@ -106,7 +135,7 @@ private slots:
         QTest::newRow("refocusing the grid commits") << 1 << 2 << QStringList{"8", "Foco"} << false << "8" << 1 << "8"
                                                      << 1;
         QTest::newRow("scrolling commits") << 0 << 2 << QStringList{"8", "Desplazar"} << false << "8" << 1 << "8" << 0;
-        QTest::newRow("refused column 0") << 1 << 0 << QStringList{"8"} << false << "" << 0 << "6" << 1;
+        QTest::newRow("refused column 0, blank") << 1 << 0 << QStringList{"Blanco"} << false << "" << 0 << "6" << 1;
         QTest::newRow("refused column 1 double click") << 1 << 1 << QStringList{"DobleClic"} << false << "" << 0 << "6"
                                                        << 1;
     }
@@ -185,18 +214,73 @@ private slots:
         for (const QString& p : pasos)
             a.paso(p);
 
-        QStringList cambiadas;
-        for (int f = 0; f < a.grilla->rowCount(); ++f)
-            for (int c = 0; c < a.grilla->columnCount(); ++c)
-                if (a.texto(f, c) != QLatin1String("6"))
-                    cambiadas << QStringLiteral("%1,%2=%3").arg(f).arg(c).arg(a.texto(f, c));
-        QTEST(cambiadas, "cambiadas");
+        QTEST(a.cambiadas(), "cambiadas");
         QVERIFY(!a.editor.abierta());
         const bool enGrilla = QApplication::focusWidget() == a.grilla;
         QTEST(enGrilla ? QStringLiteral("%1,%2").arg(a.grilla->currentRow()).arg(a.grilla->currentColumn())
                        : QStringLiteral("out"),
               "final");
         QTEST(int(avisos.count()), "avisos");
+    }
+
+    // Into and out of the grid from the controls around it: Tab from the box
+    // before lands on the first editable cell and Shift+Tab from the button
+    // after on the last; Ctrl+Tab and Ctrl+Shift+Tab, on the grid or in the
+    // box, leave at once for the next and the previous control, the box's edit
+    // kept. A character typed on a refused cell edits the row's editable one.
+    // Each starts at a control or a cell ("row,column") and ends where the
+    // keyboard is.
+    void entradaYSalida_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QStringList>("cambiadas");
+        QTest::addColumn<QString>("final");
+
+        QTest::newRow("Tab from before") << "previa" << QStringList{"Tab"} << QStringList{} << "0,2";
+        QTest::newRow("Tab from before, typed") << "previa" << QStringList{"Tab", "8", "Enter"}
+                                                << QStringList{"0,2=8"} << "0,2";
+        QTest::newRow("Tab from before onto a grid used") << "previa 5,3" << QStringList{"Tab"} << QStringList{}
+                                                          << "0,2";
+        QTest::newRow("Shift+Tab from after") << "siguiente" << QStringList{"AtrasTab"} << QStringList{} << "39,3";
+        QTest::newRow("Ctrl+Tab") << "1,2" << QStringList{"CtrlTab"} << QStringList{} << "siguiente";
+        QTest::newRow("Ctrl+Shift+Tab") << "1,2" << QStringList{"CtrlAtrasTab"} << QStringList{} << "previa";
+        QTest::newRow("Ctrl+Tab from the box") << "1,2" << QStringList{"8", "CtrlTab"} << QStringList{"1,2=8"}
+                                               << "siguiente";
+        QTest::newRow("Ctrl+Shift+Tab from the box") << "1,3" << QStringList{"8", "CtrlAtrasTab"}
+                                                     << QStringList{"1,3=8"} << "previa";
+        QTest::newRow("Ctrl+Tab from a refused cell") << "1,0" << QStringList{"CtrlTab"} << QStringList{}
+                                                      << "siguiente";
+        QTest::newRow("typed on a refused cell") << "1,0" << QStringList{"8", "Enter"} << QStringList{"1,2=8"}
+                                                 << "1,2";
+        QTest::newRow("typed on the refused cell after the first") << "3,1" << QStringList{"9", "5", "Tab"}
+                                                                   << QStringList{"3,2=95"} << "3,3";
+    }
+
+    void entradaYSalida()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QStringList, pasos);
+        AppTemporal app(false);
+        Anfitrion a;
+        QWidget* control = nullptr;
+        for (const QString& parte : inicio.split(QLatin1Char(' '))) {
+            const QStringList celda = parte.split(QLatin1Char(','));
+            if (celda.size() == 2) {
+                a.grilla->setCurrentCell(celda.at(0).toInt(), celda.at(1).toInt());
+                a.grilla->setFocus();
+            } else {
+                control = a.ventana.findChild<QWidget*>(parte);
+            }
+        }
+        if (control)
+            control->setFocus(Qt::MouseFocusReason);
+        for (const QString& p : pasos)
+            a.paso(p);
+
+        QVERIFY(!a.editor.abierta());
+        QTEST(a.cambiadas(), "cambiadas");
+        QTEST(a.dondeEsta(), "final");
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

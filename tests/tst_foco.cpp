@@ -38,6 +38,7 @@
 #include <QStyleOption>
 #include <QTest>
 #include <QTextEdit>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -116,6 +117,22 @@ QWidget* notasDeAlumno()
     return w;
 }
 
+// A grades page reached by its key from the page of the other grid, the
+// keyboard in that grid's first cell.
+QWidget* notasDesdeGrilla(int desde, int hacia)
+{
+    QWidget* w = conTecla(abrir(QStringLiteral("Notas")), ctrl(desde));
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    const bool deNotas = desde == 1;
+    if (deNotas)
+        elegir(w, QStringLiteral("Combo3"), control<QComboBox>(w, QStringLiteral("Combo3"))->itemText(0));
+    else
+        elegir(w, QStringLiteral("Combo4"), QStringLiteral("1° Trimestre"));
+    clicEnCelda(control<QTableWidget>(w, deNotas ? QStringLiteral("MSFlexGrid1") : QStringLiteral("MSFlexGrid2")), 0,
+                2);
+    return conTecla(w, ctrl(hacia));
+}
+
 // A user beside the administrator; logged in, the screen shows the list, else
 // the login.
 QWidget* usuarios(bool ingresado)
@@ -188,23 +205,29 @@ QList<Ventana> ventanas()
         {"Certificado, Pasaje Notas a Certificado", trasTecla("Certificado", ctrl(1)), ""},
         {"Certificado, Certificado Nivel Medio", trasTecla("Certificado", ctrl(2)), ""},
         {"Certificado, Certificado Superior", trasTecla("Certificado", ctrl(3)), ""},
-        {"OtrosForm", pantalla("OtrosForm"), ""},
-        {"OtrosForm, Resumen Notas", trasTecla("OtrosForm", ctrl(1)), ""},
-        {"OtrosForm, Actas Volantes", trasTecla("OtrosForm", ctrl(2)), ""},
+        {"OtrosForm", pantalla("OtrosForm"), "Combo1", "P", "Primero A"},
+        {"OtrosForm, Resumen Notas", trasTecla("OtrosForm", ctrl(1)), "Combo1", "P", "Primero A"},
+        {"OtrosForm, Actas Volantes", trasTecla("OtrosForm", ctrl(2)), "DTPicker1", "04032024", "04/03/2024"},
         {"OtrosForm, Nota Conceptual", trasTecla("OtrosForm", ctrl(3)), ""},
-        {"OtrosForm, Diplomas", trasTecla("OtrosForm", ctrl(4)), ""},
-        {"OtrosForm, Permiso de Examen", trasTecla("OtrosForm", ctrl(5)), ""},
+        {"OtrosForm, Diplomas", trasTecla("OtrosForm", ctrl(4)), "Text4"},
+        {"OtrosForm, Permiso de Examen", trasTecla("OtrosForm", ctrl(5)), "Combo7", "P", "Primero A"},
         {"OtrosForm, Formularios Varios", trasTecla("OtrosForm", ctrl(6)), ""},
         {"OtrosForm, Promedio Gral.", trasTecla("OtrosForm", ctrl(7)), ""},
         {"Asistencia", pantalla("Asistencia"), "FechaParte", "04032024", "04/03/2024"},
         {"Asistencia, Parte General", trasTecla("Asistencia", ctrl(2)), ""},
         {"Asistencia, Registros", trasTecla("Asistencia", ctrl(3)), ""},
         {"Asistencia, Asist. Superior", trasTecla("Asistencia", ctrl(4)), ""},
-        {"Notas", pantalla("Notas"), ""},
-        {"Notas, Notas x Alumno", trasTecla("Notas", ctrl(2)), ""},
+        {"Notas", pantalla("Notas"), "Combo1", "1", "1AS - Primero A"},
+        {"Notas, Notas por Curso", trasTecla("Notas", ctrl(1)), "Combo1", "1", "1AS - Primero A"},
+        {"Notas, Notas x Alumno", trasTecla("Notas", ctrl(2)), "Combo1", "1", "1AS - Primero A"},
         {"Notas, Notas x Alumno, alumno elegido", notasDeAlumno, ""},
-        {"Notas, Datos Boletín", trasTecla("Notas", ctrl(3)), ""},
+        {"Notas, Datos Boletín", trasTecla("Notas", ctrl(3)), "Combo1", "1", "1AS - Primero A"},
         {"Notas, Impresiones", trasTecla("Notas", ctrl(4)), ""},
+        {"Notas, Datos Boletín, desde las notas", [] { return notasDesdeGrilla(1, 3); }, "Combo1", "1",
+         "1AS - Primero A"},
+        {"Notas, Notas por Curso, desde el boletín", [] { return notasDesdeGrilla(3, 1); }, "Combo1", "1",
+         "1AS - Primero A"},
+        {"Notas, Impresiones, desde las notas", [] { return notasDesdeGrilla(1, 4); }, ""},
         {"Docentes", pantalla("Docentes"), ""},
         {"Docentes, Tipos de Inasistencias", trasClic("Docentes", "ActDocente(0)"), ""},
         {"Docentes, Incentivo Docente", trasClic("Docentes", "ActDocente(2)"), ""},
@@ -713,6 +736,28 @@ private slots:
                  qPrintable(QStringLiteral("el foco está en %1").arg(nombreDe(QApplication::focusWidget()))));
         teclear(v.tecleado);
         QCOMPARE(textoDe(caja), v.mostrado);
+    }
+
+    // A page whose first choice is a button starts on it, however the page
+    // was reached.
+    void empiezaEnSuPrimeraEleccion_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<QString>("control");
+        const QList<Ventana> lista = ventanas();
+        for (int i = 0; i < lista.size(); ++i) {
+            if (lista[i].nombre.startsWith(QLatin1String("Notas, Impresiones")))
+                QTest::newRow(qPrintable(lista[i].nombre)) << i << "BtonBoletines";
+        }
+    }
+
+    void empiezaEnSuPrimeraEleccion()
+    {
+        QFETCH(int, caso);
+        QFETCH(QString, control);
+        Escena e(ventanas().at(caso));
+        QVERIFY(e.ventana);
+        QCOMPARE(nombreDe(QApplication::focusWidget()), control);
     }
 
     // Every window opens whole inside the screen's work area, its title bar

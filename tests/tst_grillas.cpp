@@ -57,6 +57,12 @@ QTableWidget* abrirGrilla(const QString& cual)
     return control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"));
 }
 
+QString nombreDelFoco()
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return foco ? foco->objectName() : QStringLiteral("(nadie)");
+}
+
 QString texto(QTableWidget* g, int fila, int columna)
 {
     return g->item(fila, columna) ? g->item(fila, columna)->text() : QString();
@@ -119,6 +125,110 @@ private slots:
         QCOMPARE(g->currentRow(), 1);
         QCOMPARE(g->currentColumn(), editables.at(1));
         g->window()->close();
+    }
+
+    // Tab and Ctrl+Tab around every editable grid, as the toolkit's own views
+    // take them: from the control before, Tab lands on the first editable
+    // cell, where a digit typed is kept; Ctrl+Tab and Ctrl+Shift+Tab, on the
+    // grid or in the open box, leave it for the control after and the one
+    // before (the box's edit kept); Shift+Tab from the control after comes
+    // back to the last editable cell. A digit typed on a name only shown
+    // goes to the row's editable cell.
+    void tabAlrededor_data()
+    {
+        QTest::addColumn<QString>("grilla");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<int>("primera");  // the first editable column
+        QTest::addColumn<int>("ultima");   // the last one
+        QTest::newRow("grades") << "notas" << "CheckParcial" << "Promediar" << 2 << 8;
+        QTest::newRow("report-card data") << "boletin" << "Combo4" << "BtonGuardar" << 2 << 9;
+        QTest::newRow("exam dates") << "fechas" << "Combo7" << "Command2" << 1 << 4;
+        QTest::newRow("documentation") << "documentacion" << "SoloActivos" << "TipoDocu" << 2 << 10;
+    }
+
+    void tabAlrededor()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(QString, antes);
+        QFETCH(QString, despues);
+        QFETCH(int, primera);
+        QFETCH(int, ultima);
+        AppTemporal app;
+        escuela();
+        QTableWidget* g = abrirGrilla(grilla);
+        QWidget* ventana = g->window();
+        const int ultimaFila = g->rowCount() - 1;
+
+        clicEnCelda(g, 1, primera);
+        pulsar(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(nombreDelFoco(), antes);
+        pulsar(Qt::Key_Tab);
+        QCOMPARE(nombreDelFoco(), g->objectName());
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(primera, 0));
+        teclear(QStringLiteral("8\n"));
+        QCOMPARE(texto(g, 0, primera), QStringLiteral("8"));
+
+        pulsar(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(nombreDelFoco(), despues);
+        pulsar(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(nombreDelFoco(), g->objectName());
+        QCOMPARE(QPoint(g->currentColumn(), g->currentRow()), QPoint(ultima, ultimaFila));
+
+        teclear(QStringLiteral("7"));
+        pulsar(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(nombreDelFoco(), despues);
+        QCOMPARE(texto(g, ultimaFila, ultima), QStringLiteral("7"));
+
+        clicEnCelda(g, 1, primera);
+        teclear(QStringLiteral("5"));
+        pulsar(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(nombreDelFoco(), antes);
+        QCOMPARE(texto(g, 1, primera), QStringLiteral("5"));
+
+        const QString nombre = texto(g, 2, 0);
+        clicEnCelda(g, 2, 0);
+        teclear(QStringLiteral("4\n"));
+        QCOMPARE(texto(g, 2, 0), nombre);
+        QCOMPARE(texto(g, 2, primera), QStringLiteral("4"));
+        ventana->close();
+    }
+
+    // A digit typed on a student's or subject's name is edited in the row's
+    // first editable cell and counts as an edit: leaving asks about it.
+    void tecleoSobreElNombre_data()
+    {
+        QTest::addColumn<QString>("grilla");
+        QTest::addColumn<int>("primera");
+        QTest::newRow("grades") << "notas" << 2;
+        QTest::newRow("report-card data") << "boletin" << 2;
+        QTest::newRow("exam dates") << "fechas" << 1;
+        QTest::newRow("documentation") << "documentacion" << 2;
+    }
+
+    void tecleoSobreElNombre()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(int, primera);
+        AppTemporal app;
+        escuela();
+        QTableWidget* g = abrirGrilla(grilla);
+        QWidget* ventana = g->window();
+        const QString nombre = texto(g, 1, 0);
+        clicEnCelda(g, 1, 0);
+        teclear(QStringLiteral("4\n"));
+        QCOMPARE(texto(g, 1, 0), nombre);
+        QCOMPARE(texto(g, 1, primera), QStringLiteral("4"));
+
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::Cancel};
+        pulsar(Qt::Key_Escape);
+        asentar();
+        QCOMPARE(app.mensajes.size(), 1);
+        QVERIFY(ventana->isVisible());
+        QCOMPARE(texto(g, 1, primera), QStringLiteral("4"));
+        app.respuestas = {QMessageBox::No};
+        ventana->close();
     }
 };
 

@@ -30,6 +30,13 @@ bool esTabulador(const QKeyEvent* tecla)
         && !(tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab, which leave a grid as the toolkit's own views do.
+bool esSalida(const QKeyEvent* tecla)
+{
+    return (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)
+        && (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+}
+
 bool haciaAdelante(const QKeyEvent* tecla)
 {
     return tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
@@ -166,14 +173,66 @@ bool EditorCelda::saltar(bool adelante)
     const int total = grilla_->rowCount() * columnas;
     const int actual = grilla_->currentRow() < 0 ? (adelante ? -1 : total)
                                                  : grilla_->currentRow() * columnas + grilla_->currentColumn();
+    return saltarDesde(actual, adelante);
+}
+
+// The editable cell after (or before) the one at that place in reading order.
+bool EditorCelda::saltarDesde(int celda, bool adelante)
+{
+    const int columnas = grilla_->columnCount();
+    const int total = grilla_->rowCount() * columnas;
     const int paso = adelante ? 1 : -1;
-    for (int celda = actual + paso; celda >= 0 && celda < total; celda += paso) {
+    for (celda += paso; celda >= 0 && celda < total; celda += paso) {
         if (editable(celda / columnas, celda % columnas)) {
             grilla_->setCurrentCell(celda / columnas, celda % columnas);
             return true;
         }
     }
     return false;
+}
+
+// Tab into the grid lands on its first editable cell, Shift+Tab on its last,
+// never on a name only shown, where what is typed would go nowhere.
+void EditorCelda::entrar(bool adelante)
+{
+    const int total = grilla_->rowCount() * grilla_->columnCount();
+    saltarDesde(adelante ? -1 : total, adelante);
+}
+
+// A character typed on a name only shown, before the row's editable cells,
+// goes to the first of them; a cell between two (a mark) keeps refusing it.
+bool EditorCelda::aCeldaEditable()
+{
+    const int fila = grilla_->currentRow();
+    const int columna = grilla_->currentColumn();
+    if (editable(fila, columna))
+        return true;
+    if (fila < 0)
+        return false;
+    for (int c = 0; c < columna; ++c) {
+        if (editable(fila, c))
+            return false;
+    }
+    for (int c = columna + 1; c < grilla_->columnCount(); ++c) {
+        if (editable(fila, c)) {
+            grilla_->setCurrentCell(fila, c);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab: the toolkit's own Tab, past every cell, on to
+// the next (or previous) control.
+void EditorCelda::dejar(bool adelante)
+{
+    confirmar();
+    grilla_->setFocus();
+    QKeyEvent tab(QEvent::KeyPress, adelante ? Qt::Key_Tab : Qt::Key_Backtab,
+                  adelante ? Qt::NoModifier : Qt::ShiftModifier);
+    dejando_ = true;
+    QCoreApplication::sendEvent(grilla_, &tab);
+    dejando_ = false;
 }
 
 // Hiding the box while it has the focus would hand the focus on as a Tab
@@ -198,7 +257,7 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == grilla_) {
         if (evento->type() == QEvent::FocusIn)
-            confirmar();
+            alEntrar(static_cast<QFocusEvent*>(evento)->reason());
         else if (evento->type() == QEvent::KeyPress)
             return teclaDeGrilla(evento);
     } else if (objeto == caja_ && evento->type() == QEvent::KeyPress) {
@@ -207,13 +266,24 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
     return false;
 }
 
+void EditorCelda::alEntrar(Qt::FocusReason razon)
+{
+    confirmar();
+    if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)
+        entrar(razon == Qt::TabFocusReason);
+}
+
 // Only keys that type a character open the box; the arrows keep moving
 // around the grid.
 bool EditorCelda::teclaDeGrilla(QEvent* evento)
 {
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (esSalida(tecla)) {
+        dejar(haciaAdelante(tecla));
+        return true;
+    }
     if (esTabulador(tecla))
-        return saltar(haciaAdelante(tecla));
+        return !dejando_ && saltar(haciaAdelante(tecla));
     if (tecla->key() == Qt::Key_Delete || tecla->key() == Qt::Key_Backspace) {
         if (editable(grilla_->currentRow(), grilla_->currentColumn()))
             escribir(grilla_->currentRow(), grilla_->currentColumn(), QString());
@@ -223,7 +293,10 @@ bool EditorCelda::teclaDeGrilla(QEvent* evento)
     if (texto.isEmpty() || esDeLaVentana(tecla))
         return false;
     const QChar primero = texto.at(0);
-    abrir(primero.isPrint() && !primero.isSpace() ? texto : QString());
+    const bool caracter = primero.isPrint() && !primero.isSpace();
+    if (caracter && !aCeldaEditable())
+        return true;
+    abrir(caracter ? texto : QString());
     return true;
 }
 
@@ -231,6 +304,10 @@ bool EditorCelda::teclaDeCaja(QEvent* evento)
 {
     emit teclaEnCaja();
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (esSalida(tecla)) {
+        dejar(haciaAdelante(tecla));
+        return true;
+    }
     if (esTabulador(tecla)) {
         // Committed, then the grid takes the same key and moves on.
         confirmar();

@@ -15,12 +15,18 @@ class QWidget;
 // - A printable key on the grid opens the box holding just that character
 //   (it replaces the cell once committed); the blank, Enter or a double
 //   click open it with the cell's text, caret at the end. Delete and
-//   Backspace on the grid empty the cell. Esc and the keys with Ctrl or Alt
+//   Backspace on the grid empty the cell. Esc and the other keys with Ctrl or Alt
 //   go on to the window, as from any other control: Esc closes it, asking
 //   first about what was typed, and Ctrl+S saves.
-// - Tab and Shift+Tab, on the grid or in the box, move cell by cell through
-//   the editable cells, row after row (an open edit is committed first); past
-//   the last one the focus leaves the grid as from any other control.
+// - Tab from the control before the grid lands on its first editable cell,
+//   Shift+Tab from the one after it on its last. Tab and Shift+Tab, on the
+//   grid or in the box, move cell by cell through the editable cells, row
+//   after row (an open edit is committed first); past the last one the focus
+//   leaves the grid as from any other control. Ctrl+Tab and Ctrl+Shift+Tab
+//   commit an open edit and leave the grid at once for the next and the
+//   previous control, as in the toolkit's own views.
+// - A character typed on a refused cell before the row's editable cells (a
+//   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
 //   then move one row, never past the data rows). Moving to another cell,
 //   scrolling the grid or giving it the focus commits it too, always into
@@ -77,6 +83,11 @@ private:
     void escribir(int fila, int columna, const QString& texto);
     bool editable(int fila, int columna) const;
     bool saltar(bool adelante);
+    bool saltarDesde(int celda, bool adelante);
+    void entrar(bool adelante);
+    bool aCeldaEditable();
+    void dejar(bool adelante);
+    void alEntrar(Qt::FocusReason razon);
     bool teclaDeGrilla(QEvent* evento);
     bool teclaDeCaja(QEvent* evento);
     void moverFila(int paso);
@@ -87,4 +98,6 @@ private:
     int fila_ = -1;
     int columna_ = -1;
     bool soloLectura_ = false;
+    // The Tab that dejar() hands the grid leaves it: it walks no cell.
+    bool dejando_ = false;
 };

@@ -321,6 +321,9 @@ void Pantalla::enfocarAlAbrir()
     QWidget* elegido = primero;
     while (elegido != this && (!Foco::alcanzable(elegido) || barras.contains(elegido)))
         elegido = elegido->nextInFocusChain();
+    // Never on a button while the window has a box to fill: on the first one.
+    if (Foco::esBotonDePulsar(elegido) && Foco::enElFormulario({this}))
+        return;
     QAbstractButton* principal = principalVisible();
     if (principal && principal->isEnabled() && elegido != principal && Foco::esBotonDePulsar(elegido))
         elegido = principal;

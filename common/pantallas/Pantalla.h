@@ -88,8 +88,8 @@ private:
     // Tab reaches the toolbars' buttons too, after every other control, so
     // the window still opens in its first one.
     void barrasAlFinal();
-    // A window opens on its first control; one with a main button opens on
-    // it rather than on another button.
+    // A window opens on its first control; when that is a button, on its
+    // first box to fill, else on its main button rather than another one.
     void enfocarAlAbrir();
     // The button Enter presses from where the focus is; null for none.
     QAbstractButton* botonDeEnter() const;
