@@ -200,25 +200,30 @@ private slots:
     {
         QTest::addColumn<QString>("grilla");
         QTest::addColumn<int>("primera");
-        QTest::newRow("grades") << "notas" << 2;
-        QTest::newRow("report-card data") << "boletin" << 2;
-        QTest::newRow("exam dates") << "fechas" << 1;
-        QTest::newRow("documentation") << "documentacion" << 2;
+        QTest::addColumn<QString>("tecleo");
+        QTest::addColumn<QString>("queda");
+        QTest::newRow("grades") << "notas" << 2 << "4" << "4";
+        QTest::newRow("report-card data") << "boletin" << 2 << "4" << "4";
+        // A date cell takes a date: its eight digits are stored in the grid's own form.
+        QTest::newRow("exam dates") << "fechas" << 1 << "10122026" << "10/12/2026";
+        QTest::newRow("documentation") << "documentacion" << 2 << "4" << "4";
     }
 
     void tecleoSobreElNombre()
     {
         QFETCH(QString, grilla);
         QFETCH(int, primera);
+        QFETCH(QString, tecleo);
+        QFETCH(QString, queda);
         AppTemporal app;
         escuela();
         QTableWidget* g = abrirGrilla(grilla);
         QWidget* ventana = g->window();
         const QString nombre = texto(g, 1, 0);
         clicEnCelda(g, 1, 0);
-        teclear(QStringLiteral("4\n"));
+        teclear(tecleo + QLatin1Char('\n'));
         QCOMPARE(texto(g, 1, 0), nombre);
-        QCOMPARE(texto(g, 1, primera), QStringLiteral("4"));
+        QCOMPARE(texto(g, 1, primera), queda);
 
         app.mensajes.clear();
         app.respuestas = {QMessageBox::Cancel};
@@ -226,7 +231,7 @@ private slots:
         asentar();
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY(ventana->isVisible());
-        QCOMPARE(texto(g, 1, primera), QStringLiteral("4"));
+        QCOMPARE(texto(g, 1, primera), queda);
         app.respuestas = {QMessageBox::No};
         ventana->close();
     }
