@@ -33,21 +33,6 @@ QWidget* abrir(const QString& nombre)
     return w;
 }
 
-// Each row of a query as its columns joined by '|'.
-QStringList filas(const QString& sql)
-{
-    QStringList unidas;
-    Recordset rs(Module1::BaseDatos);
-    rs.openQuery(sql);
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList columnas;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            columnas << rs.field(i).toText();
-        unidas << columnas.join(QLatin1Char('|'));
-    }
-    return unidas;
-}
-
 struct Caja {
     std::function<void()> escuela;
     // Opens the screen, types the text into the box and saves; the window
@@ -84,7 +69,7 @@ void cursoCompartido()
 
 QStringList alumnosGuardados(QWidget*)
 {
-    return filas(QStringLiteral("select curso, DescripCurso, nomcomp from alumnos order by legajo"));
+    return filasUnidas(QStringLiteral("select curso, DescripCurso, nomcomp from alumnos order by legajo"));
 }
 
 // Cursos: sections, two of one name, and course 1AS of the upper one with
@@ -108,7 +93,7 @@ void secciones()
 // Each course with the slots that carry its code and section.
 QStringList cursosGuardados(QWidget*)
 {
-    return filas(QStringLiteral(
+    return filasUnidas(QStringLiteral(
         "select c.cod, c.codseccion, c.nombreseccion, (select count(*) from asignamat a where a.IdCurso = c.id and "
         "a.cod = c.cod and a.codseccion = c.codseccion and a.nombreseccion = c.nombreseccion) from cursos c "
         "order by c.id"));
@@ -140,7 +125,7 @@ QStringList lineasGuardadas(QWidget* w)
     auto* roster = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     for (int i = 0; i < roster->topLevelItemCount(); ++i)
         lista << roster->topLevelItem(i)->text(3);
-    return filas(QStringLiteral("select LF, docente from firmas where Legajo < 90000 order by id"))
+    return filasUnidas(QStringLiteral("select LF, docente from firmas where Legajo < 90000 order by id"))
         << QStringLiteral("libro %1: %2")
                .arg(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), lista.join(QStringLiteral(", ")));
 }
@@ -217,7 +202,7 @@ QWidget* alumnoAlActa(const QString& tecleado, bool siguiente)
 
 QStringList actaGuardada(QWidget*)
 {
-    return filas(QStringLiteral("select legajo, nomcompl from actasv order by rowid"));
+    return filasUnidas(QStringLiteral("select legajo, nomcompl from actasv order by rowid"));
 }
 
 // The attendance of course 1AS: its students, two of one name.
@@ -249,7 +234,7 @@ QWidget* ausente(const QString& tecleado, bool siguiente)
 
 QStringList ausentesGuardados(QWidget*)
 {
-    return filas(QStringLiteral("select legajo, apellido, nomcomp from asistencia order by id"));
+    return filasUnidas(QStringLiteral("select legajo, apellido, nomcomp from asistencia order by id"));
 }
 
 // The teacher absences: a new one for the teacher typed, of type Paro.
@@ -273,7 +258,7 @@ void elegirMatematica(QWidget* w)
 
 QStringList horaGuardada(QWidget* w)
 {
-    return filas(QStringLiteral("select asignatura, docente from parte where orden = 1"))
+    return filasUnidas(QStringLiteral("select asignatura, docente from parte where orden = 1"))
         << QStringLiteral("docente: ") + control<QLabel>(w, QStringLiteral("Docent(0)"))->text();
 }
 
@@ -345,7 +330,7 @@ const QHash<QString, Caja>& cajas()
          {libros,
           [](AppTemporal&, const QString& tecleado) { return lineaConDocente(abrir(QStringLiteral("FrmFirmas")), tecleado); },
           QStringLiteral("Ausente"),
-          [](QWidget*) { return filas(QStringLiteral("select LF, Legajo, docente from firmas where Legajo < 90000 "
+          [](QWidget*) { return filasUnidas(QStringLiteral("select LF, Legajo, docente from firmas where Legajo < 90000 "
                                                      "order by id")); }}},
         {QStringLiteral("Buscar Docente, incentivo"),
          {libros,
@@ -360,7 +345,7 @@ const QHash<QString, Caja>& cajas()
               return w;
           },
           QStringLiteral("Ausente"),
-          [](QWidget*) { return filas(QStringLiteral("select legajo, nombrescompletos from docentealiq")); }}},
+          [](QWidget*) { return filasUnidas(QStringLiteral("select legajo, nombrescompletos from docentealiq")); }}},
         {QStringLiteral("Libro N°, Agregar Legajo"),
          {libros,
           [](AppTemporal&, const QString& tecleado) {
@@ -415,7 +400,7 @@ const QHash<QString, Caja>& cajas()
         {QStringLiteral("Inasistencias Docentes"),
          {libros, [](AppTemporal&, const QString& tecleado) { return inasistencia(tecleado); },
           QStringLiteral("Ausente"),
-          [](QWidget*) { return filas(QStringLiteral("select leg, ApellidoyN from InasistDocente")); }}},
+          [](QWidget*) { return filasUnidas(QStringLiteral("select leg, ApellidoyN from InasistDocente")); }}},
         {QStringLiteral("Horario"),
          {materias,
           [](AppTemporal&, const QString& tecleado) {

@@ -49,21 +49,6 @@ void entrarEn(QWidget* w, const QString& caja, const QString& tecleado)
     }
 }
 
-// Each row of a query as its columns joined by '|'.
-QStringList filas(const QString& sql)
-{
-    QStringList unidas;
-    Recordset rs(Module1::BaseDatos);
-    rs.openQuery(sql);
-    for (; !rs.eof(); rs.moveNext()) {
-        QStringList columnas;
-        for (int i = 0; i < rs.fieldCount(); ++i)
-            columnas << rs.field(i).toText();
-        unidas << columnas.join(QLatin1Char('|'));
-    }
-    return unidas;
-}
-
 struct Lista {
     std::function<void()> escuela;
     // Opens the screen, reaches the box as told and saves; the window.
@@ -92,7 +77,7 @@ void secciones()
 // Each course with the count of its slots that carry its section and modality.
 QStringList cursosGuardados(QWidget*)
 {
-    return filas(QStringLiteral(
+    return filasUnidas(QStringLiteral(
         "select c.cod, c.nombreseccion, c.modalidad, (select count(*) from asignamat a where a.IdCurso = c.id and "
         "a.cod = c.cod and a.nombreseccion = c.nombreseccion and a.modalidad = c.modalidad) from cursos c "
         "order by c.id"));
@@ -138,7 +123,7 @@ QWidget* licencia(const QString& caja, const QString& tecleado)
 
 QStringList licenciaGuardada(QWidget* w)
 {
-    return filas(QStringLiteral("select lic, licCSdesde, licCShasta, licSSdesde, licSShasta from firmas "
+    return filasUnidas(QStringLiteral("select lic, licCSdesde, licCShasta, licSSdesde, licSShasta from firmas "
                                 "where docente = 'ALBA Ana'"))
            << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("ComboLincenc"))->currentText();
 }
@@ -175,7 +160,7 @@ QStringList ausenciasGuardadas(QWidget* w)
     QStringList cuentas;
     for (const char* caja : {"TOTAL", "EstadAus", "Presentes"})
         cuentas << control<QLineEdit>(w, QLatin1String(caja))->text();
-    return filas(QStringLiteral("select legajo, tipo, codtipo from asistencia order by id"))
+    return filasUnidas(QStringLiteral("select legajo, tipo, codtipo from asistencia order by id"))
            << QStringLiteral("%1: %2").arg(control<QComboBox>(w, QStringLiteral("ListaTipoAsist"))->currentText(),
                                            cuentas.join(QLatin1Char('|')));
 }
@@ -213,7 +198,7 @@ QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
 
 QStringList actaGuardada(QWidget* w)
 {
-    return filas(QStringLiteral("select legajo, condicion from actasv order by rowid"))
+    return filasUnidas(QStringLiteral("select legajo, condicion from actasv order by rowid"))
            << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
 }
 

@@ -35,6 +35,19 @@ QPointer<QWidget> abrirConCambio(const Edicion& e)
     return QTest::currentTestFailed() ? nullptr : w;
 }
 
+// The same, with the database moved into the shared folder first.
+QPointer<QWidget> abrirEnCarpeta(const Edicion& e, const QString& carpeta)
+{
+    const QString original = db().path();
+    const QString enCarpeta = carpeta + QStringLiteral("/Db.mdb");
+    db().close();
+    if (!QFile::copy(original, enCarpeta) || !db().open(enCarpeta)) {
+        QTest::qFail("la base no se pudo poner en la carpeta compartida", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return abrirConCambio(e);
+}
+
 // The refusal told once and nothing stored; then the retry, told as exito,
 // stores guardado.
 void rehusadoYReintentado(const AppTemporal& app, const Edicion& e, QPointer<QWidget> w, int antes,
@@ -161,12 +174,8 @@ private slots:
         CarpetaMontada montada(carpeta, 8 << 20, true);
         if (!montada.montada())
             QSKIP("No se puede montar un sistema de archivos en esta máquina");
-        const QString original = db().path();
-        db().close();
-        QVERIFY(QFile::copy(original, carpeta + QStringLiteral("/Db.mdb")));
-        QVERIFY(db().open(carpeta + QStringLiteral("/Db.mdb")));
         const Edicion e = edicion(QStringLiteral("alumno"));
-        const QPointer<QWidget> w = abrirConCambio(e);
+        const QPointer<QWidget> w = abrirEnCarpeta(e, carpeta);
         QVERIFY(w);
         const QList<QStringList> almacenado = e.guardado();
         const int antes = int(app.mensajes.size());
@@ -193,12 +202,8 @@ private slots:
         CarpetaMontada montada(carpeta, 8 << 20);
         if (!montada.montada())
             QSKIP("No se puede montar un sistema de archivos en esta máquina");
-        const QString original = db().path();
-        db().close();
-        QVERIFY(QFile::copy(original, carpeta + QStringLiteral("/Db.mdb")));
-        QVERIFY(db().open(carpeta + QStringLiteral("/Db.mdb")));
         const Edicion e = edicion(QStringLiteral("alumno"));
-        const QPointer<QWidget> w = abrirConCambio(e);
+        const QPointer<QWidget> w = abrirEnCarpeta(e, carpeta);
         QVERIFY(w);
         const QList<QStringList> almacenado = e.guardado();
         const int antes = int(app.mensajes.size());

@@ -71,6 +71,20 @@ QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores
     return filas(Module1::BaseDatos, sql, valores, columnas);
 }
 
+QStringList filasUnidas(const QString& sql)
+{
+    QStringList unidas;
+    Recordset rs(Module1::BaseDatos);
+    rs.openQuery(sql);
+    for (; !rs.eof(); rs.moveNext()) {
+        QStringList columnas;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            columnas << rs.field(i).toText();
+        unidas << columnas.join(QLatin1Char('|'));
+    }
+    return unidas;
+}
+
 QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas)
 {
     return filas(Module1::BaseImpresion, sql, {}, columnas);

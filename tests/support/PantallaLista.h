@@ -35,6 +35,8 @@ private:
 QList<QStringList> filasTabla(const QString& tabla, const QStringList& columnas);
 // The same for the rows of a query with its values bound.
 QList<QStringList> filasConsulta(const QString& sql, const QVariantList& valores, const QStringList& columnas);
+// Each row of a query, all its columns joined by '|'.
+QStringList filasUnidas(const QString& sql);
 // The same for a query on the print database.
 QList<QStringList> filasImpresion(const QString& sql, const QStringList& columnas);
 // Adds a row straight to the table; returns its id.
