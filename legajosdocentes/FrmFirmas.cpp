@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/Firmas.h"
@@ -91,16 +92,20 @@ QWidget* FrmFirmas::construirLibros()
     rejilla->addLayout(botones, 2, 0, 1, 2);
     rejilla->setColumnStretch(1, 1);
 
-    connect(Combo1, &QComboBox::activated, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
     return libros;
 }
 
 // Every book-bar action closes the line editor and the leave panel
-// (cerrarEditores), and "Nuevo Libro" replaces the book's own edit too: what
-// was typed there is asked about first.
+// (cerrarEditores), and "Nuevo Libro" and another book chosen replace the
+// book's own edit too: what was typed there is asked about first.
 void FrmFirmas::conectarLibros()
 {
     const QList<EdicionEnPanel*> editores{edicionLinea_, edicionLicencia_};
+    alElegirCerrando(Combo1, editores + QList<EdicionEnPanel*>{edicionLibro_}, QStringLiteral("CAMBIAR DE LIBRO"),
+                     [this](const QString& libro) { elegirLibro(libro); });
+    Controles::conTecla(CmdNuevoL, Iconos::Nuevo);
+    Controles::conTecla(CmdModifL, Iconos::Modificar);
+    Controles::conTecla(ElimLibro, Iconos::Eliminar);
     alPulsarCerrando(CmdNuevoL, editores + QList<EdicionEnPanel*>{edicionLibro_},
                      QStringLiteral("CREAR UN NUEVO LIBRO"), [this] { nuevoLibro(); });
     alPulsarCerrando(CmdModifL, editores, QStringLiteral("MODIFICAR EL NOMBRE DEL LIBRO"),
@@ -327,6 +332,7 @@ void FrmFirmas::guardarLibro()
             }
         },
         ListasDelLibro);
+    Foco::trasGuardar(Combo1, {});
 }
 
 // The book's header line, looked for and added in one write, so two PCs never
@@ -373,6 +379,7 @@ void FrmFirmas::cargarNombreLibro(const QVariant& nombre)
 
 void FrmFirmas::cancelarLibro()
 {
+    const bool renombrando = ModoRenombrar;
     cerrarEditores();
     CargarLibros();
     CmdGuardarL->setEnabled(false);
@@ -381,6 +388,7 @@ void FrmFirmas::cancelarLibro()
     CmdModifL->setEnabled(true);
     Text1->setEnabled(false);
     recargarListas();
+    Foco::trasCancelar(renombrando ? CmdModifL : CmdNuevoL, Combo1);
 }
 
 void FrmFirmas::eliminarLibro()

@@ -158,6 +158,9 @@ QWidget* FrmFirmas::construirNomina()
     ListObserv = new ListaReporte(QStringLiteral("ListObserv"), columnasLicencias(), nomina);
     v->addWidget(ListObserv, 1);
 
+    Controles::conTecla(AgregarDoc, Iconos::Nuevo);
+    Controles::conTecla(ModificaDoc, Iconos::Modificar);
+    Controles::conTecla(SacardeLibro, Iconos::Eliminar);
     connect(AgregarDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::agregarDocente));
     connect(ModificaDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::modificarDocente));
     connect(SacardeLibro, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::quitarDeLibro));
@@ -227,6 +230,7 @@ QWidget* FrmFirmas::construirEditor()
     connect(Command5[1], &QPushButton::clicked, this, [this] {
         FAgregar->hide();
         MostrarBotonesNomina();
+        Foco::trasCancelar(ModoAgregar ? AgregarDoc : ModificaDoc, ListFirmas);
     });
     return FAgregar;
 }
@@ -292,6 +296,7 @@ QWidget* FrmFirmas::construirPanelLicencia()
     connect(ComLic[1], &QPushButton::clicked, this, [this] {
         FLicen->hide();
         MostrarBotonesNomina();
+        Foco::trasCancelar(PasaLicen, ListFirmas);
     });
     return FLicen;
 }
@@ -528,6 +533,7 @@ void FrmFirmas::guardarLinea()
                 CargarLicencias();
         },
         ListasDelLibro);
+    Foco::trasGuardar(ListFirmas, {});
 }
 
 void FrmFirmas::quitarDeLibro()
@@ -646,6 +652,7 @@ void FrmFirmas::agregarLicencia()
             CargarLicencias();
         },
         ListasDelLibro);
+    Foco::trasGuardar(ListObserv, {});
 }
 
 // The line on leave, unless another PC gave it other leave data since it was

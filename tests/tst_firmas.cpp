@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QThread>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -99,6 +101,22 @@ class PruebasFirmas : public QObject {
         QVERIFY(i >= 0);
         combo->setCurrentIndex(i);
         emit combo->activated(i);
+    }
+
+    // A book number picked from the book box's list with the keyboard: the
+    // box clicked, its list opened, the arrows down to the number, Enter.
+    static void elegirDeLaLista(QWidget* w, const QString& numero)
+    {
+        auto* combo = control<QComboBox>(w, QStringLiteral("Combo1"));
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, combo->height() / 2));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+        auto* lista = combo->view();
+        QVERIFY(QTest::qWaitFor([lista] { return lista->isVisible(); }));
+        const int fila = combo->findText(numero);
+        QVERIFY(fila >= 0);
+        while (lista->currentIndex().row() < fila)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
     static void seleccionar(QWidget* w, const QString& nombre, int fila)
@@ -598,6 +616,61 @@ private slots:
             QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1"));
             QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Secundaria"));
         }
+    }
+
+    // Another book picked from the book box while the name is typed: asked as
+    // a button that replaces the edit; Cancel keeps the box on its number.
+    void libroElegidoConElNombreAbierto_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("libros");
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("nombre");
+        const QString guardados{"1 Secundaria,2 Primaria"};
+        QTest::newRow("Modif. Nombre, Sí") << "CmdModifL" << int(QMessageBox::Yes) << "1 Terciario,2 Primaria"
+                                           << "2" << "Primaria";
+        QTest::newRow("Modif. Nombre, No") << "CmdModifL" << int(QMessageBox::No) << guardados << "2" << "Primaria";
+        QTest::newRow("Modif. Nombre, Cancelar")
+            << "CmdModifL" << int(QMessageBox::Cancel) << guardados << "1" << "Terciario";
+        QTest::newRow("Nuevo Libro, Sí") << "CmdNuevoL" << int(QMessageBox::Yes)
+                                         << "1 Secundaria,2 Primaria,3 Terciario" << "2" << "Primaria";
+        QTest::newRow("Nuevo Libro, No") << "CmdNuevoL" << int(QMessageBox::No) << guardados << "2" << "Primaria";
+        QTest::newRow("Nuevo Libro, Cancelar")
+            << "CmdNuevoL" << int(QMessageBox::Cancel) << guardados << "3" << "Terciario";
+    }
+
+    void libroElegidoConElNombreAbierto()
+    {
+        QFETCH(QString, boton);
+        QFETCH(int, respuesta);
+        QFETCH(QString, libros);
+        QFETCH(QString, numero);
+        QFETCH(QString, nombre);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        libro(2, QStringLiteral("Primaria"));
+        FrmFirmas* w = abrir();
+        clic(w, boton);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Terciario"));
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        elegirDeLaLista(w, QStringLiteral("2"));
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto,
+                 QStringLiteral("No se han guardado los cambios en el libro de firmas.\r"
+                                "¿DESEA GUARDAR ANTES DE CAMBIAR DE LIBRO?"));
+        QCOMPARE(unValor(QStringLiteral("select group_concat(LF || ' ' || NombreLibro, ',') as x from "
+                                        "(select distinct LF, NombreLibro from firmas order by LF)")),
+                 libros);
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), numero);
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), nombre);
+        const bool quedarse = respuesta == QMessageBox::Cancel;
+        QCOMPARE(control(w, QStringLiteral("CmdGuardarL"))->isEnabled(), quedarse);
+        if (quedarse)
+            QCOMPARE(app.mensajes.size(), 1);
+        app.respuestas << QMessageBox::No;
+        w->close();
     }
 
     // The book's name being edited and a line open at once: the save and

@@ -496,6 +496,26 @@ QWidget* montoEnCambio()
     return w;
 }
 
+// The signature book with one book and one line, that line chosen and a
+// button clicked, then a letter typed where the focus went.
+std::function<QWidget*()> firmasTrasClic(const char* boton)
+{
+    return [boton] {
+        const QStringList columnas{QStringLiteral("LF"), QStringLiteral("NombreLibro"), QStringLiteral("Legajo"),
+                                   QStringLiteral("Orden"), QStringLiteral("docente")};
+        agregarFila(QStringLiteral("firmas"), columnas, {1, QStringLiteral("Secundaria"), 99999, 0, QString()});
+        agregarFila(QStringLiteral("firmas"), columnas,
+                    {1, QStringLiteral("Secundaria"), 101, 1, QStringLiteral("ALBA Ana")});
+        QWidget* w = asentado(abrir(QStringLiteral("FrmFirmas")));
+        auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
+        nomina->setCurrentItem(nomina->topLevelItem(0));
+        clic(w, QString::fromLatin1(boton));
+        asentar();
+        teclear(QStringLiteral("Z"));
+        return w;
+    };
+}
+
 // A new authority typed in whole.
 QWidget* autoridadNueva()
 {
@@ -575,6 +595,16 @@ QList<FinDeEdicion> finesDeEdicion()
         {"Docentes, Tipos, Modificar, guardado", tipo("MenuTiposInas(1)"), Fin::Guardar, "", "ListaInasDoc"},
         {"Docentes, Tipos, Agregar Tipo, cancelado", tipo("MenuTiposInas(0)"), Fin::Tecla, "", "MenuTiposInas(0)"},
         {"Docentes, Incentivo, monto actualizado", montoEnCambio, Fin::Guardar, "", "ListIncent(0)"},
+        // The signature book's name, its lines and their leave.
+        {"Libro de Firmas, Modif. Nombre, guardado", firmasTrasClic("CmdModifL"), Fin::Guardar, "", "Combo1"},
+        {"Libro de Firmas, Modif. Nombre, cancelado con el botón", firmasTrasClic("CmdModifL"), Fin::Boton,
+         "CmdCancelarL", "CmdModifL"},
+        {"Libro de Firmas, Nuevo Libro, cancelado", firmasTrasClic("CmdNuevoL"), Fin::Tecla, "", "CmdNuevoL"},
+        {"Libro de Firmas, Modificar Legajo, guardado", firmasTrasClic("ModificaDoc"), Fin::Guardar, "",
+         "ListFirmas"},
+        {"Libro de Firmas, Agregar Legajo, cancelado con el botón", firmasTrasClic("AgregarDoc"), Fin::Boton,
+         "Command5(1)", "AgregarDoc"},
+        {"Libro de Firmas, Pasar a Licencia, cancelado", firmasTrasClic("PasaLicen"), Fin::Tecla, "", "PasaLicen"},
     };
 }
 

@@ -208,6 +208,20 @@ QList<BotonDeAccion> botonesConAccion()
     tres(QStringLiteral("Docentes, Incentivo"), nomina, {"ABMInc(0)", "ABMInc(1)", "ABMInc(2)"},
          QStringLiteral("ListIncent(0)"));
     lista << BotonDeAccion{"Docentes, Incentivo, Actualizar", montoEnCambio, "Nmont", "Text5", Guardar()};
+    // The signature book with one book and one line: the book bar's buttons
+    // from the book box, the roster's from the roster.
+    const auto firmas = [] {
+        for (const QVariantList& fila : {QVariantList{1, QStringLiteral("Secundaria"), 99999, QString()},
+                                         QVariantList{1, QStringLiteral("Secundaria"), 101, QStringLiteral("ALBA Ana")}})
+            agregarFila(QStringLiteral("firmas"),
+                        {QStringLiteral("LF"), QStringLiteral("NombreLibro"), QStringLiteral("Legajo"),
+                         QStringLiteral("docente")},
+                        fila);
+        return abrir(QStringLiteral("FrmFirmas"));
+    };
+    tres(QStringLiteral("Libro de Firmas"), firmas, {"CmdNuevoL", "CmdModifL", "ElimLibro"}, QStringLiteral("Combo1"));
+    tres(QStringLiteral("Libro de Firmas"), firmas, {"AgregarDoc", "ModificaDoc", "SacardeLibro"},
+         QStringLiteral("ListFirmas"));
     return lista;
 }
 

@@ -25,6 +25,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -149,6 +150,19 @@ bool preguntarAntesDe(const QString& cambios, const QString& antesDe, const std:
     return respuesta != QMessageBox::Cancel && !(respuesta == QMessageBox::Yes && !guardar());
 }
 
+// Whether an action that closes these panels' edits may run: the question
+// about their changes alone.
+std::function<bool()> antesDeCerrar(const QList<EdicionEnPanel*>& ediciones, const QString& antesDe)
+{
+    return [ediciones, antesDe] {
+        // A save button that closes other panels, pressed to save after a
+        // Yes that named them too, saves them without asking again.
+        if (guardandoPaneles())
+            return guardar(ediciones);
+        return preguntarAntesDe(cambiosDe(ediciones), antesDe, conAviso([ediciones] { return guardar(ediciones); }));
+    };
+}
+
 // Draws a main push button as the default whenever it is the one shown.
 class DibujoPredeterminado : public QObject {
 public:
@@ -226,17 +240,40 @@ bool Pantalla::puedeSeguir(const QString& antesDe)
 void Pantalla::alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones,
                                 const QString& antesDe, const std::function<void()>& accion)
 {
-    const auto puede = [ediciones, antesDe] {
-        // A save button that closes other panels, pressed to save after a
-        // Yes that named them too, saves them without asking again.
-        if (guardandoPaneles())
-            return guardar(ediciones);
-        return preguntarAntesDe(cambiosDe(ediciones), antesDe, conAviso([ediciones] { return guardar(ediciones); }));
+    connect(boton, &QAbstractButton::clicked, this,
+            [puede = antesDeCerrar(ediciones, antesDe), accion = conAviso(accion)] {
+                if (puede())
+                    accion();
+            });
+}
+
+void Pantalla::alElegirCerrando(QComboBox* caja, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
+                                const std::function<void(const QString&)>& accion)
+{
+    // The box already shows the pick when it is told of it: what it showed
+    // before is kept once each change has been handled.
+    struct Mostrado {
+        int entrada;
+        QString texto;
     };
-    connect(boton, &QAbstractButton::clicked, this, [puede, accion = conAviso(accion)] {
-        if (puede())
-            accion();
+    auto mostrado = std::make_shared<Mostrado>(Mostrado{caja->currentIndex(), caja->currentText()});
+    connect(caja, &QComboBox::editTextChanged, this, [caja, mostrado] {
+        QTimer::singleShot(0, caja, [caja, mostrado] { *mostrado = {caja->currentIndex(), caja->currentText()}; });
     });
+    connect(caja, &QComboBox::activated, this,
+            [caja, mostrado, puede = antesDeCerrar(ediciones, antesDe), accion = conAviso(accion)](int i) {
+                // Saving first may reload the list: the entry is taken as picked.
+                const QString elegido = caja->itemText(i);
+                // Until the question lets the pick go, the box shows what the
+                // edits were made with, which their save reads.
+                const Mostrado antes = *mostrado;
+                caja->setCurrentIndex(antes.entrada);
+                caja->setEditText(antes.texto);
+                if (!puede())
+                    return;
+                caja->setCurrentIndex(caja->findText(elegido));
+                accion(elegido);
+            });
 }
 
 // Two panels may hold edits at once (a book renamed while one of its lines

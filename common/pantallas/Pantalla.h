@@ -13,6 +13,7 @@
 class EdicionEnPanel;
 class QAbstractButton;
 class QCloseEvent;
+class QComboBox;
 class QKeyEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -61,6 +62,11 @@ protected:
     // Cancel stays and the action does not run).
     void alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
                           const std::function<void()>& accion);
+    // The same for a pick from a box's list that replaces those edits (another
+    // book chosen while its name is typed): the action takes the entry's
+    // text; Cancel leaves the box showing what it showed before the pick.
+    void alElegirCerrando(QComboBox* caja, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
+                          const std::function<void(const QString&)>& accion);
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();
