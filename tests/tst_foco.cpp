@@ -552,6 +552,11 @@ QList<FinDeEdicion> finesDeEdicion()
         {"Docentes, Tipos, Modificar, guardado", tipo("MenuTiposInas(1)"), Fin::Guardar, "", "ListaInasDoc"},
         {"Docentes, Tipos, Agregar Tipo, cancelado", tipo("MenuTiposInas(0)"), Fin::Tecla, "", "MenuTiposInas(0)"},
         {"Docentes, Incentivo, monto actualizado", montoEnCambio, Fin::Guardar, "", "ListIncent(0)"},
+        // The attendance types' panel: its list stays empty, so a save goes on past it.
+        {"ConfigAsist, Agregar, guardado", trasClic("ConfigAsist", "FAAgrega(0)"), Fin::Guardar, "", "FAAgrega(0)"},
+        {"ConfigAsist, Combinar, cancelado", trasClic("ConfigAsist", "FAAgrega(1)"), Fin::Tecla, "", "FAAgrega(1)"},
+        {"ConfigAsist, Combinar, cancelado con el botón", trasClic("ConfigAsist", "FAAgrega(1)"), Fin::Boton, "Cancel",
+         "FAAgrega(1)"},
     };
 }
 
