@@ -83,6 +83,7 @@ void AlumAusent::construir()
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Quitar/Eliminar"));
     Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    Controles::conTecla(Command1, Iconos::Eliminar);
     connect(Command1, &QPushButton::clicked, this, conAviso(this, &AlumAusent::eliminar));
     Ausente->fijarAceptar(Agregar);
     connect(Agregar, &QPushButton::clicked, this, conAviso([this] {

@@ -167,6 +167,7 @@ void Asistencia::construir()
     btonImprimir = Controles::botonConLeyenda(botones, rejillaBotones, QStringLiteral("btonImprimir"),
                                               QStringLiteral("Imprimir"), 0, 0, Iconos::de(Iconos::Imprimir));
     botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
+    Controles::conTecla(btonImprimir, Iconos::Imprimir);
     connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Asistencia::imprimir));
     QToolButton* cerrar = nullptr;
     rejillaBotones->addWidget(Controles::botonCerrar(botones, QStringLiteral("btonCerrar"), &cerrar), 0, 1, 2, 1,
@@ -222,6 +223,10 @@ QWidget* Asistencia::construirDiario()
     Tardes = new ListaReporte(QStringLiteral("Tardes"), columnas(QStringLiteral("Alumnos TARDES"), 200), diario);
     auto* ModificaTardes = Controles::boton(diario, QStringLiteral("ModificaTardes"), QStringLiteral("Agregar Tardes"));
     auto* Borratarde = Controles::boton(diario, QStringLiteral("Borratarde"), QStringLiteral("Borrar Tar."));
+    // One key per action on the page: adding late arrivals has none left.
+    Controles::conTecla(Limpiar, Iconos::Nuevo);
+    Controles::conTecla(ModifAus, Iconos::Modificar);
+    Controles::conTecla(Borratarde, Iconos::Eliminar);
     connect(Limpiar, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(1); }));
     connect(ModifAus, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(2); }));
     connect(ModificaTardes, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(3); }));
@@ -249,6 +254,7 @@ QWidget* Asistencia::construirDiario()
     horarioOListado_->addWidget(Frame3);
     horarioOListado_->addWidget(Frame4);
     auto* GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
+    Controles::conTecla(GuardaHorario, Iconos::Guardar);
     connect(GuardaHorario, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarHorario));
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(horarioOListado_, 1);
@@ -292,6 +298,9 @@ QWidget* Asistencia::construirGeneral()
         QStringLiteral("Debe seleccionar el parte para imprimir  los ausentes de los cursos cargados en el mismo. Si no "
                        "hay partes debe cargar uno nuevo. La máxima cantidad de Partes Generales en el sistema son 10."));
     Label13->setWordWrap(true);
+    Controles::conTecla(CmdNuevoPG, Iconos::Nuevo);
+    Controles::conTecla(Command1, Iconos::Eliminar);
+    Controles::conTecla(Command2, Iconos::Guardar);
     connect(CmdNuevoPG, &QPushButton::clicked, this, conAviso(this, &Asistencia::nuevoParte));
     connect(Command1, &QPushButton::clicked, this, conAviso(this, &Asistencia::eliminarParte));
     connect(Command2, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarNombreParte));

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QComboBox>
@@ -46,8 +47,14 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     edicion->addWidget(BtonAgreg);
     edicion->addWidget(Cancel);
     new EdicionEnPanel(AgrAsisten, BtonAgreg, Cancel, QStringLiteral("la asistencia"));
-    connect(BtonAgreg, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
-    connect(Cancel, &QPushButton::clicked, AgrAsisten, &QWidget::hide);
+    connect(BtonAgreg, &QPushButton::clicked, this, [this, ListAsis] {
+        AgrAsisten->hide();
+        Foco::trasGuardar(ListAsis, {});
+    });
+    connect(Cancel, &QPushButton::clicked, this, [this, ListAsis] {
+        AgrAsisten->hide();
+        Foco::trasCancelar(abridor_, ListAsis);
+    });
     AgrAsisten->hide();
 
     auto* botones = new QHBoxLayout;
@@ -55,12 +62,17 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* b = Controles::boton(this, QStringLiteral("FAAgrega(%1)").arg(i), QLatin1String(leyendas[i]));
         botones->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] {
-            if (i < 2)
+        connect(b, &QPushButton::clicked, this, [this, i, b] {
+            if (i < 2) {
+                abridor_ = b;
                 AgrAsisten->show();
-            else
+            } else {
                 MsgBox(QStringLiteral("Elimina"));
+            }
         });
+        // Combining has no toolbar action of its own, so no key.
+        if (i != 1)
+            Controles::conTecla(b, i == 0 ? Iconos::Nuevo : Iconos::Eliminar);
     }
     botones->addStretch();
     auto* CloseF = Controles::boton(this, QStringLiteral("CloseF"), QStringLiteral("Cerrar"));

@@ -227,6 +227,7 @@ QWidget* Constancias::construirBotones()
     fila->addWidget(botonConLeyenda(celda, QStringLiteral("btonCerrar"), QStringLiteral("lbelCerrar"),
                                     QStringLiteral("Cerrar"), Iconos::de(Iconos::Cerrar), &btonCerrar));
     fijarPrincipal(btonImprimir);
+    Controles::conTecla(btonImprimir, Iconos::Imprimir);
     return celda;
 }
 

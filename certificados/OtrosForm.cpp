@@ -190,6 +190,7 @@ QFrame* OtrosForm::construirResumen()
     CursoEscolar->setMaximumWidth(80);
     Imprimir = Controles::boton(f, QStringLiteral("Imprimir"), QStringLiteral("Imprimir"));
     Imprimir->setIcon(Iconos::de(Iconos::Imprimir));
+    Controles::conTecla(Imprimir, Iconos::Imprimir);
 
     rejilla->addWidget(Controles::etiqueta(f, QStringLiteral("Label1"), QStringLiteral("Seleccione el  Curso")), 0, 0);
     rejilla->addWidget(Combo1, 0, 1, 1, 2);

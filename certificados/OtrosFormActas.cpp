@@ -144,6 +144,9 @@ QFrame* OtrosForm::construirActas()
     GeneraActa = Controles::boton(f, QStringLiteral("GeneraActa"), QStringLiteral("Generar Automát."));
     BorrarTodos = Controles::boton(f, QStringLiteral("BorrarTodos"), QStringLiteral("Eliminar Alumnos del Acta"));
     ImprimeActa = Controles::boton(f, QStringLiteral("ImprimeActa"), QStringLiteral("Imprimir Acta"));
+    Controles::conTecla(AgregaAlum, Iconos::Nuevo);
+    Controles::conTecla(EliminaActa, Iconos::Eliminar);
+    Controles::conTecla(ImprimeActa, Iconos::Imprimir);
     auto* botones = new QVBoxLayout;
     for (QPushButton* b : {AgregaAlum, EliminaActa, GeneraActa, BorrarTodos, ImprimeActa})
         botones->addWidget(b);

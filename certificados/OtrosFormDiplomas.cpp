@@ -160,6 +160,7 @@ QFrame* OtrosForm::construirDiplomas()
         Dat1[i]->hide();
     }
     Command7 = Controles::boton(f, QStringLiteral("Command7"), QStringLiteral("Imprimir"));
+    Controles::conTecla(Command7, Iconos::Imprimir);
     Reverso = Controles::boton(f, QStringLiteral("Reverso"), QStringLiteral("Reverso"));
     Command4 = Controles::boton(f, QStringLiteral("Command4"), QStringLiteral("Cerrar"));
     auto* botones = new QHBoxLayout;

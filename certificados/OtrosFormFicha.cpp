@@ -183,6 +183,7 @@ QFrame* OtrosForm::construirFicha()
     Command2 = Controles::boton(f, QStringLiteral("Command2"), QStringLiteral("Actualizar"));
     Command3 = Controles::boton(f, QStringLiteral("Command3"), QStringLiteral("Cancelar Cambios"));
     PrintFicha = Controles::boton(f, QStringLiteral("PrintFicha"), QStringLiteral("Imprimir"));
+    Controles::conTecla(PrintFicha, Iconos::Imprimir);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     for (QPushButton* b : {Command2, Command3, PrintFicha})

@@ -222,6 +222,7 @@ QWidget* Listados::construirBotones()
     celda->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     celda->findChild<QLabel*>(QStringLiteral("btonCerrarLeyenda"))->setObjectName(QStringLiteral("lbelCerrar"));
     fijarPrincipal(btonImprimir);
+    Controles::conTecla(btonImprimir, Iconos::Imprimir);
     return celda;
 }
 

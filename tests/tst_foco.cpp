@@ -605,6 +605,11 @@ QList<FinDeEdicion> finesDeEdicion()
         {"Libro de Firmas, Agregar Legajo, cancelado con el botón", firmasTrasClic("AgregarDoc"), Fin::Boton,
          "Command5(1)", "AgregarDoc"},
         {"Libro de Firmas, Pasar a Licencia, cancelado", firmasTrasClic("PasaLicen"), Fin::Tecla, "", "PasaLicen"},
+        // The attendance types' panel: its list stays empty, so a save goes on past it.
+        {"ConfigAsist, Agregar, guardado", trasClic("ConfigAsist", "FAAgrega(0)"), Fin::Guardar, "", "FAAgrega(0)"},
+        {"ConfigAsist, Combinar, cancelado", trasClic("ConfigAsist", "FAAgrega(1)"), Fin::Tecla, "", "FAAgrega(1)"},
+        {"ConfigAsist, Combinar, cancelado con el botón", trasClic("ConfigAsist", "FAAgrega(1)"), Fin::Boton, "Cancel",
+         "FAAgrega(1)"},
     };
 }
 

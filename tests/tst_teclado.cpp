@@ -93,7 +93,11 @@ QList<Estado> estados()
         {"Cursos, Asignaturas", asignaturas},
         {"Certificado", [] { return abrir(QStringLiteral("Certificado")); }},
         {"OtrosForm", [] { return abrir(QStringLiteral("OtrosForm")); }},
+        {"OtrosForm, Actas Volantes",
+         [] { return conClic(abrir(QStringLiteral("OtrosForm")), QStringLiteral("Toolbar1(2)")); }},
         {"Asistencia", [] { return abrir(QStringLiteral("Asistencia")); }},
+        {"Asistencia, Parte General",
+         [] { return conClic(abrir(QStringLiteral("Asistencia")), QStringLiteral("MenuAsistencia(2)")); }},
         {"Notas", [] { return abrir(QStringLiteral("Notas")); }},
         {"Usuarios", [] { return abrir(QStringLiteral("Usuarios")); }},
         {"Alarma", [] { return abrir(QStringLiteral("Alarma")); }},
@@ -222,6 +226,40 @@ QList<BotonDeAccion> botonesConAccion()
     tres(QStringLiteral("Libro de Firmas"), firmas, {"CmdNuevoL", "CmdModifL", "ElimLibro"}, QStringLiteral("Combo1"));
     tres(QStringLiteral("Libro de Firmas"), firmas, {"AgregarDoc", "ModificaDoc", "SacardeLibro"},
          QStringLiteral("ListFirmas"));
+    const QKeySequence Imprimir(QKeySequence::Print);
+    // The certificates' panels, each shown by its toolbar button.
+    const auto formulario = [](const char* boton) {
+        return [boton] { return conClic(abrir(QStringLiteral("OtrosForm")), QString::fromLatin1(boton)); };
+    };
+    lista << BotonDeAccion{"OtrosForm, Resumen, Imprimir", formulario("Toolbar1(1)"), "Imprimir", "Combo1", Imprimir}
+          << BotonDeAccion{"OtrosForm, Actas, Agregar", formulario("Toolbar1(2)"), "AgregaAlum", "Combo3", Nuevo()}
+          << BotonDeAccion{"OtrosForm, Actas, Elminar", formulario("Toolbar1(2)"), "EliminaActa", "Combo3", Eliminar}
+          << BotonDeAccion{"OtrosForm, Actas, Imprimir Acta", formulario("Toolbar1(2)"), "ImprimeActa", "Combo3",
+                           Imprimir}
+          << BotonDeAccion{"OtrosForm, Diplomas, Imprimir", formulario("Toolbar1(4)"), "Command7", "Text4", Imprimir}
+          << BotonDeAccion{"OtrosForm, Permiso, Imprimir", formulario("Toolbar1(5)"), "PrintFicha", "Combo7",
+                           Imprimir};
+    // The attendance: the day's sheet and the general one.
+    const auto general = [] {
+        return conClic(abrir(QStringLiteral("Asistencia")), QStringLiteral("MenuAsistencia(2)"));
+    };
+    lista << BotonDeAccion{"Asistencia, Agregar Ausentes", pantalla("Asistencia"), "Limpiar", "ListaTipoAsist",
+                           Nuevo()}
+          << BotonDeAccion{"Asistencia, Modif/Quita Ausentes", pantalla("Asistencia"), "ModifAus", "ListaTipoAsist",
+                           Modificar}
+          << BotonDeAccion{"Asistencia, Borrar Tar.", pantalla("Asistencia"), "Borratarde", "ListaTipoAsist", Eliminar}
+          << BotonDeAccion{"Asistencia, Guardar Horario", pantalla("Asistencia"), "GuardaHorario", "ListaTipoAsist",
+                           Guardar()}
+          << BotonDeAccion{"Asistencia, Imprimir", pantalla("Asistencia"), "btonImprimir", "Combo1", Imprimir}
+          << BotonDeAccion{"Asistencia, Nuevo Parte General", general, "CmdNuevoPG", "Combo2", Nuevo()}
+          << BotonDeAccion{"Asistencia, Eliminar Parte General", general, "Command1", "Combo2", Eliminar}
+          << BotonDeAccion{"Asistencia, Guardar nombre del parte", general, "Command2", "Text1", Guardar()}
+          << BotonDeAccion{"AlumAusent, a tarde, Quitar/Eliminar", [] { return mostrar(ausencia(2)); }, "Command1",
+                           "Cancelar", Eliminar}
+          << BotonDeAccion{"ConfigAsist, Agregar", pantalla("ConfigAsist"), "FAAgrega(0)", "Combo1", Nuevo()}
+          << BotonDeAccion{"ConfigAsist, Eliminar", pantalla("ConfigAsist"), "FAAgrega(2)", "Combo1", Eliminar}
+          << BotonDeAccion{"Listados, Imprimir", pantalla("Listados"), "btonImprimir", "Combo1", Imprimir}
+          << BotonDeAccion{"Constancias, Imprimir", pantalla("Constancias"), "btonImprimir", "TextPresent", Imprimir};
     return lista;
 }
 
