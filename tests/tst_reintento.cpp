@@ -164,14 +164,28 @@ private slots:
             w->close();
     }
 
-    // The data folder turns read-only while the student file is open, and
-    // writable again.
-    void carpetaDeSoloLectura()
+    // The shared data folder fails while the student file is open and comes
+    // back: it turns read-only, or its share is unmounted, which is told as
+    // a folder that cannot be reached, never as a file another PC replaced.
+    void carpetaCompartida_data()
     {
+        QTest::addColumn<bool>("inalcanzable");
+        // %1 stands for the folder.
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("de solo lectura") << false << "es de solo lectura";
+        QTest::newRow("inalcanzable") << true
+                                      << "No se puede acceder a la carpeta de datos %1: la base de datos no está "
+                                         "disponible";
+    }
+
+    void carpetaCompartida()
+    {
+        QFETCH(bool, inalcanzable);
+        QFETCH(QString, motivo);
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         const QString carpeta = app.ruta(QStringLiteral("compartida"));
-        CarpetaMontada montada(carpeta, 8 << 20, true);
+        CarpetaMontada montada(carpeta, 8 << 20, !inalcanzable);
         if (!montada.montada())
             QSKIP("No se puede montar un sistema de archivos en esta máquina");
         const Edicion e = edicion(QStringLiteral("alumno"));
@@ -179,45 +193,21 @@ private slots:
         QVERIFY(w);
         const QList<QStringList> almacenado = e.guardado();
         const int antes = int(app.mensajes.size());
-        montada.cerrarEscritura();
-        clic(w, e.guardar);
-        montada.abrirEscritura();
-        rehusadoYReintentado(app, e, w, antes, almacenado, QStringLiteral("es de solo lectura"),
+        if (inalcanzable) {
+            montada.ocultar();
+            clic(w, e.guardar);
+            montada.mostrar();
+        } else {
+            montada.cerrarEscritura();
+            clic(w, e.guardar);
+            montada.abrirEscritura();
+        }
+        const QString texto = app.textosMensajes().mid(antes).join(QLatin1Char('|'));
+        QVERIFY2(!texto.contains(QStringLiteral("reemplazada")), qPrintable(texto));
+        rehusadoYReintentado(app, e, w, antes, almacenado, motivo.replace(QStringLiteral("%1"), QDir::toNativeSeparators(carpeta)),
                              {"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
                               "cambios"},
                              {{"Mitre 10", "7777-A"}});
-        if (w)
-            w->close();
-        db().close();
-    }
-
-    // The share holding the data folder is unmounted while the student file
-    // is open: the save says the folder cannot be reached, not that another
-    // PC replaced the file, and goes through once the share is back.
-    void carpetaInalcanzable()
-    {
-        AppTemporal app;
-        Pantallas::fijarSinEspera(true);
-        const QString carpeta = app.ruta(QStringLiteral("compartida"));
-        CarpetaMontada montada(carpeta, 8 << 20);
-        if (!montada.montada())
-            QSKIP("No se puede montar un sistema de archivos en esta máquina");
-        const Edicion e = edicion(QStringLiteral("alumno"));
-        const QPointer<QWidget> w = abrirEnCarpeta(e, carpeta);
-        QVERIFY(w);
-        const QList<QStringList> almacenado = e.guardado();
-        const int antes = int(app.mensajes.size());
-        montada.ocultar();
-        clic(w, e.guardar);
-        montada.mostrar();
-        const QString texto = app.textosMensajes().mid(antes).join(QLatin1Char('|'));
-        QVERIFY2(!texto.contains(QStringLiteral("reemplazada")), qPrintable(texto));
-        rehusadoYReintentado(
-            app, e, w, antes, almacenado,
-            QStringLiteral("No se puede acceder a la carpeta de datos %1: la base de datos no está disponible")
-                .arg(QDir::toNativeSeparators(carpeta)),
-            {"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"},
-            {{"Mitre 10", "7777-A"}});
         if (w)
             w->close();
         db().close();
