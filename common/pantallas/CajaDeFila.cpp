@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QHash>
 
+#include <algorithm>
+
 namespace CajaDeFila {
 namespace {
 
@@ -21,7 +23,12 @@ Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
 // and accents left out (ñ as n).
 QString comparable(const QString& texto)
 {
-    const QString descompuesto = texto.trimmed().normalized(QString::NormalizationForm_D);
+    // Most names are plain ASCII, which has no accents to take apart: a list
+    // of thousands is filled without decomposing each.
+    const QString recortado = texto.trimmed();
+    if (std::all_of(recortado.cbegin(), recortado.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return recortado.toCaseFolded();
+    const QString descompuesto = recortado.normalized(QString::NormalizationForm_D);
     QString base;
     base.reserve(descompuesto.size());
     for (const QChar c : descompuesto) {
@@ -42,15 +49,17 @@ bool nombra(const QString& texto, const QString& entrada)
 
 QStringList distinguidos(const QStringList& textos, const QStringList& distinciones)
 {
+    QStringList comparables;
+    comparables.reserve(textos.size());
     QHash<QString, int> veces;
     for (const QString& t : textos)
-        ++veces[comparable(t)];
+        ++veces[comparables.emplace_back(comparable(t))];
     QStringList mostrados;
     mostrados.reserve(textos.size());
     for (int i = 0; i < textos.size(); ++i) {
         const QString& t = textos.at(i);
         const QString distincion = distinciones.value(i);
-        mostrados << (veces.value(comparable(t)) > 1 && !distincion.isEmpty()
+        mostrados << (veces.value(comparables.at(i)) > 1 && !distincion.isEmpty()
                           ? t + QStringLiteral(" (") + distincion + QLatin1Char(')')
                           : t);
     }
