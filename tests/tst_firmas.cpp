@@ -133,6 +133,15 @@ class PruebasFirmas : public QObject {
         control<QLineEdit>(w, QStringLiteral("Text4"))->setText(legajo);
     }
 
+    // "Agregar Legajo" with ALBA Ana found and her subject and hours typed.
+    static void lineaDeAlba(QWidget* w)
+    {
+        clic(w, QStringLiteral("AgregarDoc"));
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+    }
+
     static void roster(int numero, const QString& letras)
     {
         for (int i = 0; i < letras.size(); ++i)
@@ -580,11 +589,8 @@ private slots:
                                    "as x from firmas where Legajo = 45")
                   : QStringLiteral("select lic || '/' || coalesce(motivo, '') as x from firmas where docente = 'B'");
         if (linea) {
-            clic(w, QStringLiteral("AgregarDoc"));
-            elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+            lineaDeAlba(w);
             escribir(w, QStringLiteral("Text3(2)"), QStringLiteral("Prof"));
-            escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
-            escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
         } else {
             seleccionar(w, QStringLiteral("ListFirmas"), 1);
             clic(w, QStringLiteral("PasaLicen"));
@@ -705,10 +711,7 @@ private slots:
         FrmFirmas* w = abrir();
         clic(w, QStringLiteral("CmdModifL"));
         escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
-        clic(w, QStringLiteral("AgregarDoc"));
-        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
-        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
-        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        lineaDeAlba(w);
         enfocar(control(w, foco));
         app.mensajes.clear();
         app.respuestas << QMessageBox::No;
@@ -730,10 +733,7 @@ private slots:
         QPointer<FrmFirmas> w = abrir();
         clic(w, QStringLiteral("CmdModifL"));
         escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
-        clic(w, QStringLiteral("AgregarDoc"));
-        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
-        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
-        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        lineaDeAlba(w);
         app.mensajes.clear();
         app.respuestas << QMessageBox::Yes;
         w->close();
