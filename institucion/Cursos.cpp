@@ -370,7 +370,7 @@ void Cursos::cancelar()
 
 // The course names the section "Sección" names now: its code, which the
 // course's code ends in, and its own name; and one of that section's
-// modalities, by its own name, or none when the section has none.
+// modalities, by its own name, or none: a first year has no orientation yet.
 bool Cursos::validar()
 {
     bool numero = false;
@@ -384,9 +384,7 @@ bool Cursos::validar()
                                        QStringLiteral("secciones"));
         if (!seccion.requisito.falta) {
             ofrecerModalidades(modalidadesDe(rs), false);
-            modalidad = CajaDeLista::leer(ComboModalid, LeyendaModalidad,
-                                          QStringLiteral("Debe seleccionar una modalidad de la lista"))
-                            .requisito;
+            modalidad = CajaDeLista::leerOpcional(ComboModalid, LeyendaModalidad).requisito;
         }
     } catch (const DbError& e) {
         MostrarErrorBase(e);

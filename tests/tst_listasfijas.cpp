@@ -8,7 +8,9 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Pantalla.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -72,6 +74,13 @@ void secciones()
     for (int n = 1; n <= 16; ++n)
         agregarFila(QStringLiteral("asignamat"), curso + QStringList{"ordenmat", "IdCurso"},
                     valores + QVariantList{n, id});
+}
+
+void seccionesSinModalidad()
+{
+    secciones();
+    Module1::BaseDatos.exec(QStringLiteral("update cursos set modalidad = ''"));
+    Module1::BaseDatos.exec(QStringLiteral("update asignamat set modalidad = ''"));
 }
 
 // Each course with the count of its slots that carry its section and modality.
@@ -207,6 +216,7 @@ const QHash<QString, Lista>& listas()
     static const QHash<QString, Lista> todas{
         {QStringLiteral("Cursos, Modificar"), {secciones, cursoModificado, cursosGuardados}},
         {QStringLiteral("Cursos, Nuevo"), {secciones, cursoNuevo, cursosGuardados}},
+        {QStringLiteral("Cursos sin modalidad, Modificar"), {seccionesSinModalidad, cursoModificado, cursosGuardados}},
         {QStringLiteral("Libro de Firmas, licencia"), {[] {}, licencia, licenciaGuardada}},
         {QStringLiteral("Asistencia, Agregar Ausentes"), {asistencia, ausente, ausenciasGuardadas}},
         {QStringLiteral("Otros Formularios, Agregar Alumno al acta"), {acta, alumnoAlActa, actaGuardada}},
@@ -256,7 +266,7 @@ private slots:
         modalidad("other case and accents", "tecnica", tecnica, CursoModificado);
         modalidad("other case", "BACHILLER", bachiller, CursoModificado);
         modalidad("names nothing", "Perito", bachiller, ninguna("Perito", "Modalidad"), "ComboModalid");
-        modalidad("blank", "", bachiller, "Debe seleccionar una modalidad de la lista", "ComboModalid");
+        modalidad("blank", "", {QStringLiteral("1AS|Secundaria||16")}, CursoModificado);
         modalidad("passed through with Tab", "<Tab>", bachiller, CursoModificado);
 
         const auto seccion = filasDe("Cursos, Modificar", "ComboSeccion");
@@ -276,7 +286,16 @@ private slots:
         nuevo("other case and accents", "TÉCNICA", bachiller + QStringList{"7AS|Secundaria|Técnica|16"},
               CursoAgregado);
         nuevo("names nothing", "Tecnico", bachiller, ninguna("Tecnico", "Modalidad"), "ComboModalid");
-        nuevo("blank", "", bachiller, "Debe seleccionar una modalidad de la lista", "ComboModalid");
+        // A first year of an oriented section has no orientation yet.
+        nuevo("blank", "", bachiller + QStringList{"7AS|Secundaria||16"}, CursoAgregado);
+
+        // A course stored with no modality, in a section that has some.
+        const QStringList sinModalidad{QStringLiteral("1AS|Secundaria||16")};
+        const auto vacia = filasDe("Cursos sin modalidad, Modificar", "ComboModalid");
+        vacia("passed through with Tab", "<Tab>", sinModalidad, CursoModificado);
+        vacia("typed", "bachiller", bachiller, CursoModificado);
+        const auto suSeccion = filasDe("Cursos sin modalidad, Modificar", "ComboSeccion");
+        suSeccion("passed through with Tab", "<Tab>", sinModalidad, CursoModificado);
 
         const QString conSueldo = QStringLiteral("1|2026-12-02|2026-12-04||");
         const QString sinSueldo = QStringLiteral("1|||2026-12-02|2026-12-04");
@@ -334,6 +353,32 @@ private slots:
         QWidget* enCaja = control(w, foco);
         QVERIFY2(enfocado == enCaja || enCaja->isAncestorOf(enfocado),
                  qPrintable(enfocado ? enfocado->objectName() : "nada"));
+    }
+
+    // The section list opened with Alt+Down shows the course's own section
+    // highlighted, so Enter there keeps it: a course of the second section.
+    void seccionAbiertaEnLaPropia()
+    {
+        AppTemporal app;
+        secciones();
+        for (const char* tabla : {"cursos", "asignamat"})
+            Module1::BaseDatos.exec(QStringLiteral("update %1 set cod = '1AT', nombreseccion = ?, codseccion = 'T'")
+                                        .arg(QLatin1String(tabla)),
+                                    {QStringLiteral("Técnica")});
+        QWidget* w = abrir(QStringLiteral("Cursos"));
+        clicConMouse(w, QStringLiteral("Toolbar2(2)"));
+        auto* seccion = control<QComboBox>(w, QStringLiteral("ComboSeccion"));
+        enfocar(seccion);
+        // The pointer away from where the list opens, where it would highlight its own entry.
+        QCursor::setPos(0, 0);
+        pulsar(Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(seccion->view()->isVisible());
+        QCOMPARE(seccion->view()->currentIndex().data().toString(), QStringLiteral("Técnica"));
+        pulsar(Qt::Key_Return);
+        QTRY_VERIFY(!seccion->view()->isVisible());
+        clicConMouse(w, QStringLiteral("BtonModifica"));
+        QCOMPARE(cursosGuardados(w), QStringList{QStringLiteral("1AT|Técnica|Bachiller|16")});
+        QCOMPARE(app.textosMensajes().value(app.mensajes.size() - 1), CursoModificado);
     }
 };
 

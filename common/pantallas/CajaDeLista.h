@@ -24,5 +24,8 @@ void cambiarLista(QComboBox* caja, const QStringList& entradas);
 // is empty (nothing to choose); otherwise siVacia is its message. A text
 // that names no entry is refused naming the box by its caption.
 CajaDeFila::Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia);
+// The same for a box that may stay blank (a course with no modality yet):
+// a blank box passes with an empty text, whatever its list offers.
+CajaDeFila::Lectura leerOpcional(QComboBox* caja, const QString& leyenda);
 
 }

@@ -1,10 +1,12 @@
 #include "common/pantallas/Controles.h"
 
 #include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -93,6 +95,24 @@ private:
     QAbstractButton* boton_;
 };
 
+// A box typed into opens its list on the entry its text names, as a box
+// picked from does on its current one, so that Enter there keeps it.
+class CajaCombo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        const QList<int> nombradas = CajaDeFila::entradasNombradas(this);
+        if (nombradas.size() != 1)
+            return;
+        const QModelIndex entrada = model()->index(nombradas.first(), modelColumn(), rootModelIndex());
+        view()->setCurrentIndex(entrada);
+        view()->scrollTo(entrada);
+    }
+};
+
 QString nombreDe(Iconos::Accion accion)
 {
     switch (accion) {
@@ -134,7 +154,7 @@ QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo)
 
 QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista)
 {
-    auto* c = new QComboBox(padre);
+    auto* c = new CajaCombo(padre);
     c->setObjectName(nombre);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
