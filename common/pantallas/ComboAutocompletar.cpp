@@ -48,12 +48,6 @@ private:
     QVariantList claves_;
 };
 
-namespace {
-
-constexpr int FilasVisibles = 12;
-
-}
-
 ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     : QComboBox(parent), entradas_(new EntradasCombo(this)), lista_(new QListView(this))
 {
@@ -178,37 +172,28 @@ void ComboAutocompletar::showPopup()
     marcar(resaltada());
 }
 
-// Where the open list leaves every other control of the window uncovered, so
-// that a click meant for one never lands on an entry: below the box, else
-// above it, else on the side with more room, shortened to that room.
+// Where a combo's own list opens: maxVisibleItems() rows below the box where
+// they fit, else above it where they fit, else on the side with more room,
+// shortened to it. Never past the screen's work area, nor over the window's
+// title bar; over any other control of the window.
 QRect ComboAutocompletar::lugarDeLaLista() const
 {
     const QRect caja(mapToGlobal(QPoint(0, 0)), size());
     const QRect pantalla = screen()->availableGeometry();
-    int abajo = pantalla.bottom() + 1;
-    int arriba = pantalla.top();
-    for (QWidget* otro : window()->findChildren<QWidget*>()) {
-        if (otro == this || isAncestorOf(otro) || !otro->isVisible() || !(otro->focusPolicy() & Qt::ClickFocus))
-            continue;
-        const QRect r(otro->mapToGlobal(QPoint(0, 0)), otro->size());
-        if (r.right() < caja.left() || r.left() > caja.right())
-            continue;
-        if (r.top() > caja.bottom())
-            abajo = qMin(abajo, r.top());
-        else if (r.bottom() < caja.top())
-            arriba = qMax(arriba, r.bottom() + 1);
-    }
+    const int techo = qMax(pantalla.top(), window()->geometry().top());
     const int fila = qMax(1, lista_->sizeHintForRow(0));
     const int marco = 2 * lista_->frameWidth();
     const auto filasEn = [&](int alto) { return qMax(0, (alto - marco) / fila); };
-    const int queridas = qBound(1, count(), FilasVisibles);
-    const int filasAbajo = filasEn(abajo - caja.bottom() - 1);
-    const int filasArriba = filasEn(caja.top() - arriba);
+    const int queridas = qBound(1, count(), maxVisibleItems());
+    const int filasAbajo = filasEn(pantalla.bottom() - caja.bottom());
+    const int filasArriba = filasEn(caja.top() - techo);
     const bool haciaArriba = filasAbajo < queridas && filasArriba > filasAbajo;
-    const int filas = qBound(1, qMin(queridas, haciaArriba ? filasArriba : filasAbajo), queridas);
+    const int filas = qBound(1, haciaArriba ? filasArriba : filasAbajo, queridas);
     const int alto = filas * fila + marco;
     const int y = haciaArriba ? caja.top() - alto : caja.bottom() + 1;
-    return QRect(caja.left(), y, caja.width(), alto);
+    const int ancho = qMin(caja.width(), pantalla.width());
+    const int x = qBound(pantalla.left(), caja.left(), pantalla.right() + 1 - ancho);
+    return QRect(x, y, ancho, alto);
 }
 
 void ComboAutocompletar::hidePopup()
@@ -262,7 +247,7 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : FilasVisibles;
+        const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : maxVisibleItems();
         const int desde = resaltada();
         const int hasta = (tecla == Qt::Key_Down || tecla == Qt::Key_PageDown) ? desde + paso : desde - paso;
         showPopup();

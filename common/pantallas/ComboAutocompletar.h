@@ -71,8 +71,8 @@ public:
     // QVariant when neither has it. Throws DbError.
     QVariant claveDelTexto(Database& db, const QString& consulta) const;
 
-    // The list opens next to the text, which keeps the keyboard, over no
-    // other control of the window.
+    // The list opens where a combo's own list would, maxVisibleItems() rows
+    // below the box where they fit, and the text keeps the keyboard.
     void showPopup() override;
     void hidePopup() override;
     bool listaDesplegada() const;
