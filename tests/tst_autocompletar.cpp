@@ -188,6 +188,19 @@ void clicDeEscritorio(QWidget* w, const QPoint& punto)
     QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, w->mapTo(ventana, punto));
 }
 
+// Where a click beside the open list lands: on the first button of the
+// chooser's window that the list leaves uncovered, else on the window's
+// corner.
+QWidget* alLado(ComboAutocompletar* combo)
+{
+    const QRect lista = enPantalla(combo->lista());
+    for (QAbstractButton* b : combo->window()->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() && !enPantalla(b).intersects(lista))
+            return b;
+    }
+    return combo->window();
+}
+
 }
 
 // The type-ahead chooser at the keyboard, as each host has it: the keys go to
@@ -450,8 +463,8 @@ private slots:
 
     // In every window with a type-ahead box, with room on the screen: the
     // list opens below the box showing ten of its fifty entries, as a
-    // combo's own list, and a click on one of its entries chooses that
-    // entry.
+    // combo's own list. A click beside it only closes it, and a click on
+    // one of its entries chooses that entry.
     void listaAbierta()
     {
         QFETCH(QString, host);
@@ -471,6 +484,19 @@ private slots:
         QCOMPARE(filasVisibles(lista), 10);
         QVERIFY(combo->screen()->availableGeometry().contains(abierta));
         QVERIFY(abierta.top() >= w->geometry().top());
+
+        QObject oido;
+        QStringList pulsados;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::pressed, &oido, [&pulsados, b] { pulsados << b->objectName(); });
+        QWidget* alClic = alLado(combo);
+        const QString texto = combo->currentText();
+        clicDeEscritorio(alClic, alClic == w ? QPoint(4, 4) : alClic->rect().center());
+        QVERIFY(!combo->listaDesplegada());
+        QCOMPARE(pulsados, QStringList());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        QCOMPARE(combo->currentText(), texto);
 
         pulsar(Qt::Key_Down, Qt::AltModifier);
         QVERIFY(combo->listaDesplegada());

@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 // The entries and their keys, replaced whole: a school's list fills in one reset.
 class EntradasCombo : public QAbstractListModel {
@@ -48,6 +50,60 @@ private:
     QVariantList claves_;
 };
 
+namespace {
+
+// The list is no popup, which would take the keyboard from the box, so no
+// grab of the mouse closes it. While it is open, a press of the mouse on any
+// other window of the program only closes it: neither the press nor its
+// release reaches what lies under them, as with a combo's own list. Caught
+// at the window, before the press gives anything the focus.
+class ClicFuera : public QObject {
+public:
+    ClicFuera(QListView* lista, ComboAutocompletar* combo) : QObject(combo), lista_(lista), combo_(combo)
+    {
+        lista_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == lista_) {
+            if (evento->type() == QEvent::Show)
+                qApp->installEventFilter(this);
+            else if (evento->type() == QEvent::Hide && !tragando_)
+                qApp->removeEventFilter(this);
+            return false;
+        }
+        if (!objeto->isWindowType() || objeto == lista_->windowHandle())
+            return false;
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!lista_->isVisible())
+                return false;
+            tragando_ = true;
+            combo_->hidePopup();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!tragando_)
+                return false;
+            tragando_ = false;
+            if (!lista_->isVisible())
+                qApp->removeEventFilter(this);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QListView* lista_;
+    ComboAutocompletar* combo_;
+    bool tragando_ = false;
+};
+
+}
+
 ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     : QComboBox(parent), entradas_(new EntradasCombo(this)), lista_(new QListView(this))
 {
@@ -74,6 +130,7 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
         hidePopup();
         elegir(i.row());
     });
+    new ClicFuera(lista_, this);
 
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
