@@ -1,11 +1,16 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "alumnos/Alumnos.h"
 #include "asistencia/AlumAusent.h"
 #include "certificados/BuscaAlum.h"
 #include "certificados/Constancias.h"
+#include "common/Module1.h"
+#include "common/datos/Database.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "incentivos/Docentes.h"
 #include "legajosdocentes/BuscaDocente.h"
+#include "legajosdocentes/FrmDocentes.h"
 #include "notas/BusarAl.h"
 
 #include <QComboBox>
@@ -15,31 +20,60 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
+
+void primeroA()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                {QStringLiteral("1AS"), QStringLiteral("Primero A"), QStringLiteral("Secundaria"), QStringLiteral("S")});
+}
+
+// A student of 1AS, also a teacher under the same file number.
+void persona(qint64 legajo, const QString& apellido, const QString& nombres)
+{
+    const QString nombre = apellido + QLatin1Char(' ') + nombres;
+    agregarFila(QStringLiteral("alumnos"),
+                {"legajo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
+                {legajo, apellido, nombres, QStringLiteral("40111222"), QStringLiteral("Femenino"),
+                 QStringLiteral("1AS"), QStringLiteral("Primero A"), true, nombre + QStringLiteral("   |   1AS")});
+    agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, {legajo, nombre, QStringLiteral("1AS")});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
+                {legajo, apellido, nombres, nombre, QStringLiteral("20333444")});
+}
 
 // Three students of one course, in the list's Spanish order, each also a
 // teacher under the same file number.
 void escuela()
 {
-    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
-                {QStringLiteral("1AS"), QStringLiteral("Primero A"), QStringLiteral("Secundaria"), QStringLiteral("S")});
+    primeroA();
     const QList<QStringList> personas{{"11", "ABAD", "Luis"}, {"12", "NÚÑEZ", "Ana"}, {"13", "NUÑO", "Pedro"}};
-    for (const QStringList& p : personas) {
-        const QString nombre = p[1] + QLatin1Char(' ') + p[2];
-        agregarFila(QStringLiteral("alumnos"),
-                    {"legajo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso", "activo", "nomcomp"},
-                    {p[0].toLongLong(), p[1], p[2], QStringLiteral("40111222"), QStringLiteral("Femenino"),
-                     QStringLiteral("1AS"), QStringLiteral("Primero A"), true, nombre + QStringLiteral("   |   1AS")});
-        agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"},
-                    {p[0].toLongLong(), nombre, QStringLiteral("1AS")});
-        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
-                    {p[0].toLongLong(), p[1], p[2], nombre, QStringLiteral("20333444")});
-    }
+    for (const QStringList& p : personas)
+        persona(p[0].toLongLong(), p[1], p[2]);
+}
+
+// The surname of the i-th of fifty people, in the list's order.
+QString paz(int i)
+{
+    return QStringLiteral("PAZ%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// Fifty students of 1AS, teachers too: more than an open list shows.
+void cincuenta()
+{
+    Transaction escritura(Module1::BaseDatos);
+    primeroA();
+    for (int i = 1; i <= 50; ++i)
+        persona(100 + i, paz(i), QStringLiteral("Ana"));
+    escritura.commit();
 }
 
 // A chooser host as its opener builds it, with the file number it accepts
@@ -82,6 +116,91 @@ bool dibujadoEnfocado(QWidget* boton)
     return (opcion.state & QStyle::State_HasFocus) && (opcion.state & QStyle::State_KeyboardFocusChange);
 }
 
+// Sized before it is shown: one sized by its layout on showing is created
+// at the default size first, and the window manager, racing the resize,
+// may keep that one.
+QWidget* dialogo(QWidget* d)
+{
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    if (!d->testAttribute(Qt::WA_Resized))
+        d->resize(d->sizeHint());
+    d->show();
+    return d;
+}
+
+// Every window with a type-ahead box, shown as its opener shows it, and the
+// box's name.
+struct ConLista {
+    const char* nombre;
+    std::function<QWidget*()> abrir;
+    const char* caja;
+};
+
+const QList<ConLista>& conListas()
+{
+    static const QList<ConLista> lista{
+        {"Legajos de Alumnos", [] { return mostrarEnOficina(new Alumnos); }, "ComboAlumnos"},
+        {"Legajos Docentes", [] { return mostrarEnOficina(new FrmDocentes); }, "ComboDocentes"},
+        {"Constancias",
+         [] {
+             auto* w = mostrarEnOficina(new Constancias);
+             elegir(w, QStringLiteral("TipoCon"), QStringLiteral("Alumno Regular"));
+             return static_cast<QWidget*>(w);
+         },
+         "Ausente"},
+        {"Inasistencias docentes",
+         [] {
+             auto* w = mostrarEnOficina(new Docentes);
+             w->mostrarSeccion(1);
+             clic(w, QStringLiteral("Menucarga(0)"));
+             return static_cast<QWidget*>(w);
+         },
+         "Ausente"},
+        {"Selecciona Alumno, ausentes",
+         [] {
+             const AlumAusent::Entrada entrada{{QDate(2012, 3, 5), QStringLiteral("1AS")}, QStringLiteral("Clase")};
+             return dialogo(new AlumAusent(entrada, 1, nullptr));
+         },
+         "Ausente"},
+        {"Selecciona Alumno", [] { return dialogo(new BuscaAlum); }, "Ausente"},
+        {"Buscar Alumno", [] { return dialogo(new BusarAl(QStringLiteral("1AS"))); }, "Ausente"},
+        {"Buscar Docente", [] { return dialogo(new BuscaDocente); }, "Ausente"},
+    };
+    return lista;
+}
+
+QRect enPantalla(const QWidget* w)
+{
+    return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+}
+
+// The rows the open list shows whole.
+int filasVisibles(const QListView* lista)
+{
+    return lista->viewport()->height() / lista->sizeHintForRow(0);
+}
+
+// A click of the mouse as the desktop hands it over: to the window, at that
+// point of the widget.
+void clicDeEscritorio(QWidget* w, const QPoint& punto)
+{
+    QWidget* ventana = w->window();
+    QTest::mouseClick(ventana->windowHandle(), Qt::LeftButton, {}, w->mapTo(ventana, punto));
+}
+
+// Where a click beside the open list lands: on the first button of the
+// chooser's window that the list leaves uncovered, else on the window's
+// corner.
+QWidget* alLado(ComboAutocompletar* combo)
+{
+    const QRect lista = enPantalla(combo->lista());
+    for (QAbstractButton* b : combo->window()->findChildren<QAbstractButton*>()) {
+        if (b->isVisible() && b->isEnabled() && !enPantalla(b).intersects(lista))
+            return b;
+    }
+    return combo->window();
+}
+
 }
 
 // The type-ahead chooser at the keyboard, as each host has it: the keys go to
@@ -121,19 +240,31 @@ class PruebasAutocompletar : public QObject {
         QLineEdit* caja() const { return combo->lineEdit(); }
     };
 
-    // The other controls of the chooser's window that its open list lies over.
-    static QStringList tapados(ComboAutocompletar* combo)
-    {
-        const QRect lista(combo->lista()->mapToGlobal(QPoint(0, 0)), combo->lista()->size());
-        QStringList nombres;
-        for (QWidget* w : combo->window()->findChildren<QWidget*>()) {
-            if (w == combo || combo->isAncestorOf(w) || !w->isVisible() || !(w->focusPolicy() & Qt::ClickFocus))
-                continue;
-            if (lista.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
-                nombres << w->objectName();
+    // A window as tall as given: a box at its top, then the chooser, with a
+    // button right under it, at its foot; fifty entries.
+    struct Alta {
+        QDialog dialogo;
+        ComboAutocompletar* combo;
+        explicit Alta(int alto) : combo(new ComboAutocompletar(QStringLiteral("Ausente"), &dialogo))
+        {
+            auto* raiz = new QVBoxLayout(&dialogo);
+            raiz->addWidget(new QLineEdit(&dialogo));
+            raiz->addStretch(1);
+            raiz->addWidget(combo);
+            raiz->addWidget(new QPushButton(QStringLiteral("Aceptar"), &dialogo));
+            QStringList textos;
+            QVariantList claves;
+            for (int i = 1; i <= 50; ++i) {
+                textos << paz(i) + QStringLiteral(" Ana");
+                claves << i;
+            }
+            combo->llenar(textos, claves);
+            dialogo.resize(500, alto);
+            dialogo.show();
+            if (!QTest::qWaitForWindowActive(&dialogo))
+                qFatal("la ventana no se activa");
         }
-        return nombres;
-    }
+    };
 
     // A key sequence to the focused widget: letters are typed, "<" is
     // Backspace, ">" Delete, "{" the left arrow, "*" Ctrl+A, "↓" and "↑" the
@@ -292,8 +423,7 @@ private slots:
     }
 
     // In every chooser with an accept button: a name typed, Enter finds it
-    // and moves to the button, drawn focused; Enter again accepts. The open
-    // list covers no other control meanwhile.
+    // and moves to the button, drawn focused; Enter again accepts.
     void segundoEnter()
     {
         QFETCH(QString, host);
@@ -312,7 +442,6 @@ private slots:
                 enfocar(combo);
             teclear(tecleado);
             QVERIFY(combo->listaDesplegada());
-            QCOMPARE(tapados(combo), QStringList());
             pulsar(Qt::Key_Return);
             auto* boton = qobject_cast<QPushButton*>(QApplication::focusWidget());
             QVERIFY(boton);
@@ -325,47 +454,104 @@ private slots:
         }
     }
 
-    void constanciasSinTapar_data()
+    void listaAbierta_data()
     {
-        QTest::addColumn<QString>("tipo");
-        QTest::newRow("description hidden") << "Alumno Regular";
-        QTest::newRow("description shown") << "Título en trámite";
+        QTest::addColumn<QString>("host");
+        for (const ConLista& c : conListas())
+            QTest::newRow(c.nombre) << QString::fromUtf8(c.nombre);
     }
 
-    // With the certificate's list open, a click on any other box lands on
-    // that box and the student stays the one completed.
-    void constanciasSinTapar()
+    // In every window with a type-ahead box, with room on the screen: the
+    // list opens below the box showing ten of its fifty entries, as a
+    // combo's own list. A click beside it only closes it, and a click on
+    // one of its entries chooses that entry.
+    void listaAbierta()
     {
-        QFETCH(QString, tipo);
+        QFETCH(QString, host);
         AppTemporal app;
-        escuela();
-        agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
-                    {QStringLiteral("GIL Luis"), QStringLiteral("Director")});
-        QPointer<Constancias> w = new Constancias;
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->resize(w->size().expandedTo(w->sizeHint()));
-        w->show();
-        elegir(w, QStringLiteral("TipoCon"), tipo);
-        auto* combo = control<ComboAutocompletar>(w, QStringLiteral("Ausente"));
-        for (const QString& destino : {"TextPresent", "ComboAutorid", "TextDescr1", "TipoCon"}) {
-            QWidget* caja = control(w, destino);
-            if (!caja->isVisible())
-                continue;
-            enfocar(combo);
-            pulsar(Qt::Key_A, Qt::ControlModifier);
-            teclear(QStringLiteral("ab"));
-            QVERIFY(combo->listaDesplegada());
-            QCOMPARE(tapados(combo), QStringList());
-            const QPoint punto = caja->mapToGlobal(caja->rect().center());
-            QWidget* bajoElClic = QApplication::widgetAt(punto);
-            QVERIFY2(bajoElClic == caja || caja->isAncestorOf(bajoElClic), qPrintable(destino));
-            QTest::mouseClick(bajoElClic, Qt::LeftButton, {}, bajoElClic->mapFromGlobal(punto));
-            QCOMPARE(combo->currentText(), QStringLiteral("ABAD Luis   |   1AS"));
-            if (QApplication::activePopupWidget())
-                QApplication::activePopupWidget()->close();
-        }
+        cincuenta();
+        const ConLista& c = *std::find_if(conListas().begin(), conListas().end(),
+                                          [&host](const ConLista& l) { return host == QString::fromUtf8(l.nombre); });
+        QPointer<QWidget> w = c.abrir();
+        auto* combo = control<ComboAutocompletar>(w, QString::fromUtf8(c.caja));
+        QCOMPARE(combo->count(), 50);
+        enfocar(combo);
+        teclear(QStringLiteral("paz1"));
+        QListView* lista = combo->lista();
+        QVERIFY(combo->listaDesplegada());
+        const QRect abierta = enPantalla(lista);
+        QCOMPARE(abierta.top(), enPantalla(combo).bottom() + 1);
+        QCOMPARE(filasVisibles(lista), 10);
+        QVERIFY(combo->screen()->availableGeometry().contains(abierta));
+        QVERIFY(abierta.top() >= w->geometry().top());
+
+        QObject oido;
+        QStringList pulsados;
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+            QObject::connect(b, &QAbstractButton::pressed, &oido, [&pulsados, b] { pulsados << b->objectName(); });
+        QWidget* alClic = alLado(combo);
+        const QString texto = combo->currentText();
+        clicDeEscritorio(alClic, alClic == w ? QPoint(4, 4) : alClic->rect().center());
+        QVERIFY(!combo->listaDesplegada());
+        QCOMPARE(pulsados, QStringList());
+        QVERIFY(w && w->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        QCOMPARE(combo->currentText(), texto);
+
+        pulsar(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(combo->listaDesplegada());
+        const QModelIndex entrada = lista->indexAt(QPoint(2, 3 * lista->sizeHintForRow(0) + 2));
+        QVERIFY(entrada.isValid());
+        clicDeEscritorio(lista->viewport(), lista->visualRect(entrada).center());
+        QVERIFY(!combo->listaDesplegada());
+        QCOMPARE(combo->currentText(), entrada.data().toString());
         QCOMPARE(app.textosMensajes(), QStringList());
         w->close();
+    }
+
+    void lugar_data()
+    {
+        QTest::addColumn<int>("alto");
+        QTest::addColumn<bool>("alPie");
+        QTest::addColumn<bool>("abajo");
+        QTest::addColumn<bool>("diez");
+        QTest::newRow("room below") << 400 << false << true << true;
+        QTest::newRow("room above only") << 400 << true << false << true;
+        QTest::newRow("room for ten on neither side") << 150 << true << false << false;
+    }
+
+    // The open list goes below the box, over what lies there; above it only
+    // where ten rows fit there alone; where they fit on neither side, on
+    // the side with more room, shortened to the screen or to the window's
+    // title bar, never over it.
+    void lugar()
+    {
+        QFETCH(int, alto);
+        QFETCH(bool, alPie);
+        QFETCH(bool, abajo);
+        QFETCH(bool, diez);
+        Alta v(alto);
+        const QRect pantalla = v.dialogo.screen()->availableGeometry();
+        QRect lugar(pantalla.left() + 100, pantalla.top() + 40, 500, alto);
+        if (alPie)
+            lugar.moveBottom(pantalla.bottom());
+        v.dialogo.setGeometry(lugar);
+        QTRY_COMPARE(v.dialogo.geometry(), lugar);
+        enfocar(v.combo);
+        teclear(QStringLiteral("p"));
+        QVERIFY(v.combo->listaDesplegada());
+        const QRect caja = enPantalla(v.combo);
+        const QRect abierta = enPantalla(v.combo->lista());
+        if (abajo)
+            QCOMPARE(abierta.top(), caja.bottom() + 1);
+        else
+            QCOMPARE(abierta.bottom(), caja.top() - 1);
+        QVERIFY(pantalla.contains(abierta));
+        QVERIFY(abierta.top() >= v.dialogo.geometry().top());
+        if (diez)
+            QCOMPARE(filasVisibles(v.combo->lista()), 10);
+        else
+            QVERIFY(abierta.top() - v.dialogo.geometry().top() < v.combo->lista()->sizeHintForRow(0));
     }
 
     // Esc closes the list; the next Esc is the window's: it closes.

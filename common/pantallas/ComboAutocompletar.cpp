@@ -7,11 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 // The entries and their keys, replaced whole: a school's list fills in one reset.
 class EntradasCombo : public QAbstractListModel {
@@ -50,7 +52,55 @@ private:
 
 namespace {
 
-constexpr int FilasVisibles = 12;
+// The list is no popup, which would take the keyboard from the box, so no
+// grab of the mouse closes it. While it is open, a press of the mouse on any
+// other window of the program only closes it: neither the press nor its
+// release reaches what lies under them, as with a combo's own list. Caught
+// at the window, before the press gives anything the focus.
+class ClicFuera : public QObject {
+public:
+    ClicFuera(QListView* lista, ComboAutocompletar* combo) : QObject(combo), lista_(lista), combo_(combo)
+    {
+        lista_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == lista_) {
+            if (evento->type() == QEvent::Show)
+                qApp->installEventFilter(this);
+            else if (evento->type() == QEvent::Hide && !tragando_)
+                qApp->removeEventFilter(this);
+            return false;
+        }
+        if (!objeto->isWindowType() || objeto == lista_->windowHandle())
+            return false;
+        switch (evento->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!lista_->isVisible())
+                return false;
+            tragando_ = true;
+            combo_->hidePopup();
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!tragando_)
+                return false;
+            tragando_ = false;
+            if (!lista_->isVisible())
+                qApp->removeEventFilter(this);
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    QListView* lista_;
+    ComboAutocompletar* combo_;
+    bool tragando_ = false;
+};
 
 }
 
@@ -80,6 +130,7 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
         hidePopup();
         elegir(i.row());
     });
+    new ClicFuera(lista_, this);
 
     lineEdit()->installEventFilter(this);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
@@ -178,37 +229,28 @@ void ComboAutocompletar::showPopup()
     marcar(resaltada());
 }
 
-// Where the open list leaves every other control of the window uncovered, so
-// that a click meant for one never lands on an entry: below the box, else
-// above it, else on the side with more room, shortened to that room.
+// Where a combo's own list opens: maxVisibleItems() rows below the box where
+// they fit, else above it where they fit, else on the side with more room,
+// shortened to it. Never past the screen's work area, nor over the window's
+// title bar; over any other control of the window.
 QRect ComboAutocompletar::lugarDeLaLista() const
 {
     const QRect caja(mapToGlobal(QPoint(0, 0)), size());
     const QRect pantalla = screen()->availableGeometry();
-    int abajo = pantalla.bottom() + 1;
-    int arriba = pantalla.top();
-    for (QWidget* otro : window()->findChildren<QWidget*>()) {
-        if (otro == this || isAncestorOf(otro) || !otro->isVisible() || !(otro->focusPolicy() & Qt::ClickFocus))
-            continue;
-        const QRect r(otro->mapToGlobal(QPoint(0, 0)), otro->size());
-        if (r.right() < caja.left() || r.left() > caja.right())
-            continue;
-        if (r.top() > caja.bottom())
-            abajo = qMin(abajo, r.top());
-        else if (r.bottom() < caja.top())
-            arriba = qMax(arriba, r.bottom() + 1);
-    }
+    const int techo = qMax(pantalla.top(), window()->geometry().top());
     const int fila = qMax(1, lista_->sizeHintForRow(0));
     const int marco = 2 * lista_->frameWidth();
     const auto filasEn = [&](int alto) { return qMax(0, (alto - marco) / fila); };
-    const int queridas = qBound(1, count(), FilasVisibles);
-    const int filasAbajo = filasEn(abajo - caja.bottom() - 1);
-    const int filasArriba = filasEn(caja.top() - arriba);
+    const int queridas = qBound(1, count(), maxVisibleItems());
+    const int filasAbajo = filasEn(pantalla.bottom() - caja.bottom());
+    const int filasArriba = filasEn(caja.top() - techo);
     const bool haciaArriba = filasAbajo < queridas && filasArriba > filasAbajo;
-    const int filas = qBound(1, qMin(queridas, haciaArriba ? filasArriba : filasAbajo), queridas);
+    const int filas = qBound(1, haciaArriba ? filasArriba : filasAbajo, queridas);
     const int alto = filas * fila + marco;
     const int y = haciaArriba ? caja.top() - alto : caja.bottom() + 1;
-    return QRect(caja.left(), y, caja.width(), alto);
+    const int ancho = qMin(caja.width(), pantalla.width());
+    const int x = qBound(pantalla.left(), caja.left(), pantalla.right() + 1 - ancho);
+    return QRect(x, y, ancho, alto);
 }
 
 void ComboAutocompletar::hidePopup()
@@ -262,7 +304,7 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
     case Qt::Key_Down:
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
-        const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : FilasVisibles;
+        const int paso = (tecla == Qt::Key_Up || tecla == Qt::Key_Down) ? 1 : maxVisibleItems();
         const int desde = resaltada();
         const int hasta = (tecla == Qt::Key_Down || tecla == Qt::Key_PageDown) ? desde + paso : desde - paso;
         showPopup();

@@ -25,7 +25,8 @@ class EntradasCombo;
 //   nothing else; a click on an entry closes the list and chooses it
 //   (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
-//   as from any other box.
+//   as from any other box;
+// - a click outside the open list only closes it.
 //
 // Hosting it: create it, fill it with llenar() (texts and keys in the host's
 // order), connect buscar() to the host's lookup of the whole text (its own
@@ -71,8 +72,8 @@ public:
     // QVariant when neither has it. Throws DbError.
     QVariant claveDelTexto(Database& db, const QString& consulta) const;
 
-    // The list opens next to the text, which keeps the keyboard, over no
-    // other control of the window.
+    // The list opens where a combo's own list would, maxVisibleItems() rows
+    // below the box where they fit, and the text keeps the keyboard.
     void showPopup() override;
     void hidePopup() override;
     bool listaDesplegada() const;
