@@ -44,7 +44,8 @@ private slots:
         // Saved from the toolbar, whose button leaves the focus in the box.
         a->guardar();
         if (guardada.isEmpty()) {
-            QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(mostrada)});
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{QStringLiteral("Fecha de Ingreso: la fecha %1 no existe.").arg(mostrada)});
             QCOMPARE(a->caja->text(), mostrada);
             QCOMPARE(a->guardado(), QStringLiteral("2024-02-15"));
         } else {
@@ -55,8 +56,8 @@ private slots:
     }
 
     // A year outside 1900-2100, a date left half typed and a birth date
-    // after today are refused in Spanish, under "Atención", and the screen
-    // keeps what it had.
+    // after today are refused in Spanish, under "Atención", naming the box
+    // where its screen has others, and the screen keeps what it had.
     void fechaRechazada_data()
     {
         QTest::addColumn<QString>("anfitrion");
@@ -65,19 +66,22 @@ private slots:
         QTest::addColumn<QString>("mensaje");
         const QString manana = QDate::currentDate().addDays(1).toString(QStringLiteral("ddMMyyyy"));
         QTest::newRow("ingreso 2202") << "alumno ingreso" << "01012202" << "01/01/2202"
-                                      << "La fecha 01/01/2202 no es válida: el año debe estar entre 1900 y 2100.";
+                                      << "Fecha de Ingreso: la fecha 01/01/2202 no es válida: el año debe estar "
+                                         "entre 1900 y 2100.";
         QTest::newRow("nacimiento 1899") << "alumno nacimiento" << "31121899" << "31/12/1899"
-                                         << "La fecha 31/12/1899 no es válida: el año debe estar entre 1900 y 2100.";
+                                         << "Fecha Nacimiento: la fecha 31/12/1899 no es válida: el año debe estar "
+                                            "entre 1900 y 2100.";
         QTest::newRow("ingreso a medias") << "alumno ingreso" << "311220" << "31/12/20__"
-                                          << "La fecha 31/12/20__ no existe.";
+                                          << "Fecha de Ingreso: la fecha 31/12/20__ no existe.";
         QTest::newRow("nacimiento mañana") << "alumno nacimiento" << manana << conBarras(manana)
                                            << "La fecha de nacimiento no puede ser posterior a la fecha de hoy.";
         QTest::newRow("período 2101") << "períodos" << "01032101" << "01/03/2101"
-                                      << "La fecha 01/03/2101 no es válida: el año debe estar entre 1900 y 2100.";
+                                      << "Primer Trimestre (inicio): la fecha 01/03/2101 no es válida: el año debe "
+                                         "estar entre 1900 y 2100.";
         QTest::newRow("sanción 2101") << "sanción" << "01032101" << "01/03/2101"
                                       << "La fecha 01/03/2101 no es válida: el año debe estar entre 1900 y 2100.";
         QTest::newRow("desde de una ausencia, 31/02")
-            << "licencia docente" << "31022012" << "31/02/2012" << "La fecha 31/02/2012 no existe.";
+            << "licencia docente" << "31022012" << "31/02/2012" << "Desde: la fecha 31/02/2012 no existe.";
     }
 
     void fechaRechazada()

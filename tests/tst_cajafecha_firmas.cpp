@@ -17,7 +17,8 @@ public:
 
 private slots:
     // The signature sheet's week goes from the Monday of the date typed; a
-    // date that does not exist makes no sheet, for no week.
+    // date that does not exist makes no sheet, for no week, and is refused
+    // naming its box, the first of two.
     void semanaDeFirmas_data()
     {
         QTest::addColumn<QString>("digitos");
@@ -47,7 +48,7 @@ private slots:
         Recordset rs(Module1::BaseImpresion);
         rs.openQuery(QStringLiteral("select DiaLun, DiaVie from impfirmas"));
         if (lunes.isEmpty()) {
-            const QString aviso = QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos));
+            const QString aviso = QStringLiteral("Desde: la fecha %1 no existe.").arg(conBarras(digitos));
             QCOMPARE(app.textosMensajes(), QStringList{aviso});
             QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
             QVERIFY(rs.eof());

@@ -1,6 +1,7 @@
 #include "common/pantallas/CajaFecha.h"
 
 #include "common/Fechas.h"
+#include "common/pantallas/FechaOpcional.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -140,8 +141,18 @@ Controles::Requisito CajaFecha::existe()
     if (hasFocus())
         volver();
     if (vacia)
-        return {true, this, QStringLiteral("Debe colocar la fecha.")};
-    return {true, this, AvisoFechaRechazada(texto, valores(texto))};
+        return {true, this, nombrada(QStringLiteral("Debe colocar la fecha."))};
+    return {true, this, nombrada(AvisoFechaRechazada(texto, valores(texto)))};
+}
+
+QString CajaFecha::nombrada(const QString& aviso) const
+{
+    QString leyenda = accessibleName();
+    if (auto* opcional = qobject_cast<FechaOpcional*>(parentWidget()); leyenda.isEmpty() && opcional)
+        leyenda = opcional->accessibleName();
+    if (leyenda.isEmpty())
+        return aviso;
+    return leyenda + QStringLiteral(": ") + aviso.at(0).toLower() + aviso.mid(1);
 }
 
 Controles::Requisito CajaFecha::existenEn(QWidget* ventana)

@@ -30,8 +30,10 @@ public:
     bool cambiada() const;
     // A save's check that the box shows the date it holds: a date left half
     // typed, a day the month does not have or a year out of range is refused
-    // with its text, and the box selects its first faulty part (all of it
-    // when erased) for the user to type over; while it shows that text, the
+    // with its text, named by the box's caption where it has one (its
+    // accessible name, or that of the FechaOpcional it sits in), and the box
+    // selects its first faulty part (all of it when erased) for the user to
+    // type over; while it shows that text, the
     // focus coming back by any route (the window active again after the
     // message, Tab, a click) selects that part again. A disabled box holds
     // nothing to check.
@@ -82,6 +84,8 @@ private:
     // The box takes the text's date when there is one.
     void tomar();
     void restaurar(const QString& texto);
+    // The refusal's text, named by the box's caption when it has one.
+    QString nombrada(const QString& aviso) const;
     // The first faulty part of the text shown, all of it when erased.
     Parte fallo() const;
     // The box still shows the text its last check refused.

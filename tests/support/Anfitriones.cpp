@@ -29,6 +29,7 @@ namespace {
 
 // One host: the rows it stands on, its window, and how a row finds it.
 struct Definicion {
+    QString leyenda;
     // The rows in a fresh folder, the record holding the date given.
     std::function<void(const QDate&)> datos;
     // The window shown, with its box, its save and what the save stored.
@@ -110,9 +111,10 @@ struct Ficha {
 };
 
 // The file's record being modified: its birth, entry or leaving date.
-Definicion ficha(const Ficha& f, const QString& columna)
+Definicion ficha(const Ficha& f, const QString& columna, const QString& leyenda)
 {
     Definicion d;
+    d.leyenda = leyenda;
     const auto fechas = [columna](const QDate& tenia) {
         return QVariantList{columna == QLatin1String("fingreso") ? fechaONula(tenia) : QVariant(QDate(2024, 3, 1)),
                             columna == QLatin1String("fnacimiento") ? fechaONula(tenia) : QVariant()};
@@ -246,6 +248,7 @@ Definicion asistencia()
 Definicion periodos()
 {
     Definicion d;
+    d.leyenda = QStringLiteral("Primer Trimestre (inicio)");
     d.datos = [](const QDate& tenia) {
         agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
                     {"Secundario", "S", false, fechaONula(tenia)});
@@ -280,6 +283,7 @@ Definicion periodos()
 Definicion licenciaDocente(int cual)
 {
     Definicion d;
+    d.leyenda = cual == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta");
     d.datos = [](const QDate&) {
         agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
                     {12, "PEREZ", "Ana", "PEREZ Ana | Legajo: 12"});
@@ -346,6 +350,7 @@ Definicion liquidacion()
 Definicion licenciaEnFirmas(int cual)
 {
     Definicion d;
+    d.leyenda = cual == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta");
     d.datos = [](const QDate&) { libroDeFirmas(); };
     d.abrir = [cual] {
         auto* w = mostrarEnOficina(new FrmFirmas);
@@ -388,12 +393,12 @@ Definicion licenciaEnFirmas(int cual)
 const QHash<QString, Definicion>& definiciones()
 {
     static const QHash<QString, Definicion> todas{
-        {"alumno ingreso", ficha(fichaAlumno(), "fingreso")},
-        {"alumno nacimiento", ficha(fichaAlumno(), "fnacimiento")},
-        {"alumno egreso", ficha(fichaAlumno(), "fegreso")},
-        {"docente ingreso", ficha(fichaDocente(), "fingreso")},
-        {"docente nacimiento", ficha(fichaDocente(), "fnacimiento")},
-        {"docente egreso", ficha(fichaDocente(), "fegreso")},
+        {"alumno ingreso", ficha(fichaAlumno(), "fingreso", "Fecha de Ingreso")},
+        {"alumno nacimiento", ficha(fichaAlumno(), "fnacimiento", "Fecha Nacimiento")},
+        {"alumno egreso", ficha(fichaAlumno(), "fegreso", "Fecha de Egreso")},
+        {"docente ingreso", ficha(fichaDocente(), "fingreso", "Fecha de Ingreso")},
+        {"docente nacimiento", ficha(fichaDocente(), "fnacimiento", "Fecha Nacimiento")},
+        {"docente egreso", ficha(fichaDocente(), "fegreso", "Fecha de Egreso")},
         {"sanción", sancion()},
         {"asistencia", asistencia()},
         {"períodos", periodos()},
@@ -403,6 +408,13 @@ const QHash<QString, Definicion>& definiciones()
         {"licencia en firmas", licenciaEnFirmas(0)},
         {"licencia en firmas hasta", licenciaEnFirmas(1)}};
     return todas;
+}
+
+Anfitrion abrirDefinido(const Definicion& d)
+{
+    Anfitrion a = d.abrir();
+    a.leyenda = d.leyenda;
+    return a;
 }
 
 const Definicion& definicion(const QString& nombre)
@@ -440,7 +452,7 @@ Anfitrion abrirAnfitrion(const QString& nombre, const QDate& tenia)
 {
     const Definicion& d = definicion(nombre);
     d.datos(tenia);
-    Anfitrion a = d.abrir();
+    Anfitrion a = abrirDefinido(d);
     d.preparar(a, tenia);
     return a;
 }
@@ -460,14 +472,14 @@ Anfitrion* AnfitrionesAbiertos::abrir(const QString& nombre, const QDate& tenia)
         app_->atenderMensajes();
         d.deshacer(abierto_, tenia);
         if (!abierto_.ventana || !abierto_.ventana->isVisible())
-            abierto_ = d.abrir();
+            abierto_ = abrirDefinido(d);
     } else {
         cerrar();
         app_ = std::make_unique<AppTemporal>();
         Pantallas::fijarSinEspera(true);
         nombre_ = nombre;
         d.datos(tenia);
-        abierto_ = d.abrir();
+        abierto_ = abrirDefinido(d);
     }
     d.preparar(abierto_, tenia);
     app_->mensajes.clear();
@@ -526,6 +538,11 @@ void clicEnFecha(CajaFecha* caja, int caracter)
 QString conBarras(const QString& digitos)
 {
     return digitos.left(2) + QLatin1Char('/') + digitos.mid(2, 2) + QLatin1Char('/') + digitos.mid(4);
+}
+
+QString avisoEn(const Anfitrion& a, const QString& aviso)
+{
+    return a.leyenda.isEmpty() ? aviso : a.leyenda + QStringLiteral(": ") + aviso.at(0).toLower() + aviso.mid(1);
 }
 
 void pulsarTeclas(const QString& teclas)

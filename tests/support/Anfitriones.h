@@ -22,6 +22,9 @@ struct Anfitrion {
     CajaFecha* caja = nullptr;
     std::function<void()> guardar;
     std::function<QString()> guardado;
+    // The caption a refusal names the box by; empty where the screen has no
+    // other date box beside it.
+    QString leyenda;
 };
 
 // The screens whose date box stores what it shows.
@@ -60,6 +63,8 @@ void clicEnFecha(CajaFecha* caja, int caracter);
 
 // "31022024" as the box shows it: "31/02/2024".
 QString conBarras(const QString& digitos);
+// A refusal as the box names it on the host: "Desde: la fecha … no existe.".
+QString avisoEn(const Anfitrion& a, const QString& aviso);
 
 // Keys to the focused control: "<" is Backspace, "~" Delete, "*" Ctrl+A,
 // ">" Tab, "↑" "↓" Up and Down, "⇞" "⇟" PageUp and PageDown, "⇱" Home, "⊕"

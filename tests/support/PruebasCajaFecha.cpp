@@ -24,10 +24,11 @@ QString mostrada(const QString& iso)
 }
 
 // No message of the save refused a date.
-void sinRechazo(const QList<Mensajes::Mensaje>& mensajes)
+void sinRechazo(const QList<Mensajes::Mensaje>& mensajes, const Anfitrion& a)
 {
     for (const Mensajes::Mensaje& m : mensajes) {
-        QVERIFY2(!m.texto.startsWith(QLatin1String("La fecha")) && !m.texto.startsWith(QLatin1String("Debe")),
+        QVERIFY2(!m.texto.startsWith(QLatin1String("La fecha")) && !m.texto.startsWith(QLatin1String("Debe"))
+                     && (a.leyenda.isEmpty() || !m.texto.startsWith(a.leyenda + QLatin1Char(':'))),
                  qPrintable(m.texto));
     }
 }
@@ -144,13 +145,13 @@ void PruebasCajaFecha::loTecleadoEsLoGuardado()
     }
     a->guardar();
     if (guardada.isEmpty()) {
-        soloRechazo(app.mensajes, QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos)));
+        soloRechazo(app.mensajes, avisoEn(*a, QStringLiteral("La fecha %1 no existe.").arg(conBarras(digitos))));
         QCOMPARE(QApplication::focusWidget(), a->caja);
         QCOMPARE(a->caja->text(), conBarras(digitos));
         QCOMPARE(a->guardado(), antes);
     } else {
         QCOMPARE(a->guardado(), guardada);
-        sinRechazo(app.mensajes);
+        sinRechazo(app.mensajes, *a);
     }
 }
 
@@ -197,7 +198,7 @@ void PruebasCajaFecha::fechasConSeparadores()
     QCOMPARE(a->caja->text(), mostrada(guardada));
     a->guardar();
     QCOMPARE(a->guardado(), guardada);
-    sinRechazo(abiertos_.app().mensajes);
+    sinRechazo(abiertos_.app().mensajes, *a);
 }
 
 void PruebasCajaFecha::pasosYReintentos_data()
@@ -272,7 +273,7 @@ void PruebasCajaFecha::pasosYReintentos()
     QCOMPARE(a->caja->text(), mostrada);
     a->guardar();
     if (!mensaje.isEmpty()) {
-        soloRechazo(app.mensajes, mensaje);
+        soloRechazo(app.mensajes, avisoEn(*a, mensaje));
         QCOMPARE(QApplication::focusWidget(), a->caja);
         QCOMPARE(a->guardado(), antes);
         app.mensajes.clear();
@@ -281,7 +282,7 @@ void PruebasCajaFecha::pasosYReintentos()
         a->guardar();
     }
     QCOMPARE(a->guardado(), guardada);
-    sinRechazo(app.mensajes);
+    sinRechazo(app.mensajes, *a);
 }
 
 void PruebasCajaFecha::digitosTrasLaCaja_data()
@@ -328,7 +329,7 @@ void PruebasCajaFecha::digitosTrasLaCaja()
 
     ContestadorReal contestador(respuesta);
     a->guardar();
-    soloRechazo(contestador.vistos, r.mensaje);
+    soloRechazo(contestador.vistos, avisoEn(*a, r.mensaje));
     QCOMPARE(a->guardado(), antes);
     QVERIFY2(deVueltaEn(a->caja), qPrintable(QStringLiteral("el foco está en %1").arg(nombreDelFoco())));
     if (ruta == QLatin1String("Tab")) {
@@ -347,5 +348,5 @@ void PruebasCajaFecha::digitosTrasLaCaja()
     QCOMPARE(a->caja->text(), r.mostradaAlFin);
     a->guardar();
     QCOMPARE(a->guardado(), r.guardada);
-    sinRechazo(contestador.vistos);
+    sinRechazo(contestador.vistos, *a);
 }
