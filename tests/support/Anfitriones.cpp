@@ -30,6 +30,7 @@ namespace {
 // One host: the rows it stands on, its window, and how a row finds it.
 struct Definicion {
     QString leyenda;
+    QString exito;
     // The rows in a fresh folder, the record holding the date given.
     std::function<void(const QDate&)> datos;
     // The window shown, with its box, its save and what the save stored.
@@ -103,6 +104,7 @@ void ponerFecha(CajaFecha* caja, const QDate& tenia)
 // A record file, the student's or the teacher's, and how it is driven.
 struct Ficha {
     QString tabla;
+    QString exito;
     // Its one record, with its entry and birth dates.
     std::function<void(const QVariant&, const QVariant&)> registro;
     std::function<QWidget*()> mostrar;
@@ -115,6 +117,7 @@ Definicion ficha(const Ficha& f, const QString& columna, const QString& leyenda)
 {
     Definicion d;
     d.leyenda = leyenda;
+    d.exito = f.exito;
     const auto fechas = [columna](const QDate& tenia) {
         return QVariantList{columna == QLatin1String("fingreso") ? fechaONula(tenia) : QVariant(QDate(2024, 3, 1)),
                             columna == QLatin1String("fnacimiento") ? fechaONula(tenia) : QVariant()};
@@ -155,6 +158,7 @@ Definicion ficha(const Ficha& f, const QString& columna, const QString& leyenda)
 Ficha fichaAlumno()
 {
     return {QStringLiteral("alumnos"),
+            QStringLiteral("Se ha modificado el alumno con éxito"),
             [](const QVariant& ingreso, const QVariant& nacimiento) {
                 alumno100101(ingreso.toDate(), nacimiento.toDate());
             },
@@ -170,6 +174,7 @@ Ficha fichaAlumno()
 Ficha fichaDocente()
 {
     return {QStringLiteral("docentes"),
+            QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"),
             [](const QVariant& ingreso, const QVariant& nacimiento) {
                 agregarFila(QStringLiteral("docentes"),
                             {"legajo", "apellido", "nombres", "fingreso", "fnacimiento", "nombrescompletos"},
@@ -249,6 +254,7 @@ Definicion periodos()
 {
     Definicion d;
     d.leyenda = QStringLiteral("Primer Trimestre (inicio)");
+    d.exito = QStringLiteral("Se han actualizado los períodos de la Sección");
     d.datos = [](const QDate& tenia) {
         agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion", "terciario", "inicio1tr"},
                     {"Secundario", "S", false, fechaONula(tenia)});
@@ -284,6 +290,7 @@ Definicion licenciaDocente(int cual)
 {
     Definicion d;
     d.leyenda = cual == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta");
+    d.exito = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
     d.datos = [](const QDate&) {
         agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
                     {12, "PEREZ", "Ana", "PEREZ Ana | Legajo: 12"});
@@ -322,6 +329,7 @@ Definicion licenciaDocente(int cual)
 Definicion liquidacion()
 {
     Definicion d;
+    d.exito = QStringLiteral("Se ha realizado la liquidacion satisfactoriamente");
     d.datos = [](const QDate&) {
         agregarFila(QStringLiteral("docentealiq"), {"legajo", "apellido", "nombres", "nombrescompletos", "monto"},
                     {7, "CASTRO", "Eva", "CASTRO Eva | Legajo: 7", 1000});
@@ -410,19 +418,20 @@ const QHash<QString, Definicion>& definiciones()
     return todas;
 }
 
-Anfitrion abrirDefinido(const Definicion& d)
-{
-    Anfitrion a = d.abrir();
-    a.leyenda = d.leyenda;
-    return a;
-}
-
 const Definicion& definicion(const QString& nombre)
 {
     const auto d = definiciones().constFind(nombre);
     if (d == definiciones().constEnd())
         qFatal("sin anfitrión %s", qPrintable(nombre));
     return *d;
+}
+
+Anfitrion abrirDefinido(const Definicion& d)
+{
+    Anfitrion a = d.abrir();
+    a.leyenda = d.leyenda;
+    a.exito = d.exito;
+    return a;
 }
 
 // One notch of the mouse wheel over the focused control.

@@ -25,6 +25,8 @@ struct Anfitrion {
     // The caption a refusal names the box by; empty where the screen has no
     // other date box beside it.
     QString leyenda;
+    // How the message of a save that stored begins; empty where it says nothing.
+    QString exito;
 };
 
 // The screens whose date box stores what it shows.

@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
@@ -44,6 +46,18 @@ void soloRechazo(const QList<Mensajes::Mensaje>& mensajes, const QString& aviso)
     }
 }
 
+// The save that stored said so, where the screen says it.
+void conExito(const QList<Mensajes::Mensaje>& mensajes, const Anfitrion& a)
+{
+    if (a.exito.isEmpty())
+        return;
+    QStringList textos;
+    for (const Mensajes::Mensaje& m : mensajes)
+        textos << m.texto;
+    QVERIFY2(std::any_of(textos.begin(), textos.end(), [&a](const QString& t) { return t.startsWith(a.exito); }),
+             qPrintable(textos.join(QLatin1Char('|'))));
+}
+
 // How the box was left wrong: erased first or typed over, and what it shows.
 struct Rechazo {
     const char* nombre;
@@ -67,6 +81,13 @@ Rechazo rechazoLlamado(const QString& nombre)
     }
     qFatal("sin rechazo %s", qPrintable(nombre));
 }
+
+// The part of "dd/mm/aaaa" the way into the box selects.
+struct Parte {
+    int inicio;
+    int largo;
+};
+const Parte Partes[] = {{0, 2}, {3, 2}, {6, 4}};
 
 }
 
@@ -155,50 +176,111 @@ void PruebasCajaFecha::loTecleadoEsLoGuardado()
     }
 }
 
-void PruebasCajaFecha::fechasConSeparadores_data()
+void PruebasCajaFecha::fechaEntera_data()
 {
     QTest::addColumn<QString>("anfitrion");
+    QTest::addColumn<QDate>("tenia");
+    QTest::addColumn<int>("parte");
     QTest::addColumn<bool>("conTab");
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<QString>("mostrada");
     QTest::addColumn<QString>("guardada");
-    // The box holds 15/02/2024; what is pressed once in it, before typing.
-    const QList<QPair<QString, QString>> estados{
-        {"parte elegida", ""}, {"vacía", "*~"}, {"todo elegido", "*"}, {"cursor al comienzo", "⇱"}};
-    const QList<QPair<QString, QString>> tecleos{{"15/12/2023", "2023-12-15"}, {"05/03/2026", "2026-03-05"},
-                                                 {"1/3/2023", "2023-03-01"},   {"15-12-2023", "2023-12-15"},
-                                                 {"15.12.2023", "2023-12-15"}, {"31/1/2024", "2024-01-31"}};
+    const QDate octubre(2010, 10, 10);
+    const QDate febrero(2024, 2, 29);
+    // The part the way in selects, the keys pressed once in, and what a
+    // year typed alone leaves shown from there.
+    struct Estado {
+        const char* nombre;
+        QDate tenia;
+        int parte;
+        QString teclas;
+        QString anioSolo;
+    };
+    const QList<Estado> porParte{{"día elegido", octubre, 0, "", "20/25/2010"},
+                                 {"mes elegido", octubre, 1, "", "10/20/25__"},
+                                 {"año elegido", octubre, 2, "", "10/10/2025"},
+                                 {"año de un 29 de febrero elegido", febrero, 2, "", "29/02/2025"}};
+    const QList<Estado> conTeclas{{"vacía", octubre, 0, "*~", "20/25/____"},
+                                  {"todo elegido", octubre, 0, "*", "20/25/____"},
+                                  {"cursor al comienzo", octubre, 0, "⇱", "20/25/2010"}};
+    // What is typed and the date it names; none for the year alone and for
+    // a digit past a whole date, shown as typed and refused.
+    const QList<QPair<QString, QString>> tecleos{
+        {"20/05/1999", "1999-05-20"}, {"1/3/2023", "2023-03-01"},   {"31/1/2024", "2024-01-31"},
+        {"15-12-2023", "2023-12-15"}, {"19.05.2000", "2000-05-19"}, {"15122023", "2023-12-15"},
+        {"2025", QString()},          {"151220231", QString()}};
     int n = 0;
-    for (const QString& anfitrion : anfitriones_) {
-        for (const auto& estado : estados) {
-            for (const auto& tecleo : tecleos) {
-                const bool conTab = ++n % 2 == 0;
-                QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), qPrintable(estado.first),
-                              qPrintable(tecleo.first), conTab ? "tab" : "clic")
-                    << anfitrion << conTab << estado.second << tecleo.first << tecleo.second;
+    const auto agregar = [&](const QString& anfitrion, const Estado& e, bool conTab) {
+        for (const auto& [tecleado, fecha] : tecleos) {
+            QString mostrar = fecha.isEmpty() ? tecleado : mostrada(fecha);
+            QString guardada = fecha;
+            if (tecleado == QLatin1String("2025")) {
+                mostrar = e.anioSolo;
+                guardada = QDate::fromString(e.anioSolo, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);
             }
+            QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), e.nombre, conTab ? "tab" : "clic",
+                          qPrintable(tecleado))
+                << anfitrion << e.tenia << e.parte << conTab << e.teclas << tecleado << mostrar << guardada;
         }
+    };
+    for (const QString& anfitrion : anfitriones_) {
+        for (const Estado& e : porParte) {
+            agregar(anfitrion, e, true);
+            agregar(anfitrion, e, false);
+        }
+        for (const Estado& e : conTeclas)
+            agregar(anfitrion, e, ++n % 2 == 0);
     }
 }
 
-void PruebasCajaFecha::fechasConSeparadores()
+void PruebasCajaFecha::fechaEntera()
 {
     QFETCH(QString, anfitrion);
+    QFETCH(QDate, tenia);
+    QFETCH(int, parte);
     QFETCH(bool, conTab);
     QFETCH(QString, antes);
     QFETCH(QString, tecleado);
+    QFETCH(QString, mostrada);
     QFETCH(QString, guardada);
-    Anfitrion* a = abiertos_.abrir(anfitrion, QDate(2024, 2, 15));
+    Anfitrion* a = abiertos_.abrir(anfitrion, tenia);
     QVERIFY(a);
-    entrar(a->caja, conTab);
+    AppTemporal& app = abiertos_.app();
+    const QString tenida = a->guardado();
+    auto* texto = a->caja->findChild<QLineEdit*>();
+    if (conTab) {
+        // Tab goes on from part to part inside the box.
+        entrar(a->caja, true);
+        pulsarTeclas(QString(parte, QLatin1Char('>')));
+    } else {
+        // The year by a click past the end of the text.
+        clicEnFecha(a->caja, parte == 2 ? -1 : Partes[parte].inicio);
+        QCOMPARE(QApplication::focusWidget(), a->caja);
+    }
+    QCOMPARE(texto->selectionStart(), Partes[parte].inicio);
+    QCOMPARE(texto->selectedText(), texto->text().mid(Partes[parte].inicio, Partes[parte].largo));
     pulsarTeclas(antes);
     teclear(tecleado);
+    QCOMPARE(a->caja->text(), mostrada);
     pulsar(Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != a->caja);
-    QCOMPARE(a->caja->text(), mostrada(guardada));
+    QCOMPARE(a->caja->text(), mostrada);
     a->guardar();
+    if (guardada.isEmpty()) {
+        soloRechazo(app.mensajes, avisoEn(*a, QStringLiteral("La fecha %1 no existe.").arg(mostrada)));
+        QCOMPARE(QApplication::focusWidget(), a->caja);
+        QCOMPARE(a->guardado(), tenida);
+        // Typed whole again over what the refusal selected.
+        app.mensajes.clear();
+        teclear(QStringLiteral("15122023"));
+        QCOMPARE(a->caja->text(), QStringLiteral("15/12/2023"));
+        a->guardar();
+        guardada = QStringLiteral("2023-12-15");
+    }
     QCOMPARE(a->guardado(), guardada);
-    sinRechazo(abiertos_.app().mensajes, *a);
+    sinRechazo(app.mensajes, *a);
+    conExito(app.mensajes, *a);
 }
 
 void PruebasCajaFecha::pasosYReintentos_data()

@@ -30,12 +30,15 @@ private slots:
     void loTecleadoEsLoGuardado_data();
     void loTecleadoEsLoGuardado();
 
-    // A date typed as people write it, its parts joined by slashes, dashes
-    // or points, is the date stored, from every state a user finds the box
-    // in: a separator typed after a part of two digits is the one the cursor
-    // already passed, and one typed after a single digit ends that part.
-    void fechasConSeparadores_data();
-    void fechasConSeparadores();
+    // A date typed whole, with slashes, dashes or points or as eight digits,
+    // is the date stored, from every state a user finds the box in (a part
+    // selected by Tab or by a click, the box emptied, all of it selected,
+    // the cursor at its start, a February date held) and whichever part the
+    // typing began on. A year typed alone changes the year selected and
+    // nothing else. Keys that name no date, past the year too, are refused
+    // as typed, and the date typed whole after the refusal is stored.
+    void fechaEntera_data();
+    void fechaEntera();
 
     // Up and Down step the part selected, as the box shows it, and the page
     // keys and the wheel do the same by ten and by one; a day the new month
