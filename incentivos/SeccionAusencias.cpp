@@ -122,6 +122,7 @@ QWidget* SeccionAusencias::construirPanel()
         DTPicker1[i]->setCalendarPopup(true);
         DTPicker1[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         DTPicker1[i]->setFixedWidth(130);
+        DTPicker1[i]->setAccessibleName(i == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta"));
     }
     Text1 = Controles::caja(panel, QStringLiteral("Text1"), 99);
     Check1 = new QCheckBox(QStringLiteral("Sin Justificar"), panel);

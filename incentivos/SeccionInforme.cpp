@@ -91,6 +91,7 @@ void SeccionInforme::construir()
         Fecha[i]->setObjectName(QStringLiteral("Fecha(%1)").arg(i));
         Fecha[i]->setCalendarPopup(true);
         Fecha[i]->setDisplayFormat(FormatoFecha);
+        Fecha[i]->setAccessibleName(i == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta"));
     }
     QPushButton* mostrar = Controles::boton(this, QStringLiteral("Mostrar"), QStringLiteral("Mostrar"));
     ListView2 = ListaAusencias::crear(QStringLiteral("ListView2"), true, this);

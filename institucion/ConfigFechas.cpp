@@ -62,6 +62,7 @@ void ConfigFechas::construir()
     rejilla->addWidget(new QLabel(QStringLiteral("FINALIZACION"), this), 0, 2, Qt::AlignHCenter);
     for (int i = 0; i < 6; ++i) {
         DTPicker1[i] = new FechaOpcional(QStringLiteral("DTPicker1(%1)").arg(i), this);
+        DTPicker1[i]->setAccessibleName(nombreFecha(QLatin1String(Fechas[i])));
         if (i % 2 == 0)
             rejilla->addWidget(new QLabel(QLatin1String(Trimestres[i / 2]), this), i / 2 + 1, 0);
         rejilla->addWidget(DTPicker1[i], i / 2 + 1, i % 2 + 1);

@@ -262,8 +262,10 @@ QWidget* FrmFirmas::construirPanelLicencia()
     ComboLincenc->setEditText(ConSueldo);
     DTPicker1 = new CajaFecha(FLicen);
     DTPicker1->setObjectName(QStringLiteral("DTPicker1"));
+    DTPicker1->setAccessibleName(QStringLiteral("Desde"));
     DTPicker2 = new CajaFecha(FLicen);
     DTPicker2->setObjectName(QStringLiteral("DTPicker2"));
+    DTPicker2->setAccessibleName(QStringLiteral("Hasta"));
     for (QDateEdit* d : {DTPicker1, DTPicker2}) {
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));

@@ -72,6 +72,7 @@ QWidget* FrmFirmas::construirPlanilla()
         DTPickerFirmas[i]->setObjectName(QStringLiteral("DTPickerFirmas(%1)").arg(i));
         DTPickerFirmas[i]->setCalendarPopup(true);
         DTPickerFirmas[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        DTPickerFirmas[i]->setAccessibleName(QLatin1String(etiquetas[i]));
         rejilla->addWidget(DTPickerFirmas[i], i, 2, 1, 2);
         connect(DTPickerFirmas[i], &QDateEdit::dateChanged, this, &FrmFirmas::elegirSemana);
     }

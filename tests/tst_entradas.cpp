@@ -14,6 +14,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListView>
+#include <QMap>
 #include <QTest>
 
 namespace {
@@ -204,7 +205,14 @@ private slots:
         QVERIFY(QApplication::focusWidget() != box);
         QCOMPARE(box->text(), fecha);
         clic(w, guardar);
-        QCOMPARE(app.textosMensajes(), QStringList{QStringLiteral("La fecha %1 no existe.").arg(fecha)});
+        // The student and teacher files have three date boxes: the refusal names its box.
+        const QMap<QString, QString> leyendas{{"alumno ingreso", "Fecha de Ingreso"},
+                                              {"alumno egreso", "Fecha de Egreso"},
+                                              {"docente ingreso", "Fecha de Ingreso"}};
+        const QString aviso = leyendas.contains(caja)
+            ? QStringLiteral("%1: la fecha %2 no existe.").arg(leyendas.value(caja), fecha)
+            : QStringLiteral("La fecha %1 no existe.").arg(fecha);
+        QCOMPARE(app.textosMensajes(), QStringList{aviso});
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->text(), fecha);
         QCOMPARE(guardado(), antes);

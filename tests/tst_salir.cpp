@@ -677,7 +677,7 @@ private slots:
         app.respuestas << QMessageBox::Yes;
         cerrarPor(w, camino, f.boton);
         QCOMPARE(app.textosMensajes(),
-                 (QStringList{pregunta(f.cambios), QStringLiteral("La fecha 31/02/2012 no existe.")}));
+                 (QStringList{pregunta(f.cambios), avisoEn(a, QStringLiteral("La fecha 31/02/2012 no existe."))}));
         QVERIFY(w && w->isVisible());
         QCOMPARE(a.caja->text(), QStringLiteral("31/02/2012"));
         QCOMPARE(a.guardado(), antes);

@@ -1,6 +1,7 @@
 #include "common/pantallas/CajaFecha.h"
 
 #include "common/Fechas.h"
+#include "common/pantallas/FechaOpcional.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +18,45 @@ constexpr QChar Hueco = QLatin1Char('_');
 bool esDigito(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool esSeparador(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// A key that only changes the next one, pressed alone: not a move in the box.
+bool esModificador(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool esMovimiento(int tecla)
+{
+    switch (tecla) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A box erased: no digit left, the whole of it to type again.
@@ -69,6 +109,19 @@ int CajaFecha::donde() const
     return lineEdit()->hasSelectedText() ? lineEdit()->selectionStart() : lineEdit()->cursorPosition();
 }
 
+QString CajaFecha::vacia() const
+{
+    QString texto = displayFormat();
+    for (const Parte& p : partes())
+        texto.replace(p.inicio, p.largo, QString(p.largo, Hueco));
+    return texto;
+}
+
+CajaFecha::Edicion CajaFecha::edicion() const
+{
+    return {text(), donde(), int(lineEdit()->selectedText().size())};
+}
+
 int CajaFecha::parteEn(int posicion) const
 {
     const QList<Parte> lista = partes();
@@ -92,15 +145,12 @@ DiaMesAnio CajaFecha::valores(const QString& texto) const
 
 bool CajaFecha::enMascara(const QString& texto) const
 {
-    const QString formato = displayFormat();
-    if (texto.size() != formato.size())
+    const QString mascara = vacia();
+    if (texto.size() != mascara.size())
         return false;
-    QString digitos(formato.size(), QChar());
-    for (const Parte& p : partes())
-        digitos.replace(p.inicio, p.largo, QString(p.largo, Hueco));
     for (int i = 0; i < texto.size(); ++i) {
-        const bool ok = digitos.at(i) == Hueco ? esDigito(texto.at(i)) || texto.at(i) == Hueco
-                                               : texto.at(i) == formato.at(i);
+        const bool ok = mascara.at(i) == Hueco ? esDigito(texto.at(i)) || texto.at(i) == Hueco
+                                               : texto.at(i) == mascara.at(i);
         if (!ok)
             return false;
     }
@@ -134,14 +184,24 @@ Controles::Requisito CajaFecha::existe()
         rechazado_.clear();
         return {false, this, QString()};
     }
-    const bool vacia = sinDigitos(texto);
     rechazado_ = texto;
     vuelta_ = fallo();
     if (hasFocus())
         volver();
-    if (vacia)
-        return {true, this, QStringLiteral("Debe colocar la fecha.")};
-    return {true, this, AvisoFechaRechazada(texto, valores(texto))};
+    if (sinDigitos(texto))
+        return {true, this, nombrada(QStringLiteral("Debe colocar la fecha."))};
+    // Keys that name no date are no day, month and year.
+    return {true, this, nombrada(AvisoFechaRechazada(texto, enMascara(texto) ? valores(texto) : DiaMesAnio{}))};
+}
+
+QString CajaFecha::nombrada(const QString& aviso) const
+{
+    QString leyenda = accessibleName();
+    if (auto* opcional = qobject_cast<FechaOpcional*>(parentWidget()); leyenda.isEmpty() && opcional)
+        leyenda = opcional->accessibleName();
+    if (leyenda.isEmpty())
+        return aviso;
+    return leyenda + QStringLiteral(": ") + aviso.at(0).toLower() + aviso.mid(1);
 }
 
 Controles::Requisito CajaFecha::existenEn(QWidget* ventana)
@@ -184,6 +244,7 @@ void CajaFecha::stepBy(int pasos)
     // The part as the text shows it: the base class steps the one it last selected.
     const int parte = parteEn(donde());
     separadorPasado_ = false;
+    olvidarTecleado();
     tomar();
     setDate(avanzar(date(), parte, pasos));
     elegir(parte);
@@ -191,24 +252,25 @@ void CajaFecha::stepBy(int pasos)
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
-    const QList<Parte> lista = partes();
-    const bool separadorPasado = std::exchange(separadorPasado_, false);
-    if (isReadOnly() || (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
+    const bool separadorPasado = std::exchange(separadorPasado_, false);
     const QString tecla = evento->text();
-    const int parte = parteEn(donde());
-    if (tecla.size() == 1 && esDigito(tecla.at(0)))
-        return teclear(tecla.at(0));
-    if (tecla == QLatin1String("/") || tecla == QLatin1String("-") || tecla == QLatin1String(".")) {
-        if (separadorPasado)
-            return;
-        if (parte + 1 < lista.size())
-            cortar(parte);
-        completar(parte);
-        if (parte + 1 < lista.size())
-            elegir(parte + 1);
-        return tomar();
+    const bool ordenes = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (!isReadOnly() && !ordenes && tecla.size() == 1 && (esDigito(tecla.at(0)) || esSeparador(tecla.at(0))))
+        return pulsar(tecla.at(0), separadorPasado);
+    if (!isReadOnly() && !ordenes && evento->key() == Qt::Key_Backspace && entera_) {
+        // The last key of a date typed whole goes, and the rest is read again.
+        tecleado_.chop(1);
+        return mostrar(leidaEntera());
     }
+    olvidarTecleado();
+    if (isReadOnly() || ordenes)
+        return QDateEdit::keyPressEvent(evento);
+    // Keys that name no date have no parts to move in: they are selected
+    // whole, to be typed over.
+    if (!enMascara(text()) && esMovimiento(evento->key()))
+        return elegir(0);
     switch (evento->key()) {
     case Qt::Key_Backspace:
         return borrar(true);
@@ -216,8 +278,7 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
         return borrar(false);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        for (int i = 0; i < lista.size(); ++i)
-            completar(i);
+        completarTodo();
         tomar();
         // The base class would bring back the date held: the text stays and
         // the window's own button takes the key.
@@ -230,41 +291,89 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
     QDateEdit::keyPressEvent(evento);
 }
 
-void CajaFecha::teclear(QChar digito)
+void CajaFecha::pulsar(QChar tecla, bool separadorPasado)
 {
-    QLineEdit* l = lineEdit();
-    QString texto = text();
-    const int desde = donde();
-    const int hasta = desde + int(l->selectedText().size());
-    const QList<Parte> lista = partes();
-    for (const Parte& p : lista) {
-        for (int i = p.inicio; i < p.inicio + p.largo; ++i) {
-            if (i >= desde && i < hasta)
-                texto[i] = Hueco;
+    tecleado_ += tecla;
+    if (!entera_) {
+        // Over keys that name no date the typing starts again from the day.
+        Edicion e = enMascara(text()) ? edicion() : Edicion{vacia(), 0, 0};
+        bool pasado = separadorPasado;
+        if (pulsarEn(e, tecla, pasado)) {
+            separadorPasado_ = pasado;
+            mostrar(e);
+            // The date is taken once the year's last digit is typed, or on
+            // leaving: not halfway, with the old year still showing.
+            const Parte anio = partes().constLast();
+            if (esSeparador(tecla) || (e.largo == 0 && e.inicio == anio.inicio + anio.largo))
+                tomar();
+            return;
         }
+        entera_ = true;
+    }
+    mostrar(leidaEntera());
+    tomar();
+}
+
+bool CajaFecha::pulsarEn(Edicion& e, QChar tecla, bool& separadorPasado) const
+{
+    const QList<Parte> lista = partes();
+    if (esSeparador(tecla)) {
+        if (std::exchange(separadorPasado, false))
+            return true;
+        const int parte = parteEn(e.inicio);
+        if (parte + 1 == lista.size())
+            return false;
+        cortar(e, parte);
+        completar(e, parte);
+        elegir(e, parte + 1);
+        return true;
+    }
+    separadorPasado = false;
+    const int desde = e.inicio;
+    const int hasta = e.inicio + e.largo;
+    for (const Parte& p : lista) {
+        for (int i = qMax(desde, p.inicio); i < qMin(hasta, p.inicio + p.largo); ++i)
+            e.texto[i] = Hueco;
     }
     for (int n = 0; n < lista.size(); ++n) {
         const Parte& p = lista.at(n);
         const int i = qMax(desde, p.inicio);
         if (i >= p.inicio + p.largo)
             continue;
-        texto[i] = digito;
-        mostrar(texto, i + 1);
+        e.texto[i] = tecla;
+        e.inicio = i + 1;
+        e.largo = 0;
         // A full part goes on to the next one, selected to be typed over.
         if (i + 1 == p.inicio + p.largo && n + 1 < lista.size()) {
-            elegir(n + 1);
-            separadorPasado_ = true;
+            elegir(e, n + 1);
+            separadorPasado = true;
         }
-        // The date is taken once its last digit is typed, or on leaving: not
-        // halfway, with the old year still showing.
-        if (i + 1 == p.inicio + p.largo && n + 1 == lista.size())
-            tomar();
-        return;
+        return true;
     }
+    return false;
+}
+
+CajaFecha::Edicion CajaFecha::leidaEntera() const
+{
+    Edicion e{vacia(), 0, 0};
+    bool separadorPasado = false;
+    for (const QChar tecla : tecleado_) {
+        if (!pulsarEn(e, tecla, separadorPasado))
+            return {tecleado_, int(tecleado_.size()), 0};
+    }
+    return e;
+}
+
+void CajaFecha::olvidarTecleado()
+{
+    tecleado_.clear();
+    entera_ = false;
 }
 
 void CajaFecha::borrar(bool haciaAtras)
 {
+    if (!enMascara(text()))
+        return mostrar({vacia(), 0, 0});
     QLineEdit* l = lineEdit();
     QString texto = text();
     int desde = donde();
@@ -286,50 +395,69 @@ void CajaFecha::borrar(bool haciaAtras)
         for (int i = qMax(desde, p.inicio); i < qMin(hasta, p.inicio + p.largo); ++i)
             texto[i] = Hueco;
     }
-    mostrar(texto, cursor);
+    mostrar({texto, cursor, 0});
 }
 
-void CajaFecha::cortar(int parte)
+void CajaFecha::cortar(Edicion& e, int parte) const
 {
     const Parte p = partes().at(parte);
-    const int cursor = lineEdit()->cursorPosition();
-    if (lineEdit()->hasSelectedText() || cursor <= p.inicio || cursor >= p.inicio + p.largo)
+    if (e.largo > 0 || e.inicio <= p.inicio || e.inicio >= p.inicio + p.largo)
         return;
-    QString texto = text();
-    for (int i = cursor; i < p.inicio + p.largo; ++i)
-        texto[i] = Hueco;
-    mostrar(texto, cursor);
+    for (int i = e.inicio; i < p.inicio + p.largo; ++i)
+        e.texto[i] = Hueco;
 }
 
-void CajaFecha::completar(int parte)
+void CajaFecha::completar(Edicion& e, int parte) const
 {
     const Parte p = partes().at(parte);
-    QString texto = text();
-    const QString digitos = texto.mid(p.inicio, p.largo).remove(Hueco);
+    const QString digitos = e.texto.mid(p.inicio, p.largo).remove(Hueco);
     if (p.largo != 2 || digitos.size() != 1)
         return;
-    texto.replace(p.inicio, p.largo, QLatin1Char('0') + digitos);
-    mostrar(texto, p.inicio + p.largo);
+    e.texto.replace(p.inicio, p.largo, QLatin1Char('0') + digitos);
+    e.inicio = p.inicio + p.largo;
+    e.largo = 0;
+}
+
+void CajaFecha::completarTodo()
+{
+    if (!enMascara(text()))
+        return;
+    Edicion e = edicion();
+    for (int i = 0; i < partes().size(); ++i)
+        completar(e, i);
+    mostrar(e);
+}
+
+void CajaFecha::elegir(Edicion& e, int parte) const
+{
+    // Keys that name no date are one piece.
+    const Parte p = enMascara(e.texto) ? partes().at(parte) : Parte{0, int(e.texto.size())};
+    e.inicio = p.inicio;
+    e.largo = p.largo;
 }
 
 void CajaFecha::elegir(int parte)
 {
-    const Parte p = partes().at(parte);
-    const QSignalBlocker quieto(lineEdit());
-    lineEdit()->setSelection(p.inicio, p.largo);
+    Edicion e = edicion();
+    elegir(e, parte);
+    mostrar(e);
 }
 
-void CajaFecha::mostrar(const QString& texto, int cursor)
+void CajaFecha::mostrar(const Edicion& e)
 {
-    if (texto == text())
-        return lineEdit()->setCursorPosition(cursor);
+    const bool cambia = e.texto != text();
     {
         // Unheard by the base class, which would read it against the date held.
         const QSignalBlocker quieto(lineEdit());
-        lineEdit()->setText(texto);
-        lineEdit()->setCursorPosition(cursor);
+        if (cambia)
+            lineEdit()->setText(e.texto);
+        if (e.largo > 0)
+            lineEdit()->setSelection(e.inicio, e.largo);
+        else
+            lineEdit()->setCursorPosition(e.inicio);
     }
-    emit textoCambiado();
+    if (cambia)
+        emit textoCambiado();
 }
 
 void CajaFecha::tomar()
@@ -359,12 +487,17 @@ void CajaFecha::restaurar(const QString& texto)
 
 bool CajaFecha::focusNextPrevChild(bool siguiente)
 {
+    olvidarTecleado();
     const QList<Parte> lista = partes();
     const int parte = parteEn(donde());
-    completar(parte);
+    if (enMascara(text())) {
+        Edicion e = edicion();
+        completar(e, parte);
+        mostrar(e);
+    }
     tomar();
     const int otra = siguiente ? parte + 1 : parte - 1;
-    if (otra < 0 || otra >= lista.size())
+    if (otra < 0 || otra >= lista.size() || !enMascara(text()))
         return QWidget::focusNextPrevChild(siguiente);
     elegir(otra);
     return true;
@@ -373,7 +506,7 @@ bool CajaFecha::focusNextPrevChild(bool siguiente)
 CajaFecha::Parte CajaFecha::fallo() const
 {
     const QString texto = text();
-    if (sinDigitos(texto))
+    if (sinDigitos(texto) || !enMascara(texto))
         return {0, int(texto.size())};
     // The text shown is no date, so some part is at fault.
     return partes().at(std::max(ParteFallida(valores(texto)), 0));
@@ -402,11 +535,10 @@ void CajaFecha::volver()
 void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
     separadorPasado_ = false;
+    olvidarTecleado();
     // Before a one-digit part gets its zero, which moves the cursor.
     recordar();
-    const QList<Parte> lista = partes();
-    for (int i = 0; i < lista.size(); ++i)
-        completar(i);
+    completarTodo();
     tomar();
     const QString tecleado = text();
     QDateEdit::focusOutEvent(evento);
@@ -420,6 +552,7 @@ void CajaFecha::focusOutEvent(QFocusEvent* evento)
 
 void CajaFecha::focusInEvent(QFocusEvent* evento)
 {
+    olvidarTecleado();
     const QString tecleado = text();
     QDateEdit::focusInEvent(evento);
     const bool igual = text() == tecleado;
@@ -449,8 +582,10 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress)
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress) {
         separadorPasado_ = false;
+        olvidarTecleado();
+    }
     // A click into the text selects the part under it, to be typed over; the
     // click that brings the focus back after a refusal, the faulty part.
     if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease) {

@@ -217,6 +217,9 @@ QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja)
     texto->setPalette(azul);
     columna->addWidget(texto);
     columna->addWidget(caja);
+    // The name a message that points at the box calls it by.
+    if (caja->accessibleName().isEmpty())
+        caja->setAccessibleName(leyenda);
     // A taller row keeps the caption on its box, the room goes below.
     columna->addStretch(1);
     return celda;

@@ -39,7 +39,8 @@ void llevarFoco(QWidget* control);
 // such buttons shown at once with one key share it: it presses the one
 // nearest the focus.
 void conTecla(QAbstractButton* boton, Iconos::Accion accion);
-// A blue caption over its box, as the file screens lay their fields out.
+// A blue caption over its box, as the file screens lay their fields out; the
+// box takes it as its accessible name, which a refusal names it by.
 QWidget* conLeyenda(QWidget* padre, const QString& leyenda, QWidget* caja);
 // A picture button with its caption label under it, placed at (fila, columna)
 // of the grid; the label takes the button's name followed by "Leyenda".

@@ -23,6 +23,18 @@ AppTemporal::AppTemporal(bool abrir)
 {
     Module1::reiniciar();
     FijarDirectorioAplicacion(dir_.path());
+    atenderMensajes();
+    FijarTerminador([this] { ++terminaciones; });
+    if (abrir) {
+        Inicio::prepararCarpetaAplicacion();
+        Module1::BaseDatos.open(RutaBaseAplicacion());
+        Module1::BaseImpresion.open(Inicio::rutaBaseImpresion());
+        Module1::CarpetaTrabajo = dir_.path();
+    }
+}
+
+void AppTemporal::atenderMensajes()
+{
     Mensajes::instalarContestador([this](const Mensajes::Mensaje& m) {
         mensajes << m;
         if (!respuestas.isEmpty()) {
@@ -41,13 +53,6 @@ AppTemporal::AppTemporal(bool abrir)
         }
         return QMessageBox::Ok;
     });
-    FijarTerminador([this] { ++terminaciones; });
-    if (abrir) {
-        Inicio::prepararCarpetaAplicacion();
-        Module1::BaseDatos.open(RutaBaseAplicacion());
-        Module1::BaseImpresion.open(Inicio::rutaBaseImpresion());
-        Module1::CarpetaTrabajo = dir_.path();
-    }
 }
 
 AppTemporal::~AppTemporal()

@@ -34,6 +34,9 @@ public:
     int terminaciones = 0;
 
     QStringList textosMensajes() const;
+    // Answers and records the messages again, after a ContestadorReal took
+    // them over for a test the folder outlives.
+    void atenderMensajes();
 
 private:
     QTemporaryDir dir_;

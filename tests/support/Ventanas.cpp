@@ -124,6 +124,17 @@ bool tieneElTeclado(QWidget* ventana)
     return !x || focoDelServidor(x) == xcb_window_t(ventana->winId());
 }
 
+bool deVueltaEn(QWidget* control)
+{
+    return QTest::qWaitFor(
+        [control] { return tieneElTeclado(control->window()) && QApplication::focusWidget() == control; }, 3000);
+}
+
+QString nombreDelFoco()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nada");
+}
+
 void cerrarPorLaBarra(QWidget* ventana)
 {
     OidoCierre oido;

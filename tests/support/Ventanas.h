@@ -32,6 +32,11 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
 // The window has the keyboard for the program and, on a desktop, for the X
 // server too (the window manager has given it): a person's keys reach it.
 bool tieneElTeclado(QWidget* ventana);
+// The window of the control has the keyboard again, on that control, within
+// a few seconds: back from a message box or another window.
+bool deVueltaEn(QWidget* control);
+// The name of the control with the focus, for a failure to tell.
+QString nombreDelFoco();
 // The close button of the window's title bar, pressed: on a desktop the
 // window manager takes the request, as from a person. Returns once the
 // window has heard it (it may refuse to close).
