@@ -13,6 +13,12 @@
 
 namespace {
 
+// The hour's caption, which a refusal names its subject box by.
+QString leyendaHora(int k)
+{
+    return QStringLiteral("%1°Hora").arg(k + 1);
+}
+
 // An empty hour stores "", never no value.
 QString texto(const QString& s)
 {
@@ -30,9 +36,7 @@ Horario::Horario(QWidget* parent)
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("ASIGNATURA")), 0, 1);
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), QStringLiteral("DOCENTE")), 0, 2);
     for (int k = 0; k < Horas; ++k) {
-        rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label%1").arg(k + 5),
-                                               QStringLiteral("%1°Hora").arg(k + 1)),
-                           k + 1, 0);
+        rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label%1").arg(k + 5), leyendaHora(k)), k + 1, 0);
         Materia[k] = Controles::combo(this, QStringLiteral("Materia(%1)").arg(k), {});
         Materia[k]->setMinimumWidth(190);
         Docent[k] = Controles::etiqueta(this, QStringLiteral("Docent(%1)").arg(k));
@@ -68,9 +72,9 @@ void Horario::llenarMaterias(const QString& curso)
     }
     materias << QString();
     docentes << QString();
-    for (QComboBox* m : Materia) {
-        CajaDeFila::llenar(m, materias, docentes, distinciones);
-        m->setEditText(QString());
+    for (int k = 0; k < Horas; ++k) {
+        CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
+        Materia[k]->setEditText(QString());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -168,7 +169,6 @@ void Constancias::construir()
     raiz->addWidget(construirBotones(), 0, Qt::AlignRight);
 
     connect(TipoCon, &QComboBox::activated, this, conAviso(this, &Constancias::ElegirTipoConstancia));
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &Constancias::buscarPersona));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
     connect(ComboAutorid, &QComboBox::activated, this,
@@ -280,7 +280,8 @@ void Constancias::ElegirTipoConstancia()
     OcultarEntrada();
     lbelSeleccionar->setText(tipo.etiqueta ? QString::fromUtf8(tipo.etiqueta) : EtiquetaAlumnoF4);
     // A new list means no person of it is loaded yet.
-    textoCargado_.clear();
+    legajoCargado_ = 0;
+    leerPersonaComo();
     switch (tipo.personas) {
     case ListaPersonas::Activos: CargarAlumnosActivos(); break;
     case ListaPersonas::Todos: CargarTodosAlumnos(); break;
@@ -330,11 +331,14 @@ void Constancias::limitarDescripcion()
 
 void Constancias::imprimir()
 {
-    const QString persona = Ausente->currentText();
+    // The person named is read as Enter reads it, and must be the one loaded.
+    const QString sinPersona = QStringLiteral("Debe seleccionar el nombre de la lista");
+    CajaDeFila::Lectura persona = CajaDeFila::leer(Ausente, leyendaPersona(), sinPersona, sinPersona);
+    if (!persona.requisito.falta && persona.clave.toLongLong() != legajoCargado_)
+        persona.requisito = {true, Ausente, sinPersona};
     if (!Controles::Cumple(
             {{TipoCon->currentText().isEmpty(), TipoCon, QStringLiteral("Debe seleccionar un tipo de constancia")},
-             {persona.isEmpty() || persona != textoCargado_, Ausente,
-              QStringLiteral("Debe seleccionar el nombre de la lista")},
+             persona.requisito,
              {TextPresent->text().isEmpty(), TextPresent,
               QStringLiteral("Debe completar a quien se presentara la constancia")},
              {ComboAutorid->currentText().isEmpty(), ComboAutorid,

@@ -310,7 +310,7 @@ void OtrosForm::AgregaAlumClick()
         Pantallas::nueva<BuscaAlum>(HojaActa{Combo3->currentText(), Combo5->currentText(), Combo9->currentText(), IdMateriaActa});
     if (!chooser)
         return;
-    connect(chooser, &BuscaAlum::agregado, this, conAviso([this, id = IdMateriaActa] { CargarListaVolante(id); }));
+    connect(chooser, &BuscaAlum::elegida, this, conAviso([this, id = IdMateriaActa] { CargarListaVolante(id); }));
     Pantallas::mostrarModal(chooser);
 }
 

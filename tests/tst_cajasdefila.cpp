@@ -423,6 +423,7 @@ const QString CursoAgregado = QStringLiteral("Se ha agregado el nuevo curso con 
 const QString CursoModificado = QStringLiteral("Se ha modificado el curso con éxito");
 const QString LineaAgregada = QStringLiteral("Se ha agregado el Docente al Libro");
 const QString HorarioGuardado = QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado");
+const QString DocenteNoValido = QStringLiteral("Debe seleccionar el nombre de un docente válido");
 
 QString ninguna(const QString& texto, const QString& caja)
 {
@@ -567,15 +568,13 @@ private slots:
                      false);
         buscaDocente("the one found", "GÓMEZ Ana | Legajo: 2", lineas + QStringList{"1|2|GÓMEZ Ana"}, LineaAgregada,
                      false);
-        buscaDocente("names nothing", "GÓMEZ Analía | Legajo: 9", lineas,
-                     ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
+        buscaDocente("names nothing", "GÓMEZ Analía | Legajo: 9", lineas, DocenteNoValido, true);
         buscaDocente("blank", "", lineas, "Debe seleccionar un Docente para continuar", true);
 
         const auto incentivo = filasDe("Buscar Docente, incentivo");
         incentivo("exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
         incentivo("other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
-        incentivo("names nothing", "GÓMEZ Analía | Legajo: 9", {},
-                  ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
+        incentivo("names nothing", "GÓMEZ Analía | Legajo: 9", {}, DocenteNoValido, true);
         incentivo("blank", "", {}, "Debe seleccionar un Docente para continuar", true);
 
         const QStringList enLibros{QStringLiteral("1|PAZ Luis"), QStringLiteral("2|SOSA Rita")};
@@ -621,8 +620,7 @@ private slots:
         const QString creada = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
         fila(docenteAusente, "exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
         fila(docenteAusente, "other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
-        fila(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {},
-             "Debe seleccionar el nombre de un docente válido", true);
+        fila(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {}, DocenteNoValido, true);
         fila(docenteAusente, "blank", "", {}, "Debe agregar el nombre de un docente", true);
 
         const auto hora = [&fila](const char* nombre, const char* tecleado, const QStringList& guardado) {

@@ -383,6 +383,7 @@ private slots:
         elegirTipo(w, 3);
         enter(w, Garcia);
         const int zapata = persona(w)->findText(Zapata);
+        persona(w)->setCurrentIndex(zapata);
         emit persona(w)->elegida(zapata);
         QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("ZAPATA"));
         QCOMPARE(texto(w, "Dato(4)"), QStringLiteral("5° Año A"));
@@ -419,7 +420,8 @@ private slots:
         QCOMPARE(reptit().at(7), escrito);
     }
 
-    // Without teachers on file, teacher kinds offer nobody and print nothing.
+    // Without teachers on file, teacher kinds offer nobody: a name typed is
+    // refused, and nothing is printed.
     void sinDocentes()
     {
         w = new Constancias;
@@ -430,7 +432,8 @@ private slots:
         enter(w, Docente);
         elegirAutoridad(w, 0);
         clic(w, "btonImprimir");
-        QCOMPARE(app->textosMensajes(), QStringList{"Debe seleccionar el nombre de la lista"});
+        QCOMPARE(app->textosMensajes(), (QStringList{"Debe seleccionar el nombre de un docente válido",
+                                                     "Debe seleccionar el nombre de la lista"}));
         QVERIFY(!reporte());
     }
 
