@@ -99,8 +99,8 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
     }
 }
 
-// A subject the hour names is stored as the course has it, with its teacher;
-// any other text as typed, with none.
+// A subject the hour names is stored as the course has it, with its slot's
+// teacher; any other text as typed, with none.
 void Horario::guardar(const QString& dia, const QString& curso)
 {
     for (int k = 0; k < Horas; ++k)
@@ -134,16 +134,26 @@ QString Horario::preceptor() const
     return Precep->text();
 }
 
-// The course's subject the hour's text names, picked or typed: the entry it
-// was picked from, else the first slot of that subject; -1 for none.
+// The slot the hour's text names, picked or typed: the entry it was picked
+// from, else the one slot of that subject; -1 for none or several.
 int Horario::materiaNombrada(int hora) const
 {
     const QList<int> nombradas = CajaDeFila::entradasNombradas(Materia[hora]);
-    return nombradas.isEmpty() ? -1 : nombradas.first();
+    return nombradas.size() == 1 ? nombradas.first() : -1;
 }
 
-// The teacher follows the subject the hour's text names; a text that names
-// none of the course's subjects has no teacher.
+Controles::Requisito Horario::materiasLeidas() const
+{
+    for (int k = 0; k < Horas; ++k) {
+        const Controles::Requisito hora = CajaDeFila::leerLibre(Materia[k], leyendaHora(k)).requisito;
+        if (hora.falta)
+            return hora;
+    }
+    return {false, nullptr, QString()};
+}
+
+// The teacher follows the slot the hour's text names; a text that names no
+// one slot of the course has no teacher.
 void Horario::docenteDe(int hora)
 {
     const int entrada = materiaNombrada(hora);

@@ -490,6 +490,29 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList());
     }
 
+    // A subject two slots of the course share, typed and confirmed with
+    // Enter, names no one slot: Enter refuses it, the hour shows no teacher,
+    // and neither "Guardar Horario" nor the day's print takes it.
+    void horaDeDosRanuras()
+    {
+        AppTemporal app;
+        materias();
+        QWidget* w = abrir(QStringLiteral("Asistencia"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegirMatematica(w);
+        escribir(w, QStringLiteral("Materia(0)"), QStringLiteral("historia"));
+        pulsar(Qt::Key_Return);
+        const QString mensaje = varias(QStringLiteral("historia"), QStringLiteral("1°Hora"));
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Materia(0)")));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Docent(0)"))->text(), QString());
+        for (const char* boton : {"GuardaHorario", "btonImprimir"})
+            clicConMouse(w, QString::fromLatin1(boton));
+        QCOMPARE(app.textosMensajes(), (QStringList{mensaje, mensaje, mensaje}));
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+        QCOMPARE(horaGuardada(w), QStringList{"docente: "});
+    }
+
     void cajas_data()
     {
         QTest::addColumn<QString>("caja");
@@ -629,7 +652,7 @@ private slots:
         hora("the subject picked", "Matemática", {"Matemática|Pérez Juan", "docente: Pérez Juan"});
         hora("another subject, other case", "lengua", {"Lengua|López Ana", "docente: López Ana"});
         hora("other accents", "Léngua", {"Lengua|López Ana", "docente: López Ana"});
-        hora("a subject of two slots", "HISTORIA", {"Historia|Ruiz Eva", "docente: Ruiz Eva"});
+        fila("Horario", "a subject of two slots", "HISTORIA", {"docente: "}, varias("HISTORIA", "1°Hora"), true);
         hora("the second slot of a subject, as listed", "Historia (Díaz Luis)",
              {"Historia|Díaz Luis", "docente: Díaz Luis"});
         hora("no subject of the course", "Astronomía", {"Astronomía|", "docente: "});
