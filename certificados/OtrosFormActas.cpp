@@ -430,7 +430,7 @@ void OtrosForm::ImprimeActaClick()
                              QStringLiteral("Debe seleccionar una Asignatura para imprimir Acta")},
                             {Combo6->currentText().isEmpty(), Combo6,
                              QStringLiteral("Debe seleccionar un Período para imprimir Acta")},
-                            CajaFecha::existenEn(DTPicker1)},
+                            condicionLeida(Combo9), CajaFecha::existenEn(DTPicker1)},
                            Atencion))
         return;
     const QVariantList hoja = claveHoja();

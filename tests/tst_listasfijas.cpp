@@ -192,17 +192,26 @@ void acta()
                 {1201, "LOPEZ", "Ana", "1A", curso, true, QStringLiteral("LOPEZ Ana   |   1A")});
 }
 
-// LOPEZ Ana added to the sheet of the condition the box names.
-QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
+// The exam-record panel showing the sheet of Matemática in December, of the
+// condition the box names.
+QWidget* hojaDeActa(const QString& caja, const QString& tecleado)
 {
     QWidget* w = abrir(QStringLiteral("OtrosForm"));
     clicConMouse(w, QStringLiteral("Toolbar1(2)"));
-    // The condition comes first, and Tab goes on to the sheet's other boxes.
+    // The condition comes first, and Tab goes on to the sheet's other boxes:
+    // one taken from the list sets them anew.
     entrarEn(w, caja, tecleado);
     pulsar(Qt::Key_Tab);
     elegir(w, QStringLiteral("Combo3"), QStringLiteral("1° Año A"));
     elegir(w, QStringLiteral("Combo5"), QStringLiteral("Matemática"));
     elegir(w, QStringLiteral("Combo6"), QStringLiteral("Diciembre"));
+    return w;
+}
+
+// LOPEZ Ana added to the sheet of the condition the box names.
+QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
+{
+    QWidget* w = hojaDeActa(caja, tecleado);
     clicConMouse(w, QStringLiteral("AgregaAlum"));
     if (QWidget* elegidor = pantalla(QStringLiteral("BuscaAlum"))) {
         escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Ana   |   1A"));
@@ -217,6 +226,36 @@ QStringList actaGuardada(QWidget* w)
            << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
 }
 
+// The sheet of Matemática holds LOPEZ Ana as a student not regular.
+void actaNoRegular()
+{
+    acta();
+    agregarFila(QStringLiteral("actasv"), {"legajo", "nomcompl", "idmateria", "asignatura", "condicion", "DescCurso"},
+                {1201, QStringLiteral("LOPEZ Ana"), QStringLiteral("1"), QStringLiteral("Matemática"),
+                 QStringLiteral("No Regular"), QStringLiteral("1° Año A")});
+}
+
+// The sheet of the condition the box names, printed; the report closed.
+QWidget* actaImpresa(const QString& caja, const QString& tecleado)
+{
+    QWidget* w = hojaDeActa(caja, tecleado);
+    clicConMouse(w, QStringLiteral("ImprimeActa"));
+    if (QWidget* reporte = pantalla(QStringLiteral("frmReporte")))
+        reporte->close();
+    return w;
+}
+
+// What the record printed says of each student.
+QStringList actaImpresaGuardada(QWidget* w)
+{
+    QStringList filas;
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(QStringLiteral("select ApellidoYNombre, Condicion from impracta order by id"));
+    for (; !rs.eof(); rs.moveNext())
+        filas << rs.field(0).toText() + QLatin1Char('|') + rs.field(1).toText();
+    return filas << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
+}
+
 const QHash<QString, Lista>& listas()
 {
     static const QHash<QString, Lista> todas{
@@ -226,6 +265,7 @@ const QHash<QString, Lista>& listas()
         {QStringLiteral("Libro de Firmas, licencia"), {[] {}, licencia, licenciaGuardada}},
         {QStringLiteral("Asistencia, Agregar Ausentes"), {asistencia, ausente, ausenciasGuardadas}},
         {QStringLiteral("Otros Formularios, Agregar Alumno al acta"), {acta, alumnoAlActa, actaGuardada}},
+        {QStringLiteral("Otros Formularios, Imprimir Acta"), {actaNoRegular, actaImpresa, actaImpresaGuardada}},
     };
     return todas;
 }
@@ -340,6 +380,13 @@ private slots:
         condicion("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
         condicion("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
         condicion("passed through with Tab", "<Tab>", {"1201|Regular", "caja: Regular"}, QString());
+
+        const auto impresa = filasDe("Otros Formularios, Imprimir Acta", "Combo9");
+        impresa("exact entry", "No Regular", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("other case", "no regular", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("other case, Enter", "no regular⏎", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
+        impresa("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
     }
 
     void listas()
