@@ -44,7 +44,8 @@ private:
     void repartirAlto(bool descripcionOculta);
     void limitarDescripcion();
     void imprimir();
-    void llenarReptit(Database& db, const QString& cargo);
+    // firma: the signer's name, printed over the post line.
+    void llenarReptit(Database& db, const QString& firma, const QString& cargo);
 
     // The person box (Enter and list pick).
     bool esDocente() const { return TipoConstancia >= 5; }
