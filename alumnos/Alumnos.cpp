@@ -38,6 +38,7 @@ namespace {
 
 const QString Atencion = QStringLiteral("Atención");
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+const QString LeyendaCurso = QStringLiteral("Curso");
 const QString Femenino = QStringLiteral("Femenino");
 const QString ListaAlumnos = QStringLiteral("la lista de alumnos");
 
@@ -124,7 +125,7 @@ void Alumnos::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    conectarFicha(ComboAlumnos, Toolbar2, Toolbar1);
+    conectarFicha(ComboAlumnos, QStringLiteral("Seleccionar Alumno"), Toolbar2, Toolbar1);
     connect(BuscaActivos, &QCheckBox::clicked, this, conAviso([this] {
         RecargarAlumnos();
         ComboAlumnos->setFocus();
@@ -364,11 +365,6 @@ QString Alumnos::noValido() const
     return NoValido;
 }
 
-QString Alumnos::consultaClave() const
-{
-    return ConsultaLegajoNomcomp();
-}
-
 void Alumnos::mostrar(Recordset& rs)
 {
     for (const Enlace& e : std::as_const(enlaces_))
@@ -430,7 +426,7 @@ void Alumnos::llenarCursos()
         ids << rs.field(QStringLiteral("id")).toLong();
         codigos << rs.field(QStringLiteral("cod")).toText();
     }
-    CajaDeFila::llenar(ComboCurso, descripciones, ids, codigos);
+    CajaDeFila::llenar(ComboCurso, LeyendaCurso, descripciones, ids, codigos);
 }
 
 // The student's course as loaded, by its code: its entry, as if picked; the
@@ -450,7 +446,7 @@ Alumnos::CursoNombrado Alumnos::cursoNombrado() const
 {
     Recordset rs(base());
     const CajaDeFila::Lectura lectura = CajaDeFila::leerFila(
-        ComboCurso, QStringLiteral("Curso"), QStringLiteral("Debe seleccionar el Curso del Alumno"), rs,
+        ComboCurso, LeyendaCurso, QStringLiteral("Debe seleccionar el Curso del Alumno"), rs,
         QStringLiteral("cursos"));
     CursoNombrado curso{QString(), lectura.requisito};
     if (!curso.requisito.falta)

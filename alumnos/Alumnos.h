@@ -31,7 +31,6 @@ public:
 
 protected:
     QString noValido() const override;
-    QString consultaClave() const override;
     QList<Enlace> enlaces() const override;
     Valores valores() const override;
     QString quien() const override;

@@ -64,11 +64,6 @@ void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo)
     alumnos.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
 }
 
-QString ConsultaLegajoNomcomp()
-{
-    return QStringLiteral("select legajo from alumnos where nomcomp = ?");
-}
-
 int AlumnosActivos(Database& db, const QString& codCurso)
 {
     Recordset rs(db);

@@ -30,9 +30,5 @@ void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, boo
 void AbrirAlumnosAPasar(Recordset& alumnos, const QString& codCurso);
 // One student by legajo, whatever his course or active flag.
 void AbrirAlumnoLegajo(Recordset& alumnos, qint64 legajo);
-// The legajo of the students whose lookup text (nomcomp) is exactly the one
-// bound value, as a type-ahead chooser of students runs it on a typed text
-// (ComboAutocompletar::claveDelTexto).
-QString ConsultaLegajoNomcomp();
 // How many active students the course has.
 int AlumnosActivos(Database& db, const QString& codCurso);

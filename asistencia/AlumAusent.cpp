@@ -21,6 +21,7 @@
 namespace {
 
 const QString Atencion = QStringLiteral("Atención");
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 const QString TablaEntradas = QStringLiteral("asistencia");
 const QString Tarde = QStringLiteral("Tarde");
 const QString Clase = QStringLiteral("Clase");
@@ -68,8 +69,10 @@ void AlumAusent::construir()
     const int ancho = fontMetrics().horizontalAdvance(QString(72, QLatin1Char('n')));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(ancho);
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &AlumAusent::buscar));
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &AlumAusent::buscar));
+    Ausente->fijarLectura(QStringLiteral("Alumno/a"), QStringLiteral("Debe seleccionar un alumno del listado"),
+                          NoValido);
+    // The students listed are the day's: an entry chosen leads on to "Agregar".
+    connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
     MAus->setFrameShape(QFrame::Box);
     MAus->setMinimumWidth(ancho);
@@ -151,28 +154,18 @@ void AlumAusent::prepararModificar()
     TextId->setText(QString::number(idEntrada_));
 }
 
-qint64 AlumAusent::legajoElegido() const
-{
-    return Ausente->claveDelTexto(base(), ConsultaLegajoNomcomp()).toLongLong();
-}
-
 void AlumAusent::agregar()
 {
-    const QString texto = CajaDeFila::textoNombrado(Ausente);
-    if (texto.isEmpty()) {
-        MsgBox(QStringLiteral("Debe seleccionar un alumno del listado"), QMessageBox::Warning, QMessageBox::Ok,
-               Atencion);
-        Ausente->setFocus();
+    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    if (!Ausente->cumple(nombrado))
         return;
-    }
     const bool tarde = modo_ == AgregarTarde;
     Label1->setText(tarde ? QStringLiteral("Alumno/a Tarde") : QStringLiteral("Alumno/a Ausente"));
     const QString elegido = entrada_.tipoAsistencia;
     const QString tipo = tarde ? Tarde : elegido == QLatin1String("Clase y Tarde") ? Clase : elegido;
     try {
-        if (!Ausencias::agregar(base(), entrada_.dia, legajoElegido(), texto, tipo)) {
-            MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
-                   QMessageBox::Ok, Atencion);
+        if (!Ausencias::agregar(base(), entrada_.dia, nombrado.clave.toLongLong(), nombrado.texto, tipo)) {
+            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
             Ausente->setFocus();
             return;
         }
@@ -234,17 +227,4 @@ void AlumAusent::terminar(bool pasadaATarde)
 {
     close();
     emit entradaCambiada(pasadaATarde);
-}
-
-// A file another PC keeps busy is told as such by the program, never as a
-// student not found.
-void AlumAusent::buscar()
-{
-    if (legajoElegido() != 0) {
-        Ausente->pasarAAceptar();
-        return;
-    }
-    MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,
-           Atencion);
-    Ausente->setFocus();
 }

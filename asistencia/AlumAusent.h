@@ -36,10 +36,6 @@ private:
     void agregar();
     void cambiarATarde();
     void eliminar();
-    // The student named, looked up on Enter or a pick from the list; nothing is written.
-    void buscar();
-    // The key of the chosen student; 0 when the text names none.
-    qint64 legajoElegido() const;
     void duplicado();
     void terminar(bool pasadaATarde);
 

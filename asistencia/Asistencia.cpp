@@ -192,9 +192,7 @@ QWidget* Asistencia::construirDiario()
 {
     auto* diario = new QWidget(this);
 
-    ListaTipoAsist = new QComboBox(diario);
-    ListaTipoAsist->setObjectName(QStringLiteral("ListaTipoAsist"));
-    ListaTipoAsist->setEditable(true);
+    ListaTipoAsist = Controles::combo(diario, QStringLiteral("ListaTipoAsist"), {});
     ListaTipoAsist->setMinimumWidth(180);
     connect(ListaTipoAsist, &QComboBox::activated, this, conAviso(this, &Asistencia::tipoElegido));
     auto* tipo = new QHBoxLayout;
@@ -670,6 +668,13 @@ void Asistencia::tipoElegido()
     }
 }
 
+Controles::Requisito Asistencia::tipoLeido()
+{
+    return CajaDeLista::leer(ListaTipoAsist, QStringLiteral("Tipo de Inasistencia"),
+                             QStringLiteral("Debe elegir el tipo de inasistencia de la lista"))
+        .requisito;
+}
+
 void Asistencia::CargarAusentes()
 {
     const QString tipo = ListaTipoAsist->currentText() == ClaseYTarde ? Clase : ListaTipoAsist->currentText();
@@ -742,6 +747,8 @@ void Asistencia::guardarHorario()
         Combo1->setFocus();
         return;
     }
+    if (!Controles::Cumple({Frame3->materiasLeidas()}, Atencion))
+        return;
     try {
         Frame3->guardar(ComboDia->currentText(), CodCurso);
     } catch (const DbError& e) {
@@ -798,11 +805,7 @@ void Asistencia::abrirEntrada(int modoAusentes)
             return;
         }
     }
-    // An absence is stored under its type's name and code, found by the text.
-    if (!Controles::Cumple({CajaDeLista::leer(ListaTipoAsist, QStringLiteral("Tipo de Inasistencia"),
-                                              QStringLiteral("Debe elegir el tipo de inasistencia de la lista"))
-                                .requisito},
-                           Atencion))
+    if (!Controles::Cumple({tipoLeido()}, Atencion))
         return;
     const AlumAusent::Entrada entrada{{FechaParte->date(), Text2->text()},
                                       ListaTipoAsist->currentText(),

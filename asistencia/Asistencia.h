@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pantallas/Controles.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QDate>
@@ -74,6 +75,9 @@ private:
     // Its day: absent and late students, timetable and the day's head-count row.
     void leerDiaDelCurso();
     void tipoElegido();
+    // "Tipo de Inasistencia" read as an entry of its list, its own text then
+    // shown: an absence is stored and a sheet printed under it.
+    Controles::Requisito tipoLeido();
     void CargarAusentes();
     void CargarTardes();
     void CargarAlumnosCurso();

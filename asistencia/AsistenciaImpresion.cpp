@@ -80,7 +80,7 @@ void Asistencia::imprimirDiario()
         Combo1->setFocus();
         return;
     }
-    if (!fechaValida())
+    if (!fechaValida() || !Controles::Cumple({tipoLeido(), Frame3->materiasLeidas()}, Atencion))
         return;
     try {
         CargarTardes();

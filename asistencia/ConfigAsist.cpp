@@ -22,9 +22,7 @@ ConfigAsist::ConfigAsist(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Configuración de Asistencia"));
 
-    auto* Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
+    QComboBox* Combo1 = Controles::combo(this, QStringLiteral("Combo1"), {});
     Combo1->setEditText(QStringLiteral("Todas las Secciones"));
     Combo1->setMinimumWidth(220);
 

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The hour's caption, which a refusal names its subject box by.
+QString leyendaHora(int k)
+{
+    return QStringLiteral("%1°Hora").arg(k + 1);
+}
+
 // An empty hour stores "", never no value.
 QString texto(const QString& s)
 {
@@ -30,9 +36,7 @@ Horario::Horario(QWidget* parent)
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label3"), QStringLiteral("ASIGNATURA")), 0, 1);
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label4"), QStringLiteral("DOCENTE")), 0, 2);
     for (int k = 0; k < Horas; ++k) {
-        rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label%1").arg(k + 5),
-                                               QStringLiteral("%1°Hora").arg(k + 1)),
-                           k + 1, 0);
+        rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label%1").arg(k + 5), leyendaHora(k)), k + 1, 0);
         Materia[k] = Controles::combo(this, QStringLiteral("Materia(%1)").arg(k), {});
         Materia[k]->setMinimumWidth(190);
         Docent[k] = Controles::etiqueta(this, QStringLiteral("Docent(%1)").arg(k));
@@ -68,9 +72,9 @@ void Horario::llenarMaterias(const QString& curso)
     }
     materias << QString();
     docentes << QString();
-    for (QComboBox* m : Materia) {
-        CajaDeFila::llenar(m, materias, docentes, distinciones);
-        m->setEditText(QString());
+    for (int k = 0; k < Horas; ++k) {
+        CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
+        Materia[k]->setEditText(QString());
     }
 }
 
@@ -95,8 +99,8 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
     }
 }
 
-// A subject the hour names is stored as the course has it, with its teacher;
-// any other text as typed, with none.
+// A subject the hour names is stored as the course has it, with its slot's
+// teacher; any other text as typed, with none.
 void Horario::guardar(const QString& dia, const QString& curso)
 {
     for (int k = 0; k < Horas; ++k)
@@ -130,16 +134,26 @@ QString Horario::preceptor() const
     return Precep->text();
 }
 
-// The course's subject the hour's text names, picked or typed: the entry it
-// was picked from, else the first slot of that subject; -1 for none.
+// The slot the hour's text names, picked or typed: the entry it was picked
+// from, else the one slot of that subject; -1 for none or several.
 int Horario::materiaNombrada(int hora) const
 {
     const QList<int> nombradas = CajaDeFila::entradasNombradas(Materia[hora]);
-    return nombradas.isEmpty() ? -1 : nombradas.first();
+    return nombradas.size() == 1 ? nombradas.first() : -1;
 }
 
-// The teacher follows the subject the hour's text names; a text that names
-// none of the course's subjects has no teacher.
+Controles::Requisito Horario::materiasLeidas() const
+{
+    for (int k = 0; k < Horas; ++k) {
+        const Controles::Requisito hora = CajaDeFila::leerLibre(Materia[k], leyendaHora(k)).requisito;
+        if (hora.falta)
+            return hora;
+    }
+    return {false, nullptr, QString()};
+}
+
+// The teacher follows the slot the hour's text names; a text that names no
+// one slot of the course has no teacher.
 void Horario::docenteDe(int hora)
 {
     const int entrada = materiaNombrada(hora);

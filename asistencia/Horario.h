@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pantallas/Controles.h"
+
 #include <QGroupBox>
 
 class QComboBox;
@@ -19,6 +21,10 @@ public:
     // hour without subject.
     void llenarMaterias(const QString& curso);
     void CargarHorario(const QString& dia, const QString& curso);
+    // The first hour whose subject names several slots of the course,
+    // refused naming the hour; what a save or a print of the timetable
+    // checks first.
+    Controles::Requisito materiasLeidas() const;
     // Each hour is stored by day, course and hour, whatever rows were there.
     void guardar(const QString& dia, const QString& curso);
 

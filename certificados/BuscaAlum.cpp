@@ -25,15 +25,13 @@ Database& base()
     return Module1::BaseDatos;
 }
 
-// Opens the student the box names: its entry's, picked or typed, else the one
-// whose lookup text is the whole text.
-bool abrirAlumno(Recordset& rs, const ComboAutocompletar* combo)
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+
+// A student of the list gone since it was filled.
+void avisarNoValido(QWidget* caja)
 {
-    const QVariant legajo = combo->claveDelTexto(base(), ConsultaLegajoNomcomp());
-    if (legajo.isNull())
-        return false;
-    AbrirAlumnoLegajo(rs, legajo.toLongLong());
-    return !rs.eof();
+    MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+    caja->setFocus();
 }
 
 }
@@ -66,6 +64,8 @@ void BuscaAlum::construir()
     Ausente->setFont(QFont(QStringLiteral("Arial"), 10));
     Ausente->setStyleSheet(QStringLiteral("QComboBox { background-color: palette(tooltip-base); }"));
     Ausente->setMinimumWidth(440);
+    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno/a"), QStringLiteral("Debe seleccionar un alumno del listado"),
+                          NoValido);
     CMV = Controles::caja(this, QStringLiteral("CMV"));
     CMV->setText(hoja_.idMateria);
     CMV->hide();
@@ -86,7 +86,6 @@ void BuscaAlum::construir()
     raiz->addStretch(1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BuscaAlum::buscar));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BuscaAlum::buscar));
     connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
     connect(Agregar, &QPushButton::clicked, this, conAviso(this, &BuscaAlum::agregar));
@@ -94,54 +93,49 @@ void BuscaAlum::construir()
     resize(480, 150);
 }
 
-void BuscaAlum::buscar()
+void BuscaAlum::buscar(int entrada)
 {
     bool hallado = false;
     try {
         Recordset rs(base());
-        hallado = abrirAlumno(rs, Ausente);
+        AbrirAlumnoLegajo(rs, Ausente->itemData(entrada).toLongLong());
+        hallado = !rs.eof();
     } catch (const DbError& error) {
         MostrarErrorBase(error);
-    }
-    if (hallado) {
-        Ausente->pasarAAceptar();
         return;
     }
-    MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,
-           Atencion);
-    Ausente->setFocus();
+    if (hallado)
+        Ausente->pasarAAceptar();
+    else
+        avisarNoValido(Ausente);
 }
 
+// The student handed back is the one the box names now, whatever an earlier
+// Enter found.
 void BuscaAlum::agregar()
 {
-    if (Ausente->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("Debe seleccionar un alumno del listado"), QMessageBox::Warning, QMessageBox::Ok,
-               Atencion);
-        Ausente->setFocus();
+    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    if (!Ausente->cumple(nombrado))
         return;
-    }
+    PersonaElegida persona;
     try {
         Recordset alumno(base());
-        if (!abrirAlumno(alumno, Ausente)) {
-            MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning,
-                   QMessageBox::Ok, Atencion);
-            Ausente->setFocus();
+        AbrirAlumnoLegajo(alumno, nombrado.clave.toLongLong());
+        if (alumno.eof()) {
+            avisarNoValido(Ausente);
             return;
         }
-        if (!acta_) {
-            const qint64 legajo = alumno.field(QStringLiteral("legajo")).toLong();
-            close();
-            emit elegido(legajo);
+        if (acta_ && !agregarAlActa(alumno))
             return;
-        }
-        if (!agregarAlActa(alumno))
-            return;
+        persona = {alumno.field(QStringLiteral("legajo")).toLong(),
+                   alumno.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+                       + alumno.field(QStringLiteral("nombres")).toText()};
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return;
     }
     close();
-    emit agregado();
+    emit elegida(persona);
 }
 
 // The student joins the sheet on show with the sheet's keys; a sheet that is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/PersonaElegida.h"
 
 class ComboAutocompletar;
 class QLineEdit;
@@ -17,8 +18,8 @@ struct HojaActa {
 
 // The student chooser of "Otros Formularios", in the mode its constructor
 // gives: built with an exam-record sheet it adds the picked student to that
-// sheet and says agregado(); built plain (the diplomas) it hands back the
-// picked student's legajo with elegido() and writes nothing.
+// sheet; built plain (the diplomas) it writes nothing. Either way it hands
+// the student chosen back with elegida() once done.
 class BuscaAlum : public Pantalla {
     Q_OBJECT
 public:
@@ -26,14 +27,13 @@ public:
     explicit BuscaAlum(QWidget* parent = nullptr);
 
 signals:
-    void agregado();
-    void elegido(qint64 legajo);
+    void elegida(const PersonaElegida& persona);
 
 private:
     BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent);
     void construir();
-    // The student named, looked up on Enter or a pick from the list.
-    void buscar();
+    // The student of the entry chosen, by Enter or from the list.
+    void buscar(int entrada);
     void agregar();
     bool agregarAlActa(Recordset& alumno);
 

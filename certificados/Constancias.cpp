@@ -4,7 +4,9 @@
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
+#include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -96,13 +98,27 @@ QWidget* botonConLeyenda(QWidget* padre, const QString& nombre, const QString& n
     return celda;
 }
 
-// The post line printed under the signer: the one of the authority named in
-// the signer box; empty for a name that is no authority.
-QString cargoDeAutoridad(const QString& nombre)
+const QString LeyendaAutoridad = QStringLiteral("Autoridad que suscribe");
+
+// Who signs: the authority the signer box names, by its own name, with the
+// post line printed under it, read now; a name that is no authority as
+// typed, with none. Refused when blank or when it names several authorities.
+// Throws DbError.
+struct Firmante {
+    QString nombre;
+    QString cargo;
+    Controles::Requisito requisito;
+};
+
+Firmante firmante(QComboBox* caja)
 {
+    const CajaDeFila::Lectura autoridad = CajaDeFila::leerLibre(
+        caja, LeyendaAutoridad, QStringLiteral("Debe seleccionar la autoridad que validará la constancia"));
+    Firmante f{autoridad.texto, QString(), autoridad.requisito};
     Recordset rs(Module1::BaseDatos);
-    rs.openQuery(QStringLiteral("select extconstancias from autoridades where nombreyape = ?"), {nombre});
-    return rs.eof() ? QString() : rs.field(0).toText();
+    if (autoridad.entrada >= 0 && Fila::abrir(rs, QStringLiteral("autoridades"), autoridad.clave.toLongLong()))
+        f.cargo = rs.field(QStringLiteral("extconstancias")).toText();
+    return f;
 }
 
 }
@@ -168,11 +184,10 @@ void Constancias::construir()
     raiz->addWidget(construirBotones(), 0, Qt::AlignRight);
 
     connect(TipoCon, &QComboBox::activated, this, conAviso(this, &Constancias::ElegirTipoConstancia));
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &Constancias::buscarPersona));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
     connect(ComboAutorid, &QComboBox::activated, this,
-            conAviso([this] { Dato[5]->setText(cargoDeAutoridad(ComboAutorid->currentText())); }));
+            conAviso([this] { Dato[5]->setText(firmante(ComboAutorid).cargo); }));
     connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Constancias::imprimir));
     connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
     resize(680, 460);
@@ -246,15 +261,22 @@ void Constancias::cargar()
 {
     Entrada->show();
     TextPresent->setText(QStringLiteral("Quien corresponda"));
+    // Two posts of one person are two entries, each shown with its post.
+    QStringList nombres;
+    QVariantList ids;
+    QStringList cargos;
     try {
         Recordset rs(Module1::BaseDatos);
         rs.openTable(QStringLiteral("autoridades"));
-        for (; !rs.eof(); rs.moveNext())
-            ComboAutorid->addItem(rs.field(QStringLiteral("nombreyape")).toText());
+        for (; !rs.eof(); rs.moveNext()) {
+            nombres << rs.field(QStringLiteral("nombreyape")).toText();
+            ids << rs.field(QStringLiteral("id")).value();
+            cargos << rs.field(QStringLiteral("extconstancias")).toText();
+        }
     } catch (const DbError& error) {
         MostrarErrorBase(error);
     }
-    ComboAutorid->setCurrentIndex(-1);
+    CajaDeFila::llenar(ComboAutorid, LeyendaAutoridad, nombres, ids, cargos);
     const QDate hoy = QDate::currentDate();
     Info->setText(FechaEnPalabras(hoy));
     Ausente->setEnabled(false);
@@ -280,7 +302,8 @@ void Constancias::ElegirTipoConstancia()
     OcultarEntrada();
     lbelSeleccionar->setText(tipo.etiqueta ? QString::fromUtf8(tipo.etiqueta) : EtiquetaAlumnoF4);
     // A new list means no person of it is loaded yet.
-    textoCargado_.clear();
+    legajoCargado_ = 0;
+    leerPersonaComo();
     switch (tipo.personas) {
     case ListaPersonas::Activos: CargarAlumnosActivos(); break;
     case ListaPersonas::Todos: CargarTodosAlumnos(); break;
@@ -330,34 +353,36 @@ void Constancias::limitarDescripcion()
 
 void Constancias::imprimir()
 {
-    const QString persona = Ausente->currentText();
+    // The person named is read as Enter reads it, and must be the one loaded.
+    const QString sinPersona = QStringLiteral("Debe seleccionar el nombre de la lista");
+    CajaDeFila::Lectura persona = CajaDeFila::leer(Ausente, leyendaPersona(), sinPersona, sinPersona);
+    if (!persona.requisito.falta && persona.clave.toLongLong() != legajoCargado_)
+        persona.requisito = {true, Ausente, sinPersona};
+    Firmante quien;
+    try {
+        quien = firmante(ComboAutorid);
+    } catch (const DbError& error) {
+        MostrarErrorBase(error);
+        return;
+    }
     if (!Controles::Cumple(
             {{TipoCon->currentText().isEmpty(), TipoCon, QStringLiteral("Debe seleccionar un tipo de constancia")},
-             {persona.isEmpty() || persona != textoCargado_, Ausente,
-              QStringLiteral("Debe seleccionar el nombre de la lista")},
+             persona.requisito,
              {TextPresent->text().isEmpty(), TextPresent,
               QStringLiteral("Debe completar a quien se presentara la constancia")},
-             {ComboAutorid->currentText().isEmpty(), ComboAutorid,
-              QStringLiteral("Debe seleccionar la autoridad que validará la constancia")}},
+             quien.requisito},
             TituloMensaje))
         return;
     if (TipoConstancia < 0 || TipoConstancia >= CantidadTipos)
         return;
 
-    QString cargo;
-    try {
-        cargo = cargoDeAutoridad(ComboAutorid->currentText());
-    } catch (const DbError& error) {
-        MostrarErrorBase(error);
-        return;
-    }
-    Dato[5]->setText(cargo);
+    Dato[5]->setText(quien.cargo);
     MostrarReporte(QString::fromLatin1(Tipos[TipoConstancia].clave),
-                   [this, cargo](Database& db) { llenarReptit(db, cargo); },
+                   [this, quien](Database& db) { llenarReptit(db, quien.nombre, quien.cargo); },
                    {btonImprimir, true, true});
 }
 
-void Constancias::llenarReptit(Database& db, const QString& cargo)
+void Constancias::llenarReptit(Database& db, const QString& firma, const QString& cargo)
 {
     Valores datos{{QStringLiteral("Dato0"), TextPresent->text()}};
     for (int i = 1; i <= 4; ++i)
@@ -366,7 +391,7 @@ void Constancias::llenarReptit(Database& db, const QString& cargo)
         datos[4].second = TextDescr1->toPlainText();
     datos << qMakePair(QStringLiteral("Dato5"), QVariant(cargo))
           << qMakePair(QStringLiteral("Dato6"), QVariant(Info->text()))
-          << qMakePair(QStringLiteral("Dato7"), QVariant(ComboAutorid->currentText()))
+          << qMakePair(QStringLiteral("Dato7"), QVariant(firma))
           << qMakePair(QStringLiteral("Dato8"), QVariant(LblTitulo->text()));
     for (int i = 9; i <= 10; ++i)
         datos << qMakePair(QStringLiteral("Dato%1").arg(i), QVariant(QString()));

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 
 class ComboAutocompletar;
 class Database;
@@ -19,7 +18,7 @@ class Recordset;
 // Certificates of eight kinds for one student or one teacher: the kind sets
 // the title, the person list and the description; the print fills the one
 // row of reptit and opens the kind's template. The person printed is always
-// the one loaded for the name the person box shows.
+// the one loaded, and the one the person box names.
 class Constancias : public Pantalla {
     Q_OBJECT
 public:
@@ -45,15 +44,18 @@ private:
     void repartirAlto(bool descripcionOculta);
     void limitarDescripcion();
     void imprimir();
-    void llenarReptit(Database& db, const QString& cargo);
+    // firma: the signer's name, printed over the post line.
+    void llenarReptit(Database& db, const QString& firma, const QString& cargo);
 
     // The person box (Enter and list pick).
     bool esDocente() const { return TipoConstancia >= 5; }
-    void buscarPersona();
+    // The box's caption in a refusal: who the kind's list holds.
+    QString leyendaPersona() const;
+    void leerPersonaComo();
     void CargarPersona(int indice);
     // The student of the row the opened set is on; false when there is none.
     bool cargarAlumno(Recordset& rs);
-    bool cargarDocente(const QVariant& legajo);
+    bool cargarDocente(qint64 legajo);
     void personaCargada(const QStringList& datos);
 
     QFrame* Frame1 = nullptr;
@@ -73,7 +75,7 @@ private:
     QToolButton* btonImprimir = nullptr;
     QToolButton* btonCerrar = nullptr;
 
-    // The person box's text when the person in Dato(1) to Dato(4) was loaded;
-    // empty while no person of the current kind's list is loaded.
-    QString textoCargado_;
+    // The file number of the person in Dato(1) to Dato(4); 0 while no person
+    // of the current kind's list is loaded.
+    qint64 legajoCargado_ = 0;
 };

@@ -15,7 +15,11 @@
 
 namespace {
 
-const QString AlumnoNoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+QString noValido(bool docente)
+{
+    return docente ? QStringLiteral("Debe seleccionar el nombre de un docente válido")
+                   : QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+}
 
 Database& base()
 {
@@ -54,46 +58,39 @@ void Constancias::CargarDocentes()
     Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
-// Enter on a text no entry was chosen for: a student by the entry the text
-// stands for, else by the whole lookup text; a teacher by the entry.
-void Constancias::buscarPersona()
+QString Constancias::leyendaPersona() const
 {
-    try {
-        if (!esDocente()) {
-            Recordset alumno(base());
-            AbrirAlumnoLegajo(alumno, Ausente->claveDelTexto(base(), ConsultaLegajoNomcomp()).toLongLong());
-            if (!cargarAlumno(alumno)) {
-                MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-                Ausente->setFocus();
-            }
-        } else {
-            const int entrada = Ausente->entradaDelTexto();
-            if (entrada < 0 || !cargarDocente(Ausente->itemData(entrada)))
-                Dato[4]->clear();
-        }
-    } catch (const DbError& error) {
-        MostrarErrorBase(error);
-    }
-    Dato[0]->setText(TextPresent->text());
+    return esDocente() ? QStringLiteral("Docente") : QStringLiteral("Alumno");
 }
 
-// A pick from the list: the person by the key its entry carries.
+// How Enter reads the person box, for the kind's list.
+void Constancias::leerPersonaComo()
+{
+    Ausente->fijarLectura(leyendaPersona(), noValido(esDocente()), noValido(esDocente()));
+}
+
+// The entry chosen, by Enter or from the list: the person by the key it carries.
 void Constancias::CargarPersona(int indice)
 {
-    const QVariant legajo = Ausente->itemData(indice);
+    Dato[0]->setText(TextPresent->text());
+    const qint64 legajo = Ausente->itemData(indice).toLongLong();
+    bool cargada = false;
     try {
         if (!esDocente()) {
             Recordset alumno(base());
-            AbrirAlumnoLegajo(alumno, legajo.toLongLong());
-            if (!cargarAlumno(alumno))
-                MsgBox(AlumnoNoValido, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+            AbrirAlumnoLegajo(alumno, legajo);
+            cargada = cargarAlumno(alumno);
         } else {
-            cargarDocente(legajo);
+            cargada = cargarDocente(legajo);
         }
     } catch (const DbError& error) {
         MostrarErrorBase(error);
+        return;
     }
-    Dato[0]->setText(TextPresent->text());
+    if (cargada)
+        legajoCargado_ = legajo;
+    else
+        MsgBox(noValido(esDocente()), QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
 }
 
 bool Constancias::cargarAlumno(Recordset& rs)
@@ -105,7 +102,7 @@ bool Constancias::cargarAlumno(Recordset& rs)
     return true;
 }
 
-bool Constancias::cargarDocente(const QVariant& legajo)
+bool Constancias::cargarDocente(qint64 legajo)
 {
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select apellido, nombres, dni from docentes where legajo = ?"), {legajo});
@@ -120,5 +117,4 @@ void Constancias::personaCargada(const QStringList& datos)
 {
     for (int i = 0; i < 4; ++i)
         Dato[i + 1]->setText(datos.at(i));
-    textoCargado_ = Ausente->currentText();
 }

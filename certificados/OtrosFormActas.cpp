@@ -310,7 +310,7 @@ void OtrosForm::AgregaAlumClick()
         Pantallas::nueva<BuscaAlum>(HojaActa{Combo3->currentText(), Combo5->currentText(), Combo9->currentText(), IdMateriaActa});
     if (!chooser)
         return;
-    connect(chooser, &BuscaAlum::agregado, this, conAviso([this, id = IdMateriaActa] { CargarListaVolante(id); }));
+    connect(chooser, &BuscaAlum::elegida, this, conAviso([this, id = IdMateriaActa] { CargarListaVolante(id); }));
     Pantallas::mostrarModal(chooser);
 }
 
@@ -430,7 +430,7 @@ void OtrosForm::ImprimeActaClick()
                              QStringLiteral("Debe seleccionar una Asignatura para imprimir Acta")},
                             {Combo6->currentText().isEmpty(), Combo6,
                              QStringLiteral("Debe seleccionar un Período para imprimir Acta")},
-                            CajaFecha::existenEn(DTPicker1)},
+                            condicionLeida(Combo9), CajaFecha::existenEn(DTPicker1)},
                            Atencion))
         return;
     const QVariantList hoja = claveHoja();

@@ -244,8 +244,8 @@ void OtrosForm::AlumnoDiplomaClick()
     if (!chooser)
         return;
     const bool formacionProfesional = Combo10->currentText() == FormacionProfesional;
-    connect(chooser, &BuscaAlum::elegido, this, conAviso([this, formacionProfesional](qint64 legajo) {
-        mostrarAlumnoDiploma(legajo, formacionProfesional);
+    connect(chooser, &BuscaAlum::elegida, this, conAviso([this, formacionProfesional](const PersonaElegida& alumno) {
+        mostrarAlumnoDiploma(alumno.legajo, formacionProfesional);
     }));
     Pantallas::mostrarModal(chooser);
 }

@@ -30,6 +30,7 @@
 namespace {
 
 const QString Tabla = QStringLiteral("InasistDocente");
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un docente válido");
 constexpr int MaximoObservaciones = 150;
 const QString YaNoExiste = QStringLiteral("La Inasistencia ya no existe: fue eliminada desde otro puesto. "
                                           "No se guardó ningún cambio.");
@@ -106,7 +107,6 @@ void SeccionAusencias::construir()
     connect(Menucarga[0], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::agregar));
     connect(Menucarga[1], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::modificar));
     connect(Menucarga[2], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::eliminar));
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &SeccionAusencias::buscar));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &SeccionAusencias::buscar));
 }
 
@@ -115,6 +115,7 @@ QWidget* SeccionAusencias::construirPanel()
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelAusencia"));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), panel);
+    Ausente->fijarLectura(QStringLiteral("Docente"), QStringLiteral("Debe agregar el nombre de un docente"), NoValido);
     tInas = Controles::combo(panel, QStringLiteral("tInas"), {});
     for (int i = 0; i < 2; ++i) {
         DTPicker1[i] = new CajaFecha(panel);
@@ -238,46 +239,40 @@ SeccionAusencias::Docente SeccionAusencias::docentePorLegajo(qint64 legajo) cons
             true};
 }
 
-// The teacher whose whole entry the combo's text is, looked up now.
-SeccionAusencias::Docente SeccionAusencias::docenteDelCombo() const
+// The teacher a save would write: the one the combo names, or the loaded
+// row's own while its stored text is left untouched; none, with the combo's
+// refusal, otherwise.
+SeccionAusencias::Docente SeccionAusencias::docenteElegido()
 {
-    const QVariant legajo =
-        Ausente->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?"));
-    return legajo.isNull() ? Docente{} : docentePorLegajo(legajo.toLongLong());
+    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    if (!nombrado.requisito.falta) {
+        Docente docente = docentePorLegajo(nombrado.clave.toLongLong());
+        docente.rechazo = NoValido;
+        return docente;
+    }
+    if (ModoInasistencia == Modo::Modificando && Ausente->currentText() == nombreCargado_)
+        return {legajoCargado_, nombreCargado_, true, QString()};
+    return {0, QString(), false, nombrado.requisito.mensaje};
 }
 
-// The teacher a save would write: the combo's, or the loaded row's own while
-// its stored text is left untouched.
-SeccionAusencias::Docente SeccionAusencias::docenteElegido() const
+void SeccionAusencias::avisarNoValido(const QString& mensaje)
 {
-    const Docente docente = docenteDelCombo();
-    if (!docente.hallado && ModoInasistencia == Modo::Modificando && Ausente->currentText() == nombreCargado_)
-        return {legajoCargado_, nombreCargado_, true};
-    return docente;
-}
-
-void SeccionAusencias::buscar()
-{
-    Docente docente;
-    try {
-        docente = docenteDelCombo();
-    } catch (const DbError& e) {
-        // The teacher could not be looked up: told as such, what was typed stays.
-        MostrarErrorBase(e);
-        Ausente->setFocus();
-        return;
-    }
-    if (docente.hallado) {
-        L1->setText(docente.nombre);
-        L2->setText(QString::number(docente.legajo));
-        Ausente->pasarA(DTPicker1[0]);
-        return;
-    }
     L1->clear();
     L2->clear();
-    MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning, QMessageBox::Ok,
-           QStringLiteral("Atención"));
+    MsgBox(mensaje, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
     Ausente->setFocus();
+}
+
+void SeccionAusencias::buscar(int entrada)
+{
+    const Docente docente = docentePorLegajo(Ausente->itemData(entrada).toLongLong());
+    if (!docente.hallado) {
+        avisarNoValido(NoValido);
+        return;
+    }
+    L1->setText(docente.nombre);
+    L2->setText(QString::number(docente.legajo));
+    Ausente->pasarA(DTPicker1[0]);
 }
 
 void SeccionAusencias::llenarTipos()
@@ -427,11 +422,7 @@ bool SeccionAusencias::validar(Docente& docente, QVariant& habiles)
         return false;
     }
     if (!docente.hallado) {
-        L1->clear();
-        L2->clear();
-        MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning,
-               QMessageBox::Ok, QStringLiteral("Atención"));
-        Ausente->setFocus();
+        avisarNoValido(docente.rechazo);
         return false;
     }
     L1->setText(docente.nombre);

@@ -35,15 +35,17 @@ private:
         qint64 legajo = 0;
         QString nombre;  // surname, a blank, first names
         bool hallado = false;
+        QString rechazo;  // why none was found
     };
 
     void construir();
     QWidget* construirPanel();
     void mostrarPanel();
-    void buscar();
-    Docente docenteDelCombo() const;
+    // The teacher of the entry chosen, by Enter or from the list.
+    void buscar(int entrada);
     Docente docentePorLegajo(qint64 legajo) const;
-    Docente docenteElegido() const;
+    Docente docenteElegido();
+    void avisarNoValido(const QString& mensaje);
     void llenarTipos();
     void agregar();
     void modificar();

@@ -295,7 +295,7 @@ void SeccionIncentivo::agregarDocente()
     auto* chooser = Pantallas::nueva<BuscaDocente>(Text5->text(), Text7->text());
     if (!chooser)
         return;
-    connect(chooser, &BuscaDocente::agregado, this, conAviso(this, &SeccionIncentivo::CargarDocentesALiquidar));
+    connect(chooser, &BuscaDocente::elegida, this, conAviso(this, &SeccionIncentivo::CargarDocentesALiquidar));
     Pantallas::mostrarModal(chooser);
 }
 

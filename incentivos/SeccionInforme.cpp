@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -23,6 +24,7 @@
 namespace {
 
 const QString Todos = QStringLiteral("TODOS");
+const QString LeyendaDocentes = QStringLiteral("Legajos");
 const QString FormatoFecha = QStringLiteral("dd/MM/yyyy");
 
 Database& base()
@@ -56,6 +58,7 @@ void filtro(const QComboBox* combo, const QString& columna, QStringList& condici
     condiciones << columna + QStringLiteral(" like ? escape '\\'");
     valores << patron(combo->currentText());
 }
+
 
 void llenarFiltro(QComboBox* combo, const QString& sql, const QString& columna)
 {
@@ -149,19 +152,50 @@ void SeccionInforme::abrir()
 
 void SeccionInforme::llenarFiltros()
 {
-    llenarFiltro(Combo3, QStringLiteral("select distinct leg, ApellidoyN from InasistDocente order by ApellidoyN"),
-                 QStringLiteral("ApellidoyN"));
+    llenarDocentes();
     llenarFiltro(Combo4, QStringLiteral("select cod, causal from tipoinasdoc"), QStringLiteral("causal"));
+}
+
+// "TODOS", then each teacher by the name stored with the absences, two of
+// one name told apart by file number.
+void SeccionInforme::llenarDocentes()
+{
+    QStringList nombres{Todos};
+    QVariantList legajos{QVariant()};
+    try {
+        Recordset rs(base());
+        rs.openQuery(QStringLiteral("select distinct leg, ApellidoyN from InasistDocente order by ApellidoyN, leg"));
+        for (; !rs.eof(); rs.moveNext()) {
+            nombres << rs.field(QStringLiteral("ApellidoyN")).toText();
+            legajos << rs.field(QStringLiteral("leg")).value();
+        }
+    } catch (const DbError&) {
+        // A filter that cannot be read offers "TODOS" alone.
+    }
+    QStringList distinciones = CajaDeFila::legajos(legajos.mid(1));
+    distinciones.prepend(QString());
+    CajaDeFila::llenar(Combo3, LeyendaDocentes, nombres, legajos, distinciones);
+    Combo3->setEditText(Todos);
 }
 
 void SeccionInforme::ConsultarInasistencias()
 {
     if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
         return;
+    // The teacher filter: the one teacher of the list it names, by file number,
+    // else a pattern of names.
+    const CajaDeFila::Lectura docente = CajaDeFila::leerLibre(Combo3, LeyendaDocentes);
+    if (!Controles::Cumple({docente.requisito}, QStringLiteral("Atención")))
+        return;
     QStringList condiciones{QStringLiteral("desde between ? and ?")};
     QVariantList valores{Fecha[0]->date(), Fecha[1]->date()};
     filtro(Combo4, QStringLiteral("Tipo"), condiciones, valores);
-    filtro(Combo3, QStringLiteral("ApellidoyN"), condiciones, valores);
+    if (!docente.clave.isNull()) {
+        condiciones << QStringLiteral("leg = ?");
+        valores << docente.clave;
+    } else {
+        filtro(Combo3, QStringLiteral("ApellidoyN"), condiciones, valores);
+    }
     try {
         Recordset rs(base());
         rs.openQuery(ListaAusencias::consulta(condiciones.join(QStringLiteral(" and "))), valores);
@@ -182,18 +216,23 @@ void SeccionInforme::ConsultarInasistencias()
     Text4->setText(QString::number(habiles));
 }
 
+// The heading names the teacher the filter names now, by the name stored.
 void SeccionInforme::imprimir()
 {
+    const CajaDeFila::Lectura docente = CajaDeFila::leerLibre(Combo3, LeyendaDocentes);
+    if (!Controles::Cumple({docente.requisito}, QStringLiteral("Atención")))
+        return;
+    const QString de = docente.clave.isNull() ? Combo3->currentText() : docente.texto;
     OpcionesImpresion opciones;
     opciones.boton = PrintI;
-    MostrarReporte(QStringLiteral("InasDocen"), [this](Database& db) { llenarImpresion(db); }, opciones);
+    MostrarReporte(QStringLiteral("InasDocen"), [this, de](Database& db) { llenarImpresion(db, de); }, opciones);
 }
 
 // What the list and the total boxes hold now; the query is not run again.
-void SeccionInforme::llenarImpresion(Database& db) const
+void SeccionInforme::llenarImpresion(Database& db, const QString& de) const
 {
     EscribirReptit(db, {{QStringLiteral("Dato0"), QStringLiteral("De")},
-                        {QStringLiteral("Dato1"), Combo3->currentText()},
+                        {QStringLiteral("Dato1"), de},
                         {QStringLiteral("Dato3"), QStringLiteral("Desde ") + Fecha[0]->date().toString(FormatoFecha)
                                                       + QStringLiteral(" a ")
                                                       + Fecha[1]->date().toString(FormatoFecha)},

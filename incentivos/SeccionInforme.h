@@ -25,8 +25,10 @@ public:
 private:
     void construir();
     void llenarFiltros();
+    void llenarDocentes();
     void imprimir();
-    void llenarImpresion(Database& db) const;
+    // de: the teacher filter, as the heading names it.
+    void llenarImpresion(Database& db, const QString& de) const;
 
     QComboBox* Combo3 = nullptr;
     QComboBox* Combo4 = nullptr;

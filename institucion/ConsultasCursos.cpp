@@ -48,10 +48,9 @@ int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, cons
                                 QStringLiteral("IdCurso = ? and ordenmat = ?"), {idCurso, ordenmat});
 }
 
-void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion)
+void AbrirRanura(Recordset& ranura, qint64 idCurso, const QVariant& ordenmat)
 {
-    ranuras.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and asignacion = ? order by ordenmat"),
-                      {idCurso, asignacion});
+    ranura.openQuery(QStringLiteral("select * from asignamat where IdCurso = ? and ordenmat = ?"), {idCurso, ordenmat});
 }
 
 void AbrirMateriasCursoDescrip(Recordset& ranuras, const QString& descripCurso)

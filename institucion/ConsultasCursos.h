@@ -23,10 +23,10 @@ void AbrirMateriasCursoId(Recordset& ranuras, qint64 idCurso);
 void AbrirMateriasCursoPorAlta(Recordset& ranuras, const QString& codCurso);
 // All sixteen slots of the course, in slot order, each with its rowid as clave.
 void AbrirRanurasCursoId(Recordset& ranuras, qint64 idCurso);
+// One slot of the course, by its place.
+void AbrirRanura(Recordset& ranura, qint64 idCurso, const QVariant& ordenmat);
 // Writes those columns of one slot of the course; how many rows it changed.
 int ModificarRanura(Database& db, qint64 idCurso, const QVariant& ordenmat, const Valores& columnas);
-// The course's slots that hold that subject, in slot order.
-void AbrirRanurasMateriaCursoId(Recordset& ranuras, qint64 idCurso, const QString& asignacion);
 // By the course's description, which the exam sheets go by: the slots in the
 // order they were written.
 void AbrirMateriasCursoDescrip(Recordset& ranuras, const QString& descripCurso);

@@ -25,6 +25,7 @@ const QString Atencion = QStringLiteral("Atención");
 const QString LeyendaMonto1 = QStringLiteral("Monto 1");
 const QString LeyendaMonto2 = QStringLiteral("Monto 2");
 const QString LeyendaDocente = QStringLiteral("Seleccionar Docente");
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un docente válido");
 
 Database& base()
 {
@@ -72,6 +73,7 @@ void BuscaDocente::construir()
                        0, 1, 2);
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(380);
+    Ausente->fijarLectura(LeyendaDocente, QStringLiteral("Debe seleccionar un Docente para continuar"), NoValido);
     rejilla->addWidget(Ausente, 1, 0, 1, 2);
     Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), LeyendaTotal + QLatin1Char(':'));
     SonPesos = Controles::caja(this, QStringLiteral("SonPesos"));
@@ -116,7 +118,6 @@ void BuscaDocente::construir()
     pie->addWidget(Agregar1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BuscaDocente::buscar));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
     connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
@@ -137,11 +138,6 @@ void BuscaDocente::llenarLista()
     Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
-void BuscaDocente::buscar()
-{
-    hallar(Ausente->claveDelTexto(base(), QStringLiteral("select legajo from docentes where nombrescompletos = ?")));
-}
-
 void BuscaDocente::hallar(const QVariant& legajo)
 {
     if (!legajo.isNull() && cargar(legajo.toLongLong())) {
@@ -150,8 +146,7 @@ void BuscaDocente::hallar(const QVariant& legajo)
     }
     L1->clear();
     L2->clear();
-    MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning, QMessageBox::Ok,
-           Atencion);
+    MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
     Ausente->setFocus();
 }
 
@@ -179,9 +174,8 @@ void BuscaDocente::sumar()
 // lookup found.
 void BuscaDocente::aceptar()
 {
-    const CajaDeFila::Lectura docente = CajaDeFila::leer(
-        Ausente, LeyendaDocente, QStringLiteral("Debe seleccionar un Docente para continuar"));
-    if (!Controles::Cumple({docente.requisito}, Atencion))
+    const CajaDeFila::Lectura docente = Ausente->leer();
+    if (!Ausente->cumple(docente))
         return;
     if (!cargar(docente.clave.toLongLong())) {
         hallar(QVariant());
@@ -196,11 +190,10 @@ void BuscaDocente::aceptar()
                                Atencion)
             || !agregarAlIncentivo(total.importe))
             return;
-        close();
-        emit agregado();
-        return;
     }
-    entregarAFirmas();
+    const PersonaElegida persona{L2->text().toLongLong(), L1->text()};
+    close();
+    emit elegida(persona);
 }
 
 // The teacher's row copied column by column into the roster, with the total
@@ -220,8 +213,7 @@ bool BuscaDocente::agregarAlIncentivo(const std::optional<Moneda::Importe>& impo
     if (docente.eof()) {
         L1->clear();
         L2->clear();
-        MsgBox(QStringLiteral("Debe seleccionar el nombre de un docente válido"), QMessageBox::Warning,
-               QMessageBox::Ok, Atencion);
+        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         Ausente->setFocus();
         return false;
     }
@@ -242,12 +234,4 @@ bool BuscaDocente::agregarAlIncentivo(const std::optional<Moneda::Importe>& impo
         return false;
     }
     return true;
-}
-
-void BuscaDocente::entregarAFirmas()
-{
-    const QString nombre = L1->text();
-    const qint64 legajo = L2->text().toLongLong();
-    close();
-    emit elegido(nombre, legajo);
 }

@@ -2,6 +2,7 @@
 
 #include "common/Moneda.h"
 #include "common/pantallas/Pantalla.h"
+#include "common/pantallas/PersonaElegida.h"
 
 #include <optional>
 
@@ -12,12 +13,11 @@ class QPushButton;
 
 // The teacher chooser, opened modally by two hosts, its mode given by the
 // constructor the host uses:
-// - the signature-book roster builds it plain and receives the chosen
-//   teacher's surname and names and legajo with elegido();
+// - the signature-book roster builds it plain;
 // - the incentive roster builds it with its two reference amounts, which add
 //   up to the amount to settle; the chosen teacher's row is copied into
-//   docentealiq with that amount, and agregado() tells the roster to refill
-//   its list.
+//   docentealiq with that amount.
+// Either way it hands the teacher chosen back with elegida() once done.
 class BuscaDocente : public Pantalla {
     Q_OBJECT
 public:
@@ -28,21 +28,18 @@ public:
     static const QString LeyendaTotal;
 
 signals:
-    void elegido(const QString& nombre, qint64 legajo);
-    void agregado();
+    void elegida(const PersonaElegida& persona);
 
 private:
     BuscaDocente(bool incentivo, QWidget* parent);
     void construir();
     void llenarLista();
-    void buscar();
     // Loads the teacher of that key, or says the name is not valid.
     void hallar(const QVariant& legajo);
     bool cargar(qint64 legajo);
     void sumar();
     void aceptar();
     bool agregarAlIncentivo(const std::optional<Moneda::Importe>& importe);
-    void entregarAFirmas();
 
     ComboAutocompletar* Ausente = nullptr;
     QLineEdit* L1 = nullptr;

@@ -92,7 +92,7 @@ void FrmDocentes::construir()
     QToolButton* cerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
-    conectarFicha(ComboDocentes, Toolbar2, Toolbar1);
+    conectarFicha(ComboDocentes, QStringLiteral("Seleccionar Docente"), Toolbar2, Toolbar1);
     connect(Command1, &QPushButton::clicked, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
@@ -372,11 +372,6 @@ void FrmDocentes::DeshabilitarBotones()
 QString FrmDocentes::noValido() const
 {
     return NoValido;
-}
-
-QString FrmDocentes::consultaClave() const
-{
-    return QStringLiteral("select legajo from docentes where nombrescompletos = ?");
 }
 
 void FrmDocentes::antesDeBuscar()

@@ -32,7 +32,6 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
     QString noValido() const override;
-    QString consultaClave() const override;
     QList<Enlace> enlaces() const override;
     Valores valores() const override;
     QString quien() const override;

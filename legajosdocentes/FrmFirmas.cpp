@@ -66,11 +66,7 @@ QWidget* FrmFirmas::construirLibros()
 {
     auto* libros = new QGroupBox(this);
     libros->setObjectName(QStringLiteral("Libros"));
-    Combo1 = new QComboBox(libros);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setCompleter(nullptr);
+    Combo1 = Controles::combo(libros, QStringLiteral("Combo1"), {});
     Combo1->setMinimumWidth(80);
     Text1 = Controles::caja(libros, QStringLiteral("Text1"), 50);
     CmdNuevoL = Controles::boton(libros, QStringLiteral("CmdNuevoL"), QStringLiteral("Nuevo Libro"));

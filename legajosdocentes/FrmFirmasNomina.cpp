@@ -241,9 +241,9 @@ void FrmFirmas::elegirDocente()
     auto* chooser = Pantallas::nueva<BuscaDocente>();
     if (!chooser)
         return;
-    connect(chooser, &BuscaDocente::elegido, this, [this](const QString& nombre, qint64 legajo) {
-        Text3[1]->setText(nombre);
-        Text4->setText(QString::number(legajo));
+    connect(chooser, &BuscaDocente::elegida, this, [this](const PersonaElegida& docente) {
+        Text3[1]->setText(docente.nombre);
+        Text4->setText(QString::number(docente.legajo));
         Text3[2]->setFocus();
     });
     Pantallas::mostrarModal(chooser);

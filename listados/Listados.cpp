@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
@@ -354,29 +355,35 @@ void Listados::llenarLista(ListaReporte* lista, const QList<Alumno>& alumnos, bo
         lista->setCurrentItem(lista->topLevelItem(0));
 }
 
-// The course's slots that hold a subject; none stays chosen.
+// The course's slots that hold a subject, each by its place, a subject of
+// two slots shown with each one's teacher; none stays chosen.
 void Listados::cargarMaterias()
 {
-    Combo3->clear();
+    QStringList materias;
+    QVariantList ranuras;
+    QStringList docentes;
     try {
         Recordset rs(Module1::BaseDatos);
         AbrirMateriasCurso(rs, CodCursoListado);
-        for (; !rs.eof(); rs.moveNext())
-            Combo3->addItem(rs.field(QStringLiteral("asignacion")).toText());
+        for (; !rs.eof(); rs.moveNext()) {
+            materias << rs.field(QStringLiteral("asignacion")).toText();
+            ranuras << rs.field(QStringLiteral("ordenmat")).value();
+            docentes << rs.field(QStringLiteral("docente")).toText();
+        }
     } catch (const DbError& error) {
         MostrarErrorBase(error);
     }
-    Combo3->setCurrentIndex(-1);
+    CajaDeFila::llenar(Combo3, QStringLiteral("Asignatura"), materias, ranuras, docentes);
 }
 
-// The slot's teacher; empty when the slot has none or is not found.
+// The teacher of the slot chosen; empty when the slot has none or is gone.
 void Listados::elegirMateria()
 {
     LDocente->show();
     Docente->show();
     try {
         Recordset rs(Module1::BaseDatos);
-        AbrirRanurasMateriaCursoId(rs, Combo1->currentData().toLongLong(), Combo3->currentText());
+        AbrirRanura(rs, Combo1->currentData().toLongLong(), Combo3->currentData());
         Docente->setText(rs.eof() ? QString() : rs.field(QStringLiteral("docente")).toText());
     } catch (const DbError& error) {
         Docente->clear();

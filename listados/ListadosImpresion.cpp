@@ -4,6 +4,7 @@
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -106,7 +107,8 @@ void Listados::imprimir()
         return;
     }
     const Valores encabezado = encabezadoDelTipo(TipoListado, Combo1->currentText(), CodCursoListado, seccion,
-                                                 institucion, Combo3->currentText(), Docente->text());
+                                                 institucion, CajaDeFila::textoPropio(Combo3, Combo3->currentIndex()),
+                                                 Docente->text());
     const QList<Valores> lineas = lineasImpresion();
     MostrarReporte(
         QString::fromLatin1(TiposListado[TipoListado - 1].clave),

@@ -4,7 +4,6 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
-#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -15,6 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 
 Database& base()
 {
@@ -47,6 +48,7 @@ void BusarAl::construir()
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     Ausente->setPalette(p);
     Ausente->setMinimumWidth(440);
+    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido);
     raiz->addWidget(Ausente);
 
     L1 = Controles::caja(this, QStringLiteral("L1"));
@@ -61,10 +63,9 @@ void BusarAl::construir()
     pie->addWidget(cancelar);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::buscar, this, conAviso(this, &BusarAl::alBuscar));
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BusarAl::alBuscar));
+    connect(Ausente, &ComboAutocompletar::elegida, this, &BusarAl::buscar);
     connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BusarAl::aceptar));
+    connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
     fijarPrincipal(Agregar1);
 }
 
@@ -83,54 +84,19 @@ void BusarAl::llenarLista(const QString& codCurso)
     Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
 }
 
-std::optional<qint64> BusarAl::buscar()
+void BusarAl::buscar(int entrada)
 {
-    NombreElegido = CajaDeFila::textoNombrado(Ausente);
-    L1->clear();
-    std::optional<qint64> legajo;
-    const int entrada = Ausente->entradaDelTexto();
-    if (entrada >= 0) {
-        legajo = Ausente->itemData(entrada).toLongLong();
-    } else {
-        Recordset rs(base());
-        rs.openQuery(QStringLiteral("select legajo from califanual where nomcompl = ? order by rowid"),
-                     {NombreElegido});
-        if (!rs.eof())
-            legajo = rs.field(QStringLiteral("legajo")).toLong();
-    }
-    if (legajo)
-        L1->setText(QString::number(*legajo));
-    return legajo;
+    L1->setText(Ausente->itemData(entrada).toString());
+    Ausente->pasarAAceptar();
 }
 
-void BusarAl::avisarNoValido()
-{
-    MsgBox(QStringLiteral("Debe seleccionar el nombre de un alumno válido"), QMessageBox::Warning, QMessageBox::Ok,
-           QStringLiteral("Atención"));
-    Ausente->setFocus();
-}
-
-void BusarAl::alBuscar()
-{
-    if (buscar())
-        Ausente->pasarAAceptar();
-    else
-        avisarNoValido();
-}
-
+// The student handed back is the one the box names now, whatever an earlier
+// Enter found.
 void BusarAl::aceptar()
 {
-    std::optional<qint64> legajo;
-    try {
-        legajo = buscar();
-    } catch (const DbError& e) {
-        MostrarErrorBase(e);
+    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    if (!Ausente->cumple(nombrado))
         return;
-    }
-    if (!legajo) {
-        avisarNoValido();
-        return;
-    }
-    emit elegido(*legajo, NombreElegido);
+    emit elegida({nombrado.clave.toLongLong(), nombrado.texto});
     close();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Pantalla.h"
-
-#include <optional>
+#include "common/pantallas/PersonaElegida.h"
 
 class ComboAutocompletar;
 class QLineEdit;
@@ -10,7 +9,7 @@ class QPushButton;
 
 // The chooser of one student for a single report card. It lists the students
 // with grade rows in the course it is given (the course code as the grade
-// rows store it) and, on "Aceptar", hands the choice back through elegido;
+// rows store it) and, on "Aceptar", hands the choice back through elegida;
 // its opener shows the choice on its own widgets. Cancelling hands nothing.
 class BusarAl : public Pantalla {
     Q_OBJECT
@@ -18,20 +17,16 @@ public:
     explicit BusarAl(const QString& codCurso = QString(), QWidget* parent = nullptr);
 
 signals:
-    void elegido(qint64 legajo, const QString& nombre);
+    void elegida(const PersonaElegida& persona);
 
 private:
     void construir();
     void llenarLista(const QString& codCurso);
-    // Looks the text up: the chosen entry's own student, else the first grade
-    // row of that name; L1 shows the legajo found, and is cleared otherwise.
-    std::optional<qint64> buscar();
-    void alBuscar();
+    // The entry chosen, by Enter or from the list: L1 shows its legajo.
+    void buscar(int entrada);
     void aceptar();
-    void avisarNoValido();
 
     ComboAutocompletar* Ausente = nullptr;
     QPushButton* Agregar1 = nullptr;
     QLineEdit* L1 = nullptr;
-    QString NombreElegido;
 };

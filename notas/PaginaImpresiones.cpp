@@ -360,9 +360,9 @@ void PaginaImpresiones::alSelecc()
         return;
     }
     auto* chooser = new BusarAl(e.CodCurso);
-    connect(chooser, &BusarAl::elegido, this, [this](qint64 legajo, const QString& nombre) {
-        Descrip->setText(nombre);
-        L2->setText(QString::number(legajo));
+    connect(chooser, &BusarAl::elegida, this, [this](const PersonaElegida& alumno) {
+        Descrip->setText(alumno.nombre);
+        L2->setText(QString::number(alumno.legajo));
     });
     Pantallas::mostrarModal(chooser);
     btonImprimir->setEnabled(true);

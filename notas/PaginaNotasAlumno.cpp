@@ -38,7 +38,7 @@ void PaginaNotasAlumno::cursoElegido()
         nombres << alumnos.field(QStringLiteral("nomcomp")).toText();
         legajos << alumnos.field(QStringLiteral("legajo")).toLong();
     }
-    CajaDeFila::llenar(e.Combo3, nombres, legajos, CajaDeFila::legajos(legajos));
+    CajaDeFila::llenar(e.Combo3, QStringLiteral("Alumno/s"), nombres, legajos, CajaDeFila::legajos(legajos));
 }
 
 void PaginaNotasAlumno::CargarNotasAlumno()

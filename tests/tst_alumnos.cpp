@@ -179,7 +179,8 @@ private slots:
     }
 
     // Active students only at opening, in Spanish order; an inactive one is
-    // still found by its whole key; a prefix is not.
+    // refused, even by its whole key, until "Solo Activos" is unticked; a
+    // prefix is not found.
     void listaYCarga()
     {
         AppTemporal app;
@@ -205,17 +206,22 @@ private slots:
 
         enter(w, QStringLiteral("d'angelo pía   |   1as"));
         QCOMPARE(w->LegajoCargado, 1101);
+        QVERIFY(app.mensajes.isEmpty());
+        enter(w, QStringLiteral("NUÑO Eva   |   2AS"));
+        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
+        QCOMPARE(w->LegajoCargado, 1101);
+        clic(w, QStringLiteral("BuscaActivos"));
         enter(w, QStringLiteral("NUÑO Eva   |   2AS"));
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("NUÑO"));
         QVERIFY(!control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
-        QVERIFY(app.mensajes.isEmpty());
+        app.mensajes.clear();
 
         // A surname alone: Backspace takes back the completed rest.
         escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("NUÑEZ"));
         pulsar(Qt::Key_Backspace);
         pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
-        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
         QCOMPARE(w->LegajoCargado, 801);
     }
 
@@ -622,6 +628,7 @@ private slots:
         AppTemporal app;
         alumno(7, 1, QStringLiteral("PAZ"), QStringLiteral("Ana"), QStringLiteral("1AS"), false);
         Alumnos* w = abrir();
+        clic(w, QStringLiteral("BuscaActivos"));
         enter(w, QStringLiteral("PAZ Ana   |   1AS"));
         clic(w, QStringLiteral("Modificar"));
         escribir(w, QStringLiteral("Apellido"), QStringLiteral("OTRO"));

@@ -368,8 +368,8 @@ private slots:
                                     "103|Clase|2012-03-05", "2", "0.5"}));
     }
 
-    // Enter on a name while another workstation commits past the busy wait
-    // (reads wait too): the user is told the file is busy, not that no
+    // "Agregar" on a name while another workstation commits past the busy
+    // wait (reads wait too): the user is told the file is busy, not that no
     // student has that name, and the dialog stays as it was.
     void buscaConLaBaseOcupada()
     {
@@ -381,11 +381,12 @@ private slots:
         elegirCurso(w, QStringLiteral("1AS"));
         clic(w, QStringLiteral("Limpiar"));
         QWidget* d = dialogo(w);
-        escribir(d, QStringLiteral("Ausente"), QStringLiteral("NADIE   |   1AS"));
+        escribir(d, QStringLiteral("Ausente"), nomcomp("GOMEZ", "Eva"));
+        pulsar(Qt::Key_Return);
         Database otra;
         QVERIFY(otra.open(Module1::BaseDatos.path()));
         otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-        pulsar(Qt::Key_Return);
+        clic(d, QStringLiteral("Agregar"));
         otra.exec(QStringLiteral("ROLLBACK"));
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY2(app.mensajes.first().texto.contains(QStringLiteral("Otra terminal está usando la base de datos")),

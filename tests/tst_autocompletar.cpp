@@ -7,6 +7,7 @@
 #include "certificados/Constancias.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "incentivos/Docentes.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -49,6 +50,7 @@ void persona(qint64 legajo, const QString& apellido, const QString& nombres)
     agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
                 {legajo, apellido, nombres, nombre, QStringLiteral("20333444")});
 }
+const QString NoValido = QStringLiteral("Alumno no válido");
 
 // Three students of one course, in the list's Spanish order, each also a
 // teacher under the same file number.
@@ -91,16 +93,16 @@ QWidget* anfitrion(const QString& nombre, const QDate& dia, QList<qint64>& acept
         w = d;
     } else if (nombre == QLatin1String("BusarAl")) {
         auto* d = new BusarAl(QStringLiteral("1AS"));
-        QObject::connect(d, &BusarAl::elegido, d, [&aceptados](qint64 legajo) { aceptados << legajo; });
+        QObject::connect(d, &BusarAl::elegida, d, [&aceptados](const PersonaElegida& p) { aceptados << p.legajo; });
         w = d;
     } else if (nombre == QLatin1String("BuscaAlum")) {
         auto* d = new BuscaAlum;
-        QObject::connect(d, &BuscaAlum::elegido, d, [&aceptados](qint64 legajo) { aceptados << legajo; });
+        QObject::connect(d, &BuscaAlum::elegida, d, [&aceptados](const PersonaElegida& p) { aceptados << p.legajo; });
         w = d;
     } else {
         auto* d = new BuscaDocente;
-        QObject::connect(d, &BuscaDocente::elegido, d,
-                         [&aceptados](const QString&, qint64 legajo) { aceptados << legajo; });
+        QObject::connect(d, &BuscaDocente::elegida, d,
+                         [&aceptados](const PersonaElegida& p) { aceptados << p.legajo; });
         w = d;
     }
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -229,6 +231,7 @@ class PruebasAutocompletar : public QObject {
             fila->addWidget(aceptar);
             aceptar->setDefault(true);
             QObject::connect(aceptar, &QPushButton::clicked, &dialogo, &QDialog::accept);
+            combo->fijarLectura(QStringLiteral("Alumno"), QStringLiteral("Elija un alumno"), NoValido);
             combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Ana   |   2AS"),
                            QStringLiteral("ÑANDÚ María   |   1AS"), QStringLiteral("D'ANGELO Luis   |   3BS")},
                           {101, 102, 201, 301});
@@ -295,7 +298,7 @@ private slots:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("seleccion");
         QTest::addColumn<bool>("desplegada");
-        QTest::addColumn<QStringList>("buscados");
+        QTest::addColumn<QStringList>("mensajes");
         QTest::addColumn<int>("elegida");
 
         const QString juan = QStringLiteral("PEREZ Juan   |   1AS");
@@ -316,10 +319,11 @@ private slots:
         QTest::newRow("caret in the middle selects from it") << "pr{e" << juan << "REZ Juan   |   1AS" << true << nada << -1;
         QTest::newRow("clearing all leaves the flag down") << "pe*>p" << juan << "EREZ Juan   |   1AS" << true << nada << -1;
         // Enter: the list closes and the entry the text names still is taken,
-        // as a click takes it; any other text is looked up whole.
+        // as a click takes it; any other text is refused.
         QTest::newRow("enter takes the completed entry") << "pe⏎" << juan << "REZ Juan   |   1AS" << false << nada << 0;
         QTest::newRow("enter takes the entry the arrows chose") << "pe↓⏎" << ana << "" << false << nada << 1;
-        QTest::newRow("enter looks a mere prefix up") << "pe<⏎" << "PE" << "" << false << QStringList{"PE"} << -1;
+        QTest::newRow("enter refuses a mere prefix") << "pe<⏎" << "PE" << "" << false << QStringList{NoValido} << -1;
+        QTest::newRow("enter refuses a blank box") << "⏎" << "" << "" << false << QStringList{"Elija un alumno"} << -1;
         QTest::newRow("a whole name typed") << juan.toLower() + "⏎" << juan << "" << false << nada << 0;
         // Esc closes the open list; the window's own Esc is another test.
         QTest::newRow("esc closes the list") << "p⎋" << juan << "EREZ Juan   |   1AS" << false << nada << -1;
@@ -340,12 +344,12 @@ private slots:
         QFETCH(QString, texto);
         QFETCH(QString, seleccion);
         QFETCH(bool, desplegada);
-        QFETCH(QStringList, buscados);
+        QFETCH(QStringList, mensajes);
         QFETCH(int, elegida);
 
         for (const bool conTab : {false, true}) {
+            AppTemporal app;
             Ventana v;
-            QSignalSpy buscar(v.combo, &ComboAutocompletar::buscar);
             QSignalSpy elegidas(v.combo, &ComboAutocompletar::elegida);
             if (conTab) {
                 enfocar(v.antes);
@@ -359,10 +363,7 @@ private slots:
             if (!seleccion.isEmpty())
                 QCOMPARE(v.caja()->cursorPosition(), texto.size() - seleccion.size());
             QCOMPARE(v.combo->listaDesplegada(), desplegada);
-            QStringList pedidos;
-            for (const QList<QVariant>& senal : buscar)
-                pedidos << senal.at(0).toString();
-            QCOMPARE(pedidos, buscados);
+            QCOMPARE(app.textosMensajes(), mensajes);
             QCOMPARE(elegidas.isEmpty() ? -1 : elegidas.last().at(0).toInt(), elegida);
             QVERIFY(v.dialogo.isVisible());
             QCOMPARE(v.dialogo.result(), int(QDialog::Rejected));
@@ -402,13 +403,13 @@ private slots:
         teclas(tecleado);
         if (entrada.isEmpty()) {
             QCOMPARE(v.combo->currentText().toLower(), tecleado.toLower());
-            QCOMPARE(v.combo->entradaDelTexto(), -1);
+            QCOMPARE(v.combo->leer().entrada, -1);
             return;
         }
         QCOMPARE(v.combo->currentText(), entrada);
         QCOMPARE(v.caja()->selectedText(), entrada.mid(tecleado.size()));
         QCOMPARE(v.combo->lista()->currentIndex().data().toString(), entrada);
-        QCOMPARE(v.combo->itemText(v.combo->entradaDelTexto()), entrada);
+        QCOMPARE(v.combo->itemText(v.combo->leer().entrada), entrada);
     }
 
     void segundoEnter_data()
@@ -581,23 +582,39 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.aceptar));
     }
 
-    // Two entries with one text stay two rows: the arrow keys and the mouse
-    // choose each by its own key.
+    // Two entries with one text stay two rows, each shown with its file
+    // number: the arrow keys and the mouse choose each by its own key, and
+    // Enter on their own text, which names both, refuses it.
     void entradasIguales()
     {
+        AppTemporal app;
         Ventana v;
-        v.combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Juan   |   1AS")}, {101, 102});
+        const QVariantList claves{101, 102};
+        v.combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Juan   |   1AS")}, claves,
+                        CajaDeFila::legajos(claves));
         QSignalSpy elegida(v.combo, &ComboAutocompletar::elegida);
         enfocar(v.combo);
         teclear(QStringLiteral("pe"));
-        QCOMPARE(v.combo->itemData(v.combo->entradaDelTexto()).toInt(), 101);
+        QCOMPARE(v.combo->leer().clave.toInt(), 101);
         pulsar(Qt::Key_Down);
         QCOMPARE(elegida.size(), 1);
-        QCOMPARE(v.combo->itemData(v.combo->entradaDelTexto()).toInt(), 102);
+        QCOMPARE(v.combo->leer().clave.toInt(), 102);
         QTest::mouseClick(v.combo->lista()->viewport(), Qt::LeftButton, {},
                           v.combo->lista()->visualRect(v.combo->lista()->model()->index(0, 0)).center());
-        QCOMPARE(v.combo->itemData(v.combo->entradaDelTexto()).toInt(), 101);
+        QCOMPARE(v.combo->leer().clave.toInt(), 101);
         QVERIFY(!v.combo->listaDesplegada());
+        QCOMPARE(elegida.size(), 2);
+
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclear(QStringLiteral("PEREZ Juan   |   1AS"));
+        QCOMPARE(v.caja()->selectedText(), QStringLiteral(" (Leg. 101)"));
+        pulsar(Qt::Key_Delete);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(elegida.size(), 2);
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{"Hay más de una entrada \"PEREZ Juan   |   1AS\" en la lista de \"Alumno\". Elija de la "
+                             "lista la que corresponde."});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.combo));
     }
 };
 

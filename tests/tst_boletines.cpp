@@ -438,15 +438,15 @@ private slots:
         QCOMPARE(textos(filas.first(), 1, 2), QStringList({"QUIROGA", "Sol"}));
     }
 
-    // One student, chosen through the chooser: printed with the chosen
-    // course's subjects whatever his own course or active flag. Another
-    // course pick drops the student.
+    // One student, chosen through the chooser, which lists him by a grade row
+    // of the chosen course: printed with that course's subjects whatever his
+    // own course or active flag. Another course pick drops the student.
     void porAlumno()
     {
         AppTemporal app;
         Escuela e;
         agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso", "DescCurso"},
-                    {21, "ROJAS Teo", "4B", "4B"});
+                    {21, "ROJAS Teo", "3A", "3A"});
         notas(21, e.lengua, QStringLiteral("Lengua"), {"6", "", "", "", "", "", ""}, QStringLiteral("4B"));
         Notas* w = abrir();
         clic(w, QStringLiteral("MenuNotas(7)"));

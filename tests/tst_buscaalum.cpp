@@ -134,21 +134,26 @@ private slots:
         escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
-        // Not active, but typed exactly: still taken.
+        // Not active: not offered, and refused even typed exactly.
         s = abrirDesdeActa();
         escribir(s, QStringLiteral("Ausente"), Baja);
         pulsar(Qt::Key_Return);
-        QVERIFY(app->mensajes.isEmpty());
         clic(s, "Agregar");
-        QCOMPARE(nombresLista(w), (QStringList{"1 BAJA Pedro", "2 LOPEZ Ana"}));
+        const QString noValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
+        QCOMPARE(app->textosMensajes(), (QStringList{noValido, noValido}));
+        QVERIFY(pantalla(QStringLiteral("BuscaAlum")));
+        escribir(s, QStringLiteral("Ausente"), Garcia);
+        pulsar(Qt::Key_Return);
+        clic(s, "Agregar");
+        QCOMPARE(nombresLista(w), (QStringList{"1 GARCIA Luis", "2 LOPEZ Ana"}));
         QCOMPARE(control<QLineEdit>(w, "TotalActa")->text(), QStringLiteral("2"));
         QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo", "nomcompl", "dni", "idmateria", "asignatura",
                                                        "condicion", "curso", "DescCurso", "sexo", "apellido",
                                                        "nombres"}),
                  (QList<QStringList>{
                      {"1201", "LOPEZ Ana", "13211", "1", "Matemática", "Regular", "", Curso, "Femenino", "LOPEZ", "Ana"},
-                     {"1401", "BAJA Pedro", "15411", "1", "Matemática", "Regular", "", Curso, "Masculino", "BAJA",
-                      "Pedro"}}));
+                     {"1301", "GARCIA Luis", "14311", "1", "Matemática", "Regular", "", Curso, "Masculino", "GARCIA",
+                      "Luis"}}));
     }
 
     void duplicado()
@@ -240,24 +245,24 @@ private slots:
     }
 
     // The chooser alone, no form open: built plain it hands back the picked
-    // student's legajo and writes nothing; built with a sheet it adds the
-    // student to that sheet and says so.
+    // student and writes nothing; built with a sheet it adds the student to
+    // that sheet and hands the student back.
     void soloSinPantallaQueLoAbra()
     {
         delete w.data();
         auto* s = new BuscaAlum;
         s->show();
-        QSignalSpy elegido(s, &BuscaAlum::elegido);
+        QSignalSpy elegido(s, &BuscaAlum::elegida);
         escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QCOMPARE(elegido.size(), 1);
-        QCOMPARE(elegido.first().first().toLongLong(), qint64(1201));
+        QCOMPARE(qvariant_cast<PersonaElegida>(elegido.first().first()).legajo, qint64(1201));
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
         QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo"}).size(), 0);
 
         s = new BuscaAlum(HojaActa{Curso, QStringLiteral("Matemática"), QStringLiteral("Libre"), QStringLiteral("1")});
         s->show();
-        QSignalSpy agregado(s, &BuscaAlum::agregado);
+        QSignalSpy agregado(s, &BuscaAlum::elegida);
         QCOMPARE(control<QLineEdit>(s, "CMV")->text(), QStringLiteral("1"));
         escribir(s, QStringLiteral("Ausente"), Garcia);
         clic(s, "Agregar");
@@ -269,7 +274,7 @@ private slots:
         // A sheet not whole adds nothing and keeps the dialog.
         s = new BuscaAlum(HojaActa{Curso, QString(), QStringLiteral("Regular"), QStringLiteral("1")});
         s->show();
-        QSignalSpy nada(s, &BuscaAlum::agregado);
+        QSignalSpy nada(s, &BuscaAlum::elegida);
         escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QCOMPARE(app->textosMensajes(),

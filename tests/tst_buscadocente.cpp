@@ -174,7 +174,7 @@ private slots:
         docente(45000, QStringLiteral("O'NEILL"), QStringLiteral("Ana"), QDate(2012, 7, 1));
         docente(12, QStringLiteral("BRAVO"), QStringLiteral("Juan"));
         BuscaDocente* b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
-        QSignalSpy recargas(b, &BuscaDocente::agregado);
+        QSignalSpy recargas(b, &BuscaDocente::elegida);
         QCOMPARE(texto(b, QStringLiteral("SonPesos")), QStringLiteral("1500"));
         QVERIFY(control(b, QStringLiteral("SonPesos"))->isVisible());
         auto* combo = control<ComboAutocompletar>(b, QStringLiteral("Ausente"));
@@ -200,7 +200,7 @@ private slots:
 
         // The same teacher again: refused, the dialog stays and nothing changes.
         b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
-        QSignalSpy otraRecarga(b, &BuscaDocente::agregado);
+        QSignalSpy otraRecarga(b, &BuscaDocente::elegida);
         elegir(b, completo(QStringLiteral("O'NEILL"), QStringLiteral("Ana"), 45000));
         escribir(b, QStringLiteral("SonPesos"), QStringLiteral("$ 1.234,50"));
         clic(b, QStringLiteral("Agregar1"));
@@ -267,11 +267,11 @@ private slots:
 
         // Cancelling an incentive pick hands nothing back.
         BuscaDocente* b = abrir(QStringLiteral("1000"), QStringLiteral("500"));
-        QSignalSpy nadaAgregado(b, &BuscaDocente::agregado);
+        QSignalSpy nadaAgregado(b, &BuscaDocente::elegida);
         clic(b, QStringLiteral("Cancelar"));
         QVERIFY(nadaAgregado.isEmpty());
         b = abrir();
-        QSignalSpy elegido(b, &BuscaDocente::elegido);
+        QSignalSpy elegido(b, &BuscaDocente::elegida);
         QVERIFY(!control(b, QStringLiteral("SonPesos"))->isVisible());
         QVERIFY(!control(b, QStringLiteral("Label2"))->isVisible());
         QVERIFY(texto(b, QStringLiteral("Monto1")).isEmpty());
@@ -287,16 +287,16 @@ private slots:
         QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
         // "Aceptar" reads the name the box shows, whatever a lookup found.
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes().last(),
-                 QStringLiteral("No hay ninguna entrada \"O'NEILL\" en la lista de \"Seleccionar Docente\". Elija una "
-                                "de la lista."));
+        QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));
         QVERIFY(elegido.isEmpty());
 
         pulsar(Qt::Key_Down);
         clic(b, QStringLiteral("Agregar1"));
         QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
         QCOMPARE(elegido.size(), 1);
-        QCOMPARE(elegido.first(), (QVariantList{QStringLiteral("O'NEILL Ana"), qint64(45000)}));
+        const auto docente = qvariant_cast<PersonaElegida>(elegido.first().first());
+        QCOMPARE(docente.legajo, qint64(45000));
+        QCOMPARE(docente.nombre, QStringLiteral("O'NEILL Ana"));
         QVERIFY(roster().isEmpty());
     }
 };

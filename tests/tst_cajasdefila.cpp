@@ -423,6 +423,7 @@ const QString CursoAgregado = QStringLiteral("Se ha agregado el nuevo curso con 
 const QString CursoModificado = QStringLiteral("Se ha modificado el curso con éxito");
 const QString LineaAgregada = QStringLiteral("Se ha agregado el Docente al Libro");
 const QString HorarioGuardado = QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado");
+const QString DocenteNoValido = QStringLiteral("Debe seleccionar el nombre de un docente válido");
 
 QString ninguna(const QString& texto, const QString& caja)
 {
@@ -487,6 +488,29 @@ private slots:
         pulsar(Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    // A subject two slots of the course share, typed and confirmed with
+    // Enter, names no one slot: Enter refuses it, the hour shows no teacher,
+    // and neither "Guardar Horario" nor the day's print takes it.
+    void horaDeDosRanuras()
+    {
+        AppTemporal app;
+        materias();
+        QWidget* w = abrir(QStringLiteral("Asistencia"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        elegirMatematica(w);
+        escribir(w, QStringLiteral("Materia(0)"), QStringLiteral("historia"));
+        pulsar(Qt::Key_Return);
+        const QString mensaje = varias(QStringLiteral("historia"), QStringLiteral("1°Hora"));
+        QCOMPARE(app.textosMensajes(), QStringList{mensaje});
+        QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Materia(0)")));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Docent(0)"))->text(), QString());
+        for (const char* boton : {"GuardaHorario", "btonImprimir"})
+            clicConMouse(w, QString::fromLatin1(boton));
+        QCOMPARE(app.textosMensajes(), (QStringList{mensaje, mensaje, mensaje}));
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+        QCOMPARE(horaGuardada(w), QStringList{"docente: "});
     }
 
     void cajas_data()
@@ -567,15 +591,13 @@ private slots:
                      false);
         buscaDocente("the one found", "GÓMEZ Ana | Legajo: 2", lineas + QStringList{"1|2|GÓMEZ Ana"}, LineaAgregada,
                      false);
-        buscaDocente("names nothing", "GÓMEZ Analía | Legajo: 9", lineas,
-                     ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
+        buscaDocente("names nothing", "GÓMEZ Analía | Legajo: 9", lineas, DocenteNoValido, true);
         buscaDocente("blank", "", lineas, "Debe seleccionar un Docente para continuar", true);
 
         const auto incentivo = filasDe("Buscar Docente, incentivo");
         incentivo("exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
         incentivo("other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía | Legajo: 3"}, QString(), false);
-        incentivo("names nothing", "GÓMEZ Analía | Legajo: 9", {},
-                  ninguna("GÓMEZ Analía | Legajo: 9", "Seleccionar Docente"), true);
+        incentivo("names nothing", "GÓMEZ Analía | Legajo: 9", {}, DocenteNoValido, true);
         incentivo("blank", "", {}, "Debe seleccionar un Docente para continuar", true);
 
         const QStringList enLibros{QStringLiteral("1|PAZ Luis"), QStringLiteral("2|SOSA Rita")};
@@ -621,8 +643,7 @@ private slots:
         const QString creada = QStringLiteral("La Inasistencia ha sido Creada satisfactoriamente");
         fila(docenteAusente, "exact entry", "GÓMEZ Analía | Legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
         fila(docenteAusente, "other accents", "gomez analia | legajo: 3", {"3|GÓMEZ Analía"}, creada, false);
-        fila(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {},
-             "Debe seleccionar el nombre de un docente válido", true);
+        fila(docenteAusente, "names nothing", "GÓMEZ Analía | Legajo: 9", {}, DocenteNoValido, true);
         fila(docenteAusente, "blank", "", {}, "Debe agregar el nombre de un docente", true);
 
         const auto hora = [&fila](const char* nombre, const char* tecleado, const QStringList& guardado) {
@@ -631,7 +652,7 @@ private slots:
         hora("the subject picked", "Matemática", {"Matemática|Pérez Juan", "docente: Pérez Juan"});
         hora("another subject, other case", "lengua", {"Lengua|López Ana", "docente: López Ana"});
         hora("other accents", "Léngua", {"Lengua|López Ana", "docente: López Ana"});
-        hora("a subject of two slots", "HISTORIA", {"Historia|Ruiz Eva", "docente: Ruiz Eva"});
+        fila("Horario", "a subject of two slots", "HISTORIA", {"docente: "}, varias("HISTORIA", "1°Hora"), true);
         hora("the second slot of a subject, as listed", "Historia (Díaz Luis)",
              {"Historia|Díaz Luis", "docente: Díaz Luis"});
         hora("no subject of the course", "Astronomía", {"Astronomía|", "docente: "});

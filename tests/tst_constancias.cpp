@@ -383,6 +383,7 @@ private slots:
         elegirTipo(w, 3);
         enter(w, Garcia);
         const int zapata = persona(w)->findText(Zapata);
+        persona(w)->setCurrentIndex(zapata);
         emit persona(w)->elegida(zapata);
         QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("ZAPATA"));
         QCOMPARE(texto(w, "Dato(4)"), QStringLiteral("5° Año A"));
@@ -394,19 +395,34 @@ private slots:
     }
 
     // The post line printed is the one of the name in the signer box at print
-    // time, also when it was typed; a name that is no authority has none.
+    // time, also when it was typed; a name that is no authority has none. Two
+    // posts of one person are two entries, each shown with its post: the one
+    // named is printed, under the person's own name; the name alone names
+    // both and is refused.
     void cargoDelFirmante_data()
     {
         QTest::addColumn<QString>("escrito");
+        QTest::addColumn<bool>("dosCargos");
+        QTest::addColumn<QString>("firma");    // empty when refused
         QTest::addColumn<QString>("cargo");
-        QTest::newRow("otra autoridad escrita") << "Juan Pérez" << "Secretaria del Nivel Secundario";
-        QTest::newRow("nombre que no es autoridad") << "Pedro Gómez" << "";
+        QTest::newRow("otra autoridad escrita") << "Juan Pérez" << false << "Juan Pérez"
+                                                << "Secretaria del Nivel Secundario";
+        QTest::newRow("otra autoridad, otras mayúsculas") << "JUAN PEREZ" << false << "Juan Pérez"
+                                                          << "Secretaria del Nivel Secundario";
+        QTest::newRow("nombre que no es autoridad") << "Pedro Gómez" << false << "Pedro Gómez" << "";
+        QTest::newRow("dos cargos, el segundo") << "Juan Pérez (Rector)" << true << "Juan Pérez" << "Rector";
+        QTest::newRow("dos cargos, el nombre solo") << "Juan Pérez" << true << "" << "";
     }
 
     void cargoDelFirmante()
     {
         QFETCH(QString, escrito);
+        QFETCH(bool, dosCargos);
+        QFETCH(QString, firma);
         QFETCH(QString, cargo);
+        if (dosCargos)
+            agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
+                        {QStringLiteral("Juan Pérez"), QStringLiteral("Rector")});
         w = new Constancias;
         w->show();
         elegirTipo(w, 0);
@@ -414,12 +430,25 @@ private slots:
         elegirAutoridad(w, 0);
         QCOMPARE(texto(w, "Dato(5)"), QStringLiteral("Directora"));
         escribir(w, "ComboAutorid", escrito);
+        marcarReptit();
         clic(w, "btonImprimir");
+        if (firma.isEmpty()) {
+            QCOMPARE(app->textosMensajes(),
+                     QStringList{QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"Autoridad que "
+                                                "suscribe\". Elija de la lista la que corresponde.")
+                                     .arg(escrito)});
+            QCOMPARE(QApplication::focusWidget(), control(w, "ComboAutorid"));
+            QVERIFY(!reporte());
+            QCOMPARE(reptit().first(), QStringLiteral("viejo"));
+            return;
+        }
+        QVERIFY(app->mensajes.isEmpty());
         QCOMPARE(reptit().at(5), cargo);
-        QCOMPARE(reptit().at(7), escrito);
+        QCOMPARE(reptit().at(7), firma);
     }
 
-    // Without teachers on file, teacher kinds offer nobody and print nothing.
+    // Without teachers on file, teacher kinds offer nobody: a name typed is
+    // refused, and nothing is printed.
     void sinDocentes()
     {
         w = new Constancias;
@@ -430,7 +459,8 @@ private slots:
         enter(w, Docente);
         elegirAutoridad(w, 0);
         clic(w, "btonImprimir");
-        QCOMPARE(app->textosMensajes(), QStringList{"Debe seleccionar el nombre de la lista"});
+        QCOMPARE(app->textosMensajes(), (QStringList{"Debe seleccionar el nombre de un docente válido",
+                                                     "Debe seleccionar el nombre de la lista"}));
         QVERIFY(!reporte());
     }
 

@@ -62,10 +62,12 @@ void escuela()
 }
 
 // Two students of 1AS of one name, files 21 and 22, each also a teacher of
-// one lookup text with the other.
+// one lookup text with the other; an authority to sign certificates.
 void gemelos()
 {
     primeroA();
+    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
+                {QStringLiteral("GIL Luis"), QStringLiteral("Director")});
     for (const qint64 legajo : {21, 22})
         persona(legajo, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("PEREZ Juan"));
 }
@@ -85,6 +87,11 @@ QStringList respondidos;
 QString respuestas()
 {
     return respondidos.join(QLatin1Char(' '));
+}
+
+void responder(const PersonaElegida& persona)
+{
+    respondidos << QString::number(persona.legajo);
 }
 
 void cerrarTodo()
@@ -165,8 +172,7 @@ const QList<Anfitrion>& anfitriones()
         {"Buscar Docente, libro de firmas",
          [] {
              auto* d = new BuscaDocente;
-             QObject::connect(d, &BuscaDocente::elegido,
-                              [](const QString&, qint64 legajo) { respondidos << QString::number(legajo); });
+             QObject::connect(d, &BuscaDocente::elegida, responder);
              return dialogo(d, QStringLiteral("Agregar1"));
          },
          QStringLiteral("%1"), QString()},
@@ -191,7 +197,7 @@ const QList<Anfitrion>& anfitriones()
         {"Selecciona Alumno, diplomas",
          [] {
              auto* d = new BuscaAlum;
-             QObject::connect(d, &BuscaAlum::elegido, [](qint64 legajo) { respondidos << QString::number(legajo); });
+             QObject::connect(d, &BuscaAlum::elegida, responder);
              return dialogo(d, QStringLiteral("Agregar"));
          },
          QStringLiteral("%1"), QString()},
@@ -206,8 +212,7 @@ const QList<Anfitrion>& anfitriones()
         {"Buscar Alumno, notas",
          [] {
              auto* d = new BusarAl(QStringLiteral("1AS"));
-             QObject::connect(d, &BusarAl::elegido,
-                              [](qint64 legajo, const QString&) { respondidos << QString::number(legajo); });
+             QObject::connect(d, &BusarAl::elegida, responder);
              return dialogo(d, QStringLiteral("Agregar1"));
          },
          QStringLiteral("%1"), QString()},
@@ -234,6 +239,42 @@ const QList<Anfitrion>& anfitriones()
          QStringLiteral("No se han guardado los cambios en la inasistencia.\r¿DESEA GUARDAR ANTES DE SALIR?")},
     };
     return lista;
+}
+
+// How a host's box names two people of one name: their own text there, the
+// box's caption a refusal names, and the button of an action that reads the
+// box (none where nothing is loaded to act on).
+struct Homonimos {
+    QString texto;
+    QString leyenda;
+    QString accion;
+};
+
+Homonimos homonimosEn(const QString& host)
+{
+    const QString alumno = QStringLiteral("PEREZ Juan   |   1AS");
+    const QString docente = QStringLiteral("PEREZ Juan");
+    static const QHash<QString, Homonimos> todos{
+        {QStringLiteral("Buscar Docente, libro de firmas"), {docente, "Seleccionar Docente", "Agregar1"}},
+        {QStringLiteral("Agregar Docente, incentivo"), {docente, "Seleccionar Docente", "Agregar1"}},
+        {QStringLiteral("Selecciona Alumno, ausentes"), {alumno, "Alumno/a", "Agregar"}},
+        {QStringLiteral("Selecciona Alumno, tardes"), {alumno, "Alumno/a", "Agregar"}},
+        {QStringLiteral("Selecciona Alumno, diplomas"), {alumno, "Seleccionar Alumno/a", "Agregar"}},
+        {QStringLiteral("Selecciona Alumno, actas"), {alumno, "Seleccionar Alumno/a", "Agregar"}},
+        {QStringLiteral("Buscar Alumno, notas"), {docente, "Seleccionar Alumno", "Agregar1"}},
+        {QStringLiteral("Legajos de Alumnos"), {alumno, "Seleccionar Alumno", QString()}},
+        {QStringLiteral("Legajos Docentes"), {docente, "Seleccionar Docente", QString()}},
+        {QStringLiteral("Constancias"), {alumno, "Alumno", "btonImprimir"}},
+        {QStringLiteral("Constancias, docentes"), {docente, "Docente", "btonImprimir"}},
+        {QStringLiteral("Inasistencias docentes"), {docente, "Docente", QString()}},
+    };
+    return todos.value(host);
+}
+
+QString varias(const QString& texto, const QString& leyenda)
+{
+    return QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"%2\". Elija de la lista la que corresponde.")
+        .arg(texto, leyenda);
 }
 
 // What a host has done with the person of that file number.
@@ -323,8 +364,8 @@ void clicEnEntrada(ComboAutocompletar* combo, const QString& comienzo, int cual 
 }
 
 // Keys to the focused widget: letters are typed, "↓" and "↑" the arrows, "⏎"
-// Enter, "⎋" Esc, "•" a click on NUÑO's entry of the open list, "◦" one on
-// the second PEREZ's.
+// Enter, "⎋" Esc, "⌦" Delete, "•" a click on NUÑO's entry of the open list,
+// "◦" one on the second PEREZ's.
 void teclas(ComboAutocompletar* combo, const QString& secuencia)
 {
     for (const QChar c : secuencia) {
@@ -336,6 +377,8 @@ void teclas(ComboAutocompletar* combo, const QString& secuencia)
             pulsar(Qt::Key_Return);
         else if (c == QChar(0x238B))
             pulsar(Qt::Key_Escape);
+        else if (c == QChar(0x2326))
+            pulsar(Qt::Key_Delete);
         else if (c == QChar(0x2022))
             clicEnEntrada(combo, QStringLiteral("NUÑO"));
         else if (c == QChar(0x25E6))
@@ -503,6 +546,66 @@ private slots:
                                            [&](const Anfitrion& x) { return ventana == QString::fromUtf8(x.nombre); });
         QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, legajo));
         QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    // The whole text the two people of one name share, typed with the rest
+    // the type-ahead completed deleted, names both: Enter refuses it, and so
+    // does every action that reads the box; nobody is loaded, handed back,
+    // stored or printed.
+    void homonimoEntero_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        for (const Anfitrion& a : anfitriones())
+            QTest::newRow(a.nombre) << QString::fromUtf8(a.nombre);
+    }
+
+    void homonimoEntero()
+    {
+        QFETCH(QString, ventana);
+        AppTemporal app;
+        gemelos();
+        Elegidor e = abrir(ventana);
+        QVERIFY(e.ventana);
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        const Homonimos h = homonimosEn(ventana);
+        enfocar(combo);
+        teclas(combo, h.texto + QStringLiteral("⌦"));
+        QCOMPARE(combo->currentText(), h.texto);
+        teclas(combo, QStringLiteral("⏎"));
+        QStringList mensajes{varias(h.texto, h.leyenda)};
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        if (!h.accion.isEmpty()) {
+            if (ventana.startsWith(QLatin1String("Constancias")))
+                elegir(e.ventana, QStringLiteral("ComboAutorid"), QStringLiteral("GIL Luis"));
+            clic(e.ventana, h.accion);
+            mensajes << mensajes.first();
+            QCOMPARE(app.textosMensajes(), mensajes);
+            QVERIFY(e.ventana && e.ventana->isVisible());
+        }
+        QCOMPARE(e.hecho(), QString());
+    }
+
+    // A student loaded, the chooser's text then made the one both twins
+    // share: "Eliminar" refuses it and deletes nobody.
+    void eliminarConDosDeUnTexto()
+    {
+        AppTemporal app;
+        gemelos();
+        Elegidor e = abrir(QStringLiteral("Legajos de Alumnos"));
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        enfocar(combo);
+        teclas(combo, QStringLiteral("pe↓⏎"));
+        QCOMPARE(e.hecho(), QStringLiteral("22"));
+        enfocar(combo);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclas(combo, QStringLiteral("PEREZ Juan   |   1AS⌦"));
+        app.respuestas << QMessageBox::Yes;
+        clic(e.ventana, QStringLiteral("Eliminar"));
+        QCOMPARE(app.textosMensajes(), QStringList{varias(QStringLiteral("PEREZ Juan   |   1AS"),
+                                                          QStringLiteral("Seleccionar Alumno"))});
+        QCOMPARE(columna(QStringLiteral("select legajo as v from alumnos order by legajo")),
+                 (QStringList{"21", "22"}));
     }
 
     // The day's sheet counts the students the absence chooser offers: the

@@ -568,6 +568,84 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
     }
 
+    // Two teachers of one name stored with their absences are two entries of
+    // the teacher filter, each told by its file number; the one chosen, from
+    // the list or typed, is the only one shown and printed. Their name alone
+    // names both: it is refused, on Enter, by "Mostrar" and by the print.
+    void homonimosEnElFiltro_data()
+    {
+        QTest::addColumn<QString>("tecleado");  // "" picks the second from the list
+        QTest::addColumn<bool>("conEnter");
+        QTest::addColumn<QStringList>("legajos");  // listed and printed; empty when refused
+        QTest::addColumn<QString>("corridos");
+        QTest::newRow("the second picked") << QString() << false << QStringList{"7"} << "2";
+        QTest::newRow("the first typed, other case") << "gomez ana (leg. 5)" << false << QStringList{"5"} << "1";
+        QTest::newRow("the second typed, Enter") << "GOMEZ Ana (Leg. 7)" << true << QStringList{"7"} << "2";
+        QTest::newRow("the name alone") << "GOMEZ Ana" << false << QStringList{} << QString();
+        QTest::newRow("the name alone, Enter") << "gomez ana" << true << QStringList{} << QString();
+    }
+
+    void homonimosEnElFiltro()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(bool, conEnter);
+        QFETCH(QStringList, legajos);
+        QFETCH(QString, corridos);
+        AppTemporal app;
+        const QDate inicio(2012, 3, 1);
+        ausencia(5, QStringLiteral("GOMEZ Ana"), QStringLiteral("Paro"), inicio, inicio, 1);
+        ausencia(7, QStringLiteral("GOMEZ Ana"), QStringLiteral("Enfermedad"), inicio.addDays(1), inicio.addDays(2), 2);
+        ausencia(30, QStringLiteral("SOSA Juan"), QStringLiteral("Paro"), inicio.addDays(3), inicio.addDays(3), 1);
+        Docentes* w = abrir();
+        clic(w, QStringLiteral("ActDocente(3)"));
+        control<QDateEdit>(w, QStringLiteral("Fecha(0)"))->setDate(inicio);
+        control<QDateEdit>(w, QStringLiteral("Fecha(1)"))->setDate(QDate(2012, 3, 31));
+        auto* filtro = control<QComboBox>(w, QStringLiteral("Combo3"));
+        QStringList entradas;
+        for (int i = 0; i < filtro->count(); ++i)
+            entradas << filtro->itemText(i);
+        QCOMPARE(entradas, (QStringList{"TODOS", "GOMEZ Ana (Leg. 5)", "GOMEZ Ana (Leg. 7)", "SOSA Juan"}));
+        clic(w, QStringLiteral("Mostrar"));
+        if (tecleado.isEmpty())
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("GOMEZ Ana (Leg. 7)"));
+        else
+            escribir(w, QStringLiteral("Combo3"), tecleado);
+        QStringList mensajes;
+        const QString varias = QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"Legajos\". Elija de la "
+                                              "lista la que corresponde.")
+                                   .arg(tecleado);
+        if (conEnter) {
+            pulsar(Qt::Key_Return);
+            if (legajos.isEmpty())
+                mensajes << varias;
+            QCOMPARE(app.textosMensajes(), mensajes);
+        }
+        clic(w, QStringLiteral("Mostrar"));
+        clic(w, QStringLiteral("PrintI"));
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListView2"));
+        if (legajos.isEmpty()) {
+            mensajes << varias << varias;
+            QCOMPARE(app.textosMensajes(), mensajes);
+            QCOMPARE(columna(lista, 2), (QStringList{"5", "7", "30"}));
+            QVERIFY(!ventanaReporte());
+            return;
+        }
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(columna(lista, 2), legajos);
+        QCOMPARE(texto(w, QStringLiteral("Text3")), corridos);
+        QCOMPARE(filasImpresion(QStringLiteral("select * from Replistados order by rowid"), {"Col2"}),
+                 QList<QStringList>{legajos});
+        QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato1"}),
+                 QList<QStringList>{{QStringLiteral("GOMEZ Ana")}});
+        frmReporte* ventana = ventanaReporte();
+        QVERIFY(ventana);
+        const QStringList textos = ventana->documento().paginas.value(0).textosPlanos();
+        for (const QString& esperado :
+             {QStringLiteral("Docente/s: GOMEZ Ana"), QStringLiteral("Total días corridos: ") + corridos})
+            QVERIFY2(textos.contains(esperado), qPrintable(esperado));
+        ventana->close();
+    }
+
     // Opening the section fills both filters with "TODOS" first.
     void filtrosAlAbrir()
     {

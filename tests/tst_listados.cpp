@@ -270,8 +270,10 @@ private slots:
         QCOMPARE(nombres(w, lista), esperados);
     }
 
-    // The grade sheets offer the course's subjects; a subject shows its
-    // slot's teacher, and another course hides the teacher again.
+    // The grade sheets offer the course's subjects, a subject of two slots
+    // told apart by each one's teacher; a subject shows its slot's teacher,
+    // which the sheet prints under the subject's own name, and another
+    // course hides the teacher again.
     void materiasYDocente()
     {
         abrir();
@@ -285,13 +287,22 @@ private slots:
         QStringList ofrecidas;
         for (int i = 0; i < materias->count(); ++i)
             ofrecidas << materias->itemText(i);
-        QCOMPARE(ofrecidas, (QStringList{"Matemática", "Lengua", "Matemática"}));
+        QCOMPARE(ofrecidas, (QStringList{"Matemática (Prof. Ruiz)", "Lengua", "Matemática (Prof. Otro)"}));
         QVERIFY(!control(w, "Docente")->isVisible());
         elegir(w, "Combo3", QStringLiteral("Lengua"));
         QVERIFY(control(w, "Docente")->isVisible());
         QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QStringLiteral("Prof. Sosa"));
-        elegir(w, "Combo3", QStringLiteral("Matemática"));
+        elegir(w, "Combo3", QStringLiteral("Matemática (Prof. Otro)"));
+        QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QStringLiteral("Prof. Otro"));
+        elegir(w, "Combo3", QStringLiteral("Matemática (Prof. Ruiz)"));
         QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QStringLiteral("Prof. Ruiz"));
+        elegir(w, "Combo3", QStringLiteral("Matemática (Prof. Otro)"));
+        clic(w, "btonImprimir");
+        QVERIFY(reporte());
+        const QStringList encabezado = reptit();
+        QVERIFY2(encabezado.contains(QStringLiteral("Matemática")) && encabezado.contains(QStringLiteral("Prof. Otro")),
+                 qPrintable(encabezado.join(QLatin1Char('|'))));
+        reporte()->close();
         elegir(w, "Combo1", SegundoB);
         QVERIFY(!control(w, "Docente")->isVisible());
         QCOMPARE(control<QLineEdit>(w, "Docente")->text(), QString());

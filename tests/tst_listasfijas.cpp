@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 // Every box whose list is a fixed set of texts the program stores or looks
 // up by text, typed into and saved with its screen's own button: a text that
@@ -27,11 +28,13 @@
 namespace {
 
 // How the box is reached when nothing is typed into it, and a pick from its
-// list; any other text is typed over the box's own.
+// list; any other text is typed over the box's own, and confirmed with Enter
+// when it ends in "⏎".
 const QString PasoConClic = QStringLiteral("<clic>");
 const QString PasoConTab = QStringLiteral("<Tab>");
 const QString PasoConEnter = QStringLiteral("<Enter>");
 const QString DeLaLista = QStringLiteral("lista:");
+const QChar Enter(0x23CE);
 
 void entrarEn(QWidget* w, const QString& caja, const QString& tecleado)
 {
@@ -46,6 +49,9 @@ void entrarEn(QWidget* w, const QString& caja, const QString& tecleado)
         pulsar(Qt::Key_Return);
     } else if (tecleado.startsWith(DeLaLista)) {
         elegir(w, caja, tecleado.mid(DeLaLista.size()));
+    } else if (tecleado.endsWith(Enter)) {
+        escribir(w, caja, tecleado.chopped(1));
+        pulsar(Qt::Key_Return);
     } else {
         escribir(w, caja, tecleado);
     }
@@ -186,17 +192,26 @@ void acta()
                 {1201, "LOPEZ", "Ana", "1A", curso, true, QStringLiteral("LOPEZ Ana   |   1A")});
 }
 
-// LOPEZ Ana added to the sheet of the condition the box names.
-QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
+// The exam-record panel showing the sheet of Matemática in December, of the
+// condition the box names.
+QWidget* hojaDeActa(const QString& caja, const QString& tecleado)
 {
     QWidget* w = abrir(QStringLiteral("OtrosForm"));
     clicConMouse(w, QStringLiteral("Toolbar1(2)"));
-    // The condition comes first, and Tab goes on to the sheet's other boxes.
+    // The condition comes first, and Tab goes on to the sheet's other boxes:
+    // one taken from the list sets them anew.
     entrarEn(w, caja, tecleado);
     pulsar(Qt::Key_Tab);
     elegir(w, QStringLiteral("Combo3"), QStringLiteral("1° Año A"));
     elegir(w, QStringLiteral("Combo5"), QStringLiteral("Matemática"));
     elegir(w, QStringLiteral("Combo6"), QStringLiteral("Diciembre"));
+    return w;
+}
+
+// LOPEZ Ana added to the sheet of the condition the box names.
+QWidget* alumnoAlActa(const QString& caja, const QString& tecleado)
+{
+    QWidget* w = hojaDeActa(caja, tecleado);
     clicConMouse(w, QStringLiteral("AgregaAlum"));
     if (QWidget* elegidor = pantalla(QStringLiteral("BuscaAlum"))) {
         escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Ana   |   1A"));
@@ -211,6 +226,36 @@ QStringList actaGuardada(QWidget* w)
            << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
 }
 
+// The sheet of Matemática holds LOPEZ Ana as a student not regular.
+void actaNoRegular()
+{
+    acta();
+    agregarFila(QStringLiteral("actasv"), {"legajo", "nomcompl", "idmateria", "asignatura", "condicion", "DescCurso"},
+                {1201, QStringLiteral("LOPEZ Ana"), QStringLiteral("1"), QStringLiteral("Matemática"),
+                 QStringLiteral("No Regular"), QStringLiteral("1° Año A")});
+}
+
+// The sheet of the condition the box names, printed; the report closed.
+QWidget* actaImpresa(const QString& caja, const QString& tecleado)
+{
+    QWidget* w = hojaDeActa(caja, tecleado);
+    clicConMouse(w, QStringLiteral("ImprimeActa"));
+    if (QWidget* reporte = pantalla(QStringLiteral("frmReporte")))
+        reporte->close();
+    return w;
+}
+
+// What the record printed says of each student.
+QStringList actaImpresaGuardada(QWidget* w)
+{
+    QStringList filas;
+    Recordset rs(Module1::BaseImpresion);
+    rs.openQuery(QStringLiteral("select ApellidoYNombre, Condicion from impracta order by id"));
+    for (; !rs.eof(); rs.moveNext())
+        filas << rs.field(0).toText() + QLatin1Char('|') + rs.field(1).toText();
+    return filas << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
+}
+
 const QHash<QString, Lista>& listas()
 {
     static const QHash<QString, Lista> todas{
@@ -220,6 +265,7 @@ const QHash<QString, Lista>& listas()
         {QStringLiteral("Libro de Firmas, licencia"), {[] {}, licencia, licenciaGuardada}},
         {QStringLiteral("Asistencia, Agregar Ausentes"), {asistencia, ausente, ausenciasGuardadas}},
         {QStringLiteral("Otros Formularios, Agregar Alumno al acta"), {acta, alumnoAlActa, actaGuardada}},
+        {QStringLiteral("Otros Formularios, Imprimir Acta"), {actaNoRegular, actaImpresa, actaImpresaGuardada}},
     };
     return todas;
 }
@@ -322,6 +368,10 @@ private slots:
         tipoInasistencia("blank", "", {": 3|0|3"}, "Debe elegir el tipo de inasistencia de la lista",
                          "ListaTipoAsist");
         tipoInasistencia("passed through with Tab", "<Tab>", {clase, "Clase y Tarde: 3|1|2"}, QString());
+        tipoInasistencia("names nothing, Enter", "Gripe⏎", {"Gripe: 3|0|3"},
+                         ninguna("Gripe", "Tipo de Inasistencia"), "ListaTipoAsist");
+        tipoInasistencia("an extra type, other case, Enter", "COMPUTACIÓN⏎",
+                         {QStringLiteral("201|Computación|3"), "Computación: 3|1|2"}, QString());
 
         const auto condicion = filasDe("Otros Formularios, Agregar Alumno al acta", "Combo9");
         condicion("exact entry", "Regular (Pendiente)", {"1201|Regular (Pendiente)", "caja: Regular (Pendiente)"},
@@ -330,6 +380,13 @@ private slots:
         condicion("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
         condicion("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
         condicion("passed through with Tab", "<Tab>", {"1201|Regular", "caja: Regular"}, QString());
+
+        const auto impresa = filasDe("Otros Formularios, Imprimir Acta", "Combo9");
+        impresa("exact entry", "No Regular", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("other case", "no regular", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("other case, Enter", "no regular⏎", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
+        impresa("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
+        impresa("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
     }
 
     void listas()
@@ -353,6 +410,61 @@ private slots:
         QWidget* enCaja = control(w, foco);
         QVERIFY2(enfocado == enCaja || enCaja->isAncestorOf(enfocado),
                  qPrintable(enfocado ? enfocado->objectName() : "nada"));
+    }
+
+    // Every screen's editable boxes are the kit's, none of which adds what is
+    // typed to its list.
+    void cadaCajaEditableEsDelKit()
+    {
+        AppTemporal app;
+        QStringList aMano;
+        for (const QString& nombre : Pantallas::registradas()) {
+            std::unique_ptr<Pantalla> w(Pantallas::crear(nombre));
+            QVERIFY2(w, qPrintable(nombre));
+            for (const QComboBox* c : w->findChildren<QComboBox*>()) {
+                if (c->isEditable() && (c->insertPolicy() != QComboBox::NoInsert || c->completer()))
+                    aMano << nombre + QLatin1Char('.') + c->objectName();
+            }
+        }
+        QCOMPARE(aMano, QStringList());
+    }
+
+    // A box typed into never takes what is typed into its list, Enter or not.
+    void nadaSeAgrega_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("Asistencia, Tipo de Inasistencia") << "Asistencia" << "ListaTipoAsist" << "Gripe";
+        QTest::newRow("Configuración de Asistencia, Sección") << "ConfigAsist" << "Combo1" << "Gripe";
+        QTest::newRow("Libro de Firmas, Libro N°") << "FrmFirmas" << "Combo1" << "77";
+    }
+
+    void nadaSeAgrega()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        AppTemporal app;
+        asistencia();
+        libroDeFirmas();
+        QWidget* w = abrir(pantalla);
+        if (pantalla == QLatin1String("Asistencia")) {
+            control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(QDate(2024, 3, 4));
+            elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        }
+        auto* combo = control<QComboBox>(w, caja);
+        QStringList antes;
+        for (int i = 0; i < combo->count(); ++i)
+            antes << combo->itemText(i);
+        escribir(w, caja, tecleado);
+        pulsar(Qt::Key_Return);
+        QStringList despues;
+        for (int i = 0; i < combo->count(); ++i)
+            despues << combo->itemText(i);
+        QCOMPARE(despues, antes);
+        QCOMPARE(combo->currentText(), tecleado);
+        QVERIFY(w->isVisible());
     }
 
     // The section list opened with Alt+Down shows the course's own section

@@ -892,7 +892,8 @@ private slots:
 
     // The chooser lists the course's students as the grade rows store the
     // course, and hands back the picked student's own legajo even when two
-    // share a name; a name from another course typed in full is still found.
+    // share a name; a name from another course, typed in full, is refused as
+    // one nobody has.
     void busarAl()
     {
         AppTemporal app;
@@ -929,22 +930,25 @@ private slots:
         QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
 
-        // Another course's student typed in full; then a name nobody has.
+        // Another course's student typed in full, by Enter and by "Aceptar";
+        // then a name nobody has.
+        const QString noValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
         b = abrirChooser();
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
         pulsar(Qt::Key_Return);
+        clic(b, QStringLiteral("Agregar1"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(app.textosMensajes(), (QStringList{noValido, noValido, noValido}));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
-        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
 
         b = abrirChooser();
         clic(b, QStringLiteral("Cancelar"));
-        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
-        QCOMPARE(app.mensajes.size(), 1);
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
+        QCOMPARE(app.mensajes.size(), 3);
     }
 
     // Alone, the chooser lists the course it is given and hands the pick
@@ -960,8 +964,8 @@ private slots:
         QList<QPair<qint64, QString>> elegidos;
         const auto abrirChooser = [&] {
             auto* b = new BusarAl(QStringLiteral("1AS"));
-            connect(b, &BusarAl::elegido, b,
-                    [&](qint64 legajo, const QString& nombre) { elegidos << qMakePair(legajo, nombre); });
+            connect(b, &BusarAl::elegida, b,
+                    [&](const PersonaElegida& p) { elegidos << qMakePair(p.legajo, p.nombre); });
             b->show();
             return b;
         };

@@ -401,9 +401,12 @@ private slots:
     {
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("clave");
-        QTest::newRow("clase y tarde") << "Clase y Tarde" << "ParteD";
-        QTest::newRow("tipo extra") << "Computación" << "ParteD2";
-        QTest::newRow("escrito") << "clase y tarde" << "ParteD2";
+        QTest::addColumn<QString>("impreso");
+        QTest::newRow("clase y tarde") << "Clase y Tarde" << "ParteD" << "Clase y Tarde";
+        QTest::newRow("tipo extra") << "Computación" << "ParteD2" << "Computación";
+        // Typed, it is read as the entry it names.
+        QTest::newRow("escrito") << "clase y tarde" << "ParteD" << "Clase y Tarde";
+        QTest::newRow("tipo extra escrito") << "COMPUTACION" << "ParteD2" << "Computación";
     }
 
     // The daily row: timetable, date, course, counts, the attendance type,
@@ -412,6 +415,7 @@ private slots:
     {
         QFETCH(QString, tipo);
         QFETCH(QString, clave);
+        QFETCH(QString, impreso);
         AppTemporal app;
         curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         int legajo = 100;
@@ -450,7 +454,7 @@ private slots:
         esperado[19] = QStringLiteral("1");
         esperado[20] = QStringLiteral("2");
         esperado[21] = QStringLiteral("3");
-        esperado[22] = tipo;
+        esperado[22] = impreso;
         esperado[25] = QStringLiteral("ACOSTA Ana");
         esperado[26] = QStringLiteral("PEREZ Ana");
         esperado[65] = QStringLiteral("GOMEZ Ana");

@@ -9,6 +9,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/Pantalla.h"
+#include "certificados/BuscaAlum.h"
 #include "legajosdocentes/BuscaDocente.h"
 
 #include <QComboBox>
@@ -224,28 +225,32 @@ private slots:
         otra.exec(QStringLiteral("ROLLBACK"));
     }
 
-    // Enter on a name the chooser's list lacks looks it up in the file, which
-    // another PC keeps past the wait: told once, the chooser stays as it was.
+    // Enter on a name of the chooser's list reads its row from the file,
+    // which another PC keeps past the wait: told once, the chooser stays as
+    // it was.
     void elegidorConLaBaseOcupada_data()
     {
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("docentes") << "BuscaDocente";
-        QTest::newRow("alumnos de las notas") << "BusarAl";
+        QTest::addColumn<QString>("persona");
+        QTest::newRow("docentes") << "BuscaDocente" << "PAZ Eva | Legajo: 12";
+        QTest::newRow("alumnos") << "BuscaAlum" << "SOSA Ana   |   1AS";
     }
 
     void elegidorConLaBaseOcupada()
     {
         QFETCH(QString, nombre);
+        QFETCH(QString, persona);
         Database::setBusyTimeout(20);
         AppTemporal app;
         Database::setBusyTimeout(10000);
         escuela();
         Pantallas::fijarSinEspera(true);
-        QPointer<Pantalla> p = nombre == QLatin1String("BuscaDocente") ? Pantallas::nueva<BuscaDocente>()
-                                                                        : Pantallas::crear(nombre);
+        QPointer<Pantalla> p = nombre == QLatin1String("BuscaDocente")
+            ? static_cast<Pantalla*>(Pantallas::nueva<BuscaDocente>())
+            : Pantallas::nueva<BuscaAlum>();
         QVERIFY(p);
         mostrarEnOficina(p.data());
-        escribir(p, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
+        escribir(p, QStringLiteral("Ausente"), persona);
         OtraTerminal otra;
         otra.exec(QStringLiteral("BEGIN EXCLUSIVE"));
         pulsar(Qt::Key_Return);
@@ -253,7 +258,8 @@ private slots:
         QCOMPARE(app.mensajes.size(), 1);
         QVERIFY2(app.mensajes.first().texto.contains(Ocupada), qPrintable(app.mensajes.first().texto));
         QVERIFY(p && p->isVisible());
-        QCOMPARE(control<QComboBox>(p, QStringLiteral("Ausente"))->currentText(), QStringLiteral("NADIE"));
+        QCOMPARE(control<QComboBox>(p, QStringLiteral("Ausente"))->currentText(), persona);
+        QCOMPARE(QApplication::focusWidget(), control(p, QStringLiteral("Ausente")));
     }
 };
 

@@ -12,6 +12,9 @@
 namespace CajaDeFila {
 namespace {
 
+// The caption llenar gives a box, for its Enter.
+const char* const PropiedadLeyenda = "leyendaDeFila";
+
 Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
 {
     return {true, caja,
@@ -75,8 +78,10 @@ QStringList legajos(const QVariantList& claves)
     return distinciones;
 }
 
-void llenar(QComboBox* caja, const QStringList& textos, const QVariantList& claves, const QStringList& distinciones)
+void llenar(QComboBox* caja, const QString& leyenda, const QStringList& textos, const QVariantList& claves,
+            const QStringList& distinciones)
 {
+    caja->setProperty(PropiedadLeyenda, leyenda);
     const QStringList mostrados = distinguidos(textos, distinciones);
     caja->clear();
     for (int i = 0; i < mostrados.size(); ++i) {
@@ -141,7 +146,7 @@ QList<int> entradasNombradas(const QComboBox* caja)
     return nombradas;
 }
 
-Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
+Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia, const QString& siNinguna)
 {
     Lectura lectura;
     lectura.texto = caja->currentText();
@@ -150,13 +155,14 @@ Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
         return lectura;
     }
     const QList<int> nombradas = entradasNombradas(caja);
+    lectura.nombradas = int(nombradas.size());
     if (nombradas.size() == 1) {
         lectura.entrada = nombradas.first();
         lectura.clave = caja->itemData(lectura.entrada);
         lectura.texto = textoPropio(caja, lectura.entrada);
         lectura.requisito = {false, caja, QString()};
     } else if (nombradas.isEmpty()) {
-        lectura.requisito = sinFila(caja, leyenda);
+        lectura.requisito = siNinguna.isEmpty() ? sinFila(caja, leyenda) : Controles::Requisito{true, caja, siNinguna};
     } else {
         lectura.requisito = {true, caja,
                              QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"%2\". Elija de la lista "
@@ -164,6 +170,21 @@ Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia)
                                  .arg(caja->currentText().trimmed(), leyenda)};
     }
     return lectura;
+}
+
+Lectura leerLibre(QComboBox* caja, const QString& leyenda, const QString& siVacia)
+{
+    Lectura lectura = leer(caja, leyenda, siVacia);
+    const bool libre = caja->currentText().trimmed().isEmpty() ? siVacia.isEmpty() : lectura.nombradas == 0;
+    if (lectura.requisito.falta && libre)
+        lectura.requisito = {false, caja, QString()};
+    return lectura;
+}
+
+bool rechazaConEnter(QComboBox* caja)
+{
+    const QString leyenda = caja->property(PropiedadLeyenda).toString();
+    return !leyenda.isEmpty() && !Controles::Cumple({leerLibre(caja, leyenda).requisito}, QStringLiteral("Atención"));
 }
 
 Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,

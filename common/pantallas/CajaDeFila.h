@@ -31,8 +31,9 @@ QStringList distinguidos(const QStringList& textos, const QStringList& distincio
 // The distinction of people's rows, whose key is their file number: "Leg. 12".
 QStringList legajos(const QVariantList& claves);
 // Replaces the entries with the rows' texts, shown distinguished, and keys;
-// none is current.
-void llenar(QComboBox* caja, const QStringList& textos, const QVariantList& claves,
+// none is current. leyenda is the box's caption, which Enter names when it
+// refuses a text that names several entries.
+void llenar(QComboBox* caja, const QString& leyenda, const QStringList& textos, const QVariantList& claves,
             const QStringList& distinciones);
 // Makes the entry of that key current, as a pick does: the row a record was
 // loaded with; of that own text too, when given. False when no entry has it.
@@ -52,14 +53,25 @@ QList<int> entradasNombradas(const QComboBox* caja);
 // What a box names when an action reads it.
 struct Lectura {
     int entrada = -1;  // the one entry named, -1 for none
+    int nombradas = 0; // how many entries the text names
     QVariant clave;    // its row's key
     QString texto;     // its row's own text; the text shown when it names none
     // Missing when the box is blank or names no entry or more than one: its
     // message names the box by its caption and the focus goes back to it.
     Controles::Requisito requisito;
 };
-// siVacia is the message for a blank box.
-Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia);
+// siVacia is the message for a blank box; siNinguna, when given, the one for
+// a text that names no entry.
+Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia, const QString& siNinguna = QString());
+// The same for a box that also takes a text that names no entry (a filter's
+// pattern, a name on no list): such a text passes as typed, naming none, and
+// so does a blank one when siVacia is empty; one that names several entries
+// is refused.
+Lectura leerLibre(QComboBox* caja, const QString& leyenda, const QString& siVacia = QString());
+// Enter in a box filled by llenar: a text that names several entries is
+// refused as an action refuses it, and true is returned; any other is left
+// to the box.
+bool rechazaConEnter(QComboBox* caja);
 // The same, with the row named opened in rs from the table; a row gone since
 // the list was filled is refused as a text that names none. Throws DbError.
 Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,

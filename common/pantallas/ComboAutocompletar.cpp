@@ -1,9 +1,9 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
 #include "common/datos/Collation.h"
-#include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
 #include <QAbstractListModel>
@@ -180,7 +180,10 @@ void ComboAutocompletar::Autocompletar_Combo()
 
 int ComboAutocompletar::resaltada() const
 {
-    return actual_ >= 0 ? actual_ : entradaDelTexto();
+    if (actual_ >= 0)
+        return actual_;
+    const QList<int> nombradas = CajaDeFila::entradasNombradas(this);
+    return nombradas.size() == 1 ? nombradas.first() : -1;
 }
 
 int ComboAutocompletar::entradaElegida() const
@@ -188,20 +191,34 @@ int ComboAutocompletar::entradaElegida() const
     return actual_ >= 0 && CajaDeFila::nombra(currentText(), entrada(actual_)) ? actual_ : -1;
 }
 
-int ComboAutocompletar::entradaDelTexto() const
+void ComboAutocompletar::fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna)
 {
-    const QList<int> nombradas = CajaDeFila::entradasNombradas(this);
-    return nombradas.size() == 1 ? nombradas.first() : -1;
+    leyenda_ = leyenda;
+    siVacia_ = siVacia;
+    siNinguna_ = siNinguna;
 }
 
-QVariant ComboAutocompletar::claveDelTexto(Database& db, const QString& consulta) const
+CajaDeFila::Lectura ComboAutocompletar::leer()
 {
-    const int indice = entradaDelTexto();
-    if (indice >= 0)
-        return itemData(indice);
-    Recordset rs(db);
-    rs.openQuery(consulta, {currentText()});
-    return rs.eof() ? QVariant() : rs.field(0).value();
+    return CajaDeFila::leer(this, leyenda_, siVacia_, siNinguna_);
+}
+
+bool ComboAutocompletar::cumple(const CajaDeFila::Lectura& lectura)
+{
+    if (!lectura.requisito.falta)
+        return true;
+    MsgBox(lectura.requisito.mensaje, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+    setFocus();
+    return false;
+}
+
+void ComboAutocompletar::tomarTexto()
+{
+    const CajaDeFila::Lectura lectura = leer();
+    if (!cumple(lectura))
+        return;
+    actual_ = lectura.entrada;
+    emit elegida(lectura.entrada);
 }
 
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
@@ -286,15 +303,10 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
 {
     switch (tecla) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: {
+    case Qt::Key_Enter:
         hidePopup();
-        const int elegidaAntes = entradaElegida();
-        if (elegidaAntes >= 0)
-            emit elegida(elegidaAntes);
-        else
-            emit buscar(currentText());
+        tomarTexto();
         return true;
-    }
     case Qt::Key_Escape:
         if (!listaDesplegada())
             return false;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "common/pantallas/CajaDeFila.h"
+
 #include <QComboBox>
 #include <QStringList>
 #include <QVariantList>
 
-class Database;
 class QAbstractButton;
 class QListView;
 class EntradasCombo;
@@ -19,25 +20,26 @@ class EntradasCombo;
 //   the text;
 // - the arrow keys drop it down and choose the entry above or below
 //   (elegida); the keyboard stays in the box;
-// - Enter closes the list and takes the entry the arrows chose or the text
-//   completed to, while the text still names it, as a click does (elegida);
-//   otherwise it asks the host to look the whole text up (buscar); it presses
-//   nothing else; a click on an entry closes the list and chooses it
+// - Enter closes the list and reads the box as every action that uses it
+//   does (leer): the entry the arrows chose or the text completed to, while
+//   the text still names it, else the one entry the text names, is chosen, as
+//   a click does (elegida); a blank text, or one that names no entry or
+//   several, is refused with its message and the focus stays in the box; it
+//   presses nothing else; a click on an entry closes the list and chooses it
 //   (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box;
 // - a click outside the open list only closes it.
 //
-// Hosting it: create it, fill it with llenar() (texts and keys in the host's
-// order), connect buscar() to the host's lookup of the whole text (its own
-// not-found message, focus back in the combo) and elegida() to what choosing
-// an entry does. Where a found name leads on to an accept button, the host
-// names it with fijarAceptar(), looks the entry chosen up as well, and calls
-// pasarAAceptar() once its lookup found the name (pasarA() for another
-// control): the focus moves there, so that the next Enter presses it, but not
-// while the list is open, where the arrows are still choosing. So Enter on
-// the open list only takes the name, and after a click the first Enter
-// accepts.
+// Hosting it: create it, say how it is read with fijarLectura(), fill it with
+// llenar() (texts and keys in the host's order), and connect elegida() to
+// what choosing an entry does; an action that uses the person reads the box
+// again with leer(). Where a found name leads on to an accept button, the
+// host names it with fijarAceptar() and calls pasarAAceptar() once it has the
+// row of the entry chosen (pasarA() for another control): the focus moves
+// there, so that the next Enter presses it, but not while the list is open,
+// where the arrows are still choosing. So Enter on the open list only takes
+// the name, and after a click the first Enter accepts.
 class ComboAutocompletar : public QComboBox {
     Q_OBJECT
 public:
@@ -64,13 +66,17 @@ public:
     // The entry last chosen or completed while the text still names it
     // (CajaDeFila::nombra); -1 otherwise.
     int entradaElegida() const;
-    // The entry the text stands for: the one above, else the only entry the
-    // text names; -1 when it names none or several.
-    int entradaDelTexto() const;
-    // The key of the row the text stands for: its entry's key, else the first
-    // key that consulta (one bound value, the whole text) finds; a null
-    // QVariant when neither has it. Throws DbError.
-    QVariant claveDelTexto(Database& db, const QString& consulta) const;
+
+    // How the box is read: its caption, which a text naming several entries
+    // is refused by, and the messages for a blank text and for one that
+    // names no entry.
+    void fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna);
+    // What the box names now, as Enter and every action read it
+    // (CajaDeFila::leer).
+    CajaDeFila::Lectura leer();
+    // True when the reading names a row; otherwise its refusal is told as a
+    // name not found is, and the focus goes back to the box.
+    bool cumple(const CajaDeFila::Lectura& lectura);
 
     // The list opens where a combo's own list would, maxVisibleItems() rows
     // below the box where they fit, and the text keeps the keyboard.
@@ -80,7 +86,6 @@ public:
     QListView* lista() const { return lista_; }
 
 signals:
-    void buscar(const QString& texto);
     void elegida(int indice);
 
 protected:
@@ -98,10 +103,15 @@ private:
     QRect lugarDeLaLista() const;
     bool teclaPulsada(int tecla, const QString& texto);
     bool teclaPropia(const QKeyEvent* tecla) const;
+    // Enter: the entry the text names is chosen, or the text refused.
+    void tomarTexto();
 
     EntradasCombo* entradas_;
     QListView* lista_;
     QAbstractButton* aceptar_ = nullptr;
     bool borrando_ = false;
     int actual_ = -1;
+    QString leyenda_;
+    QString siVacia_;
+    QString siNinguna_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QLineEdit>
@@ -96,10 +98,20 @@ private:
 };
 
 // A box typed into opens its list on the entry its text names, as a box
-// picked from does on its current one, so that Enter there keeps it.
+// picked from does on its current one, so that Enter there keeps it; Enter
+// on a text that names several rows refuses it, as an action would.
 class CajaCombo : public QComboBox {
 public:
     using QComboBox::QComboBox;
+
+    void keyPressEvent(QKeyEvent* evento) override
+    {
+        if (Foco::esEnter(evento) && CajaDeFila::rechazaConEnter(this)) {
+            evento->accept();
+            return;
+        }
+        QComboBox::keyPressEvent(evento);
+    }
 
     void showPopup() override
     {

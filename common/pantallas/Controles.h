@@ -27,7 +27,9 @@ QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto = Q
 QLabel* titulo(QWidget* padre, const QString& nombre, const QString& texto);
 QLineEdit* caja(QWidget* padre, const QString& nombre, int maximo = 0);
 // A combo box that offers its list and takes any typed text as it is typed:
-// nothing completes a beginning into an item of the list. It starts empty.
+// nothing completes a beginning into an item of the list, and nothing typed
+// is ever added to it. It starts empty. Every editable box is built here or
+// is a ComboAutocompletar.
 QComboBox* combo(QWidget* padre, const QString& nombre, const QStringList& lista);
 QPushButton* boton(QWidget* padre, const QString& nombre, const QString& leyenda);
 // The focus moves to the control as by the keyboard, so that a button shows it.

@@ -36,27 +36,19 @@ Database& FichaRegistro::base() const
     return Module1::BaseDatos;
 }
 
-void FichaRegistro::conectarFicha(ComboAutocompletar* selector, BarraHerramientas* registro,
+void FichaRegistro::conectarFicha(ComboAutocompletar* selector, const QString& leyenda, BarraHerramientas* registro,
                                   BarraHerramientas* edicion)
 {
     selector_ = selector;
     registro_ = registro;
     edicion_ = edicion;
-    connect(selector_, &ComboAutocompletar::buscar, this, conAviso(this, &FichaRegistro::buscar));
+    selector_->fijarLectura(leyenda, noValido(), noValido());
     connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int i) {
         antesDeBuscar();
-        cargarElegido([this, i] { return selector_->itemData(i); },
-                      [this] { MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion); });
+        cargarElegido([this, i] { return selector_->itemData(i); }, [this] { avisarNoValido(); });
     }));
     registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
     edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelarEdicion(); }});
-}
-
-void FichaRegistro::buscar()
-{
-    antesDeBuscar();
-    cargarElegido([this] { return selector_->claveDelTexto(base(), consultaClave()); },
-                  [this] { avisarNoValido(); });
 }
 
 void FichaRegistro::cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro)
@@ -128,6 +120,12 @@ void FichaRegistro::eliminar()
 {
     if (selector_->currentText().isEmpty()) {
         sinElegirParaEliminar();
+        return;
+    }
+    // A text that names several records is refused, as Enter refuses it.
+    const CajaDeFila::Lectura nombrado = selector_->leer();
+    if (nombrado.nombradas > 1) {
+        selector_->cumple(nombrado);
         return;
     }
     const QString pregunta = preguntaEliminar();

@@ -41,7 +41,9 @@ protected:
     // The records of tabla, keyed by its column "legajo".
     FichaRegistro(const QString& nombre, const QString& tabla, QWidget* parent);
 
-    void conectarFicha(ComboAutocompletar* selector, BarraHerramientas* registro, BarraHerramientas* edicion);
+    // The chooser, named by its caption, and the two toolbars.
+    void conectarFicha(ComboAutocompletar* selector, const QString& leyenda, BarraHerramientas* registro,
+                       BarraHerramientas* edicion);
 
     // Shows the stored record with that key; false when there is none.
     bool cargar(qint64 legajo);
@@ -54,8 +56,6 @@ protected:
 
     // What the screen puts in.
     virtual QString noValido() const = 0;
-    // The query that finds the key of the chooser's text.
-    virtual QString consultaClave() const = 0;
     // Every control that names a written column, by that column, as the
     // refusal of a save names them; what they show is what "Modificar"
     // compares with.
@@ -133,7 +133,6 @@ protected:
     static QPair<CajaFecha*, FechaOpcional*> ingresoYEgreso(QWidget* marco);
 
 private:
-    void buscar();
     // Shows the record of the key that clave() reads, or runs sinRegistro
     // when there is none; a refusal of the database is told instead, and the
     // boxes keep what they showed.
