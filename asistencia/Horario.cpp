@@ -76,6 +76,7 @@ void Horario::llenarMaterias(const QString& curso)
         CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
         Materia[k]->setEditText(QString());
     }
+    alCargar_ = Enlace::valores(cajas());
 }
 
 void Horario::CargarHorario(const QString& dia, const QString& curso)
@@ -97,6 +98,7 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
         Docent[k]->setText(rs.field(2).toText());
         Precep->setText(rs.field(3).toText());
     }
+    alCargar_ = Enlace::valores(cajas());
 }
 
 // A subject the hour names is stored as the course has it, with its slot's
@@ -115,6 +117,20 @@ void Horario::guardar(const QString& dia, const QString& curso)
             {dia, curso, k + 1, texto(materia(k)), texto(Docent[k]->text()), texto(Precep->text())});
     }
     t.commit();
+    alCargar_ = Enlace::valores(cajas());
+}
+
+QList<Enlace> Horario::cajas() const
+{
+    QList<Enlace> enlaces{Enlace(Precep->objectName(), Precep)};
+    for (QComboBox* materia : Materia)
+        enlaces << Enlace(materia->objectName(), materia);
+    return enlaces;
+}
+
+bool Horario::conCambios() const
+{
+    return Enlace::cambiados(cajas(), alCargar_);
 }
 
 // The subject as the course spells it when the text names one of its slots.
