@@ -3,6 +3,7 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QAbstractButton>
@@ -240,6 +241,25 @@ Escena horario()
             QStringLiteral("Marta Ríos")};
 }
 
+// BRAVO Ana's file, her phone retyped.
+Escena fichaDeAlumno()
+{
+    return {QStringLiteral("Alumnos"),
+            QStringLiteral("Alumnos"),
+            [](QWidget* w) {
+                if (control(w, QStringLiteral("ComboAlumnos"))->isEnabled())
+                    elegirEnLista(w, QStringLiteral("ComboAlumnos"), BravoAna);
+                clicEnBoton(w, QStringLiteral("Modificar"));
+                escribir(w, QStringLiteral("Telef"), QStringLiteral("7777-A"));
+            },
+            QStringLiteral("Telef"),
+            QString(),
+            {},
+            QStringLiteral("select coalesce(telefono, '') as v from alumnos where legajo = 701"),
+            QString(),
+            QStringLiteral("7777-A")};
+}
+
 // A subject typed into an hour, its list closed.
 Escena materiaDelHorario()
 {
@@ -337,6 +357,14 @@ QList<Caso> casos()
                    [](QWidget* w) { return !visible(w, QStringLiteral("FrameDocu")); }, {},
                    [](QWidget* w) { tabularHasta(control(w, QStringLiteral("TipodeListados"))); }});
 
+    const Escena ficha = fichaDeAlumno();
+    // After a save the file asks for the student again: nothing is left to modify.
+    const auto recargada = [ficha](QWidget* w) {
+        return muestra(ficha.caja, ficha.consulta)(w) || texto(control(w, ficha.caja)).isEmpty();
+    };
+    agregar(ficha, boton(QStringLiteral("Modificar"), QStringLiteral("Modificar"), recargada));
+    agregar(ficha, tecla(QStringLiteral("Ctrl+M"), Modificar, recargada));
+
     const Escena hor = horario();
     agregar(hor, cierre(Cierre::Esc, QStringLiteral("btonCerrar")));
     agregar(hor, cierre(Cierre::Boton, QStringLiteral("btonCerrar")));
@@ -377,7 +405,7 @@ QList<QWidget*> accionesFuera(QWidget* w, const Escena& e)
         const bool actua = qobject_cast<QAbstractButton*>(c) || qobject_cast<QTabBar*>(c)
             || (qobject_cast<QComboBox*>(c) && !qobject_cast<QComboBox*>(c)->isEditable())
             || (qobject_cast<QAbstractItemView*>(c) && qobject_cast<QAbstractItemView*>(c)->model()->rowCount() > 0);
-        if (actua && c->isVisible() && c->isEnabled() && c->window() == w && !dentro(c, area)
+        if (actua && c->isVisible() && c->isEnabled() && c->window() == w && !dentro(c, area) && !Guardia::libre(c)
             && !qobject_cast<QTabBar*>(c->parentWidget()))
             acciones << c;
     }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -104,6 +105,23 @@ QWidget* actorDeTecla(QWidget* w, const QKeyEvent* e)
     return nullptr;
 }
 
+const char* const Libre = "accionSinGuardia";
+
+QString sinAtajo(QString texto)
+{
+    return texto.remove(QLatin1Char('&')).simplified();
+}
+
+// A closing button reads "Cerrar": on it, in its tip, or under it in its frame.
+bool cierra(const QAbstractButton* boton)
+{
+    const QString cerrar = QStringLiteral("Cerrar");
+    if (sinAtajo(boton->text()) == cerrar || boton->toolTip().section(QLatin1Char('('), 0, 0).trimmed() == cerrar)
+        return true;
+    const QList<QLabel*> leyendas = boton->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    return leyendas.size() == 1 && sinAtajo(leyendas.first()->text()) == cerrar;
+}
+
 // The button a key of the toolbar or of a button acts on.
 QWidget* actorDelAtajo(QObject* receptor)
 {
@@ -125,7 +143,7 @@ QString nombreDeBoton(const QAbstractButton* boton)
     QString texto = boton->text();
     if (texto.trimmed().isEmpty())
         texto = boton->toolTip().section(QLatin1Char('('), 0, 0);
-    texto = texto.remove(QLatin1Char('&')).simplified();
+    texto = sinAtajo(texto);
     return texto.isEmpty() ? QStringLiteral("CONTINUAR") : texto.toUpper();
 }
 
@@ -210,7 +228,7 @@ private:
     // again to where it was going, after the edits were saved or dropped.
     bool actuar(QWidget* actor, QObject* receptor, QEvent* evento)
     {
-        Pantalla* pantalla = actor && actor->isEnabled() ? pantallaDe(actor) : nullptr;
+        Pantalla* pantalla = actor && actor->isEnabled() && !Guardia::libre(actor) ? pantallaDe(actor) : nullptr;
         if (!pantalla || pantalla->accionLibre(actor))
             return false;
         const QScopedValueRollback<bool> ocupado(ocupado_, true);
@@ -263,6 +281,17 @@ QObject* instalar(QApplication& app)
     auto* guardian = new Guardian(&app);
     app.installEventFilter(guardian);
     return guardian;
+}
+
+void dejarLibre(QAbstractButton* boton)
+{
+    boton->setProperty(Libre, true);
+}
+
+bool libre(const QWidget* control)
+{
+    const auto* boton = qobject_cast<const QAbstractButton*>(control);
+    return boton && (boton->property(Libre).toBool() || cierra(boton));
 }
 
 }
