@@ -157,38 +157,38 @@ Escena secciones()
                       QStringLiteral("select nombreseccion as v from secciones"), QStringLiteral("Secundaria"));
 }
 
+// Course 1AS chosen and an editor opened by its toolbar button, a box retyped.
+Escena enCursos(const QString& nombre, const QString& boton, const QString& caja, const QString& area,
+                const QString& consulta, const QString& almacenado, const QString& tecleado)
+{
+    return {QStringLiteral("Cursos, ") + nombre,
+            QStringLiteral("Cursos"),
+            [boton, caja, tecleado](QWidget* w) {
+                alListadoDeCursos(w);
+                clicEnBoton(w, boton);
+                escribir(w, caja, tecleado);
+            },
+            caja,
+            area,
+            {},
+            consulta,
+            almacenado,
+            tecleado};
+}
+
 Escena curso()
 {
-    return {QStringLiteral("Cursos, curso"),
-            QStringLiteral("Cursos"),
-            [](QWidget* w) {
-                alListadoDeCursos(w);
-                clicEnBoton(w, QStringLiteral("Toolbar2(2)"));
-                escribir(w, QStringLiteral("DescripCurso"), QStringLiteral("Primero A XX"));
-            },
-            QStringLiteral("DescripCurso"),
-            QStringLiteral("Frame3"),
-            {},
-            QStringLiteral("select descrip as v from cursos where cod = '1AS'"),
-            QStringLiteral("Primero A"),
-            QStringLiteral("Primero A XX")};
+    return enCursos(QStringLiteral("curso"), QStringLiteral("Toolbar2(2)"), QStringLiteral("DescripCurso"),
+                    QStringLiteral("Frame3"), QStringLiteral("select descrip as v from cursos where cod = '1AS'"),
+                    QStringLiteral("Primero A"), QStringLiteral("Primero A XX"));
 }
 
 Escena asignacion()
 {
-    return {QStringLiteral("Cursos, asignación"),
-            QStringLiteral("Cursos"),
-            [](QWidget* w) {
-                alListadoDeCursos(w);
-                clicEnBoton(w, QStringLiteral("Toolbar2(5)"));
-                escribir(w, QStringLiteral("Doc1"), QStringLiteral("LÓPEZ Juan"));
-            },
-            QStringLiteral("Doc1"),
-            QStringLiteral("Frame5"),
-            {},
-            QStringLiteral("select coalesce(docente, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
-            QString(),
-            QStringLiteral("LÓPEZ Juan")};
+    return enCursos(QStringLiteral("asignación"), QStringLiteral("Toolbar2(5)"), QStringLiteral("Doc1"),
+                    QStringLiteral("Frame5"),
+                    QStringLiteral("select coalesce(docente, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
+                    QString(), QStringLiteral("LÓPEZ Juan"));
 }
 
 Escena fechasDeExamen()
