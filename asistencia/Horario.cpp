@@ -86,6 +86,8 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
         Docent[k]->clear();
     }
     Precep->clear();
+    // Emptied, the boxes hold nothing typed, even when the read is refused.
+    alCargar_ = Enlace::valores(cajas());
     Recordset rs(Module1::BaseDatos);
     rs.openQuery(QStringLiteral("select orden, asignatura, docente, preceptor from parte "
                                 "where dia = ? and curso = ? and orden between 1 and 8 order by orden"),

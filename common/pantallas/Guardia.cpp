@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -242,7 +241,7 @@ private:
 
     // The press the question held back, with the release the user made
     // meanwhile: the click or key as it was done.
-    static void reenviar(QObject* destino, QEvent* copia)
+    static void reenviar(const QPointer<QObject>& destino, QEvent* copia)
     {
         QCoreApplication::sendEvent(destino, copia);
         if (copia->type() == QEvent::MouseButtonPress) {
