@@ -376,7 +376,7 @@ private slots:
                         break;
                     app.mensajes.clear();
                     evento();
-                    QTest::qWait(0);
+                    asentar();
                     const QStringList dichos = conReemplazo(app.textosMensajes());
                     QVERIFY2(dichos.size() <= 1,
                              qPrintable(accion + QStringLiteral(": ") + dichos.join(QStringLiteral(" | "))));
