@@ -4,8 +4,16 @@
 # window under it when the box closes, which the offscreen platform never does.
 # A display per program, so that programs run side by side never take each
 # other's focus.
+# With KOLMO_PARTE=k/N it runs a share of the program's rows: those whose
+# place i, counted over every test function in order, has i mod N == k; ctest
+# runs the N shares of a long table side by side.
 set -uo pipefail
 
+# The application folders and their SQLite files in memory: a build running
+# beside the tests keeps the disk busy, and each row's writes would wait on it.
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(df -Pk /dev/shm | awk 'NR==2 {print $4}')" -gt 1048576 ]; then
+  export TMPDIR=/dev/shm
+fi
 carpeta=$(mktemp -d)
 xvfb=""
 gestor=""
@@ -54,4 +62,22 @@ if ! gestorListo; then
 fi
 
 export QT_QPA_PLATFORM=xcb
-"$@"
+filas=()
+if [ -n "${KOLMO_PARTE:-}" ]; then
+  parte=${KOLMO_PARTE%/*}
+  partes=${KOLMO_PARTE#*/}
+  i=0
+  # "Clase funcion etiqueta" per row; the tag kept whole, spaces at its end too.
+  while IFS= read -r linea; do
+    resto=${linea#* }
+    funcion=${resto%% *}
+    etiqueta=${resto#"$funcion"}
+    [ $((i % partes)) -eq "$parte" ] && filas+=("$funcion${etiqueta:+:${etiqueta# }}")
+    i=$((i + 1))
+  done < <("$@" -datatags 2>/dev/null)
+  if [ ${#filas[@]} -eq 0 ]; then
+    echo "enPantalla: la parte $KOLMO_PARTE no tiene filas" >&2
+    exit 1
+  fi
+fi
+"$@" "${filas[@]}"

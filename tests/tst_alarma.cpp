@@ -390,7 +390,9 @@ private slots:
             for (const QTime& t : {QTime(10, 0, 2), QTime(10, 0, 4)}) {
                 ponerReloj(QDateTime(d, t));
                 const QString esperada = t.toString(QStringLiteral("HH:mm:ss"));
-                (void)QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000);
+                // The answer still closes the window when the clock lags.
+                if (!QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000))
+                    QTest::qFail(qPrintable(QStringLiteral("el reloj no muestra %1").arg(esperada)), __FILE__, __LINE__);
                 vistas << hora->text();
             }
             clic(ventana, "cmdAceptar");

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Ventanas.h"
 #include "support/PantallaLista.h"
 
 #include "boletines/TablasBoletines.h"
@@ -102,9 +103,7 @@ Notas* abrir()
 {
     Pantallas::fijarSinEspera(true);
     auto* w = new Notas;
-    w->show();
-    w->activateWindow();
-    [[maybe_unused]] const bool activa = QTest::qWaitForWindowActive(w);
+    activar(w);
     return w;
 }
 

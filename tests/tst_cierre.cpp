@@ -273,7 +273,7 @@ QString guardado(const Caso& c)
 
 QStringList visibles()
 {
-    QTest::qWait(20);
+    asentar();
     QStringList nombres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
@@ -463,8 +463,7 @@ private slots:
         QCOMPARE(visibles(), QStringList{"Institucion"});
         app.respuestas << QMessageBox::No;
         cerrarPor(w, Cierre::Barra, QStringLiteral("BtonCerrar"));
-        QTest::qWait(50);
-        QCOMPARE(visibles(), QStringList{"Configuracion"});
+        QTRY_COMPARE(visibles(), QStringList{"Configuracion"});
         QCOMPARE(filasTabla(QStringLiteral("secciones"), {"nombreseccion"}), QList<QStringList>{{"Secundaria"}});
     }
 

@@ -306,7 +306,7 @@ private:
         if (!QTest::qWaitFor([pantalla] {
                 return QGuiApplication::primaryScreen()->availableGeometry().height() == pantalla.height() - Alto;
             }, 5000))
-            qWarning("el escritorio no reserva el lugar de la barra de tareas");
+            QTest::qFail("el escritorio no reserva el lugar de la barra de tareas", __FILE__, __LINE__);
     }
 
     QWidget panel_;
@@ -332,7 +332,7 @@ public:
         escuelaChica();
         ventana = v.abrir();
         if (ventana)
-            tomarElTeclado(ventana);
+            activar(ventana);
     }
 
     AppTemporal app;
@@ -810,9 +810,9 @@ private slots:
         QVERIFY(QTest::qWaitFor([ventana] { return ventana->frameGeometry() != ventana->geometry(); }, 3000));
         // and may place it anew before it settles.
         const QRect area = w->screen()->availableGeometry();
-        QTest::qWaitFor([&] { return area.contains(ventana->frameGeometry()); }, 3000);
+        const bool dentro = QTest::qWaitFor([&] { return area.contains(ventana->frameGeometry()); }, 3000);
         const QRect marco = ventana->frameGeometry();
-        QVERIFY2(area.contains(marco), qPrintable(QStringLiteral("%1,%2 %3×%4 fuera de %5×%6")
+        QVERIFY2(dentro, qPrintable(QStringLiteral("%1,%2 %3×%4 fuera de %5×%6")
                                                       .arg(marco.x())
                                                       .arg(marco.y())
                                                       .arg(marco.width())

@@ -148,16 +148,17 @@ private:
         auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
         const QModelIndex raiz = lista->rootIndex();
         QModelIndex fila;
-        QTest::qWaitFor([&] {
+        const bool listada = QTest::qWaitFor([&] {
             for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
                 if (lista->model()->index(i, 0, raiz).data().toString() == archivo)
                     fila = lista->model()->index(i, 0, raiz);
             }
             return fila.isValid();
         });
-        if (!fila.isValid())
+        if (!listada)
             return {QStringLiteral("<no está %1>").arg(archivo)};
-        QTest::qWaitFor([&] { return lista->visualRect(fila).isValid(); });
+        if (!QTest::qWaitFor([&] { return lista->visualRect(fila).isValid(); }))
+            return {QStringLiteral("<%1 no se dibuja>").arg(archivo)};
         QStringList cortadas;
         for (int c = 0; c < 4; ++c) {
             const QModelIndex celda = fila.siblingAtColumn(c);

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Ventanas.h"
 #include "support/PantallaLista.h"
 
 #include "common/Impresion.h"
@@ -85,9 +86,7 @@ struct Escuela {
 Notas* abrir()
 {
     auto* w = new Notas;
-    w->show();
-    w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    activar(w);
     return w;
 }
 

@@ -202,7 +202,7 @@ const QHash<QString, QString> Vuelta{{"Institucion", "Configuracion"}};
 // The named windows left on screen once the queued work has run.
 QStringList abiertas()
 {
-    QTest::qWait(20);
+    asentar();
     QStringList nombres;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
@@ -219,7 +219,7 @@ void cerrarTodas()
         if (QWidget* w = Pantallas::abierta(nombre))
             w->close();
     }
-    QTest::qWait(0);
+    asentar();
 }
 
 }
@@ -345,7 +345,7 @@ private slots:
             w = crearPantalla(nombre);
             if (w)
                 Pantallas::mostrarModal(w);
-            QTest::qWait(20);
+            asentar();
         } catch (const DbError& e) {
             otra.exec(QStringLiteral("ROLLBACK"));
             QFAIL(qPrintable(QStringLiteral("Se escapa: ") + e.text()));

@@ -148,6 +148,19 @@ private:
     QTimer timer_;
 };
 
+// Every window shown closed, and a menu a screen goes back to when closed
+// (Institucion's) closed in turn, so the screen opens next as from the start.
+void cerrarTodas()
+{
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_")))
+                ventana->close();
+        }
+        asentar();
+    }
+}
+
 // The screen's buttons and lists a user can reach: shown, enabled, named.
 QStringList alAlcance(QWidget* w)
 {
@@ -348,7 +361,7 @@ private slots:
             QVERIFY(w);
             prepararListas(w);
             acciones = alAlcance(w);
-            w->close();
+            cerrarTodas();
         }
         QVERIFY(!acciones.isEmpty());
         for (const QString& accion : std::as_const(acciones)) {
@@ -365,7 +378,7 @@ private slots:
                         break;
                     app.mensajes.clear();
                     evento();
-                    QTest::qWait(0);
+                    asentar();
                     const QStringList dichos = conReemplazo(app.textosMensajes());
                     QVERIFY2(dichos.size() <= 1,
                              qPrintable(accion + QStringLiteral(": ") + dichos.join(QStringLiteral(" | "))));
@@ -374,11 +387,7 @@ private slots:
                                         + sinAvisoDondeCorren_.join(QStringLiteral(" | "))));
                 }
             }
-            for (QWidget* ventana : QApplication::topLevelWidgets()) {
-                if (ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_")))
-                    ventana->close();
-            }
-            asentar();
+            cerrarTodas();
             // The school the other PC restored, which is the same one, for the next action.
             Module1::BaseDatos.close();
             QVERIFY(Module1::BaseDatos.open(RutaBaseAplicacion()));

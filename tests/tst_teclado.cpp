@@ -632,7 +632,7 @@ private slots:
         escuelaChica();
         QPointer<QWidget> w = d.abrir();
         QVERIFY(w);
-        QTest::qWait(20);
+        asentar();
         if (!d.foco.isEmpty())
             llegarA(control(w, d.foco));
         QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget()->window() == w);
@@ -654,7 +654,7 @@ private slots:
                 pulsados << nombres.at(int(i));
         }
         QCOMPARE(pulsados, d.pulsado.isEmpty() ? QStringList() : QStringList{d.pulsado});
-        QTest::qWait(20);
+        asentar();
         if (w)
             w->close();
     }

@@ -132,8 +132,11 @@ QWidget* verificada()
 {
     auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
     auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
-    const bool terminada = QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); });
-    return terminada ? static_cast<QWidget*>(w) : nullptr;
+    if (!QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); })) {
+        QTest::qFail("la verificación de tablas no termina", __FILE__, __LINE__);
+        return nullptr;
+    }
+    return w;
 }
 
 AlumAusent* ausencia(int modo)

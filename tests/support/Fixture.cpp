@@ -133,9 +133,7 @@ QWidget* mostrarEnOficina(QWidget* w)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->resize(1366, 768);
-    w->show();
-    if (!tomarElTeclado(w))
-        qWarning("la ventana no se activó");
+    activar(w);
     return w;
 }
 

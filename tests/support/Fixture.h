@@ -103,7 +103,7 @@ QString correrHastaParar(const QString& programa, const QStringList& argumentos)
 QStringList filaLista(QTreeWidgetItem* fila);
 
 // Shows the window at the office PCs' size (1366×768), in front and taking
-// keys; it is deleted when closed.
+// keys (activar); it is deleted when closed.
 QWidget* mostrarEnOficina(QWidget* w);
 template <typename T>
 T* mostrarEnOficina(T* w)

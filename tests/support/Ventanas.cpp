@@ -85,7 +85,11 @@ bool pedirAlGestor(QWidget* ventana)
 void activar(QWidget* ventana)
 {
     ventana->show();
-    [[maybe_unused]] const bool activa = tomarElTeclado(ventana);
+    if (!tomarElTeclado(ventana)) {
+        const QString nombre =
+            ventana->objectName().isEmpty() ? QString::fromLatin1(ventana->metaObject()->className()) : ventana->objectName();
+        QTest::qFail(qPrintable(QStringLiteral("%1 no toma el teclado").arg(nombre)), __FILE__, __LINE__);
+    }
 }
 
 bool tomarElTeclado(QWidget* ventana)

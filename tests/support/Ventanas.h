@@ -18,7 +18,8 @@ inline const QString Barra = QStringLiteral("barra de título");
 inline const QStringList Todos{Boton, Esc, Barra};
 }
 
-// Shows the window and makes it the active one, as a click on it would.
+// Shows the window and makes it the active one, as a click on it would; the
+// test fails, naming the window, when the desktop does not give it the keyboard.
 void activar(QWidget* ventana);
 // Brings the shown window to the front, as a click on it would, and waits
 // until it has the keyboard; false when it does not get it (a window under
