@@ -251,7 +251,7 @@ QWidget* Asistencia::construirDiario()
     horarioOListado_ = new QStackedWidget(diario);
     horarioOListado_->addWidget(Frame3);
     horarioOListado_->addWidget(Frame4);
-    auto* GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
+    GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
     Controles::conTecla(GuardaHorario, Iconos::Guardar);
     connect(GuardaHorario, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarHorario));
     auto* derecha = new QVBoxLayout;
@@ -757,6 +757,27 @@ void Asistencia::guardarHorario()
     }
     MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"), QMessageBox::Information,
            QMessageBox::Ok, Atencion);
+}
+
+QString Asistencia::cambiosPendientes()
+{
+    return !CodCurso.isEmpty() && Frame3->conCambios() ? QStringLiteral("el horario") : QString();
+}
+
+bool Asistencia::guardarPendientes()
+{
+    guardarHorario();
+    return !Frame3->conCambios();
+}
+
+QList<QWidget*> Asistencia::areaDeEdicion()
+{
+    return {Frame3, GuardaHorario};
+}
+
+void Asistencia::descartarPendientes()
+{
+    Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
 }
 
 void Asistencia::abrirEntrada(int modoAusentes)

@@ -32,6 +32,13 @@ class Asistencia : public Pantalla {
 public:
     explicit Asistencia(QWidget* parent = nullptr);
 
+protected:
+    // The course's timetable typed and not saved.
+    QString cambiosPendientes() override;
+    bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
+
 private:
     enum Modo { PartesDiarios = 1, ParteGeneral = 2, Registros = 3 };
 
@@ -155,6 +162,7 @@ private:
     QStackedWidget* horarioOListado_ = nullptr;
     QGroupBox* Frame4 = nullptr;
     Horario* Frame3 = nullptr;
+    QPushButton* GuardaHorario = nullptr;
     QLabel* Label17_3 = nullptr;
     QComboBox* ComboMes = nullptr;
     QWidget* Frame7 = nullptr;

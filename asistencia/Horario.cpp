@@ -76,6 +76,7 @@ void Horario::llenarMaterias(const QString& curso)
         CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
         Materia[k]->setEditText(QString());
     }
+    alCargar_ = Enlace::valores(cajas());
 }
 
 void Horario::CargarHorario(const QString& dia, const QString& curso)
@@ -85,6 +86,8 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
         Docent[k]->clear();
     }
     Precep->clear();
+    // Emptied, the boxes hold nothing typed, even when the read is refused.
+    alCargar_ = Enlace::valores(cajas());
     Recordset rs(Module1::BaseDatos);
     rs.openQuery(QStringLiteral("select orden, asignatura, docente, preceptor from parte "
                                 "where dia = ? and curso = ? and orden between 1 and 8 order by orden"),
@@ -97,6 +100,7 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
         Docent[k]->setText(rs.field(2).toText());
         Precep->setText(rs.field(3).toText());
     }
+    alCargar_ = Enlace::valores(cajas());
 }
 
 // A subject the hour names is stored as the course has it, with its slot's
@@ -115,6 +119,20 @@ void Horario::guardar(const QString& dia, const QString& curso)
             {dia, curso, k + 1, texto(materia(k)), texto(Docent[k]->text()), texto(Precep->text())});
     }
     t.commit();
+    alCargar_ = Enlace::valores(cajas());
+}
+
+QList<Enlace> Horario::cajas() const
+{
+    QList<Enlace> enlaces{Enlace(Precep->objectName(), Precep)};
+    for (QComboBox* materia : Materia)
+        enlaces << Enlace(materia->objectName(), materia);
+    return enlaces;
+}
+
+bool Horario::conCambios() const
+{
+    return Enlace::cambiados(cajas(), alCargar_);
 }
 
 // The subject as the course spells it when the text names one of its slots.

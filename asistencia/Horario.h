@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Enlace.h"
 
 #include <QGroupBox>
 
@@ -27,6 +28,8 @@ public:
     Controles::Requisito materiasLeidas() const;
     // Each hour is stored by day, course and hour, whatever rows were there.
     void guardar(const QString& dia, const QString& curso);
+    // The hours or the preceptor show other than they were loaded or saved.
+    bool conCambios() const;
 
     // What the daily report prints of hour hora (0 to 7), as shown.
     QString materia(int hora) const;
@@ -40,4 +43,7 @@ private:
     QComboBox* Materia[Horas] = {};
     QLabel* Docent[Horas] = {};
     QLineEdit* Precep = nullptr;
+    // What the boxes showed once loaded or saved.
+    Valores alCargar_;
+    QList<Enlace> cajas() const;
 };

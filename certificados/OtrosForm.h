@@ -46,6 +46,8 @@ protected:
     // grid holds unsaved dates.
     QString cambiosPendientes() override;
     bool guardarPendientes() override { return GuardarFechasExamen(); }
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();

@@ -272,6 +272,18 @@ QString OtrosForm::cambiosPendientes()
     return FechasModificadas && cursoFechas >= 0 ? QStringLiteral("las Fechas de Examen") : QString();
 }
 
+QList<QWidget*> OtrosForm::areaDeEdicion()
+{
+    return {MSFlexGrid1, Command2, Command3};
+}
+
+// The course's dates read again, as stored.
+void OtrosForm::descartarPendientes()
+{
+    FechasModificadas = false;
+    CargarFechasExamen();
+}
+
 void OtrosForm::CargarFechasExamen()
 {
     PrepararGrillaFechas();

@@ -5,6 +5,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/frmReporte.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 
@@ -112,6 +113,8 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
 
 void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones)
 {
+    for (QAbstractButton* boton : botones)
+        Guardia::dejarLibre(boton);
     QList<BotonesDePantalla>& registrados = botonesRegistrados();
     registrados.removeIf([](const BotonesDePantalla& b) { return !b.pantalla; });
     registrados.append({pantalla, QList<QPointer<QAbstractButton>>(botones.cbegin(), botones.cend())});

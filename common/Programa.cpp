@@ -1,6 +1,7 @@
 #include "common/Programa.h"
 
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -41,6 +42,7 @@ void PrepararAplicacion(QApplication& app)
     app.setApplicationDisplayName(Mensajes::TituloAplicacion);
     Iconos::preparar();
     Foco::instalar(app);
+    Guardia::instalar(app);
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
     auto* traduccion = new TraduccionQt(&app);
     if (traduccion->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -30,6 +30,9 @@ public:
     bool conCambios() const;
     // Saves them as the strip's save button does; false when nothing was saved.
     bool guardarCambios();
+    // The edit strip, its buttons included, and its cancel.
+    QWidget* tira() const { return Frame4; }
+    void cancelar();
 
 private:
     enum class Modo { Agregando, Modificando };
@@ -42,7 +45,6 @@ private:
     void nuevo();
     void modificar();
     void eliminar();
-    void cancelar();
     void guardar();
     bool validar();
     Valores valores() const;

@@ -210,10 +210,10 @@ void Cursos::CargarListaCursos()
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
-    // The slot grid closed gives back the list it lay over.
-    if (!grilla_->isHidden())
-        ListCursos->show();
+    // The list in view again, whichever editor lay over it.
+    ListCursos->show();
     grilla_->hide();
+    Toolbar2->habilitar({Nuevo, Modificar, Eliminar, AsignarMaterias}, true);
 }
 
 void Cursos::mostrarEditor(bool visible)
@@ -227,7 +227,6 @@ void Cursos::alCambiarPestania(int indice)
 {
     if (TabStrip1->widget(indice) == Frame1) {
         CargarListaCursos();
-        Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
     } else {
         LabelTitulo->setText(QStringLiteral("Asignaturas"));
         Frame2->ocultarEdicion();
@@ -530,11 +529,13 @@ void Cursos::asignarMaterias()
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, false);
 }
 
+// The focus the grid held goes to the list, never on to the closing button.
 void Cursos::alCerrarGrilla()
 {
     ListCursos->show();
     LabelTitulo->setText(TituloCursos);
     Toolbar2->habilitar({Nuevo, Modificar, Eliminar}, true);
+    Foco::trasGuardar(ListCursos, {});
 }
 
 // Whichever editor is in view: the slot grid, the course's or the subject's.
@@ -555,4 +556,20 @@ bool Cursos::guardarPendientes()
         return Frame2->guardarCambios();
     guardar();
     return !Frame3->isVisible();
+}
+
+QList<QWidget*> Cursos::areaDeEdicion()
+{
+    return {Frame3, grilla_, Frame2->tira()};
+}
+
+void Cursos::descartarPendientes()
+{
+    if (grilla_->conCambios()) {
+        grilla_->salirSinGuardar();
+        Foco::trasCancelar(Toolbar2->boton(AsignarMaterias), ListCursos);
+    } else if (Frame3->isVisible())
+        cancelar();
+    else
+        Frame2->cancelar();
 }

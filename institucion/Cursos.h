@@ -33,6 +33,8 @@ protected:
     // or the subject editor in view loses what was typed.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();

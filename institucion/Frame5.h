@@ -34,6 +34,8 @@ public:
     bool conCambios() const;
     // Saves them as "Guardar Asignación" does; false when nothing was saved.
     bool guardarCambios();
+    // Leaves the grid as its cancel does, nothing written.
+    void salirSinGuardar();
 
 signals:
     // The grid was left, saved or not; the course list shows again.
@@ -62,7 +64,6 @@ private:
     void elegirMateria(int n);
     void asignar(int n, const MateriaElegida& materia);
     void ayuda();
-    void salirSinGuardar();
     void guardar();
     bool sinHuecos();
     QList<int> escribir(const QString& codigoCurso, Cambios::Resultado& resultado);

@@ -60,6 +60,8 @@ protected:
     // unsaved changes.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();

@@ -182,6 +182,7 @@ void Listados::PrepararPlanillaDocu()
     }
     MSFlexGrid1->setEnabled(false);
     marcasActivas_ = false;
+    PlanillaModificada = false;
     planillaCargada_.vaciar();
     habilitarPlanilla(false);
 }
@@ -245,6 +246,17 @@ bool Listados::guardarPendientes()
 {
     GuardarPlanilla();
     return !PlanillaModificada;
+}
+
+QList<QWidget*> Listados::areaDeEdicion()
+{
+    return {FrameDocu};
+}
+
+// The course's checklist read again, as stored.
+void Listados::descartarPendientes()
+{
+    elegirCurso();
 }
 
 // Mass fill and save act on a loaded course only.

@@ -332,8 +332,8 @@ private slots:
         QCOMPARE(filasTabla(QStringLiteral("asignamat"), ColumnasSlot), filasSlot);
     }
 
-    // Switching tabs closes the editor without saving and leaves the list
-    // hidden until "Cancelar"; the grid likewise, with its buttons back.
+    // Switching tabs with nothing typed closes the editor without saving;
+    // back on the courses the page is whole: the list, every button at hand.
     void cambiarDePestania()
     {
         AppTemporal app;
@@ -346,9 +346,9 @@ private slots:
         QCOMPARE(titulo(w), QStringLiteral("Asignaturas"));
         pestanias->setCurrentIndex(0);
         QVERIFY(!p.enPanel());
-        QVERIFY(!p.lista()->isVisible());
+        QVERIFY(p.lista()->isVisible());
         QCOMPARE(QList<bool>({habilitado(w, 1), habilitado(w, 2), habilitado(w, 3), habilitado(w, 5)}),
-                 QList<bool>({true, true, true, false}));
+                 QList<bool>({true, true, true, true}));
         clic(w, boton(1));
         clic(w, QStringLiteral("BtonCancela"));
         QVERIFY(p.lista()->isVisible());

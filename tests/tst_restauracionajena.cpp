@@ -177,12 +177,14 @@ QStringList alAlcance(QWidget* w)
 }
 
 // The screen as a user leaves it before the other PC's restore: its lists
-// with their first entry chosen, the ones that fill on a choice included.
+// with their first entry chosen, the ones that fill on a choice included;
+// a box typed into with nothing in it is left so, not an edit to save.
 void prepararListas(QWidget* w)
 {
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         for (QComboBox* c : w->findChildren<QComboBox*>()) {
-            if (c->isVisible() && c->isEnabled() && c->count() > 0 && c->currentIndex() < 0)
+            const bool paraEscribir = c->isEditable() && c->currentText().isEmpty();
+            if (c->isVisible() && c->isEnabled() && c->count() > 0 && c->currentIndex() < 0 && !paraEscribir)
                 elegir(w, c->objectName(), c->itemText(0));
         }
     }

@@ -48,7 +48,7 @@ QList<Enlace> cajasDe(QWidget* panel)
 
 EdicionEnPanel::EdicionEnPanel(QWidget* panel, QAbstractButton* guardar, QAbstractButton* cancelar,
                                const QString& cambios)
-    : QObject(panel), panel_(panel), guardar_(guardar), cambios_(cambios)
+    : QObject(panel), panel_(panel), guardar_(guardar), cancelar_(cancelar), cambios_(cambios)
 {
     guardar->installEventFilter(this);
     Controles::conTecla(guardar, Iconos::Guardar);
@@ -88,4 +88,20 @@ bool EdicionEnPanel::guardarPendientes()
 {
     guardar_->click();
     return cambiosPendientes().isEmpty();
+}
+
+QList<QWidget*> EdicionEnPanel::area() const
+{
+    QList<QWidget*> area{panel_};
+    for (QAbstractButton* boton : {guardar_.data(), cancelar_.data()}) {
+        if (boton)
+            area << boton;
+    }
+    return area;
+}
+
+void EdicionEnPanel::descartar()
+{
+    if (cancelar_ && !cambiosPendientes().isEmpty())
+        cancelar_->click();
 }

@@ -19,8 +19,8 @@ class QWidget;
 // is hidden or the button disabled, the panel's boxes showing other than they
 // showed then are changes (Enlace::cambiados): its screen asks about them
 // before it closes, as about its own (Pantalla::cambiosPendientes), and Yes
-// presses the save button; so does any other button of the screen that
-// closes the panel (Pantalla::alPulsarCerrando).
+// presses the save button; so does any action of the screen outside the
+// panel (Guardia), whose No presses the cancel button.
 class EdicionEnPanel : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +34,10 @@ public:
     // Presses the save button; true once the edit holds no changes (saved,
     // the panel closed), false when the save was refused and said why.
     bool guardarPendientes();
+    // The panel with its save and cancel buttons, where the edit is made.
+    QList<QWidget*> area() const;
+    // Presses the cancel button while the edit holds changes.
+    void descartar();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -45,6 +49,7 @@ private:
 
     QWidget* panel_;
     QPointer<QAbstractButton> guardar_;
+    QPointer<QAbstractButton> cancelar_;
     QString cambios_;
     QList<Enlace> cajas_;
     Valores alEmpezar_;

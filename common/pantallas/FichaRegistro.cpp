@@ -215,6 +215,11 @@ bool FichaRegistro::guardarPendientes()
     return !editando();
 }
 
+QList<QWidget*> FichaRegistro::areaDeEdicion()
+{
+    return Enlace::controles(enlaces()) << edicion_;
+}
+
 void FichaRegistro::colorDeDatos(QWidget* marco)
 {
     QPalette cajas = marco->palette();

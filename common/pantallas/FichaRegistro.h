@@ -94,6 +94,9 @@ protected:
 
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    // The record's boxes and the save and cancel toolbar.
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override { cancelarEdicion(); }
 
     ComboAutocompletar* selector() const { return selector_; }
     Database& base() const;

@@ -132,6 +132,8 @@ protected:
 
     QString cambiosPendientes() override;
     bool guardarPendientes() override { return guardar(); }
+    QList<QWidget*> areaDeEdicion() override { return {panel_}; }
+    void descartarPendientes() override { cancelar(); }
 
 private:
     // The side buttons stay at hand while the panel is open, but their keys

@@ -288,6 +288,49 @@ bool Pantalla::guardarPendientes()
     return guardar(findChildren<EdicionEnPanel*>());
 }
 
+QList<QWidget*> Pantalla::areaDeEdicion()
+{
+    QList<QWidget*> area;
+    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>())
+        area << edicion->area();
+    return area;
+}
+
+void Pantalla::descartarPendientes()
+{
+    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>())
+        edicion->descartar();
+}
+
+bool Pantalla::accionLibre(const QWidget* lugar)
+{
+    const QList<QWidget*> area = areaDeEdicion();
+    if (area.isEmpty())
+        return true;
+    // A box's list is a window of its own, the box's still.
+    for (const QWidget* w = lugar; w; w = w->parentWidget()) {
+        if (area.contains(w))
+            return true;
+    }
+    return cambiosPendientes().isEmpty();
+}
+
+bool Pantalla::dejarActuar(const QString& antesDe)
+{
+    const QString cambios = cambiosPendientes();
+    if (cambios.isEmpty())
+        return true;
+    switch (PreguntarGuardar(cambios, antesDe)) {
+    case QMessageBox::Yes:
+        return conAviso(this, &Pantalla::guardarPendientes)();
+    case QMessageBox::No:
+        conAviso(this, &Pantalla::descartarPendientes)();
+        return cambiosPendientes().isEmpty();
+    default:
+        return false;
+    }
+}
+
 void Pantalla::fijarPrincipal(QAbstractButton* boton)
 {
     principales_ << boton;

@@ -36,6 +36,14 @@ public:
     // without the question.
     void cerrarSinPreguntar();
 
+    // The guard of an edit in progress (Guardia) asks these before an action
+    // of the user on lugar, a control of the screen. Free when the screen
+    // holds no edits not saved, or lugar lies in their area.
+    bool accionLibre(const QWidget* lugar);
+    // The one question before the action (antesDe names it): Yes saves the
+    // edits, No drops them; false when the user stays or the save kept them.
+    bool dejarActuar(const QString& antesDe);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // The edits typed and not saved yet, named as the question speaks of them
@@ -46,6 +54,14 @@ protected:
     // Saves them as the screen's save button does; false, the screen having
     // said why, when nothing was saved.
     virtual bool guardarPendientes();
+    // Where those edits are made, their own save and cancel included: what the
+    // user does there acts without the question. By default, the panels that
+    // edit with their own buttons (EdicionEnPanel); a screen with edits of its
+    // own names its form, panel or grid. Nothing named, nothing is guarded.
+    virtual QList<QWidget*> areaDeEdicion();
+    // Drops them, the page left whole as the edit's cancel leaves it; by
+    // default, the panels' cancel buttons pressed.
+    virtual void descartarPendientes();
     // What the screen stores of its own, without a question, whichever way
     // it is left, once the question let it go; false, the screen having said
     // why, keeps it open.
