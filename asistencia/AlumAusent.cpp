@@ -165,8 +165,7 @@ void AlumAusent::agregar()
     const QString tipo = tarde ? Tarde : elegido == QLatin1String("Clase y Tarde") ? Clase : elegido;
     try {
         if (!Ausencias::agregar(base(), entrada_.dia, nombrado.clave.toLongLong(), nombrado.texto, tipo)) {
-            MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-            Ausente->setFocus();
+            Ausente->rechazar(NoValido);
             return;
         }
     } catch (const DbError& e) {

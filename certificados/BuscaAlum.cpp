@@ -27,13 +27,6 @@ Database& base()
 
 const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
 
-// A student of the list gone since it was filled.
-void avisarNoValido(QWidget* caja)
-{
-    MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    caja->setFocus();
-}
-
 }
 
 BuscaAlum::BuscaAlum(const HojaActa& hoja, QWidget* parent) : BuscaAlum(true, hoja, parent) {}
@@ -107,7 +100,7 @@ void BuscaAlum::buscar(int entrada)
     if (hallado)
         Ausente->pasarAAceptar();
     else
-        avisarNoValido(Ausente);
+        Ausente->rechazar(NoValido);
 }
 
 // The student handed back is the one the box names now, whatever an earlier
@@ -122,7 +115,7 @@ void BuscaAlum::agregar()
         Recordset alumno(base());
         AbrirAlumnoLegajo(alumno, nombrado.clave.toLongLong());
         if (alumno.eof()) {
-            avisarNoValido(Ausente);
+            Ausente->rechazar(NoValido);
             return;
         }
         if (acta_ && !agregarAlActa(alumno))

@@ -259,8 +259,7 @@ void SeccionAusencias::avisarNoValido(const QString& mensaje)
 {
     L1->clear();
     L2->clear();
-    MsgBox(mensaje, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-    Ausente->setFocus();
+    Ausente->rechazar(mensaje);
 }
 
 void SeccionAusencias::buscar(int entrada)

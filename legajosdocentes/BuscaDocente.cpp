@@ -146,8 +146,7 @@ void BuscaDocente::hallar(const QVariant& legajo)
     }
     L1->clear();
     L2->clear();
-    MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    Ausente->setFocus();
+    Ausente->rechazar(NoValido);
 }
 
 bool BuscaDocente::cargar(qint64 legajo)
@@ -213,8 +212,7 @@ bool BuscaDocente::agregarAlIncentivo(const std::optional<Moneda::Importe>& impo
     if (docente.eof()) {
         L1->clear();
         L2->clear();
-        MsgBox(NoValido, QMessageBox::Warning, QMessageBox::Ok, Atencion);
-        Ausente->setFocus();
+        Ausente->rechazar(NoValido);
         return false;
     }
     const Tabla& origen = Esquema::tabla(QStringLiteral("docentes"));

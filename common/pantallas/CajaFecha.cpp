@@ -2,6 +2,7 @@
 
 #include "common/Fechas.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Foco.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -23,23 +24,6 @@ bool esDigito(QChar c)
 bool esSeparador(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.');
-}
-
-// A key that only changes the next one, pressed alone: not a move in the box.
-bool esModificador(int tecla)
-{
-    switch (tecla) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
 }
 
 bool esMovimiento(int tecla)
@@ -252,7 +236,7 @@ void CajaFecha::stepBy(int pasos)
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
-    if (esModificador(evento->key()))
+    if (Foco::esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
     const bool separadorPasado = std::exchange(separadorPasado_, false);
     const QString tecla = evento->text();

@@ -207,9 +207,14 @@ bool ComboAutocompletar::cumple(const CajaDeFila::Lectura& lectura)
 {
     if (!lectura.requisito.falta)
         return true;
-    MsgBox(lectura.requisito.mensaje, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-    setFocus();
+    rechazar(lectura.requisito.mensaje);
     return false;
+}
+
+void ComboAutocompletar::rechazar(const QString& mensaje)
+{
+    MsgBox(mensaje, QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
+    setFocus();
 }
 
 void ComboAutocompletar::tomarTexto()

@@ -75,8 +75,11 @@ public:
     // (CajaDeFila::leer).
     CajaDeFila::Lectura leer();
     // True when the reading names a row; otherwise its refusal is told as a
-    // name not found is, and the focus goes back to the box.
+    // name not found is (rechazar).
     bool cumple(const CajaDeFila::Lectura& lectura);
+    // A name the host cannot take (its row gone, or none): the message, and
+    // the focus back in the box to type another.
+    void rechazar(const QString& mensaje);
 
     // The list opens where a combo's own list would, maxVisibleItems() rows
     // below the box where they fit, and the text keeps the keyboard.

@@ -68,8 +68,7 @@ void FichaRegistro::cargarElegido(const std::function<QVariant()>& clave, const 
 
 void FichaRegistro::avisarNoValido()
 {
-    MsgBox(noValido(), QMessageBox::Warning, QMessageBox::Ok, Atencion);
-    selector_->setFocus();
+    selector_->rechazar(noValido());
 }
 
 bool FichaRegistro::cargar(qint64 legajo)

@@ -22,6 +22,8 @@ namespace Foco {
 QObject* instalar(QApplication& app);
 
 bool esEnter(const QKeyEvent* evento);
+// A key that only changes the next one, pressed alone: it does nothing itself.
+bool esModificador(int tecla);
 // A push or picture button, which Enter presses; a box to tick takes Space
 // alone.
 bool esBotonDePulsar(const QWidget* w);

@@ -55,17 +55,11 @@ QWidget* actorDelClic(QWidget* w)
     return nullptr;
 }
 
-bool soloModificador(int tecla)
-{
-    return tecla == Qt::Key_Shift || tecla == Qt::Key_Control || tecla == Qt::Key_Alt || tecla == Qt::Key_Meta
-        || tecla == Qt::Key_AltGr;
-}
-
 // A key that moves the focus, leaves the window or is no choice.
 bool noElige(const QKeyEvent* e)
 {
     const int k = e->key();
-    return soloModificador(k) || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Escape
+    return Foco::esModificador(k) || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Escape
         || (e->modifiers() & Qt::ControlModifier);
 }
 
