@@ -76,7 +76,7 @@ void Horario::llenarMaterias(const QString& curso)
         CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
         Materia[k]->setEditText(QString());
     }
-    alCargar_ = Enlace::valores(cajas());
+    sinCambios();
 }
 
 void Horario::CargarHorario(const QString& dia, const QString& curso)
@@ -87,7 +87,7 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
     }
     Precep->clear();
     // Emptied, the boxes hold nothing typed, even when the read is refused.
-    alCargar_ = Enlace::valores(cajas());
+    sinCambios();
     Recordset rs(Module1::BaseDatos);
     rs.openQuery(QStringLiteral("select orden, asignatura, docente, preceptor from parte "
                                 "where dia = ? and curso = ? and orden between 1 and 8 order by orden"),
@@ -100,7 +100,7 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
         Docent[k]->setText(rs.field(2).toText());
         Precep->setText(rs.field(3).toText());
     }
-    alCargar_ = Enlace::valores(cajas());
+    sinCambios();
 }
 
 // A subject the hour names is stored as the course has it, with its slot's
@@ -119,7 +119,7 @@ void Horario::guardar(const QString& dia, const QString& curso)
             {dia, curso, k + 1, texto(materia(k)), texto(Docent[k]->text()), texto(Precep->text())});
     }
     t.commit();
-    alCargar_ = Enlace::valores(cajas());
+    sinCambios();
 }
 
 QList<Enlace> Horario::cajas() const
@@ -128,6 +128,11 @@ QList<Enlace> Horario::cajas() const
     for (QComboBox* materia : Materia)
         enlaces << Enlace(materia->objectName(), materia);
     return enlaces;
+}
+
+void Horario::sinCambios()
+{
+    alCargar_ = Enlace::valores(cajas());
 }
 
 bool Horario::conCambios() const

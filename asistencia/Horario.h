@@ -46,4 +46,6 @@ private:
     // What the boxes showed once loaded or saved.
     Valores alCargar_;
     QList<Enlace> cajas() const;
+    // What the boxes show now is where the changes start.
+    void sinCambios();
 };
