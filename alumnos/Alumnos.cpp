@@ -16,6 +16,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -126,12 +127,12 @@ void Alumnos::construir()
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
     conectarFicha(ComboAlumnos, QStringLiteral("Seleccionar Alumno"), Toolbar2, Toolbar1);
-    connect(BuscaActivos, &QCheckBox::clicked, this, conAviso([this] {
+    Guardia::alPulsar(BuscaActivos, this, conAviso([this] {
         RecargarAlumnos();
         ComboAlumnos->setFocus();
     }));
-    connect(familia, &QPushButton::clicked, this, conAviso(this, &Alumnos::abrirFamilia));
-    connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
+    connect(familia, &QPushButton::clicked, this, conAviso([this, familia] { abrirFamilia(familia); }));
+    Guardia::alCerrar(cerrar, this);
     resize(1000, 600);
 }
 
@@ -194,7 +195,7 @@ QWidget* Alumnos::construirDatos()
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
-    connect(sanciones, &QPushButton::clicked, this, conAviso(this, &Alumnos::abrirSanciones));
+    connect(sanciones, &QPushButton::clicked, this, conAviso([this, sanciones] { abrirSanciones(sanciones); }));
 
 
     auto* columna = new QVBoxLayout(FrameLegajos);
@@ -278,7 +279,7 @@ QWidget* Alumnos::construirDatos()
                 Enlace(QStringLiteral("pertenecea"), perteneceA),
                 Enlace(QStringLiteral("observaciones"), observ)};
 
-    connect(ComboCurso, &QComboBox::activated, this, conAviso(this, &Alumnos::mostrarCodigoDelCurso));
+    Guardia::alElegir(ComboCurso, this, conAviso(this, &Alumnos::mostrarCodigoDelCurso));
     connect(ComboCurso->lineEdit(), &QLineEdit::textEdited, this, conAviso(this, &Alumnos::mostrarCodigoDelCurso));
     return conSanciones;
 }
@@ -463,18 +464,25 @@ bool Alumnos::alumnoElegido(const QString& titulo, const QString& mensaje)
     return false;
 }
 
-void Alumnos::abrirFamilia()
+// The student the file shows is read before what was typed is saved or
+// dropped, which empties the file: the window opens on that student.
+bool Alumnos::alumnoMostrado(QAbstractButton* boton, const QString& titulo, const QString& mensaje)
 {
-    if (!alumnoElegido(Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia")))
+    return alumnoElegido(titulo, mensaje) && Guardia::dejarActuar(boton) && LegajoCargado != 0;
+}
+
+void Alumnos::abrirFamilia(QAbstractButton* boton)
+{
+    if (!alumnoMostrado(boton, Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia")))
         return;
     if (auto* familia = Pantallas::nueva<Familia>(LegajoCargado))
         Pantallas::mostrarModal(familia);
 }
 
 // The new total shows here only while the same student is loaded.
-void Alumnos::abrirSanciones()
+void Alumnos::abrirSanciones(QAbstractButton* boton)
 {
-    if (!alumnoElegido(QStringLiteral("Mensaje del Sistema"), QStringLiteral("Debe seleccionar un Alumno")))
+    if (!alumnoMostrado(boton, QStringLiteral("Mensaje del Sistema"), QStringLiteral("Debe seleccionar un Alumno")))
         return;
     auto* sancion = Pantallas::nueva<Sancion>(LegajoCargado);
     if (!sancion)

@@ -9,6 +9,7 @@ class BarraHerramientas;
 class CajaFecha;
 class ComboAutocompletar;
 class FechaOpcional;
+class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -73,8 +74,11 @@ private:
     CursoNombrado cursoNombrado() const;
     // False, after the message, while the chooser names no student.
     bool alumnoElegido(const QString& titulo, const QString& mensaje);
-    void abrirFamilia();
-    void abrirSanciones();
+    // A student chosen, and the edit saved or dropped as the user says
+    // before the button acts (Guardia); false after the message or Cancel.
+    bool alumnoMostrado(QAbstractButton* boton, const QString& titulo, const QString& mensaje);
+    void abrirFamilia(QAbstractButton* boton);
+    void abrirSanciones(QAbstractButton* boton);
 
     int hermanos(qint64 familia);
 

@@ -6,6 +6,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -159,11 +160,11 @@ void Familia::construir()
     cajas_[0]->setFocus();
 
     connect(Option1, &QButtonGroup::idClicked, this, &Familia::opcionElegida);
-    connect(guarda, &QToolButton::clicked, this, conAviso([this] {
+    Guardia::alPulsar(guarda, this, conAviso([this] {
         if (guardar())
             accept();
     }));
-    connect(cancela, &QToolButton::clicked, this, [this] { done(QDialog::Rejected); });
+    Guardia::alPulsar(cancela, this, [this] { done(QDialog::Rejected); });
     fijarPrincipal(guarda);
     Controles::conTecla(guarda, Iconos::Guardar);
     Controles::conTecla(cancela, Iconos::Cancelar);

@@ -20,10 +20,11 @@ public:
     explicit Familia(qint64 legajo, QWidget* parent = nullptr);
 
 protected:
-    // Esc and the title bar ask before typed changes are lost; "Cancelar"
-    // drops them, as its name says.
+    // The whole dialog is the family's edit: Esc and the title bar ask
+    // before typed changes are lost; "Cancelar" drops them, as its name says.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override { return {this}; }
 
 private:
     void construir();

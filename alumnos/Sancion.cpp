@@ -9,6 +9,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -164,10 +165,10 @@ QWidget* Sancion::construirEntrada()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    connect(Combo1, &QComboBox::activated, this, &Sancion::cantidadElegida);
-    connect(anteriores, &QPushButton::clicked, this, conAviso(this, &Sancion::verAnteriores));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
-    connect(Aplicar, &QPushButton::clicked, this, conAviso(this, &Sancion::aplicar));
+    Guardia::alElegir(Combo1, this, &Sancion::cantidadElegida);
+    Guardia::alPulsar(anteriores, this, conAviso(this, &Sancion::verAnteriores));
+    Guardia::alCerrar(Command1, this);
+    Guardia::alPulsar(Aplicar, this, conAviso(this, &Sancion::aplicar));
     fijarPrincipal(Aplicar);
     return entrada;
 }
@@ -202,8 +203,8 @@ QWidget* Sancion::construirPanel()
     v->addWidget(ListaUser, 1);
     v->addLayout(botones);
 
-    connect(anular, &QPushButton::clicked, this, conAviso(this, &Sancion::anular));
-    connect(Command2, &QPushButton::clicked, this, [this] { vistas_->setCurrentIndex(0); });
+    Guardia::alPulsar(anular, this, conAviso(this, &Sancion::anular));
+    Guardia::alPulsar(Command2, this, [this] { vistas_->setCurrentIndex(0); });
     return FrameA;
 }
 

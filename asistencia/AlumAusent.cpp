@@ -9,6 +9,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
@@ -85,11 +86,11 @@ void AlumAusent::construir()
     Cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Quitar/Eliminar"));
     Agregar = Controles::boton(this, QStringLiteral("Agregar"), QStringLiteral("Agregar"));
-    connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(Cancelar, this);
     Controles::conTecla(Command1, Iconos::Eliminar);
-    connect(Command1, &QPushButton::clicked, this, conAviso(this, &AlumAusent::eliminar));
+    Guardia::alPulsar(Command1, this, conAviso(this, &AlumAusent::eliminar));
     Ausente->fijarAceptar(Agregar);
-    connect(Agregar, &QPushButton::clicked, this, conAviso([this] {
+    Guardia::alPulsar(Agregar, this, conAviso([this] {
         if (modo_ == ModificarAusente)
             cambiarATarde();
         else

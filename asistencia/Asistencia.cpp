@@ -13,6 +13,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -147,7 +148,7 @@ void Asistencia::construir()
     Combo1 = new QComboBox(filaCurso_);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setMinimumWidth(320);
-    connect(Combo1, &QComboBox::activated, this, conAviso(this, &Asistencia::cursoElegido));
+    Guardia::alElegir(Combo1, this, conAviso(this, &Asistencia::cursoElegido));
     Text2 = Controles::caja(filaCurso_, QStringLiteral("Text2"));
     Text2->hide();
     auto* curso = new QHBoxLayout(filaCurso_);
@@ -168,11 +169,11 @@ void Asistencia::construir()
                                               QStringLiteral("Imprimir"), 0, 0, Iconos::de(Iconos::Imprimir));
     botones->findChild<QLabel*>(QStringLiteral("btonImprimirLeyenda"))->setObjectName(QStringLiteral("lbelImprimir"));
     Controles::conTecla(btonImprimir, Iconos::Imprimir);
-    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Asistencia::imprimir));
+    Guardia::alPulsar(btonImprimir, this, conAviso(this, &Asistencia::imprimir));
     QToolButton* cerrar = nullptr;
     rejillaBotones->addWidget(Controles::botonCerrar(botones, QStringLiteral("btonCerrar"), &cerrar), 0, 1, 2, 1,
                               Qt::AlignTop);
-    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(cerrar, this);
 
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Frame1);
@@ -194,7 +195,7 @@ QWidget* Asistencia::construirDiario()
 
     ListaTipoAsist = Controles::combo(diario, QStringLiteral("ListaTipoAsist"), {});
     ListaTipoAsist->setMinimumWidth(180);
-    connect(ListaTipoAsist, &QComboBox::activated, this, conAviso(this, &Asistencia::tipoElegido));
+    Guardia::alElegir(ListaTipoAsist, this, conAviso(this, &Asistencia::tipoElegido));
     auto* tipo = new QHBoxLayout;
     tipo->addWidget(Controles::etiqueta(diario, QStringLiteral("LbelTitulo"), QStringLiteral("Tipo de Inasistencia")));
     tipo->addWidget(ListaTipoAsist);
@@ -225,10 +226,10 @@ QWidget* Asistencia::construirDiario()
     Controles::conTecla(Limpiar, Iconos::Nuevo);
     Controles::conTecla(ModifAus, Iconos::Modificar);
     Controles::conTecla(Borratarde, Iconos::Eliminar);
-    connect(Limpiar, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(1); }));
-    connect(ModifAus, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(2); }));
-    connect(ModificaTardes, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(3); }));
-    connect(Borratarde, &QPushButton::clicked, this, conAviso([this] { abrirEntrada(4); }));
+    Guardia::alPulsar(Limpiar, this, conAviso([this] { abrirEntrada(1); }));
+    Guardia::alPulsar(ModifAus, this, conAviso([this] { abrirEntrada(2); }));
+    Guardia::alPulsar(ModificaTardes, this, conAviso([this] { abrirEntrada(3); }));
+    Guardia::alPulsar(Borratarde, this, conAviso([this] { abrirEntrada(4); }));
 
     auto* izquierda = new QVBoxLayout;
     izquierda->addLayout(tipo);
@@ -253,7 +254,7 @@ QWidget* Asistencia::construirDiario()
     horarioOListado_->addWidget(Frame4);
     GuardaHorario = Controles::boton(diario, QStringLiteral("GuardaHorario"), QStringLiteral("Guardar Horario"));
     Controles::conTecla(GuardaHorario, Iconos::Guardar);
-    connect(GuardaHorario, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarHorario));
+    Guardia::alPulsar(GuardaHorario, this, conAviso(this, &Asistencia::guardarHorario));
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(horarioOListado_, 1);
     derecha->addWidget(GuardaHorario, 0, Qt::AlignRight);
@@ -283,7 +284,7 @@ QWidget* Asistencia::construirGeneral()
     Combo2 = new QComboBox(CabeceraPG);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setMinimumWidth(70);
-    connect(Combo2, &QComboBox::activated, this, conAviso([this] {
+    Guardia::alElegir(Combo2, this, conAviso([this] {
         if (fechaValida())
             CargarCursosParte();
     }));
@@ -299,9 +300,9 @@ QWidget* Asistencia::construirGeneral()
     Controles::conTecla(CmdNuevoPG, Iconos::Nuevo);
     Controles::conTecla(Command1, Iconos::Eliminar);
     Controles::conTecla(Command2, Iconos::Guardar);
-    connect(CmdNuevoPG, &QPushButton::clicked, this, conAviso(this, &Asistencia::nuevoParte));
-    connect(Command1, &QPushButton::clicked, this, conAviso(this, &Asistencia::eliminarParte));
-    connect(Command2, &QPushButton::clicked, this, conAviso(this, &Asistencia::guardarNombreParte));
+    Guardia::alPulsar(CmdNuevoPG, this, conAviso(this, &Asistencia::nuevoParte));
+    Guardia::alPulsar(Command1, this, conAviso(this, &Asistencia::eliminarParte));
+    Guardia::alPulsar(Command2, this, conAviso(this, &Asistencia::guardarNombreParte));
     auto* cabecera = new QGridLayout(CabeceraPG);
     cabecera->setContentsMargins(0, 0, 0, 0);
     cabecera->addWidget(Controles::etiqueta(CabeceraPG, QStringLiteral("LabelPGN"), QStringLiteral("Parte General N°")),
@@ -332,9 +333,9 @@ QWidget* Asistencia::construirGeneral()
     auto* CMDQuitarC = Controles::boton(PGeneral, QStringLiteral("CMDQuitarC"), QStringLiteral("Quitar Curso del Parte"));
     auto* SubirO = Controles::boton(PGeneral, QStringLiteral("SubirO(0)"), QStringLiteral("^"));
     SubirO->setMaximumWidth(40);
-    connect(CmdAgregaC, &QPushButton::clicked, this, conAviso(this, &Asistencia::agregarCurso));
-    connect(CMDQuitarC, &QPushButton::clicked, this, conAviso(this, &Asistencia::quitarCurso));
-    connect(SubirO, &QPushButton::clicked, this, conAviso(this, &Asistencia::subirOrden));
+    Guardia::alPulsar(CmdAgregaC, this, conAviso(this, &Asistencia::agregarCurso));
+    Guardia::alPulsar(CMDQuitarC, this, conAviso(this, &Asistencia::quitarCurso));
+    Guardia::alPulsar(SubirO, this, conAviso(this, &Asistencia::subirOrden));
     auto* subir = new QHBoxLayout;
     subir->addWidget(SubirO);
     subir->addWidget(

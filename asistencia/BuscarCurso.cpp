@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 
@@ -32,12 +33,12 @@ BuscarCurso::BuscarCurso(int numeroParte, const QString& nombreParte, QWidget* p
     Ausente = new QComboBox(this);
     Ausente->setObjectName(QStringLiteral("Ausente"));
     Ausente->setMinimumWidth(320);
-    connect(Ausente, &QComboBox::activated, this, conAviso(this, &BuscarCurso::elegido));
+    Guardia::alElegir(Ausente, this, conAviso(this, &BuscarCurso::elegido));
     Agregar1 = Controles::boton(this, QStringLiteral("Agregar1"), QStringLiteral("Aceptar"));
     fijarPrincipal(Agregar1);
     auto* Cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
-    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BuscarCurso::aceptar));
-    connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(Agregar1, this, conAviso(this, &BuscarCurso::aceptar));
+    Guardia::alCerrar(Cancelar, this);
 
     auto* botones = new QHBoxLayout;
     botones->addStretch();

@@ -3,6 +3,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QComboBox>
@@ -45,11 +46,11 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     edicion->addWidget(BtonAgreg);
     edicion->addWidget(Cancel);
     new EdicionEnPanel(AgrAsisten, BtonAgreg, Cancel, QStringLiteral("la asistencia"));
-    connect(BtonAgreg, &QPushButton::clicked, this, [this, ListAsis] {
+    Guardia::alPulsar(BtonAgreg, this, [this, ListAsis] {
         AgrAsisten->hide();
         Foco::trasGuardar(ListAsis, {});
     });
-    connect(Cancel, &QPushButton::clicked, this, [this, ListAsis] {
+    Guardia::alPulsar(Cancel, this, [this, ListAsis] {
         AgrAsisten->hide();
         Foco::trasCancelar(abridor_, ListAsis);
     });
@@ -60,7 +61,7 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     for (int i = 0; i < 3; ++i) {
         auto* b = Controles::boton(this, QStringLiteral("FAAgrega(%1)").arg(i), QLatin1String(leyendas[i]));
         botones->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i, b] {
+        Guardia::alPulsar(b, this, [this, i, b] {
             if (i < 2) {
                 abridor_ = b;
                 AgrAsisten->show();
@@ -74,7 +75,7 @@ ConfigAsist::ConfigAsist(QWidget* parent)
     }
     botones->addStretch();
     auto* CloseF = Controles::boton(this, QStringLiteral("CloseF"), QStringLiteral("Cerrar"));
-    connect(CloseF, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(CloseF, this);
     botones->addWidget(CloseF);
 
     auto* seccion = new QHBoxLayout;

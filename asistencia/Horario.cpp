@@ -4,6 +4,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "institucion/ConsultasCursos.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ Horario::Horario(QWidget* parent)
         Docent[k]->setMinimumWidth(150);
         rejilla->addWidget(Materia[k], k + 1, 1);
         rejilla->addWidget(Docent[k], k + 1, 2);
-        connect(Materia[k], &QComboBox::activated, this, [this, k] { docenteDe(k); });
+        Guardia::alElegir(Materia[k], this, [this, k] { docenteDe(k); });
         connect(Materia[k]->lineEdit(), &QLineEdit::textEdited, this, [this, k] { docenteDe(k); });
     }
     rejilla->addWidget(Controles::etiqueta(this, QStringLiteral("Label14"), QStringLiteral("Nombre Preceptor/a:")),

@@ -8,6 +8,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
@@ -80,8 +81,8 @@ void BuscaAlum::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BuscaAlum::buscar));
-    connect(Cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar, &QPushButton::clicked, this, conAviso(this, &BuscaAlum::agregar));
+    Guardia::alCerrar(Cancelar, this);
+    Guardia::alPulsar(Agregar, this, conAviso(this, &BuscaAlum::agregar));
     fijarPrincipal(Agregar);
     resize(480, 150);
 }

@@ -8,6 +8,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
@@ -83,7 +84,7 @@ void Certificado::construir()
 
     QToolButton* btonCerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &btonCerrar), 0, Qt::AlignRight);
-    connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(btonCerrar, this);
     connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int indice) {
         PanelCertificado = indice;
         MostrarPanelCertificado();
@@ -142,8 +143,8 @@ QFrame* Certificado::construirPasaje()
     datos->addWidget(GENERAPASAJE, 2, 0, 1, col, Qt::AlignRight);
     columna->insertWidget(1, Frame4);
 
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, &Certificado::tipoElegido);
-    connect(GENERAPASAJE, &QPushButton::clicked, this, conAviso(this, &Certificado::GenerarPasaje));
+    Guardia::alElegir(Combo1, this, &Certificado::tipoElegido);
+    Guardia::alPulsar(GENERAPASAJE, this, conAviso(this, &Certificado::GenerarPasaje));
     return f;
 }
 

@@ -10,6 +10,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -183,13 +184,13 @@ void Constancias::construir()
     raiz->addWidget(Line1);
     raiz->addWidget(construirBotones(), 0, Qt::AlignRight);
 
-    connect(TipoCon, &QComboBox::activated, this, conAviso(this, &Constancias::ElegirTipoConstancia));
+    Guardia::alElegir(TipoCon, this, conAviso(this, &Constancias::ElegirTipoConstancia));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
-    connect(ComboAutorid, &QComboBox::activated, this,
+    Guardia::alElegir(ComboAutorid, this,
             conAviso([this] { Dato[5]->setText(firmante(ComboAutorid).cargo); }));
-    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Constancias::imprimir));
-    connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(btonImprimir, this, conAviso(this, &Constancias::imprimir));
+    Guardia::alCerrar(btonCerrar, this);
     resize(680, 460);
 }
 

@@ -12,6 +12,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -78,7 +79,9 @@ OtrosForm::OtrosForm(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Otros Formularios"));
     construir();
-    RegistrarBotonesDeImpresion(this, {ImprimeActa, Imprimir, PrintFicha});
+    RegistrarBotonesDeImpresion(this, {ImprimeActa, Imprimir});
+    // The permits print the exam dates as stored.
+    RegistrarBotonesDeImpresion(this, {PrintFicha}, true);
     cargar();
 }
 
@@ -104,8 +107,8 @@ void OtrosForm::construir()
     raiz->addLayout(paneles, 1);
 
     connect(Toolbar1, &BarraHerramientas::pulsado, this, conAviso(this, &OtrosForm::ButtonClick));
-    connect(Command1, &QToolButton::clicked, this, &QWidget::close);
-    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(Command1, this);
+    Guardia::alCerrar(Command4, this);
     conectarActas();
     conectarFicha();
     conectarDiplomas();
@@ -205,8 +208,8 @@ QFrame* OtrosForm::construirResumen()
     static_cast<QVBoxLayout*>(f->layout())->addLayout(rejilla);
     static_cast<QVBoxLayout*>(f->layout())->addStretch(1);
 
-    connect(Combo1, &QComboBox::activated, this, conAviso(this, &OtrosForm::CargarPeriodosResumen));
-    connect(Imprimir, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimirResumen));
+    Guardia::alElegir(Combo1, this, conAviso(this, &OtrosForm::CargarPeriodosResumen));
+    Guardia::alPulsar(Imprimir, this, conAviso(this, &OtrosForm::ImprimirResumen));
     connect(&Avisos::instancia(), &Avisos::anioActivoCambiado, this, &OtrosForm::mostrarAnioResumen);
     return f;
 }

@@ -95,7 +95,6 @@ private:
     // The exam-date grid and the exam control sheet.
     void conectarFicha();
     void PrepararGrillaFechas();
-    void cursoFichaElegido();
     void CargarFechasExamen();
     void fechaDejada(int fila, int columna);
     void avisarFechaDejada();
@@ -137,9 +136,8 @@ private:
     QPushButton* PrintFicha = nullptr;
     QLineEdit* Text1 = nullptr;
     EditorCelda* editorFechas = nullptr;
-    // The course the grid shows (its entry and id) and each slot's four values
-    // as loaded, so a save writes only what changed.
-    int entradaFechas = -1;
+    // The course the grid shows and each slot's four values as loaded, so a
+    // save writes only what changed.
     qint64 cursoFechas = -1;
     // The date cell left with no date in it, told once the key or click that
     // left it is done; row -1 when there is none to tell.

@@ -13,6 +13,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -176,21 +177,21 @@ QFrame* OtrosForm::construirActas()
 
 void OtrosForm::conectarActas()
 {
-    connect(Combo3, &QComboBox::activated, this, conAviso(this, &OtrosForm::cursoActaElegido));
-    connect(Combo5, &QComboBox::activated, this, &OtrosForm::CargarPeriodos);
-    connect(Combo6, &QComboBox::activated, this, conAviso(this, &OtrosForm::periodoActaElegido));
+    Guardia::alElegir(Combo3, this, conAviso(this, &OtrosForm::cursoActaElegido));
+    Guardia::alElegir(Combo5, this, &OtrosForm::CargarPeriodos);
+    Guardia::alElegir(Combo6, this, conAviso(this, &OtrosForm::periodoActaElegido));
     for (QComboBox* c : {Combo8, Combo9}) {
-        connect(c, &QComboBox::activated, this, conAviso([this] {
+        Guardia::alElegir(c, this, conAviso([this] {
             Combo5->clear();
             CargarCursosActa();
             CargarPeriodos();
         }));
     }
-    connect(AgregaAlum, &QPushButton::clicked, this, conAviso(this, &OtrosForm::AgregaAlumClick));
-    connect(EliminaActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::EliminaActaClick));
-    connect(BorrarTodos, &QPushButton::clicked, this, conAviso(this, &OtrosForm::BorrarTodosClick));
-    connect(GeneraActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::GeneraActaClick));
-    connect(ImprimeActa, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimeActaClick));
+    Guardia::alPulsar(AgregaAlum, this, conAviso(this, &OtrosForm::AgregaAlumClick));
+    Guardia::alPulsar(EliminaActa, this, conAviso(this, &OtrosForm::EliminaActaClick));
+    Guardia::alPulsar(BorrarTodos, this, conAviso(this, &OtrosForm::BorrarTodosClick));
+    Guardia::alPulsar(GeneraActa, this, conAviso(this, &OtrosForm::GeneraActaClick));
+    Guardia::alPulsar(ImprimeActa, this, conAviso(this, &OtrosForm::ImprimeActaClick));
 }
 
 void OtrosForm::CargarCursosActa()

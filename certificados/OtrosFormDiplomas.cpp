@@ -13,6 +13,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/FichaInstitucion.h"
 
@@ -179,14 +180,14 @@ QFrame* OtrosForm::construirDiplomas()
 
 void OtrosForm::conectarDiplomas()
 {
-    connect(Combo10, QOverload<int>::of(&QComboBox::activated), this, &OtrosForm::CambiarTipoDiploma);
-    connect(Command5, &QPushButton::clicked, this, [this] {
+    Guardia::alElegir(Combo10, this, &OtrosForm::CambiarTipoDiploma);
+    Guardia::alPulsar(Command5, this, [this] {
         if (fechaDiploma())
             ArmarLugarYFecha();
     });
-    connect(Command6, &QPushButton::clicked, this, conAviso(this, &OtrosForm::AlumnoDiplomaClick));
-    connect(Command7, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ImprimirDiploma));
-    connect(Reverso, &QPushButton::clicked, this, conAviso(this, &OtrosForm::ReversoClick));
+    Guardia::alPulsar(Command6, this, conAviso(this, &OtrosForm::AlumnoDiplomaClick));
+    Guardia::alPulsar(Command7, this, conAviso(this, &OtrosForm::ImprimirDiploma));
+    Guardia::alPulsar(Reverso, this, conAviso(this, &OtrosForm::ReversoClick));
 }
 
 void OtrosForm::mostrarDiplomas()

@@ -11,6 +11,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/ConsultasNotas.h"
@@ -197,10 +198,11 @@ QFrame* OtrosForm::construirFicha()
 
 void OtrosForm::conectarFicha()
 {
-    connect(Combo7, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &OtrosForm::cursoFichaElegido));
-    connect(Command2, &QPushButton::clicked, this, conAviso(this, &OtrosForm::GuardarFechasExamen));
+    Guardia::nombrarAccion(Combo7, QStringLiteral("CAMBIAR DE CURSO"));
+    Guardia::alElegir(Combo7, this, conAviso(this, &OtrosForm::CargarFechasExamen));
+    Guardia::alPulsar(Command2, this, conAviso(this, &OtrosForm::GuardarFechasExamen));
     Controles::conTecla(Command2, Iconos::Guardar);
-    connect(PrintFicha, &QPushButton::clicked, this, conAviso(this, &OtrosForm::PrintFichaClick));
+    Guardia::alPulsar(PrintFicha, this, conAviso(this, &OtrosForm::PrintFichaClick));
     connect(editorFechas, &EditorCelda::teclaEnCaja, this, [this] { FechasModificadas = true; });
     connect(editorFechas, &EditorCelda::celdaCambiada, this, [this](int fila, int columna) {
         FechasModificadas = true;
@@ -236,34 +238,9 @@ void OtrosForm::PrepararGrillaFechas()
     for (int c = 0; c < 5; ++c)
         MSFlexGrid1->setItem(0, c, new QTableWidgetItem);
     MSFlexGrid1->setEnabled(false);
-    entradaFechas = -1;
     cursoFechas = -1;
     fechaRechazada = {-1, -1};
     fechasCargadas.vaciar();
-}
-
-// A course change would drop unsaved dates: the user saves them, drops them
-// or stays on the course shown.
-void OtrosForm::cursoFichaElegido()
-{
-    editorFechas->confirmar();
-    if (FechasModificadas && cursoFechas >= 0 && Combo7->currentIndex() != entradaFechas) {
-        const auto respuesta =
-            PreguntarGuardar(QStringLiteral("las Fechas de Examen"), QStringLiteral("CAMBIAR DE CURSO"));
-        const int elegida = Combo7->currentIndex();
-        if (respuesta == QMessageBox::Cancel) {
-            Combo7->setCurrentIndex(entradaFechas);
-            return;
-        }
-        if (respuesta == QMessageBox::Yes) {
-            Combo7->setCurrentIndex(entradaFechas);
-            if (!GuardarFechasExamen())
-                return;
-            Combo7->setCurrentIndex(elegida);
-        }
-        FechasModificadas = false;
-    }
-    CargarFechasExamen();
 }
 
 QString OtrosForm::cambiosPendientes()
@@ -312,7 +289,6 @@ void OtrosForm::CargarFechasExamen()
         PrepararGrillaFechas();
         return;
     }
-    entradaFechas = Combo7->currentIndex();
     cursoFechas = idCurso;
     MSFlexGrid1->setEnabled(true);
     MSFlexGrid1->show();
@@ -440,12 +416,6 @@ void OtrosForm::PrintFichaClick()
                              QStringLiteral("Debe seleccionar un curso para imprimir las fichas")}},
                            QStringLiteral("Atención")))
         return;
-    editorFechas->confirmar();
-    if (FechasModificadas) {
-        const auto respuesta = PreguntarGuardar(QStringLiteral("las Fechas de Examen"), QStringLiteral("IMPRIMIR"));
-        if (respuesta == QMessageBox::Cancel || (respuesta == QMessageBox::Yes && !GuardarFechasExamen()))
-            return;
-    }
 
     QList<QList<Examen>> alumnos;
     QList<QStringList> previasAlumnos;

@@ -111,10 +111,12 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
     return true;
 }
 
-void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones)
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones, bool deLoGuardado)
 {
-    for (QAbstractButton* boton : botones)
-        Guardia::dejarLibre(boton);
+    for (QAbstractButton* boton : botones) {
+        if (!deLoGuardado)
+            Guardia::dejarLibre(boton);
+    }
     QList<BotonesDePantalla>& registrados = botonesRegistrados();
     registrados.removeIf([](const BotonesDePantalla& b) { return !b.pantalla; });
     registrados.append({pantalla, QList<QPointer<QAbstractButton>>(botones.cbegin(), botones.cend())});

@@ -52,8 +52,12 @@ QString PlantillaDeReporte(const QString& clave);
 inline QString TipoReporte;
 
 // A printing screen registers its print buttons as it builds them; they are
-// given back while the screen is open.
-void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones);
+// given back while the screen is open. A print takes what the screen shows
+// and leaves its edit as it is, so its buttons act without asking about it
+// (Guardia::dejarLibre); one that prints what is stored (deLoGuardado) asks
+// first, as any other action.
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones,
+                                 bool deLoGuardado = false);
 
 // The printing screen's side of a print, after it has validated its choices:
 // fills the print tables through llenar (in one transaction), sets

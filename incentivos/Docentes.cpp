@@ -4,6 +4,7 @@
 #include "common/datos/DbError.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/SeccionAusencias.h"
 #include "incentivos/SeccionIncentivo.h"
@@ -63,12 +64,13 @@ void Docentes::construir()
         ActDocente[i] = Controles::boton(this, QStringLiteral("ActDocente(%1)").arg(i), QString::fromUtf8(s.leyenda));
         ActDocente[i]->setMinimumHeight(48);
         botones->addWidget(ActDocente[i]);
-        connect(ActDocente[i], &QPushButton::clicked, this, conAviso([this, i] { mostrarSeccion(i); }));
+        Guardia::nombrarAccion(ActDocente[i], QStringLiteral("CAMBIAR DE SECCIÓN"));
+        Guardia::alPulsar(ActDocente[i], this, conAviso([this, i] { mostrarSeccion(i); }));
     }
     botones->addStretch(1);
 
     QPushButton* cerrar = Controles::boton(this, QStringLiteral("cerrarddocente"), QStringLiteral("Cerrar"));
-    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(cerrar, this);
 
     auto* rejilla = new QGridLayout(this);
     rejilla->addWidget(titulo, 0, 0, 1, 2);
@@ -95,11 +97,8 @@ void Docentes::cargar()
     informe_->fijarRango(hoy.addDays(-DiasDelInforme), hoy);
 }
 
-// An absence or a type being edited is left, asking first about what was typed.
 void Docentes::mostrarSeccion(int indice)
 {
-    if (!puedeSeguir(QStringLiteral("CAMBIAR DE SECCIÓN")))
-        return;
     area_->setCurrentIndex(indice);
     if (indice == 0)
         tipos_->CargarTiposInasistencia();

@@ -16,7 +16,8 @@ class Docentes : public Pantalla {
 public:
     explicit Docentes(QWidget* parent = nullptr);
 
-    // Switches to the section of that index, as its button does.
+    // Switches to the section of that index, as its button does once an
+    // absence or a type being edited is saved or dropped (Guardia).
     void mostrarSeccion(int indice);
 
 private:

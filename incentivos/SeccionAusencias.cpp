@@ -10,6 +10,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
@@ -104,9 +105,9 @@ void SeccionAusencias::construir()
     raiz->addWidget(vista_, 1);
     raiz->addLayout(botones);
 
-    connect(Menucarga[0], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::agregar));
-    connect(Menucarga[1], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::modificar));
-    connect(Menucarga[2], &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::eliminar));
+    Guardia::alPulsar(Menucarga[0], this, conAviso(this, &SeccionAusencias::agregar));
+    Guardia::alPulsar(Menucarga[1], this, conAviso(this, &SeccionAusencias::modificar));
+    Guardia::alPulsar(Menucarga[2], this, conAviso(this, &SeccionAusencias::eliminar));
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &SeccionAusencias::buscar));
 }
 
@@ -170,8 +171,8 @@ QWidget* SeccionAusencias::construirPanel()
     rejilla->setRowStretch(7, 1);
 
     edicion_ = new EdicionEnPanel(panel, guardarBoton, cancelarBoton, QStringLiteral("la inasistencia"));
-    connect(guardarBoton, &QPushButton::clicked, this, conAviso(this, &SeccionAusencias::guardar));
-    connect(cancelarBoton, &QPushButton::clicked, this, conAviso([this] {
+    Guardia::alPulsar(guardarBoton, this, conAviso(this, &SeccionAusencias::guardar));
+    Guardia::alPulsar(cancelarBoton, this, conAviso([this] {
         CargarInasistencias();
         mostrarLista();
         Foco::trasCancelar(Menucarga[ModoInasistencia == Modo::Agregando ? 0 : 1], ListView1);

@@ -10,6 +10,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
@@ -90,9 +91,9 @@ void SeccionIncentivo::construir()
             Controles::boton(this, QStringLiteral("OpcionIncentivo(%1)").arg(i), QString::fromUtf8(leyendas[i]));
         opciones->addWidget(OpcionIncentivo[i]);
     }
-    connect(OpcionIncentivo[0], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::verNomina));
-    connect(OpcionIncentivo[1], &QPushButton::clicked, this, &SeccionIncentivo::verLiquidar);
-    connect(OpcionIncentivo[2], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::verLiquidados));
+    Guardia::alPulsar(OpcionIncentivo[0], this, conAviso(this, &SeccionIncentivo::verNomina));
+    Guardia::alPulsar(OpcionIncentivo[1], this, &SeccionIncentivo::verLiquidar);
+    Guardia::alPulsar(OpcionIncentivo[2], this, conAviso(this, &SeccionIncentivo::verLiquidados));
 
     panelNomina_ = construirNomina();
     panelLiquidar_ = construirLiquidar();
@@ -149,10 +150,10 @@ QWidget* SeccionIncentivo::construirNomina()
     rejilla->addLayout(botones, 1, 0, 1, 2);
     rejilla->setColumnStretch(0, 1);
 
-    connect(ABMInc[0], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::agregarDocente));
-    connect(ABMInc[1], &QPushButton::clicked, this, &SeccionIncentivo::modificar);
-    connect(ABMInc[2], &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::eliminar));
-    connect(Nmont, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::actualizar));
+    Guardia::alPulsar(ABMInc[0], this, conAviso(this, &SeccionIncentivo::agregarDocente));
+    Guardia::alPulsar(ABMInc[1], this, &SeccionIncentivo::modificar);
+    Guardia::alPulsar(ABMInc[2], this, conAviso(this, &SeccionIncentivo::eliminar));
+    Guardia::alPulsar(Nmont, this, conAviso(this, &SeccionIncentivo::actualizar));
     return panel;
 }
 
@@ -189,7 +190,7 @@ QWidget* SeccionIncentivo::construirLiquidar()
     rejilla->addWidget(GenerarLq, 5, 2);
     rejilla->addWidget(PgBar1, 6, 0, 1, 3);
     rejilla->setRowStretch(7, 1);
-    connect(GenerarLq, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::generar));
+    Guardia::alPulsar(GenerarLq, this, conAviso(this, &SeccionIncentivo::generar));
     return panel;
 }
 
@@ -217,8 +218,8 @@ QWidget* SeccionIncentivo::construirLiquidados()
     raiz->setContentsMargins(0, 0, 0, 0);
     raiz->addLayout(arriba);
     raiz->addWidget(ListIncent[1], 1);
-    connect(mostrar, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::CargarLiquidacionMes));
-    connect(ImpRecibos, &QPushButton::clicked, this, conAviso(this, &SeccionIncentivo::imprimirRecibos));
+    Guardia::alPulsar(mostrar, this, conAviso(this, &SeccionIncentivo::CargarLiquidacionMes));
+    Guardia::alPulsar(ImpRecibos, this, conAviso(this, &SeccionIncentivo::imprimirRecibos));
     return panel;
 }
 

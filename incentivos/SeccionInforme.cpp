@@ -8,6 +8,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
@@ -134,8 +135,8 @@ void SeccionInforme::construir()
     raiz->addWidget(ListView2, 1);
     raiz->addLayout(pie);
 
-    connect(mostrar, &QPushButton::clicked, this, conAviso(this, &SeccionInforme::ConsultarInasistencias));
-    connect(PrintI, &QPushButton::clicked, this, conAviso(this, &SeccionInforme::imprimir));
+    Guardia::alPulsar(mostrar, this, conAviso(this, &SeccionInforme::ConsultarInasistencias));
+    Guardia::alPulsar(PrintI, this, conAviso(this, &SeccionInforme::imprimir));
 }
 
 void SeccionInforme::fijarRango(const QDate& desde, const QDate& hasta)

@@ -7,6 +7,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -85,11 +86,11 @@ void SeccionTipos::construir()
     raiz->addWidget(vista_, 1);
     raiz->addLayout(botones);
 
-    connect(MenuTiposInas[0], &QPushButton::clicked, this, &SeccionTipos::agregar);
-    connect(MenuTiposInas[1], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::modificar));
-    connect(MenuTiposInas[2], &QPushButton::clicked, this, conAviso(this, &SeccionTipos::eliminar));
-    connect(guardarTipo, &QPushButton::clicked, this, conAviso(this, &SeccionTipos::guardar));
-    connect(cancelarBoton, &QPushButton::clicked, this, [this] {
+    Guardia::alPulsar(MenuTiposInas[0], this, &SeccionTipos::agregar);
+    Guardia::alPulsar(MenuTiposInas[1], this, conAviso(this, &SeccionTipos::modificar));
+    Guardia::alPulsar(MenuTiposInas[2], this, conAviso(this, &SeccionTipos::eliminar));
+    Guardia::alPulsar(guardarTipo, this, conAviso(this, &SeccionTipos::guardar));
+    Guardia::alPulsar(cancelarBoton, this, [this] {
         mostrarLista();
         Foco::trasCancelar(MenuTiposInas[ModoTipo == Modo::Agregando ? 0 : 1], ListaInasDoc);
     });

@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -79,8 +80,8 @@ QWidget* CatalogoAsignaturas::construirTira()
     Abrev2Asig = Controles::caja(tira, QStringLiteral("Abrev2Asig"));
     BtonCancelaAsig = Controles::boton(tira, QStringLiteral("BtonCancelaAsig"), QStringLiteral("Cancelar"));
     BtonAgregaAsig = Controles::boton(tira, QStringLiteral("BtonAgregaAsig"), QStringLiteral("Agregar"));
-    connect(BtonCancelaAsig, &QPushButton::clicked, this, &CatalogoAsignaturas::cancelar);
-    connect(BtonAgregaAsig, &QPushButton::clicked, this, conAviso(this, &CatalogoAsignaturas::guardar));
+    Guardia::alPulsar(BtonCancelaAsig, this, &CatalogoAsignaturas::cancelar);
+    Guardia::alPulsar(BtonAgregaAsig, this, conAviso(this, &CatalogoAsignaturas::guardar));
     Controles::conTecla(BtonAgregaAsig, Iconos::Guardar);
     Controles::conTecla(BtonCancelaAsig, Iconos::Cancelar);
 

@@ -8,6 +8,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QGridLayout>
@@ -70,8 +71,8 @@ void ConfigFechas::construir()
 
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Guradar / Modificar"));
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Cerrar"));
-    connect(Command2, &QPushButton::clicked, this, conAviso(this, &ConfigFechas::guardar));
-    connect(Command1, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(Command2, this, conAviso(this, &ConfigFechas::guardar));
+    Guardia::alCerrar(Command1, this);
     fijarPrincipal(Command2);
     edicion_ = new EdicionEnPanel(this, Command2, nullptr, QStringLiteral("los períodos de la sección"));
     auto* botones = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -81,13 +82,13 @@ void Cursos::construir()
     Frame2 = new CatalogoAsignaturas(TabStrip1);
     TabStrip1->addTab(Frame1, TituloCursos);
     TabStrip1->addTab(Frame2, QStringLiteral("Asignaturas"));
-    connect(TabStrip1, &QTabWidget::currentChanged, this, conAviso(this, &Cursos::alCambiarPestania));
+    Guardia::alCambiarPagina(TabStrip1, this, conAviso(this, &Cursos::alCambiarPestania));
 
     QToolButton* cerrar = nullptr;
     QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &cerrar);
     if (auto* leyenda = cierre->findChild<QLabel*>())
         leyenda->setObjectName(QStringLiteral("lbelCerrar"));
-    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(cerrar, this);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(FrameTitulo);
@@ -157,7 +158,7 @@ QWidget* Cursos::construirEditor()
     ComboTurno = Controles::combo(editor, QStringLiteral("ComboTurno"),
                                   {QStringLiteral("Mañana"), QStringLiteral("Tarde"), QStringLiteral("Vespertino")});
     ComboSeccion = Controles::combo(editor, QStringLiteral("ComboSeccion"), {});
-    connect(ComboSeccion, &QComboBox::activated, this, conAviso(this, &Cursos::elegirSeccion));
+    Guardia::alElegir(ComboSeccion, this, conAviso(this, &Cursos::elegirSeccion));
     ComboModalid = Controles::combo(editor, QStringLiteral("ComboModalid"), {});
     Lsecc = Controles::caja(editor, QStringLiteral("Lsecc"));
     Lsecc->hide();
@@ -165,8 +166,8 @@ QWidget* Cursos::construirEditor()
     Id->hide();
     BtonCancela = Controles::boton(editor, QStringLiteral("BtonCancela"), QStringLiteral("Cancelar"));
     BtonModifica = Controles::boton(editor, QStringLiteral("BtonModifica"), QStringLiteral("Agregar"));
-    connect(BtonCancela, &QPushButton::clicked, this, &Cursos::cancelar);
-    connect(BtonModifica, &QPushButton::clicked, this, conAviso(this, &Cursos::guardar));
+    Guardia::alPulsar(BtonCancela, this, &Cursos::cancelar);
+    Guardia::alPulsar(BtonModifica, this, conAviso(this, &Cursos::guardar));
     Controles::conTecla(BtonModifica, Iconos::Guardar);
     Controles::conTecla(BtonCancela, Iconos::Cancelar);
 

@@ -4,6 +4,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/pantallas/RegistroCargado.h"
@@ -93,9 +94,9 @@ void Frame5::construir()
     GuardaAsig = Controles::boton(this, QStringLiteral("GuardaAsig"), QStringLiteral("Guardar Asignación"));
     Ayuda = Controles::boton(this, QStringLiteral("Ayuda"), QStringLiteral("Ayuda"));
     CancelaAsig = Controles::boton(this, QStringLiteral("CancelaAsig"), QStringLiteral("Salir sin Guardar"));
-    connect(GuardaAsig, &QPushButton::clicked, this, conAviso(this, &Frame5::guardar));
-    connect(Ayuda, &QPushButton::clicked, this, &Frame5::ayuda);
-    connect(CancelaAsig, &QPushButton::clicked, this, &Frame5::salirSinGuardar);
+    Guardia::alPulsar(GuardaAsig, this, conAviso(this, &Frame5::guardar));
+    Guardia::alPulsar(Ayuda, this, &Frame5::ayuda);
+    Guardia::alPulsar(CancelaAsig, this, &Frame5::salirSinGuardar);
     Controles::conTecla(GuardaAsig, Iconos::Guardar);
     Controles::conTecla(CancelaAsig, Iconos::Cancelar);
 
@@ -129,7 +130,7 @@ void Frame5::agregarRenglon(QGridLayout* rejilla, int n)
     negrita.setBold(true);
     r.materia->setFont(negrita);
     QPushButton* agrega = Controles::boton(this, QStringLiteral("Agrega(%1)").arg(i), QStringLiteral("Modif.."));
-    connect(agrega, &QPushButton::clicked, this, conAviso([this, n] { elegirMateria(n); }));
+    Guardia::alPulsar(agrega, this, conAviso([this, n] { elegirMateria(n); }));
     r.docente = Controles::caja(this, QStringLiteral("Doc%1").arg(n));
     r.bolet = casilla(this, QStringLiteral("Bolet"), i);
     r.calific = casilla(this, QStringLiteral("Calific"), i);

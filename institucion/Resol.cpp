@@ -1,6 +1,7 @@
 #include "institucion/Resol.h"
 
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -52,7 +53,7 @@ Resol::Resol(const QString& nombreSeccion, QWidget* parent)
 
     QToolButton* Cerrar = nullptr;
     QWidget* cierre = Controles::botonCerrar(this, QStringLiteral("Cerrar"), &Cerrar);
-    connect(Cerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(Cerrar, this);
 
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(cabecera);

@@ -5,6 +5,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -34,9 +35,9 @@ void SeleccMat::construir()
     QPushButton* quitar =
         Controles::boton(this, QStringLiteral("quitarA"), QStringLiteral("Borrar Asignación  (Dejar En Blanco)"));
     QPushButton* agregar = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Agregar Materia"));
-    connect(cancela, &QPushButton::clicked, this, &QWidget::close);
-    connect(quitar, &QPushButton::clicked, this, &SeleccMat::quitarAsignacion);
-    connect(agregar, &QPushButton::clicked, this, conAviso(this, &SeleccMat::agregarMateria));
+    Guardia::alCerrar(cancela, this);
+    Guardia::alPulsar(quitar, this, &SeleccMat::quitarAsignacion);
+    Guardia::alPulsar(agregar, this, conAviso(this, &SeleccMat::agregarMateria));
     fijarPrincipal(agregar);
 
     auto* botones = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QGridLayout>
@@ -119,9 +120,9 @@ void BuscaDocente::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
-    connect(sumarBoton, &QPushButton::clicked, this, &BuscaDocente::sumar);
-    connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, conAviso(this, &BuscaDocente::aceptar));
+    Guardia::alPulsar(sumarBoton, this, &BuscaDocente::sumar);
+    Guardia::alCerrar(cancelar, this);
+    Guardia::alPulsar(Agregar1, this, conAviso(this, &BuscaDocente::aceptar));
     fijarPrincipal(Agregar1);
 }
 

@@ -10,6 +10,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -93,11 +94,15 @@ void FrmDocentes::construir()
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("BtonCerrar"), &cerrar), 0, Qt::AlignRight);
 
     conectarFicha(ComboDocentes, QStringLiteral("Seleccionar Docente"), Toolbar2, Toolbar1);
-    connect(Command1, &QPushButton::clicked, this, [] {
+    // The sheet prints what the fields show, and the relatives are not kept:
+    // neither touches what is being typed.
+    Guardia::dejarLibre(Command1);
+    Guardia::dejarLibre(Command2);
+    Guardia::alPulsar(Command1, this, [] {
         MsgBox(QStringLiteral("Función no habilitada"), QMessageBox::Information, QMessageBox::Ok, Atencion);
     });
-    connect(Command2, &QPushButton::clicked, this, conAviso(this, &FrmDocentes::imprimir));
-    connect(cerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
+    Guardia::alPulsar(Command2, this, conAviso(this, &FrmDocentes::imprimir));
+    Guardia::alCerrar(cerrar, this);
     resize(1000, 640);
 }
 

@@ -9,6 +9,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/Firmas.h"
@@ -58,7 +59,7 @@ void FrmFirmas::construir()
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("Command2"), &cerrar), 2, 1, Qt::AlignRight);
     raiz->setColumnStretch(0, 1);
     raiz->setRowStretch(1, 1);
-    connect(cerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(cerrar, this);
     resize(1180, 720);
 }
 
@@ -92,23 +93,28 @@ QWidget* FrmFirmas::construirLibros()
 }
 
 // Every book-bar action closes the line editor and the leave panel
-// (cerrarEditores), and "Nuevo Libro" and another book chosen replace the
-// book's own edit too: what was typed there is asked about first.
+// (cerrarEditores), so it asks about them first (Guardia); "Nuevo Libro" and
+// another book chosen replace the book's own edit too.
 void FrmFirmas::conectarLibros()
 {
-    const QList<EdicionEnPanel*> editores{edicionLinea_, edicionLicencia_};
-    alElegirCerrando(Combo1, editores + QList<EdicionEnPanel*>{edicionLibro_}, QStringLiteral("CAMBIAR DE LIBRO"),
-                     [this](const QString& libro) { elegirLibro(libro); });
+    edicionLibro_->fijarReemplazos({Combo1, CmdNuevoL});
+    Guardia::nombrarAccion(Combo1, QStringLiteral("CAMBIAR DE LIBRO"));
+    Guardia::alElegir(Combo1, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
     Controles::conTecla(CmdNuevoL, Iconos::Nuevo);
     Controles::conTecla(CmdModifL, Iconos::Modificar);
     Controles::conTecla(ElimLibro, Iconos::Eliminar);
-    alPulsarCerrando(CmdNuevoL, editores + QList<EdicionEnPanel*>{edicionLibro_},
-                     QStringLiteral("CREAR UN NUEVO LIBRO"), [this] { nuevoLibro(); });
-    alPulsarCerrando(CmdModifL, editores, QStringLiteral("MODIFICAR EL NOMBRE DEL LIBRO"),
-                     [this] { modificarNombre(); });
-    alPulsarCerrando(CmdGuardarL, editores, QStringLiteral("GUARDAR EL LIBRO"), [this] { guardarLibro(); });
-    alPulsarCerrando(CmdCancelarL, editores, QStringLiteral("CANCELAR EL LIBRO"), [this] { cancelarLibro(); });
-    alPulsarCerrando(ElimLibro, editores, QStringLiteral("ELIMINAR EL LIBRO"), [this] { eliminarLibro(); });
+    const QList<QPair<QPushButton*, const char*>> acciones{{CmdNuevoL, "CREAR UN NUEVO LIBRO"},
+                                                           {CmdModifL, "MODIFICAR EL NOMBRE DEL LIBRO"},
+                                                           {CmdGuardarL, "GUARDAR EL LIBRO"},
+                                                           {CmdCancelarL, "CANCELAR EL LIBRO"},
+                                                           {ElimLibro, "ELIMINAR EL LIBRO"}};
+    for (const auto& [boton, antesDe] : acciones)
+        Guardia::nombrarAccion(boton, QString::fromUtf8(antesDe));
+    Guardia::alPulsar(CmdNuevoL, this, conAviso([this] { nuevoLibro(); }));
+    Guardia::alPulsar(CmdModifL, this, conAviso([this] { modificarNombre(); }));
+    Guardia::alPulsar(CmdGuardarL, this, conAviso([this] { guardarLibro(); }));
+    Guardia::alPulsar(CmdCancelarL, this, conAviso([this] { cancelarLibro(); }));
+    Guardia::alPulsar(ElimLibro, this, conAviso([this] { eliminarLibro(); }));
 }
 
 void FrmFirmas::CargarLibros()

@@ -8,6 +8,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EdicionEnPanel.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/BuscaDocente.h"
@@ -161,11 +162,11 @@ QWidget* FrmFirmas::construirNomina()
     Controles::conTecla(AgregarDoc, Iconos::Nuevo);
     Controles::conTecla(ModificaDoc, Iconos::Modificar);
     Controles::conTecla(SacardeLibro, Iconos::Eliminar);
-    connect(AgregarDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::agregarDocente));
-    connect(ModificaDoc, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::modificarDocente));
-    connect(SacardeLibro, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::quitarDeLibro));
-    connect(PasaLicen, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::pasarALicencia));
-    connect(RestablecerLeg, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::restablecerLinea));
+    Guardia::alPulsar(AgregarDoc, this, conAviso(this, &FrmFirmas::agregarDocente));
+    Guardia::alPulsar(ModificaDoc, this, conAviso(this, &FrmFirmas::modificarDocente));
+    Guardia::alPulsar(SacardeLibro, this, conAviso(this, &FrmFirmas::quitarDeLibro));
+    Guardia::alPulsar(PasaLicen, this, conAviso(this, &FrmFirmas::pasarALicencia));
+    Guardia::alPulsar(RestablecerLeg, this, conAviso(this, &FrmFirmas::restablecerLinea));
     return nomina;
 }
 
@@ -225,9 +226,9 @@ QWidget* FrmFirmas::construirEditor()
     Foco::enOrden(orden);
     FAgregar->hide();
 
-    connect(Command4, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::elegirDocente));
-    connect(Command5[0], &QPushButton::clicked, this, conAviso(this, &FrmFirmas::guardarLinea));
-    connect(Command5[1], &QPushButton::clicked, this, [this] {
+    Guardia::alPulsar(Command4, this, conAviso(this, &FrmFirmas::elegirDocente));
+    Guardia::alPulsar(Command5[0], this, conAviso(this, &FrmFirmas::guardarLinea));
+    Guardia::alPulsar(Command5[1], this, [this] {
         FAgregar->hide();
         MostrarBotonesNomina();
         Foco::trasCancelar(ModoAgregar ? AgregarDoc : ModificaDoc, ListFirmas);
@@ -294,8 +295,8 @@ QWidget* FrmFirmas::construirPanelLicencia()
     rejilla->setColumnStretch(2, 1);
     FLicen->hide();
 
-    connect(ComLic[0], &QPushButton::clicked, this, conAviso(this, &FrmFirmas::agregarLicencia));
-    connect(ComLic[1], &QPushButton::clicked, this, [this] {
+    Guardia::alPulsar(ComLic[0], this, conAviso(this, &FrmFirmas::agregarLicencia));
+    Guardia::alPulsar(ComLic[1], this, [this] {
         FLicen->hide();
         MostrarBotonesNomina();
         Foco::trasCancelar(PasaLicen, ListFirmas);

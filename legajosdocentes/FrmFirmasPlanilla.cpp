@@ -5,6 +5,7 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "legajosdocentes/Firmas.h"
@@ -101,7 +102,7 @@ QWidget* FrmFirmas::construirPlanilla()
             Combo2[i]->setEnabled(marcado);
             OcultarVistasPrevias();
         });
-        connect(Combo2[i], &QComboBox::activated, this, &FrmFirmas::OcultarVistasPrevias);
+        Guardia::alElegir(Combo2[i], this, &FrmFirmas::OcultarVistasPrevias);
     }
     Descrip[6] = Controles::etiqueta(Frame1, QStringLiteral("Descrip(6)"), QStringLiteral("¿Incluye Sábado?"));
     rejilla->addWidget(Descrip[6], 10, 0, 1, 3);
@@ -124,12 +125,12 @@ QWidget* FrmFirmas::construirPlanilla()
     DTPicker3->hide();
 
     connect(Combo3, &QComboBox::editTextChanged, this, [this] { validarSabado(false); });
-    connect(Combo3, &QComboBox::activated, this, [this] { validarSabado(true); });
+    Guardia::alElegir(Combo3, this, [this] { validarSabado(true); });
     connect(Text2, &QLineEdit::textChanged, this, &FrmFirmas::OcultarVistasPrevias);
-    connect(Command3, &QPushButton::clicked, this, conAviso(this, &FrmFirmas::generar));
-    connect(VistaIz, &QPushButton::clicked, this,
+    Guardia::alPulsar(Command3, this, conAviso(this, &FrmFirmas::generar));
+    Guardia::alPulsar(VistaIz, this,
             conAviso([this] { vistaPrevia(VistaIz, QStringLiteral("LibroFirmas")); }));
-    connect(VistaDe, &QPushButton::clicked, this,
+    Guardia::alPulsar(VistaDe, this,
             conAviso([this] { vistaPrevia(VistaDe, QStringLiteral("LibroFirmas2")); }));
     return Frame1;
 }

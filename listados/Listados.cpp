@@ -10,6 +10,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
@@ -125,11 +126,11 @@ void Listados::construir()
     raiz->addWidget(Line1);
     raiz->addWidget(construirBotones(), 0, Qt::AlignHCenter);
 
-    connect(TipodeListados, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirTipo));
-    connect(Combo1, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirCurso));
-    connect(Combo3, QOverload<int>::of(&QComboBox::activated), this, conAviso(this, &Listados::elegirMateria));
-    connect(btonImprimir, &QToolButton::clicked, this, conAviso(this, &Listados::imprimir));
-    connect(btonCerrar, &QToolButton::clicked, this, &Pantalla::cerrarSinPreguntar);
+    Guardia::alElegir(TipodeListados, this, conAviso(this, &Listados::elegirTipo));
+    Guardia::alElegir(Combo1, this, conAviso(this, &Listados::elegirCurso));
+    Guardia::alElegir(Combo3, this, conAviso(this, &Listados::elegirMateria));
+    Guardia::alPulsar(btonImprimir, this, conAviso(this, &Listados::imprimir));
+    Guardia::alCerrar(btonCerrar, this);
     // Wide enough for the checklist's five documents beside a full name.
     resize(1040, 520);
 }

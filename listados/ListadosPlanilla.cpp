@@ -8,6 +8,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QApplication>
@@ -138,9 +139,9 @@ QFrame* Listados::construirPlanilla()
     columna->addWidget(Frame2);
 
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &Listados::alternarMarca);
-    connect(Command1, &QPushButton::clicked, this, &Listados::AgregarMasivo);
-    connect(Command2, &QPushButton::clicked, this, conAviso(this, &Listados::GuardarPlanilla));
-    connect(Command3, &QPushButton::clicked, this, conAviso(this, &Listados::Cancelar));
+    Guardia::alPulsar(Command1, this, &Listados::AgregarMasivo);
+    Guardia::alPulsar(Command2, this, conAviso(this, &Listados::GuardarPlanilla));
+    Guardia::alPulsar(Command3, this, conAviso(this, &Listados::Cancelar));
     Controles::conTecla(Command2, Iconos::Guardar);
     Controles::conTecla(Command3, Iconos::Cancelar);
     return marco;

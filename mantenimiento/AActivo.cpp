@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
@@ -41,8 +42,8 @@ void AActivo::construir()
     Text1->setFixedWidth(90);
     Command1 = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Modificar"));
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Cancelar"));
-    connect(Command1, &QPushButton::clicked, this, conAviso(this, &AActivo::modificar));
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(Command1, this, conAviso(this, &AActivo::modificar));
+    Guardia::alCerrar(Command2, this);
     fijarPrincipal(Command1);
     Label2 = Controles::etiqueta(
         this, QStringLiteral("Label2"),

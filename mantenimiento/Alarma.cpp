@@ -12,6 +12,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 
@@ -139,7 +140,7 @@ void Alarma::construir()
     vista->addWidget(Frame1);
 
     cmdAceptar = Controles::boton(this, QStringLiteral("cmdAceptar"), QStringLiteral("Aceptar"));
-    connect(cmdAceptar, &QPushButton::clicked, this, &Alarma::aceptar);
+    Guardia::alCerrar(cmdAceptar, this);
     // The bell's panel takes Enter while it shows; the window's button otherwise.
     fijarPrincipal(cmdAsignar);
     fijarPrincipal(cmdAceptar);
@@ -194,7 +195,7 @@ QWidget* Alarma::construirPanel()
     GeneralAlarm = new QCheckBox(QStringLiteral("Es General"), panel);
     GeneralAlarm->setObjectName(QStringLiteral("GeneralAlarm"));
     cmdAsignar = Controles::boton(panel, QStringLiteral("cmdAsignar"), QStringLiteral("Asignar"));
-    connect(cmdAsignar, &QPushButton::clicked, this, conAviso(this, &Alarma::asignar));
+    Guardia::alPulsar(cmdAsignar, this, conAviso(this, &Alarma::asignar));
     Controles::conTecla(cmdAsignar, Iconos::Guardar);
 
     auto* hora = new QHBoxLayout;
@@ -549,11 +550,6 @@ QObject* Alarma::timbre()
     return efecto;
 }
 
-void Alarma::aceptar()
-{
-    cerrarSinPreguntar();
-}
-
 QString Alarma::cambiosPendientes()
 {
     if (!edicion || vista->currentWidget() != Frame1 || enPanel() == alEditar_)
@@ -565,6 +561,16 @@ bool Alarma::guardarPendientes()
 {
     asignar();
     return vista->currentWidget() != Frame1;
+}
+
+QList<QWidget*> Alarma::areaDeEdicion()
+{
+    return {Frame1};
+}
+
+void Alarma::descartarPendientes()
+{
+    mostrarLista();
 }
 
 void Alarma::done(int resultado)

@@ -43,9 +43,12 @@ public:
 
 protected:
     // A bell being edited is not lost without a question, however the
-    // editor closes.
+    // editor closes or whatever else is pressed.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    // The bell's panel, "Asignar" included; the list shown again drops it.
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();
@@ -65,7 +68,6 @@ private:
     void modifica();
     void elimina();
     void asignar();
-    void aceptar();
     void alTimer2();
 
     void mostrarLista();

@@ -7,6 +7,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/DialogoArchivos.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "mantenimiento/CopiaBase.h"
 
@@ -84,9 +85,9 @@ void Backup::construir()
     CmdSalir = Controles::boton(this, QStringLiteral("CmdSalir"), QStringLiteral("Cerrar"));
     for (QPushButton* b : {CmdCopiaseguridad, CmdRecuperar})
         b->setMinimumHeight(48);
-    connect(CmdCopiaseguridad, &QPushButton::clicked, this, conAviso(this, &Backup::crearCopia));
-    connect(CmdRecuperar, &QPushButton::clicked, this, conAviso(this, &Backup::recuperar));
-    connect(CmdSalir, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(CmdCopiaseguridad, this, conAviso(this, &Backup::crearCopia));
+    Guardia::alPulsar(CmdRecuperar, this, conAviso(this, &Backup::recuperar));
+    Guardia::alCerrar(CmdSalir, this);
 
     Mensaje = new QFrame(this);
     Mensaje->setObjectName(QStringLiteral("Mensaje"));

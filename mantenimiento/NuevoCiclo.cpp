@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Navegacion.h"
@@ -100,7 +101,7 @@ void NuevoCiclo::construir()
     centro->addWidget(construirPanel(), 0, 0);
 
     Command2 = Controles::boton(this, QStringLiteral("Command2"), QStringLiteral("Cerrar"));
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(Command2, this);
     auto* pie = new QHBoxLayout;
     pie->addStretch();
     pie->addWidget(Command2);
@@ -123,7 +124,7 @@ QWidget* NuevoCiclo::construirPasos()
                                             QString::fromUtf8(f.leyenda));
         leyenda->setStyleSheet(QStringLiteral("font-weight: bold;"));
         auto* boton = Controles::boton(pasos, QStringLiteral("Command1(%1)").arg(f.indice), QString::fromUtf8(f.boton));
-        connect(boton, &QPushButton::clicked, this, conAviso([this, i = f.indice] { aplicar(i); }));
+        Guardia::alPulsar(boton, this, conAviso([this, i = f.indice] { aplicar(i); }));
         Command1[f.indice] = boton;
         rejilla->addWidget(leyenda, fila, 0);
         rejilla->addWidget(boton, fila, 1);
@@ -167,7 +168,7 @@ QFrame* NuevoCiclo::construirPanel()
         caja->setFixedWidth(60);
     }
     auto* Command3 = Controles::boton(Frame1, QStringLiteral("Command3"), QStringLiteral("Agregar"));
-    connect(Command3, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::agregar));
+    Guardia::alPulsar(Command3, this, conAviso(this, &NuevoCiclo::agregar));
     // Enter in the course codes adds the pair typed.
     fijarPrincipal(Command3);
 
@@ -191,13 +192,11 @@ QFrame* NuevoCiclo::construirPanel()
 
     auto* Command5 = Controles::boton(Frame1, QStringLiteral("Command5"), QStringLiteral("Quitar del listado"));
     auto* GeneraPasaje = Controles::boton(Frame1, QStringLiteral("GeneraPasaje"), QStringLiteral("Generar Pasaje"));
-    auto* Command4 = Controles::boton(Frame1, QStringLiteral("Command4"), QStringLiteral("Cancelar/Cerrar"));
-    connect(Command5, &QPushButton::clicked, this, &NuevoCiclo::quitar);
-    connect(GeneraPasaje, &QPushButton::clicked, this, conAviso(this, &NuevoCiclo::generarPasaje));
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        if (puedeSeguir(QStringLiteral("CERRAR")))
-            Frame1->hide();
-    });
+    Command4 = Controles::boton(Frame1, QStringLiteral("Command4"), QStringLiteral("Cancelar/Cerrar"));
+    Guardia::alPulsar(Command5, this, &NuevoCiclo::quitar);
+    Guardia::alPulsar(GeneraPasaje, this, conAviso(this, &NuevoCiclo::generarPasaje));
+    Guardia::nombrarAccion(Command4, QStringLiteral("CERRAR"));
+    Guardia::alPulsar(Command4, this, [this] { Frame1->hide(); });
 
     auto* codigos = new QHBoxLayout;
     codigos->addWidget(Label5);
@@ -239,6 +238,19 @@ bool NuevoCiclo::guardarPendientes()
 {
     generarPasaje();
     return Frame1->isHidden();
+}
+
+// The panel but its closing button, which drops the list.
+QList<QWidget*> NuevoCiclo::areaDeEdicion()
+{
+    QList<QWidget*> area = Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    area.removeOne(Command4);
+    return area;
+}
+
+void NuevoCiclo::descartarPendientes()
+{
+    Frame1->hide();
 }
 
 void NuevoCiclo::aplicar(int indice)

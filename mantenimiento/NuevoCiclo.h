@@ -22,6 +22,8 @@ public:
 protected:
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();
@@ -41,6 +43,7 @@ private:
 
     QList<QPushButton*> Command1;
     QPushButton* Command2 = nullptr;
+    QPushButton* Command4 = nullptr;
     QLabel* Label6 = nullptr;
 
     QFrame* Frame1 = nullptr;

@@ -5,6 +5,7 @@
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
@@ -64,8 +65,8 @@ void BusarAl::construir()
     raiz->addLayout(pie);
 
     connect(Ausente, &ComboAutocompletar::elegida, this, &BusarAl::buscar);
-    connect(cancelar, &QPushButton::clicked, this, &QWidget::close);
-    connect(Agregar1, &QPushButton::clicked, this, &BusarAl::aceptar);
+    Guardia::alCerrar(cancelar, this);
+    Guardia::alPulsar(Agregar1, this, &BusarAl::aceptar);
     fijarPrincipal(Agregar1);
 }
 

@@ -6,6 +6,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
@@ -98,6 +99,8 @@ void Notas::construir()
                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
+    for (const BotonDeModo& b : BotonesDeModo)
+        Guardia::nombrarAccion(MenuNotas->boton(b.indice), QStringLiteral("CAMBIAR DE PÁGINA"));
     connect(MenuNotas, &BarraHerramientas::pulsado, this, conAviso(this, &Notas::alMenuNotas));
     arriba->addWidget(MenuNotas);
     LbelTitulo = Controles::etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
@@ -107,11 +110,14 @@ void Notas::construir()
     raiz->addWidget(Frame1);
 
     elecciones = new EleccionesNotas(this);
-    connect(elecciones->Combo1, &QComboBox::activated, this, conAviso(this, &Notas::alElegirCurso));
-    connect(elecciones->Combo2, &QComboBox::activated, this, conAviso(this, &Notas::alElegirOrden));
-    connect(elecciones->SoloActivos, &QCheckBox::clicked, this, conAviso(this, &Notas::alSoloActivos));
-    connect(elecciones->Combo3, &QComboBox::activated, this, conAviso(this, &Notas::alElegirCombo3));
-    connect(elecciones->Combo4, &QComboBox::activated, this, conAviso(this, &Notas::alElegirPeriodo));
+    Guardia::nombrarAccion(elecciones->Combo1, QStringLiteral("CAMBIAR DE CURSO"));
+    Guardia::nombrarAccion(elecciones->Combo3, QStringLiteral("CAMBIAR DE ASIGNATURA"));
+    Guardia::nombrarAccion(elecciones->Combo4, QStringLiteral("CAMBIAR DE PERÍODO"));
+    Guardia::alElegir(elecciones->Combo1, this, conAviso(this, &Notas::alElegirCurso));
+    Guardia::alElegir(elecciones->Combo2, this, conAviso(this, &Notas::alElegirOrden));
+    Guardia::alPulsar(elecciones->SoloActivos, this, conAviso(this, &Notas::alSoloActivos));
+    Guardia::alElegir(elecciones->Combo3, this, conAviso(this, &Notas::alElegirCombo3));
+    Guardia::alElegir(elecciones->Combo4, this, conAviso(this, &Notas::alElegirPeriodo));
     raiz->addWidget(elecciones);
 
     paginaCurso = new PaginaNotasCurso(*elecciones, this);
@@ -154,8 +160,8 @@ QWidget* Notas::construirBotones()
                               QStringLiteral("lbelImprimir"), 1, Iconos::de(Iconos::Imprimir), &lbelImprimir);
     btonCerrar = conLeyenda(QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"), QStringLiteral("lbelCerrar"), 2,
                             Iconos::de(Iconos::Cerrar), &lbelCerrar);
-    connect(BtonGuardar, &QToolButton::clicked, this, conAviso(this, &Notas::alGuardar));
-    connect(btonCerrar, &QToolButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(BtonGuardar, this, conAviso(this, &Notas::alGuardar));
+    Guardia::alCerrar(btonCerrar, this);
     Controles::conTecla(BtonGuardar, Iconos::Guardar);
     fila->addLayout(botones);
     return marco;
@@ -169,11 +175,8 @@ void Notas::formatoGrillaNotas()
 void Notas::alMenuNotas(int indice)
 {
     const std::optional<BotonDeModo> boton = botonDeModo(indice);
-    if (!boton || !puedeSeguir(QStringLiteral("CAMBIAR DE PÁGINA")))
+    if (!boton)
         return;
-    // The page left takes the edits the user chose not to save with it.
-    paginaCurso->CambiosSinGuardar = false;
-    paginaBoletin->CambiosSinGuardar = false;
     ModoNotas = boton->modo;
     const bool deNotas = ModoNotas == Modo::PorCurso || ModoNotas == Modo::PorAlumno;
     const bool deBoletin = ModoNotas == Modo::DatosBoletin;
@@ -215,10 +218,6 @@ void Notas::alMenuNotas(int indice)
 // leaves the screen, its typed grades included, as it was.
 void Notas::alElegirCurso()
 {
-    if (!puedeSeguir(QStringLiteral("CAMBIAR DE CURSO"))) {
-        volverA(elecciones->Combo1, elecciones->cursoMostrado);
-        return;
-    }
     const QString codAnterior = elecciones->CodCurso;
     try {
         elegirCurso();
@@ -268,8 +267,7 @@ void Notas::elegirCurso()
 
 void Notas::alElegirOrden()
 {
-    // Asks nothing: the order change drops unsaved grades with the grid. The
-    // per-student list keeps its students; the order does not apply to it.
+    // The per-student list keeps its students; the order does not apply to it.
     if (ModoNotas != Modo::PorAlumno)
         paginaCurso->cargarAsignaturas(false);
     formatoGrillaNotas();
@@ -291,10 +289,6 @@ void Notas::alSoloActivos()
 
 void Notas::alElegirCombo3()
 {
-    if (!puedeSeguir(QStringLiteral("CAMBIAR DE ASIGNATURA"))) {
-        volverA(elecciones->Combo3, elecciones->eleccionMostrada);
-        return;
-    }
     try {
         if (ModoNotas == Modo::PorAlumno)
             paginaAlumno->CargarNotasAlumno();
@@ -310,10 +304,6 @@ void Notas::alElegirCombo3()
 
 void Notas::alElegirPeriodo()
 {
-    if (ModoNotas == Modo::DatosBoletin && !puedeSeguir(QStringLiteral("CAMBIAR DE PERÍODO"))) {
-        volverA(elecciones->Combo4, paginaBoletin->periodoMostrado());
-        return;
-    }
     if (ModoNotas == Modo::DatosBoletin)
         paginaBoletin->CargarDatosBoletin();
     else if (ModoNotas == Modo::Impresiones)
@@ -348,4 +338,24 @@ bool Notas::guardarPendientes()
     }
     paginaBoletin->GuardarDatosBoletin();
     return !paginaBoletin->CambiosSinGuardar;
+}
+
+// The grid typed into and the save, the grades' averaging too; the choices
+// above it and the modes' toolbar load other rows into it, but the order,
+// which leaves the report-card data where they are.
+QList<QWidget*> Notas::areaDeEdicion()
+{
+    if (ModoNotas == Modo::DatosBoletin)
+        return {paginaBoletin->grilla(), BtonGuardar, elecciones->Combo2};
+    return {paginaCurso->grilla(), paginaCurso->promediar(), BtonGuardar};
+}
+
+// The grid shows again what is stored, so a grade dropped is never left on
+// screen as if typed; a grid that cannot be read keeps its edits.
+void Notas::descartarPendientes()
+{
+    if (paginaCurso->conCambios())
+        paginaCurso->CargarNotasCurso();
+    if (paginaBoletin->conCambios())
+        paginaBoletin->CargarDatosBoletin();
 }

@@ -33,6 +33,8 @@ protected:
     // The grid whose edits are not saved yet, grades or report-card data.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    void descartarPendientes() override;
 
 private:
     void construir();

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Pantalla.h"
 #include "notas/BusarAl.h"
@@ -70,7 +71,7 @@ PaginaImpresiones::PaginaImpresiones(EleccionesNotas& elecciones, QWidget* venta
 void PaginaImpresiones::usarBoton(QAbstractButton* boton)
 {
     btonImprimir = boton;
-    connect(btonImprimir, &QAbstractButton::clicked, this, conAviso(this, &PaginaImpresiones::alImprimir));
+    Guardia::alPulsar(btonImprimir, this, conAviso(this, &PaginaImpresiones::alImprimir));
 }
 
 QWidget* PaginaImpresiones::construir(QWidget* ventana)
@@ -82,8 +83,8 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
     auto negrita = QStringLiteral("font-family: 'Arial Black'; font-size: 12pt; font-weight: bold;");
     BtonBoletines = Controles::boton(marco, QStringLiteral("BtonBoletines"), QStringLiteral("Boletines"));
     BtonCalificadores = Controles::boton(marco, QStringLiteral("BtonCalificadores"), QStringLiteral("Calificadores"));
-    connect(BtonBoletines, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alBoletines));
-    connect(BtonCalificadores, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alCalificadores));
+    Guardia::alPulsar(BtonBoletines, this, conAviso(this, &PaginaImpresiones::alBoletines));
+    Guardia::alPulsar(BtonCalificadores, this, conAviso(this, &PaginaImpresiones::alCalificadores));
 
     Frame2 = new QGroupBox(marco);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -103,7 +104,7 @@ QWidget* PaginaImpresiones::construir(QWidget* ventana)
             alOpcion(true);
     }));
     Selecc = Controles::boton(marco, QStringLiteral("Selecc"), QStringLiteral("Seleccionar Alumno"));
-    connect(Selecc, &QPushButton::clicked, this, conAviso(this, &PaginaImpresiones::alSelecc));
+    Guardia::alPulsar(Selecc, this, conAviso(this, &PaginaImpresiones::alSelecc));
 
     const QString verde = QStringLiteral("color: green;");
     Label3 = etiqueta(marco, QStringLiteral("Label3"), QStringLiteral("Se imprimirá el boletín de:"));

@@ -7,6 +7,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "institucion/ConsultasCursos.h"
 #include "notas/CalifAnual.h"
@@ -61,9 +62,9 @@ void PaginaNotasCurso::construirBotones(QWidget* marco, QHBoxLayout* fila)
 {
     Promediar = Controles::boton(marco, QStringLiteral("Promediar"), QStringLiteral("Promediar"));
     Promediar->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 9.75pt;"));
-    connect(Promediar, &QPushButton::clicked, this, &PaginaNotasCurso::alPromediar);
+    Guardia::alPulsar(Promediar, this, &PaginaNotasCurso::alPromediar);
     PrintPlanilla = Controles::boton(marco, QStringLiteral("PrintPlanilla"), QStringLiteral("Imprimir Planilla"));
-    connect(PrintPlanilla, &QPushButton::clicked, this, conAviso(this, &PaginaNotasCurso::alImprimirPlanilla));
+    Guardia::alPulsar(PrintPlanilla, this, conAviso(this, &PaginaNotasCurso::alImprimirPlanilla));
     fila->addWidget(Promediar);
     fila->addWidget(PrintPlanilla);
 }
@@ -283,11 +284,11 @@ void PaginaNotasCurso::alPromediar()
                                          texto(MSFlexGrid1, fila, 8)));
 }
 
+// The sheet prints the grid as it shows, typed grades included (one still in
+// its box too), and leaves them to be saved or not.
 void PaginaNotasCurso::alImprimirPlanilla()
 {
-    // After a save refused the sheet is printed all the same: it prints the grid.
-    if (preguntarGuardar(QStringLiteral("IMPRIMIR")) == QMessageBox::Cancel)
-        return;
+    editor1->confirmar();
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);
@@ -354,14 +355,4 @@ bool PaginaNotasCurso::conCambios()
 {
     editor1->confirmar();
     return CambiosSinGuardar;
-}
-
-QMessageBox::StandardButton PaginaNotasCurso::preguntarGuardar(const QString& antesDe)
-{
-    if (!conCambios())
-        return QMessageBox::NoButton;
-    const QMessageBox::StandardButton respuesta = PreguntarGuardar(QStringLiteral("las calificaciones"), antesDe);
-    if (respuesta == QMessageBox::Yes)
-        GuardarNotas();
-    return respuesta;
 }

@@ -46,9 +46,6 @@ public:
     // The grid holds grades typed or averaged and not saved yet; an edit
     // still open in its box is put in its cell first.
     bool conCambios();
-    // The unsaved-grades question before printing them, whose Yes saves; its
-    // answer, NoButton when nothing was unsaved.
-    QMessageBox::StandardButton preguntarGuardar(const QString& antesDe);
     void EditarCelda(int codigo);
 
     bool CambiosSinGuardar = false;

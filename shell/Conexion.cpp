@@ -6,6 +6,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "shell/Inicio.h"
 
@@ -94,7 +95,7 @@ void Conexion::construir()
     arbol->addLayout(columnaBotones);
     raiz->addLayout(arbol);
     connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Conexion::alCambiarCarpeta);
-    connect(programa, &QPushButton::clicked, this, &Conexion::elegirCarpetaPrograma);
+    Guardia::alPulsar(programa, this, &Conexion::elegirCarpetaPrograma);
 
     Ruta = etiqueta(this, QStringLiteral("Ruta"));
     raiz->addWidget(Ruta);
@@ -113,8 +114,8 @@ void Conexion::construir()
     botones->addWidget(conectar);
     botones->addWidget(cerrar);
     raiz->addLayout(botones);
-    connect(conectar, &QPushButton::clicked, this, conAviso(this, &Conexion::conectar));
-    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alPulsar(conectar, this, conAviso(this, &Conexion::conectar));
+    Guardia::alCerrar(cerrar, this);
     fijarPrincipal(conectar);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Navegacion.h"
@@ -30,43 +31,42 @@ void Configuracion::construir()
                                           i / 4 * 2, i % 4, Iconos::delTema(QString::fromLatin1(tema), icono));
     };
 
-    connect(boton("btonInstitucion", "Datos Institucion", 0, "user-home", QStyle::SP_DirHomeIcon), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("btonInstitucion", "Datos Institucion", 0, "user-home", QStyle::SP_DirHomeIcon), this,
             [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
-    connect(boton("btonCursos", "Asignaturas y Cursos", 1, "accessories-dictionary", QStyle::SP_FileDialogListView), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("btonCursos", "Asignaturas y Cursos", 1, "accessories-dictionary", QStyle::SP_FileDialogListView), this,
             conAviso([this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); }));
-    connect(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "folder-remote", QStyle::SP_DriveNetIcon), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "folder-remote", QStyle::SP_DriveNetIcon), this,
             conAviso([this] { abrirEncima(this, QStringLiteral("Conexion")); }));
-    connect(boton("btonAut", "Autoridades", 3, "avatar-default", QStyle::SP_FileDialogInfoView), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("btonAut", "Autoridades", 3, "avatar-default", QStyle::SP_FileDialogInfoView), this,
             conAviso([this] { abrirEncima(this, QStringLiteral("Autoridades")); }));
-    connect(boton("btonHorarios", "Alarma y Avisos", 4, "appointment-new", QStyle::SP_MediaVolume), &QToolButton::clicked, this, conAviso(this, &Configuracion::abrirAlarma));
-    connect(boton("btonExportar", "Exportar Datos a Excel", 5, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView), &QToolButton::clicked, this, [] {
+    Guardia::alPulsar(boton("btonHorarios", "Alarma y Avisos", 4, "appointment-new", QStyle::SP_MediaVolume), this, conAviso(this, &Configuracion::abrirAlarma));
+    Guardia::alPulsar(boton("btonExportar", "Exportar Datos a Excel", 5, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView), this, [] {
         MsgBox(QStringLiteral("Función No hablitada"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atención"));
     });
-    connect(boton("btonbkup", "Copia de Seguridad", 6, "drive-harddisk", QStyle::SP_DriveHDIcon), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("btonbkup", "Copia de Seguridad", 6, "drive-harddisk", QStyle::SP_DriveHDIcon), this,
             conAviso([this] { abrirEncima(this, QStringLiteral("Backup")); }));
-    connect(boton("BtonUsuarios", "Usuarios del Sistema", 7, "system-users", QStyle::SP_DirHomeIcon), &QToolButton::clicked, this,
+    Guardia::alPulsar(boton("BtonUsuarios", "Usuarios del Sistema", 7, "system-users", QStyle::SP_DirHomeIcon), this,
             [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Usuarios")); }); });
 
     auto* texto = new QHBoxLayout;
     raiz->addLayout(texto);
-    connect(botonTexto(texto, QStringLiteral("btonVerifica"), QStringLiteral("Verificación Tablas")),
-            &QPushButton::clicked, this, conAviso([this] { abrirEncima(this, QStringLiteral("VerificaTabla")); }));
-    connect(botonTexto(texto, QStringLiteral("BtonFeriados"), QStringLiteral("Fechas Feriados")),
-            &QPushButton::clicked, this, [] {
+    Guardia::alPulsar(botonTexto(texto, QStringLiteral("btonVerifica"), QStringLiteral("Verificación Tablas")),
+            this, conAviso([this] { abrirEncima(this, QStringLiteral("VerificaTabla")); }));
+    Guardia::alPulsar(botonTexto(texto, QStringLiteral("BtonFeriados"), QStringLiteral("Fechas Feriados")),
+            this, [] {
                 MsgBox(QStringLiteral("Función todavia no habilitada"), QMessageBox::Information, QMessageBox::Ok,
                        QStringLiteral("Kolmo"));
             });
-    connect(botonTexto(texto, QStringLiteral("BtonTipAsist"), QStringLiteral("Tipos Asistencia")),
-            &QPushButton::clicked, this, conAviso([this] { abrirEncima(this, QStringLiteral("ConfigAsist")); }));
-    connect(botonTexto(texto, QStringLiteral("CmdAnioActivo"), QStringLiteral("Año Activo")),
-            &QPushButton::clicked, this, conAviso([this] { abrirEncima(this, QStringLiteral("AActivo")); }));
+    Guardia::alPulsar(botonTexto(texto, QStringLiteral("BtonTipAsist"), QStringLiteral("Tipos Asistencia")),
+            this, conAviso([this] { abrirEncima(this, QStringLiteral("ConfigAsist")); }));
+    Guardia::alPulsar(botonTexto(texto, QStringLiteral("CmdAnioActivo"), QStringLiteral("Año Activo")),
+            this, conAviso([this] { abrirEncima(this, QStringLiteral("AActivo")); }));
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);
     pie->addStretch();
-    connect(botonTexto(pie, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar")), &QPushButton::clicked, this,
-            &QWidget::close);
+    Guardia::alCerrar(botonTexto(pie, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar")), this);
 }
 
 QPushButton* Configuracion::botonTexto(QBoxLayout* fila, const QString& nombre, const QString& texto)

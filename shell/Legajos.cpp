@@ -2,6 +2,7 @@
 
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/Navegacion.h"
 
@@ -22,17 +23,17 @@ Legajos::Legajos(QWidget* parent)
     QToolButton* alumnos =
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0,
                                    0, Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
-    connect(alumnos, &QToolButton::clicked, this,
+    Guardia::alPulsar(alumnos, this,
             conAviso([this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); }));
     QToolButton* docentes =
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1,
                                    Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));
     // The teacher file stays open beside the main menu.
-    connect(docentes, &QToolButton::clicked, this,
+    Guardia::alPulsar(docentes, this,
             [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
 
     QPushButton* cerrar = Controles::boton(this, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"));
     raiz->addWidget(cerrar, 0, Qt::AlignRight);
-    connect(cerrar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(cerrar, this);
     ajustarAlContenido();
 }

@@ -8,6 +8,7 @@
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Navegacion.h"
@@ -192,7 +193,7 @@ void MenuPrinc::construir()
         QToolButton* boton = Controles::botonConLeyenda(this, botones, nombre, QString::fromUtf8(menu[i].leyenda),
                                                         i / 6 * 2, i % 6,
                                                         Iconos::delTema(QString::fromLatin1(menu[i].tema), menu[i].icono));
-        connect(boton, &QToolButton::clicked, this, ::conAviso([this, nombre] { abrirPantalla(nombre); }));
+        Guardia::alPulsar(boton, this, ::conAviso([this, nombre] { abrirPantalla(nombre); }));
     }
     for (int c = 0; c < 6; ++c)
         botones->setColumnStretch(c, 1);

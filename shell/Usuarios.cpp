@@ -5,6 +5,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/Iconos.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/pantallas/Navegacion.h"
@@ -159,8 +160,8 @@ void Usuarios::construir()
     pie->addWidget(Aceptar);
     pie->addWidget(Salir);
     raiz->addLayout(pie);
-    connect(Aceptar, &QPushButton::clicked, this, conAviso(this, &Usuarios::aceptar));
-    connect(Salir, &QPushButton::clicked, this, [this] {
+    Guardia::alPulsar(Aceptar, this, conAviso(this, &Usuarios::aceptar));
+    Guardia::alPulsar(Salir, this, [this] {
         Toolbar1->setEnabled(true);
         close();
     });

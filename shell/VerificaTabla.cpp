@@ -3,6 +3,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/datos/Esquema.h"
 #include "common/Module1.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 #include "common/datos/Recordset.h"
 
@@ -64,7 +65,7 @@ VerificaTabla::VerificaTabla(QWidget* parent)
     setWindowTitle(QStringLiteral("MOMENTO POR FAVOR....."));
     QPushButton* aceptar = Controles::boton(this, QStringLiteral("Command1"), QStringLiteral("Aceptar"));
     raiz->addWidget(aceptar, 0, Qt::AlignHCenter);
-    connect(aceptar, &QPushButton::clicked, this, &QWidget::close);
+    Guardia::alCerrar(aceptar, this);
     fijarPrincipal(aceptar);
     ajustarAlContenido();
 }

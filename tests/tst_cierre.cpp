@@ -39,7 +39,7 @@ struct Caso {
     QString nombre;
     QString pantalla;
     QString boton;                         // its closing button
-    bool botonDescarta = false;            // its button drops the changes by design ("Cancelar", or a file's "Cerrar")
+    bool botonDescarta = false;            // its button drops the changes by design ("Cancelar")
     std::function<QWidget*()> editar;      // opens the screen and starts the edit, nothing typed yet
     QList<Tecleo> tecleos;                 // what the user types, the last one in a plain box
     QString cambios;                       // how the question names them
@@ -94,18 +94,18 @@ QList<Caso> casos()
     const QString libros = QStringLiteral(
         "select group_concat(NombreLibro, ', ') as x from (select distinct LF, NombreLibro from firmas order by LF)");
     return {
-        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", true,
+        {"Alumnos, Nuevo", "Alumnos", "BtonCerrar", false,
          [] { return conClic(abrir("Alumnos"), "Nuevo"); },
          {{"ComboCurso", "Primero A"}, {"Apellido", "pérez"}, {"Nombres", "Lucía"}}, "el legajo del alumno", alumnos,
          "BRAVO Ana", "BRAVO Ana, PÉREZ Lucía"},
-        {"Alumnos, Modificar", "Alumnos", "BtonCerrar", true,
+        {"Alumnos, Modificar", "Alumnos", "BtonCerrar", false,
          [] { return conClic(alumnoCargado(), "Modificar"); },
          {{"Nombres", "Ana María"}}, "el legajo del alumno", alumnos, "BRAVO Ana", "BRAVO Ana María"},
-        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", true,
+        {"FrmDocentes, Nuevo", "FrmDocentes", "BtonCerrar", false,
          [] { return conClic(abrir("FrmDocentes"), "Toolbar2(1)"); },
          {{"Apellido", "GÓMEZ"}, {"Nombres", "Rosa"}}, "el legajo del docente", docentes, "LÓPEZ Juan",
          "LÓPEZ Juan, GÓMEZ Rosa"},
-        {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", true,
+        {"FrmDocentes, Modificar", "FrmDocentes", "BtonCerrar", false,
          [] { return conClic(docenteCargado(), "Toolbar2(2)"); },
          {{"Nombres", "Juan Carlos"}}, "el legajo del docente", docentes, "LÓPEZ Juan", "LÓPEZ Juan Carlos"},
         {"Familia", "Familia", "Cancela", true,
@@ -139,7 +139,7 @@ QList<Caso> casos()
          [] { return conClic(asignaturas(), "Toolbar1(1)"); },
          {{"NomAsignat", "Geografía"}, {"AbrevAsignat", "GEO"}, {"Abrev2Asig", "Geog"}}, "la asignatura",
          "select group_concat(materia, ', ') as x from materias", "", "Geografía"},
-        {"Alarma, Nueva", "Alarma", "cmdAceptar", true, [] { return conClic(abrir("Alarma"), "BarraAlarm(1)"); },
+        {"Alarma, Nueva", "Alarma", "cmdAceptar", false, [] { return conClic(abrir("Alarma"), "BarraAlarm(1)"); },
          {{"Hora", "10"}, {"Min", "15"}, {"MensAlarm", "Recreo largo"}}, "el Aviso/Alarma",
          "select group_concat(mensaje, ', ') as x from HoraAlarm where mensaje <> ''", "", "Recreo largo"},
         {"Autoridades, Modificar", "Autoridades", "BtonCerrar", false,
@@ -244,8 +244,6 @@ QList<PreguntaGuardar> preguntasGuardar()
           << PreguntaGuardar{"Notas, otra asignatura", "Notas", notaTecleada, elegirEn("Combo3", "Historia"),
                              notas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE ASIGNATURA?", "MSFlexGrid1", {2, 0}, "8",
                              nota, "Combo3"}
-          << PreguntaGuardar{"Notas, imprimir la planilla", "Notas", notaTecleada, pulsarBoton("PrintPlanilla"),
-                             notas + "¿DESEA GUARDAR ANTES DE IMPRIMIR?", "MSFlexGrid1", {2, 0}, "8", nota, "Combo3"}
           << PreguntaGuardar{"Fechas de examen, otro curso", "OtrosForm", fechaTecleada,
                              elegirEn("Combo7", "Segundo B"), fechas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?",
                              "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"}

@@ -437,8 +437,11 @@ private slots:
         QCOMPARE(celda(w, 0, 2), QString());
         QCOMPARE(celda(w, 0, 6), QStringLiteral("Apto Físico"));
 
-        // Choosing the kind again leaves the grid with no course: nothing to fill or save.
+        // Choosing the kind again, the typed documents dropped, leaves the
+        // grid with no course: nothing to fill or save.
+        app->respuestas << QMessageBox::No;
         elegirTipo(w, 2);
+        app->mensajes.clear();
         QVERIFY(!control(w, "Command1")->isEnabled());
         QVERIFY(!control(w, "Command2")->isEnabled());
         elegir(w, "Combo1", QStringLiteral("3C - 3° Año C"));

@@ -452,9 +452,14 @@ private slots:
         QTest::newRow("Tab past the order, close, Yes")
             << "tab" << int(QMessageBox::Yes) << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE SALIR?", Actualizada}
             << "8";
-        // The order and the leavers' box drop the edits without a question.
-        QTest::newRow("order") << "orden" << int(QMessageBox::Yes) << QStringList{} << "";
-        QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes) << QStringList{} << "";
+        // The order and the leavers' box load the grid again: asked first too.
+        QTest::newRow("order") << "orden" << int(QMessageBox::Yes)
+                               << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?", Actualizada}
+                               << "8";
+        QTest::newRow("leavers box") << "egresados" << int(QMessageBox::Yes)
+                                     << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?",
+                                                    Actualizada}
+                                     << "8";
         // Leaving the grades' page for the report-card data asks as closing does.
         QTest::newRow("report-card mode, course") << "boletin" << int(QMessageBox::Yes)
                                                   << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE PÁGINA?",
@@ -1067,8 +1072,8 @@ private slots:
     }
 
     // The sheet prints the grid as it stands, an edit still open in the box
-    // and grades not saved included, with a last line numbered only; Dato7
-    // and up keep what another print left.
+    // and grades not saved included, with a last line numbered only, and
+    // leaves them unsaved; Dato7 and up keep what another print left.
     void planilla()
     {
         AppTemporal app;
@@ -1084,11 +1089,11 @@ private slots:
         nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
         grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 4);
         QTest::keyClick(grilla(w), Qt::Key_9);
-        app.respuestas << QMessageBox::No;
         clic(w, QStringLiteral("PrintPlanilla"));
-        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir",
-                                                    Pregunta + "¿DESEA GUARDAR ANTES DE IMPRIMIR?"}));
+        // Printed without a question: the grades stay typed, to be saved or not.
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir"}));
         QCOMPARE(notasDe(101, "nota1"), QStringList{""});
+        QVERIFY(w->porCurso().CambiosSinGuardar);
 
         Recordset titulo(Module1::BaseImpresion);
         titulo.openTable(QStringLiteral("reptit"));

@@ -127,12 +127,6 @@ int vertical(const QTableWidgetItem* item)
 // What a screen says on opening an empty school, lock or no lock.
 const QStringList DeApertura{"No se han cargado libros de firmas. Colocar el Nombre al Libro y Guardar"};
 
-// The checklist's "Cerrar" drops its edits by design, without a question.
-bool sinPreguntaAlCerrar(const QString& nombre, const QString& camino)
-{
-    return nombre == QLatin1String("Listados") && camino == Cierre::Boton;
-}
-
 // The shell's own screens, which no folder registers, and the dialogs that
 // their opener builds with what they need.
 const QStringList Propias{"Legajos", "Configuracion", "Familia", "Sancion", "SeleccMat", "BuscaAlum", "BuscaDocente"};
@@ -374,6 +368,7 @@ private slots:
         QTest::addColumn<QString>("eleccion");
         QTest::addColumn<int>("respuesta");
         QTest::addColumn<bool>("queda");
+        QTest::addColumn<bool>("tecleada");
         const int si = QMessageBox::Yes;
         const int no = QMessageBox::No;
         for (const QString& bloqueo : {QStringLiteral("IMMEDIATE"), QStringLiteral("EXCLUSIVE")}) {
@@ -381,10 +376,12 @@ private slots:
             const auto fila = [&](const char* caso) -> QTestData& {
                 return QTest::newRow(qPrintable(bloqueo + QStringLiteral(", ") + caso));
             };
-            fila("otra asignatura, guardar") << bloqueo << "Combo3" << "Historia" << si << true;
-            fila("otra asignatura, sin guardar") << bloqueo << "Combo3" << "Historia" << no << true;
-            fila("otro curso, guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << si << true;
-            fila("otro curso, sin guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << no << lecturas;
+            // No drops the grade by reading the grid again, which a file
+            // locked for reads refuses too: then the grade stays typed.
+            fila("otra asignatura, guardar") << bloqueo << "Combo3" << "Historia" << si << true << true;
+            fila("otra asignatura, sin guardar") << bloqueo << "Combo3" << "Historia" << no << true << lecturas;
+            fila("otro curso, guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << si << true << true;
+            fila("otro curso, sin guardar") << bloqueo << "Combo1" << "2BS - Segundo B" << no << lecturas << true;
         }
     }
 
@@ -395,6 +392,7 @@ private slots:
         QFETCH(QString, eleccion);
         QFETCH(int, respuesta);
         QFETCH(bool, queda);
+        QFETCH(bool, tecleada);
         Database::setBusyTimeout(20);
         AppTemporal app;
         Notas* w = notasConUnaNota();
@@ -423,9 +421,11 @@ private slots:
         QVERIFY2(app.textosMensajes().last().contains(Ocupada), qPrintable(app.textosMensajes().last()));
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("1AS - Primero A"));
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(), QStringLiteral("Lengua"));
-        QCOMPARE(celdaDe(g, 0, 2), QStringLiteral("8"));
+        QCOMPARE(celdaDe(g, 0, 2), tecleada ? QStringLiteral("8") : QString());
         QVERIFY(g->isEnabled());
-        QVERIFY(w->porCurso().CambiosSinGuardar);
+        QCOMPARE(w->porCurso().CambiosSinGuardar, tecleada);
+        if (!tecleada)
+            return;
 
         app.mensajes.clear();
         clic(w, QStringLiteral("BtonGuardar"));
@@ -485,9 +485,8 @@ private slots:
     }
 
     // Edits typed in a grid and left with Tab (exam dates, the missing-
-    // documents checklist): every way of closing asks first, but the
-    // checklist's "Cerrar", which drops them by design; Yes saves and closes,
-    // No closes, Cancel stays with the edits.
+    // documents checklist): every way of closing asks first; Yes saves and
+    // closes, No closes, Cancel stays with the edits.
     void cerrarConCambiosSinGuardar_data()
     {
         QTest::addColumn<QString>("nombre");
@@ -497,8 +496,6 @@ private slots:
             for (const QString& camino : Cierre::Todos) {
                 for (const auto& [leyenda, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
                                                          std::pair{"Cancelar", QMessageBox::Cancel}}) {
-                    if (sinPreguntaAlCerrar(nombre, camino) && respuesta != QMessageBox::No)
-                        continue;
                     QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(nombre, camino, QString::fromUtf8(leyenda))))
                         << nombre << camino << int(respuesta);
                 }
@@ -546,10 +543,8 @@ private slots:
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
         cerrarPor(w, camino, fechas ? QStringLiteral("Command1") : QStringLiteral("btonCerrar"));
-        const bool callado = sinPreguntaAlCerrar(nombre, camino);
-        QCOMPARE(app.mensajes.isEmpty(), callado);
-        if (!callado)
-            QCOMPARE(app.mensajes.first().texto,
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto,
                  (fechas ? QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r")
                          : QStringLiteral("No se han guardado los cambios en la planilla.\r"))
                      + QStringLiteral("¿DESEA GUARDAR ANTES DE SALIR?"));
@@ -559,7 +554,7 @@ private slots:
                                    {curso}, {"fechadic"})
                    : filasTabla(QStringLiteral("alumnos"), {"docum1"});
         QCOMPARE(quedan, respuesta == QMessageBox::Cancel ? QStringList{nombre} : QStringList());
-        QCOMPARE(guardado, QList<QStringList>{{respuesta == QMessageBox::Yes && !callado ? valor : QString()}});
+        QCOMPARE(guardado, QList<QStringList>{{respuesta == QMessageBox::Yes ? valor : QString()}});
         if (respuesta == QMessageBox::Cancel)
             QCOMPARE(celdaDe(g, 0, columna), valor);
     }

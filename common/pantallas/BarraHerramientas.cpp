@@ -1,6 +1,7 @@
 #include "common/pantallas/BarraHerramientas.h"
 
 #include "common/pantallas/ConAviso.h"
+#include "common/pantallas/Guardia.h"
 
 #include <QAction>
 #include <QToolButton>
@@ -65,7 +66,11 @@ void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, co
     auto* b = qobject_cast<QToolButton*>(widgetForAction(accion));
     b->setObjectName(QStringLiteral("%1(%2)").arg(objectName()).arg(indice));
     botones_.insert(indice, b);
-    connect(accion, &QAction::triggered, this, [this, indice] { emit pulsado(indice); });
+    // By a click or by its key, the same action: asked about first.
+    connect(accion, &QAction::triggered, this, [this, b, indice] {
+        if (Guardia::dejarActuar(b))
+            emit pulsado(indice);
+    });
 }
 
 void BarraHerramientas::separador()

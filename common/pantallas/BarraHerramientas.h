@@ -15,8 +15,9 @@ class QToolButton;
 
 // A toolbar whose buttons are known by their index, counted from 1 with the
 // separators included, as the screens' handlers number them. Each button is
-// named after the bar and its index, "Toolbar2(1)", and a click reports its
-// index through pulsado().
+// named after the bar and its index, "Toolbar2(1)", and a click or its key
+// reports its index through pulsado(), once the guard of an edit in progress
+// lets it (Guardia).
 //
 // Every button has a key, pressed from any control of its window while the
 // button is shown and enabled, and named in its tool tip: one key per action

@@ -3,6 +3,7 @@
 #include "common/datos/Collation.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QAbstractButton>
@@ -220,10 +221,18 @@ void ComboAutocompletar::rechazar(const QString& mensaje)
 void ComboAutocompletar::tomarTexto()
 {
     const CajaDeFila::Lectura lectura = leer();
-    if (!cumple(lectura))
+    if (!cumple(lectura) || !dejarElegir())
         return;
     actual_ = lectura.entrada;
     emit elegida(lectura.entrada);
+}
+
+bool ComboAutocompletar::dejarElegir()
+{
+    // The question is about the screen behind the list.
+    if (Guardia::preguntaria(this))
+        hidePopup();
+    return Guardia::dejarActuar(this);
 }
 
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
@@ -287,7 +296,7 @@ bool ComboAutocompletar::listaDesplegada() const
 
 void ComboAutocompletar::elegir(int indice)
 {
-    if (indice < 0 || indice >= count())
+    if (indice < 0 || indice >= count() || !dejarElegir())
         return;
     setCurrentIndex(indice);
     actual_ = indice;

@@ -108,6 +108,9 @@ private:
     bool teclaPropia(const QKeyEvent* tecla) const;
     // Enter: the entry the text names is chosen, or the text refused.
     void tomarTexto();
+    // A choice is told once the guard of an edit in progress lets it
+    // (Guardia); otherwise the box keeps what it showed.
+    bool dejarElegir();
 
     EntradasCombo* entradas_;
     QListView* lista_;

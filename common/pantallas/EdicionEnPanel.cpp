@@ -1,5 +1,6 @@
 #include "common/pantallas/EdicionEnPanel.h"
 
+#include "common/datos/Recordset.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 
@@ -11,6 +12,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,7 +80,7 @@ bool EdicionEnPanel::eventFilter(QObject* objeto, QEvent* evento)
     return QObject::eventFilter(objeto, evento);
 }
 
-QString EdicionEnPanel::cambiosPendientes() const
+QString EdicionEnPanel::cambiosPendientes()
 {
     if (!abierta() || !Enlace::cambiados(cajas_, alEmpezar_))
         return {};
@@ -90,7 +93,21 @@ bool EdicionEnPanel::guardarPendientes()
     return cambiosPendientes().isEmpty();
 }
 
-QList<QWidget*> EdicionEnPanel::area() const
+void EdicionEnPanel::fijarReemplazos(const QList<QWidget*>& reemplazos)
+{
+    reemplazos_ = {reemplazos.cbegin(), reemplazos.cend()};
+}
+
+bool EdicionEnPanel::contiene(const QWidget* control)
+{
+    if (reemplazos_.isEmpty())
+        return EdicionAbierta::contiene(control);
+    return std::none_of(reemplazos_.cbegin(), reemplazos_.cend(), [control](const QPointer<QWidget>& w) {
+        return w && (w == control || w->isAncestorOf(control));
+    });
+}
+
+QList<QWidget*> EdicionEnPanel::areaDeEdicion()
 {
     QList<QWidget*> area{panel_};
     for (QAbstractButton* boton : {guardar_.data(), cancelar_.data()}) {
@@ -100,8 +117,13 @@ QList<QWidget*> EdicionEnPanel::area() const
     return area;
 }
 
-void EdicionEnPanel::descartar()
+void EdicionEnPanel::descartarPendientes()
 {
-    if (cancelar_ && !cambiosPendientes().isEmpty())
-        cancelar_->click();
+    if (!cancelar_ || cambiosPendientes().isEmpty())
+        return;
+    // What was typed goes with the edit: boxes the cancel leaves as they are
+    // would show it again when the panel opens next.
+    for (const Enlace& e : std::as_const(cajas_))
+        e.mostrar(Field(valorDe(alEmpezar_, e.columna())));
+    cancelar_->click();
 }

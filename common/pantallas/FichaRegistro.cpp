@@ -96,6 +96,8 @@ bool FichaRegistro::editando() const
 
 void FichaRegistro::nuevo()
 {
+    // Nothing stored is shown until the new record is saved.
+    LegajoCargado = 0;
     ModoAlta = true;
     prepararAlta();
     editar();
@@ -174,9 +176,10 @@ void FichaRegistro::guardar()
 {
     if (!validar())
         return;
+    const Valores v = valores();
     QString rechazo;
     try {
-        rechazo = escribir(valores());
+        rechazo = escribir(v);
     } catch (const DbError& e) {
         if (e.isDuplicateKey())
             claveRepetida();
@@ -188,6 +191,8 @@ void FichaRegistro::guardar()
         MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
         return;
     }
+    // The record shown is the one saved, under the key it was saved with.
+    LegajoCargado = valorDe(v, Clave).toLongLong();
     guardado(ModoAlta);
     if (!editando())
         Foco::trasGuardar(selector_, Enlace::controles(enlaces()));

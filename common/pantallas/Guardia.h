@@ -1,29 +1,116 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <utility>
+
 class QAbstractButton;
 class QApplication;
-class QObject;
+class QComboBox;
+class QTabWidget;
 class QWidget;
 
-// The one guard of an edit in progress. While a screen holds edits not saved
-// (Pantalla::cambiosPendientes), every action of the user on a control of
-// that screen outside the edit's own area (Pantalla::areaDeEdicion) waits
-// for the screen's question first: a button's click or its keys, a toolbar's
-// key, a tab or page changed, a box's choice, a list's row. Yes saves and
-// then acts, No drops the edits and then acts, Cancel leaves the action
-// undone with the text and the focus where they were. A closing button
-// (its caption, tip or the caption under it reads "Cerrar") is left to the
-// screen's own closing question (Pantalla::reject).
+// The one guard of an edit in progress. Every action of the user that could
+// leave a screen's edit goes through dejarActuar before it takes effect,
+// whichever route started it: a click, Enter or Space, a key of the toolbar
+// or of the button, Ctrl+Tab, a box's choice picked from its list or typed and
+// confirmed or left by Tab, an entry of the type-ahead list clicked, a date
+// committed. The screen asks its one question about the edits the control lies
+// outside of (Pantalla::dejarActuar): Yes saves them and acts, No drops them
+// and acts, Cancel leaves the action undone, the control showing what it
+// showed (the page, the choice, the tick, the date) and the focus back where
+// it was before the user's click or key.
+//
+// The kit's own controls ask before they tell (BarraHerramientas::pulsado,
+// ComboAutocompletar::elegida, CajaFecha's date); a screen connects the
+// toolkit's buttons, boxes and tab strips through alPulsar, alElegir and
+// alCambiarPagina, which take what connect() takes after the signal.
 namespace Guardia {
 
-// Installed once on the application, after the keyboard's rules (Foco), so
-// it hears a key before they turn it into a press.
+// Installed once on the application: it notes where the focus was before
+// each click or key, to give it back after Cancel; and while an edit holds
+// changes the wheel over a box or a tab strip outside it does nothing.
 QObject* instalar(QApplication& app);
+
+// Whether the user's action on the control may go on, once the control's
+// screen has asked about its edits outside the control, if any. antesDe
+// names the action in the question; empty, the control's own name for it
+// (nombreDeAccion).
+bool dejarActuar(QWidget* control, const QString& antesDe = QString());
+// Whether acting on the control would ask.
+bool preguntaria(const QWidget* control);
+
+// The action's name in the question: the one given to the control
+// (nombrarAccion), else a button's caption or tip, "CAMBIAR DE PÁGINA",
+// "CAMBIAR LA ELECCIÓN", "CAMBIAR DE FECHA".
+QString nombreDeAccion(const QWidget* control);
+void nombrarAccion(QWidget* control, const QString& antesDe);
 
 // A button whose action leaves the edit as it is, a print of what the
 // screen shows: it acts without the question.
 void dejarLibre(QAbstractButton* boton);
-// Whether the control acts without the question: marked free, or closing.
+// A closing button, said so where it is built: its click, by whatever
+// route, closes the window, whose closing asks about every edit
+// (Pantalla::reject), so the guard leaves it to that question.
+void alCerrar(QAbstractButton* boton, QWidget* ventana);
+// Marked free, or closing.
 bool libre(const QWidget* control);
+
+// Hears a toolkit control's own signal and passes it on once the guard lets
+// the action go; one per control, its child.
+class Vigia : public QObject {
+    Q_OBJECT
+public:
+    static Vigia* de(QAbstractButton* boton);
+    static Vigia* de(QComboBox* caja);
+    static Vigia* de(QTabWidget* pestanias);
+
+signals:
+    // The button clicked: a tick box's tick is taken back while asked.
+    void pulsado(bool marcado);
+    // An entry chosen (QComboBox::activated): the box shows its former
+    // choice while asked, and keeps it after Cancel.
+    void elegido(int indice);
+    // Another page in front: the former one is while asked, and stays after Cancel.
+    void paginaCambiada(int indice);
+
+private:
+    explicit Vigia(QWidget* control);
+
+    // The control shows what it showed before while the question is asked,
+    // so a save reads the screen as the edit was made; once let, what the
+    // user chose. False when the action stays undone.
+    bool dejar(const std::function<void()>& antes, const std::function<bool()>& elegido);
+    void alPulsar(bool marcado);
+    void alActivar(int indice);
+    void alCambiarPagina(int indice);
+    // What the box shows once the event loop has handled its change.
+    void recordarEleccion();
+
+    QPointer<QWidget> control_;
+    int indice_ = -1;
+    QString texto_;
+};
+
+template <typename... Resto>
+QMetaObject::Connection alPulsar(QAbstractButton* boton, Resto&&... resto)
+{
+    return QObject::connect(Vigia::de(boton), &Vigia::pulsado, std::forward<Resto>(resto)...);
+}
+
+template <typename... Resto>
+QMetaObject::Connection alElegir(QComboBox* caja, Resto&&... resto)
+{
+    return QObject::connect(Vigia::de(caja), &Vigia::elegido, std::forward<Resto>(resto)...);
+}
+
+template <typename... Resto>
+QMetaObject::Connection alCambiarPagina(QTabWidget* pestanias, Resto&&... resto)
+{
+    return QObject::connect(Vigia::de(pestanias), &Vigia::paginaCambiada, std::forward<Resto>(resto)...);
+}
 
 }

@@ -1,3 +1,4 @@
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaPanel.h"
 
 #include "common/datos/Esquema.h"
@@ -29,8 +30,8 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     id_->hide();
     cancelar_ = Controles::boton(panel_, nombres.cancelar, QStringLiteral("Cancelar"));
     guardar_ = Controles::boton(panel_, nombres.guardar, QStringLiteral("Agregar"));
-    connect(cancelar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::cancelar));
-    connect(guardar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::guardar));
+    Guardia::alPulsar(cancelar_, this, conAviso(this, &ListaPanel::cancelar));
+    Guardia::alPulsar(guardar_, this, conAviso(this, &ListaPanel::guardar));
     fijarPrincipal(guardar_);
     Controles::conTecla(guardar_, Iconos::Guardar);
     Controles::conTecla(cancelar_, Iconos::Cancelar);
@@ -39,14 +40,14 @@ ListaPanel::ListaPanel(const QString& nombre, const QString& tabla, const Nombre
     nueva_ = Controles::boton(columna_, nombres.nueva.nombre, nombres.nueva.leyenda);
     modificar_ = Controles::boton(columna_, nombres.modificar.nombre, nombres.modificar.leyenda);
     eliminar_ = Controles::boton(columna_, nombres.eliminar.nombre, nombres.eliminar.leyenda);
-    connect(nueva_, &QPushButton::clicked, this, conAviso([this] { nueva(); }));
-    connect(modificar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::modificar));
-    connect(eliminar_, &QPushButton::clicked, this, conAviso(this, &ListaPanel::eliminar));
+    Guardia::alPulsar(nueva_, this, conAviso([this] { nueva(); }));
+    Guardia::alPulsar(modificar_, this, conAviso(this, &ListaPanel::modificar));
+    Guardia::alPulsar(eliminar_, this, conAviso(this, &ListaPanel::eliminar));
     Controles::conTecla(nueva_, Iconos::Nuevo);
     Controles::conTecla(modificar_, Iconos::Modificar);
     Controles::conTecla(eliminar_, Iconos::Eliminar);
     QWidget* cierre = Controles::botonCerrar(columna_, nombres.cerrar, &cerrar_);
-    connect(cerrar_, &QToolButton::clicked, this, conAviso([this] { cerrar(); }));
+    Guardia::alCerrar(cerrar_, this);
 
     auto* botones = new QVBoxLayout(columna_);
     botones->addWidget(nueva_);
@@ -91,7 +92,7 @@ void ListaPanel::armar(const QString& nombreLista, const QList<Enlace>& enlaces,
     int debajo = botones->indexOf(eliminar_) + 1;
     for (const Accion& a : extras) {
         QPushButton* b = Controles::boton(columna_, a.nombre, a.leyenda);
-        connect(b, &QPushButton::clicked, this, conAviso(a.alPulsar));
+        Guardia::alPulsar(b, this, conAviso(a.alPulsar));
         botones->insertWidget(debajo++, b);
     }
     ordenarTab();
@@ -279,11 +280,6 @@ void ListaPanel::eliminar()
     }
     lista_->quitarSeleccionada();
     MsgBox(t.borrada, QMessageBox::Information);
-}
-
-void ListaPanel::cerrar()
-{
-    close();
 }
 
 QString ListaPanel::cambiosPendientes()

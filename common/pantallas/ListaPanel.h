@@ -124,7 +124,6 @@ protected:
     void cancelar();
     bool guardar();
     void eliminar();
-    virtual void cerrar();
 
     void mostrarLista();
     // The panel in the list's place, the focus in its first box.

@@ -25,7 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -111,58 +110,6 @@ QMargins marcoDelEscritorio(const QWidget* ventana)
     return {borde, barra, borde, borde};
 }
 
-// The changes of the panels, each named, as the question lists them.
-QString cambiosDe(const QList<EdicionEnPanel*>& ediciones)
-{
-    QStringList cambios;
-    for (EdicionEnPanel* edicion : ediciones) {
-        if (const QString suyos = edicion->cambiosPendientes(); !suyos.isEmpty())
-            cambios << suyos;
-    }
-    return cambios.join(QStringLiteral(" y "));
-}
-
-// While the panels' changes are saved after one Yes.
-bool& guardandoPaneles()
-{
-    static bool guardando = false;
-    return guardando;
-}
-
-// Saves the panels that hold changes; false once one keeps them.
-bool guardar(const QList<EdicionEnPanel*>& ediciones)
-{
-    const QScopedValueRollback<bool> guardando(guardandoPaneles(), true);
-    for (EdicionEnPanel* edicion : ediciones) {
-        if (!edicion->cambiosPendientes().isEmpty() && !edicion->guardarPendientes())
-            return false;
-    }
-    return true;
-}
-
-// The one question about edits not saved, when there are some; Yes runs
-// guardar. False when the user stays, or the save left them unsaved.
-bool preguntarAntesDe(const QString& cambios, const QString& antesDe, const std::function<bool()>& guardar)
-{
-    if (cambios.isEmpty())
-        return true;
-    const auto respuesta = PreguntarGuardar(cambios, antesDe);
-    return respuesta != QMessageBox::Cancel && !(respuesta == QMessageBox::Yes && !guardar());
-}
-
-// Whether an action that closes these panels' edits may run: the question
-// about their changes alone.
-std::function<bool()> antesDeCerrar(const QList<EdicionEnPanel*>& ediciones, const QString& antesDe)
-{
-    return [ediciones, antesDe] {
-        // A save button that closes other panels, pressed to save after a
-        // Yes that named them too, saves them without asking again.
-        if (guardandoPaneles())
-            return guardar(ediciones);
-        return preguntarAntesDe(cambiosDe(ediciones), antesDe, conAviso([ediciones] { return guardar(ediciones); }));
-    };
-}
-
 // Draws a main push button as the default whenever it is the one shown.
 class DibujoPredeterminado : public QObject {
 public:
@@ -218,114 +165,57 @@ void Pantalla::closeEvent(QCloseEvent* event)
         cerrada_ = true;
 }
 
-void Pantalla::cerrarSinPreguntar()
-{
-    sinPregunta_ = true;
-    close();
-    sinPregunta_ = false;
-}
-
 void Pantalla::reject()
 {
     // The save runs inside the toolkit's closing (a key, the title bar's close).
-    if ((sinPregunta_ || puedeSeguir(QStringLiteral("SALIR"))) && conAviso(this, &Pantalla::guardarAlSalir)())
+    if (dejarActuar(nullptr, QStringLiteral("SALIR")) && conAviso(this, &Pantalla::guardarAlSalir)())
         QDialog::reject();
 }
 
-bool Pantalla::puedeSeguir(const QString& antesDe)
+QList<EdicionAbierta*> Pantalla::pendientesFuera(const QWidget* lugar)
 {
-    return preguntarAntesDe(cambiosPendientes(), antesDe, conAviso(this, &Pantalla::guardarPendientes));
-}
-
-void Pantalla::alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones,
-                                const QString& antesDe, const std::function<void()>& accion)
-{
-    connect(boton, &QAbstractButton::clicked, this,
-            [puede = antesDeCerrar(ediciones, antesDe), accion = conAviso(accion)] {
-                if (puede())
-                    accion();
-            });
-}
-
-void Pantalla::alElegirCerrando(QComboBox* caja, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
-                                const std::function<void(const QString&)>& accion)
-{
-    // The box already shows the pick when it is told of it: what it showed
-    // before is kept once each change has been handled.
-    struct Mostrado {
-        int entrada;
-        QString texto;
-    };
-    auto mostrado = std::make_shared<Mostrado>(Mostrado{caja->currentIndex(), caja->currentText()});
-    connect(caja, &QComboBox::editTextChanged, this, [caja, mostrado] {
-        QTimer::singleShot(0, caja, [caja, mostrado] { *mostrado = {caja->currentIndex(), caja->currentText()}; });
-    });
-    connect(caja, &QComboBox::activated, this,
-            [caja, mostrado, puede = antesDeCerrar(ediciones, antesDe), accion = conAviso(accion)](int i) {
-                // Saving first may reload the list: the entry is taken as picked.
-                const QString elegido = caja->itemText(i);
-                // Until the question lets the pick go, the box shows what the
-                // edits were made with, which their save reads.
-                const Mostrado antes = *mostrado;
-                caja->setCurrentIndex(antes.entrada);
-                caja->setEditText(antes.texto);
-                if (!puede())
-                    return;
-                caja->setCurrentIndex(caja->findText(elegido));
-                accion(elegido);
-            });
-}
-
-// Two panels may hold edits at once (a book renamed while one of its lines
-// is edited): the question names both, and Yes saves both.
-QString Pantalla::cambiosPendientes()
-{
-    return cambiosDe(findChildren<EdicionEnPanel*>());
-}
-
-bool Pantalla::guardarPendientes()
-{
-    return guardar(findChildren<EdicionEnPanel*>());
-}
-
-QList<QWidget*> Pantalla::areaDeEdicion()
-{
-    QList<QWidget*> area;
-    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>())
-        area << edicion->area();
-    return area;
-}
-
-void Pantalla::descartarPendientes()
-{
-    for (EdicionEnPanel* edicion : findChildren<EdicionEnPanel*>())
-        edicion->descartar();
-}
-
-bool Pantalla::accionLibre(const QWidget* lugar)
-{
-    const QList<QWidget*> area = areaDeEdicion();
-    if (area.isEmpty())
-        return true;
-    // A box's list is a window of its own, the box's still.
-    for (const QWidget* w = lugar; w; w = w->parentWidget()) {
-        if (area.contains(w))
-            return true;
+    QList<EdicionAbierta*> ediciones{this};
+    for (EdicionEnPanel* panel : findChildren<EdicionEnPanel*>())
+        ediciones << panel;
+    QList<EdicionAbierta*> pendientes;
+    for (EdicionAbierta* e : std::as_const(ediciones)) {
+        if (!e->cambiosPendientes().isEmpty() && !(lugar && e->contiene(lugar)))
+            pendientes << e;
     }
-    return cambiosPendientes().isEmpty();
+    return pendientes;
 }
 
-bool Pantalla::dejarActuar(const QString& antesDe)
+bool Pantalla::preguntaria(const QWidget* lugar)
 {
-    const QString cambios = cambiosPendientes();
-    if (cambios.isEmpty())
+    return !pendientesFuera(lugar).isEmpty();
+}
+
+bool Pantalla::dejarActuar(const QWidget* lugar, const QString& antesDe)
+{
+    const QList<EdicionAbierta*> pendientes = pendientesFuera(lugar);
+    if (pendientes.isEmpty())
         return true;
-    switch (PreguntarGuardar(cambios, antesDe)) {
+    QStringList cambios;
+    for (EdicionAbierta* e : pendientes)
+        cambios << e->cambiosPendientes();
+    const QMessageBox::StandardButton respuesta =
+        respuesta_ != QMessageBox::NoButton ? respuesta_ : PreguntarGuardar(cambios.join(QStringLiteral(" y ")), antesDe);
+    const QScopedValueRollback<QMessageBox::StandardButton> enCurso(respuesta_, respuesta);
+    switch (respuesta) {
     case QMessageBox::Yes:
-        return conAviso(this, &Pantalla::guardarPendientes)();
+        // A save may close another of them: only those still holding changes.
+        for (EdicionAbierta* e : pendientes) {
+            if (!e->cambiosPendientes().isEmpty() && !conAviso([e] { return e->guardarPendientes(); })())
+                return false;
+        }
+        return true;
     case QMessageBox::No:
-        conAviso(this, &Pantalla::descartarPendientes)();
-        return cambiosPendientes().isEmpty();
+        for (EdicionAbierta* e : pendientes) {
+            if (!e->cambiosPendientes().isEmpty())
+                conAviso([e] { e->descartarPendientes(); })();
+        }
+        // Leaving the screen drops whatever its edits still hold.
+        return !lugar || pendientesFuera(lugar).isEmpty();
     default:
         return false;
     }

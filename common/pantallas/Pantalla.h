@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/pantallas/EdicionAbierta.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -10,17 +13,17 @@
 #include <functional>
 #include <utility>
 
-class EdicionEnPanel;
 class QAbstractButton;
 class QCloseEvent;
-class QComboBox;
 class QKeyEvent;
 class QResizeEvent;
 class QShowEvent;
 class QToolButton;
 
-// Base of every screen: named as the screen, destroyed when closed.
-class Pantalla : public QDialog {
+// Base of every screen: named as the screen, destroyed when closed. Its own
+// edit, when it has one, is declared as an EdicionAbierta; its panels that edit
+// with their own buttons (EdicionEnPanel) are edits of their own.
+class Pantalla : public QDialog, public EdicionAbierta {
     Q_OBJECT
 public:
     explicit Pantalla(const QString& nombre, QWidget* parent = nullptr);
@@ -29,60 +32,32 @@ public:
     bool cerrada() const { return cerrada_; }
     void done(int result) override;
     // Esc, the title bar and the screen's closing button all come here: with
-    // edits not saved, the screen's own or a panel's (EdicionEnPanel), it
-    // asks first; Yes saves them, No drops them, Cancel stays.
+    // edits not saved, any of them, it asks first (dejarActuar); Yes saves
+    // them, No drops them, Cancel stays.
     void reject() override;
-    // The closing button of a screen that drops its edits by design: closes
-    // without the question.
-    void cerrarSinPreguntar();
 
-    // The guard of an edit in progress (Guardia) asks these before an action
-    // of the user on lugar, a control of the screen. Free when the screen
-    // holds no edits not saved, or lugar lies in their area.
-    bool accionLibre(const QWidget* lugar);
-    // The one question before the action (antesDe names it): Yes saves the
-    // edits, No drops them; false when the user stays or the save kept them.
-    bool dejarActuar(const QString& antesDe);
+    // The one question before an action of the user on lugar, a control of
+    // the screen (Guardia), about the edits holding changes whose area does
+    // not hold lugar; every edit when lugar is null, the screen being left.
+    // antesDe names the action. Yes saves them and No drops them, each as its
+    // own buttons do; false when the user stays or a save kept them. Asked
+    // again inside an answer already given (a save that closes another
+    // panel), that answer holds without a second question.
+    bool dejarActuar(const QWidget* lugar, const QString& antesDe);
+    // Whether an action on lugar would ask.
+    bool preguntaria(const QWidget* lugar);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The edits typed and not saved yet, named as the question speaks of them
-    // ("la planilla"); empty when there are none. A cell editor still open is
-    // put in its cell first. By default, those of the screen's panels that
-    // edit with their own buttons (EdicionEnPanel).
-    virtual QString cambiosPendientes();
-    // Saves them as the screen's save button does; false, the screen having
-    // said why, when nothing was saved.
-    virtual bool guardarPendientes();
-    // Where those edits are made, their own save and cancel included: what the
-    // user does there acts without the question. By default, the panels that
-    // edit with their own buttons (EdicionEnPanel); a screen with edits of its
-    // own names its form, panel or grid. Nothing named, nothing is guarded.
-    virtual QList<QWidget*> areaDeEdicion();
-    // Drops them, the page left whole as the edit's cancel leaves it; by
-    // default, the panels' cancel buttons pressed.
-    virtual void descartarPendientes();
+    // The screen's own edit: none unless the screen declares one.
+    QString cambiosPendientes() override { return {}; }
+    QList<QWidget*> areaDeEdicion() override { return {}; }
+    bool guardarPendientes() override { return true; }
+    void descartarPendientes() override {}
     // What the screen stores of its own, without a question, whichever way
     // it is left, once the question let it go; false, the screen having said
     // why, keeps it open.
     virtual bool guardarAlSalir() { return true; }
-    // Before the screen is left, or a part of it ("CAMBIAR DE SECCIÓN"): with
-    // edits not saved, the question (PreguntarGuardar), whose Yes saves them.
-    // False when the user stays, or asked to save and they are still unsaved;
-    // after No the caller drops them.
-    bool puedeSeguir(const QString& antesDe);
-    // A button that closes or replaces edits open in panels of the screen
-    // ("Nuevo Libro" closing a line being edited) is connected here: its
-    // action runs once the same question, asked about those panels' changes
-    // alone, lets it (Yes saves them, No leaves them to the action to drop,
-    // Cancel stays and the action does not run).
-    void alPulsarCerrando(QAbstractButton* boton, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
-                          const std::function<void()>& accion);
-    // The same for a pick from a box's list that replaces those edits (another
-    // book chosen while its name is typed): the action takes the entry's
-    // text; Cancel leaves the box showing what it showed before the pick.
-    void alElegirCerrando(QComboBox* caja, const QList<EdicionEnPanel*>& ediciones, const QString& antesDe,
-                          const std::function<void(const QString&)>& accion);
     // Takes the size the shown controls ask for, never narrower than the
     // title, as the least size too; a shown window keeps its centre.
     void ajustarAlContenido();
@@ -117,8 +92,12 @@ private:
     QAbstractButton* botonDeEnter() const;
     QAbstractButton* principalVisible() const;
 
+    // The edits holding changes whose area does not hold lugar.
+    QList<EdicionAbierta*> pendientesFuera(const QWidget* lugar);
+
     bool cerrada_ = false;
-    bool sinPregunta_ = false;
+    // The answer being carried out, NoButton when none.
+    QMessageBox::StandardButton respuesta_ = QMessageBox::NoButton;
     QList<QPointer<QAbstractButton>> principales_;
 };
 
