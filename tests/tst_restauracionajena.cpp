@@ -131,34 +131,65 @@ QPointer<Pantalla> abrir(AppTemporal& app, const QString& nombre, const QStringL
 }
 
 // A window the action opens over the screen is closed, as the user would
-// before going on; message boxes are the test's answerer's.
+// before going on; message boxes are the test's answerer's. The windows open
+// before are not the action's, and one that stays open is not asked again
+// while it does: how many times a timer would ask depends on how fast the
+// machine is.
 class CierraVentanas {
 public:
-    explicit CierraVentanas(QWidget* pantalla)
+    CierraVentanas()
     {
-        QObject::connect(&timer_, &QTimer::timeout, [pantalla] {
+        for (QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (ventana->isVisible())
+                vistas_ << ventana;
+        }
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            vistas_.removeIf([](const QPointer<QWidget>& v) { return !v || !v->isVisible(); });
             auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialogo && dialogo != pantalla)
-                dialogo->reject();
+            if (!dialogo || vistas_.contains(dialogo))
+                return;
+            vistas_ << dialogo;
+            dialogo->reject();
         });
         timer_.start(20);
     }
 
 private:
+    QList<QPointer<QWidget>> vistas_;
     QTimer timer_;
 };
 
-// Every window shown closed, and a menu a screen goes back to when closed
-// (Institucion's) closed in turn, so the screen opens next as from the start.
-void cerrarTodas()
+// A window shown, not one of the toolkit's own nor a tip the mouse left.
+bool abierta(const QWidget* ventana)
 {
+    return ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_"))
+        && ventana->windowType() != Qt::ToolTip;
+}
+
+// Every window shown closed, and a menu a screen goes back to when closed
+// (Institucion's) closed in turn, so the screen opens next as from the start;
+// the names of those that stayed open. Edits not saved are dropped, as a user
+// told the file was replaced does: a screen whose save the file refuses would
+// stay open under the next one.
+QStringList cerrarTodas(AppTemporal& app)
+{
+    Mensajes::instalarContestador([](const Mensajes::Mensaje& m) {
+        return m.botones.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    });
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         for (QWidget* ventana : QApplication::topLevelWidgets()) {
-            if (ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_")))
+            if (abierta(ventana))
                 ventana->close();
         }
         asentar();
     }
+    app.atenderMensajes();
+    QStringList quedan;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (abierta(ventana))
+            quedan << ventana->objectName();
+    }
+    return quedan;
 }
 
 // The screen's buttons and lists a user can reach: shown, enabled, named.
@@ -361,7 +392,7 @@ private slots:
             QVERIFY(w);
             prepararListas(w);
             acciones = alAlcance(w);
-            cerrarTodas();
+            QCOMPARE(cerrarTodas(app).join(QStringLiteral(", ")), QString());
         }
         QVERIFY(!acciones.isEmpty());
         for (const QString& accion : std::as_const(acciones)) {
@@ -371,7 +402,7 @@ private slots:
             app.mensajes.clear();
             restaurarDesdeOtraPc(copia);
             {
-                const CierraVentanas cierra(w);
+                const CierraVentanas cierra;
                 for (const auto& evento : eventosDe(w, accion)) {
                     // An earlier event of the step may have closed the screen or hidden the control.
                     if (!w || !w->findChild<QWidget*>(accion.section(QLatin1Char(':'), 1))->isVisible())
@@ -387,7 +418,7 @@ private slots:
                                         + sinAvisoDondeCorren_.join(QStringLiteral(" | "))));
                 }
             }
-            cerrarTodas();
+            QCOMPARE(cerrarTodas(app).join(QStringLiteral(", ")), QString());
             // The school the other PC restored, which is the same one, for the next action.
             Module1::BaseDatos.close();
             QVERIFY(Module1::BaseDatos.open(RutaBaseAplicacion()));
