@@ -319,10 +319,11 @@ private slots:
         w->close();
     }
 
-    // Within one event the refusal met again is told once, and every other
-    // message stays: a save's result, a refresh after it that failed, another
-    // refusal. A window's own event loop runs the user's next actions, which
-    // tell it again; one event after another does too.
+    // Within one event the refusal met again, by a read or a write, is told
+    // once, and every other message stays: a save's result, a refresh after
+    // it that failed, another refusal. A window's own event loop runs the
+    // user's next actions, which tell it again; one event after another does
+    // too.
     void otrosAvisosDeLaAccion()
     {
         AppTemporal app;
@@ -334,6 +335,7 @@ private slots:
         Receptor clic([&] {
             MostrarErrorBase(lectura);
             MostrarErrorBase(lectura);
+            MostrarErrorBase(Database::replacedError());
             MsgBox(QStringLiteral("Se han guardado los Cambios"));
             ActualizarTrasGuardar([&] { throw lectura; }, QStringLiteral("la lista"));
             MostrarErrorBase(lectura);
@@ -369,6 +371,10 @@ private slots:
         for (int boton : {3, 5, 7})
             QTest::newRow(qPrintable(QStringLiteral("Notas, página %1").arg(boton)))
                 << "Notas" << QStringList{QStringLiteral("clic:MenuNotas(%1)").arg(boton)};
+        // Averages not saved: every action that asks to save them first meets
+        // the refusal in that save, "Cerrar" too, and the screen stays open.
+        QTest::newRow("Notas, promedios sin guardar")
+            << "Notas" << QStringList{"elegir:Combo1=1AS - Primero A", "elegir:Combo3=Lengua", "clic:Promediar"};
         for (int boton : {2, 3})
             QTest::newRow(qPrintable(QStringLiteral("Asistencia, página %1").arg(boton)))
                 << "Asistencia" << QStringList{QStringLiteral("clic:MenuAsistencia(%1)").arg(boton)};
