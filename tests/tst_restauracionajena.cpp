@@ -131,34 +131,65 @@ QPointer<Pantalla> abrir(AppTemporal& app, const QString& nombre, const QStringL
 }
 
 // A window the action opens over the screen is closed, as the user would
-// before going on; message boxes are the test's answerer's.
+// before going on; message boxes are the test's answerer's. The windows open
+// before are not the action's, and one that stays open is not asked again
+// while it does: how many times a timer would ask depends on how fast the
+// machine is.
 class CierraVentanas {
 public:
-    explicit CierraVentanas(QWidget* pantalla)
+    CierraVentanas()
     {
-        QObject::connect(&timer_, &QTimer::timeout, [pantalla] {
+        for (QWidget* ventana : QApplication::topLevelWidgets()) {
+            if (ventana->isVisible())
+                vistas_ << ventana;
+        }
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            vistas_.removeIf([](const QPointer<QWidget>& v) { return !v || !v->isVisible(); });
             auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (dialogo && dialogo != pantalla)
-                dialogo->reject();
+            if (!dialogo || vistas_.contains(dialogo))
+                return;
+            vistas_ << dialogo;
+            dialogo->reject();
         });
         timer_.start(20);
     }
 
 private:
+    QList<QPointer<QWidget>> vistas_;
     QTimer timer_;
 };
 
-// Every window shown closed, and a menu a screen goes back to when closed
-// (Institucion's) closed in turn, so the screen opens next as from the start.
-void cerrarTodas()
+// A window shown, not one of the toolkit's own nor a tip the mouse left.
+bool abierta(const QWidget* ventana)
 {
+    return ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_"))
+        && ventana->windowType() != Qt::ToolTip;
+}
+
+// Every window shown closed, and a menu a screen goes back to when closed
+// (Institucion's) closed in turn, so the screen opens next as from the start;
+// the names of those that stayed open. Edits not saved are dropped, as a user
+// told the file was replaced does: a screen whose save the file refuses would
+// stay open under the next one.
+QStringList cerrarTodas(AppTemporal& app)
+{
+    Mensajes::instalarContestador([](const Mensajes::Mensaje& m) {
+        return m.botones.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+    });
     for (int vuelta = 0; vuelta < 3; ++vuelta) {
         for (QWidget* ventana : QApplication::topLevelWidgets()) {
-            if (ventana->isVisible() && !ventana->objectName().startsWith(QLatin1String("qt_")))
+            if (abierta(ventana))
                 ventana->close();
         }
         asentar();
     }
+    app.atenderMensajes();
+    QStringList quedan;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (abierta(ventana))
+            quedan << ventana->objectName();
+    }
+    return quedan;
 }
 
 // The screen's buttons and lists a user can reach: shown, enabled, named.
@@ -288,10 +319,11 @@ private slots:
         w->close();
     }
 
-    // Within one event the refusal met again is told once, and every other
-    // message stays: a save's result, a refresh after it that failed, another
-    // refusal. A window's own event loop runs the user's next actions, which
-    // tell it again; one event after another does too.
+    // Within one event the refusal met again, by a read or a write, is told
+    // once, and every other message stays: a save's result, a refresh after
+    // it that failed, another refusal. A window's own event loop runs the
+    // user's next actions, which tell it again; one event after another does
+    // too.
     void otrosAvisosDeLaAccion()
     {
         AppTemporal app;
@@ -303,6 +335,7 @@ private slots:
         Receptor clic([&] {
             MostrarErrorBase(lectura);
             MostrarErrorBase(lectura);
+            MostrarErrorBase(Database::replacedError());
             MsgBox(QStringLiteral("Se han guardado los Cambios"));
             ActualizarTrasGuardar([&] { throw lectura; }, QStringLiteral("la lista"));
             MostrarErrorBase(lectura);
@@ -338,6 +371,10 @@ private slots:
         for (int boton : {3, 5, 7})
             QTest::newRow(qPrintable(QStringLiteral("Notas, página %1").arg(boton)))
                 << "Notas" << QStringList{QStringLiteral("clic:MenuNotas(%1)").arg(boton)};
+        // Averages not saved: every action that asks to save them first meets
+        // the refusal in that save, "Cerrar" too, and the screen stays open.
+        QTest::newRow("Notas, promedios sin guardar")
+            << "Notas" << QStringList{"elegir:Combo1=1AS - Primero A", "elegir:Combo3=Lengua", "clic:Promediar"};
         for (int boton : {2, 3})
             QTest::newRow(qPrintable(QStringLiteral("Asistencia, página %1").arg(boton)))
                 << "Asistencia" << QStringList{QStringLiteral("clic:MenuAsistencia(%1)").arg(boton)};
@@ -361,7 +398,7 @@ private slots:
             QVERIFY(w);
             prepararListas(w);
             acciones = alAlcance(w);
-            cerrarTodas();
+            QCOMPARE(cerrarTodas(app).join(QStringLiteral(", ")), QString());
         }
         QVERIFY(!acciones.isEmpty());
         for (const QString& accion : std::as_const(acciones)) {
@@ -371,7 +408,7 @@ private slots:
             app.mensajes.clear();
             restaurarDesdeOtraPc(copia);
             {
-                const CierraVentanas cierra(w);
+                const CierraVentanas cierra;
                 for (const auto& evento : eventosDe(w, accion)) {
                     // An earlier event of the step may have closed the screen or hidden the control.
                     if (!w || !w->findChild<QWidget*>(accion.section(QLatin1Char(':'), 1))->isVisible())
@@ -387,7 +424,7 @@ private slots:
                                         + sinAvisoDondeCorren_.join(QStringLiteral(" | "))));
                 }
             }
-            cerrarTodas();
+            QCOMPARE(cerrarTodas(app).join(QStringLiteral(", ")), QString());
             // The school the other PC restored, which is the same one, for the next action.
             Module1::BaseDatos.close();
             QVERIFY(Module1::BaseDatos.open(RutaBaseAplicacion()));

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -61,7 +62,7 @@ void mostrarRetenidos()
 // event loop it runs in.
 struct AccionEnCurso {
     int nivel;
-    QList<QPair<int, QString>> dichas;
+    QList<DbError> dichas;
 };
 
 QList<AccionEnCurso>& acciones()
@@ -70,16 +71,26 @@ QList<AccionEnCurso>& acciones()
     return lista;
 }
 
+// A read and a write the database refused for one cause (the file replaced,
+// or held by another workstation) are one refusal: a save refused and the
+// print that goes on after it.
+bool mismoRechazo(const DbError& a, const DbError& b)
+{
+    if (a.rechazo() == b.rechazo())
+        return a.text() == b.text();
+    const auto deLaBase = [](const DbError& e) { return e.rechazo() != DbError::Rechazo::Programa; };
+    return deLaBase(a) && deLaBase(b) && a.number() == b.number();
+}
+
 // False when the action under way already told it.
 bool primeraVez(const DbError& error)
 {
     if (acciones().isEmpty())
         return true;
-    QList<QPair<int, QString>>& dichas = acciones().last().dichas;
-    const QPair<int, QString> rechazo(int(error.rechazo()), error.text());
-    if (dichas.contains(rechazo))
+    QList<DbError>& dichas = acciones().last().dichas;
+    if (std::any_of(dichas.cbegin(), dichas.cend(), [&error](const DbError& d) { return mismoRechazo(d, error); }))
         return false;
-    dichas << rechazo;
+    dichas << error;
     return true;
 }
 
