@@ -3,6 +3,8 @@
 
 #include "common/pantallas/CajaFecha.h"
 
+#include <QSignalBlocker>
+#include <QSignalSpy>
 #include <QTest>
 
 // The student file's three date boxes, and the keys a secretary edits a
@@ -13,11 +15,13 @@ public:
     PruebasCajaFechaAlumno() : PruebasCajaFecha({"alumno ingreso", "alumno nacimiento", "alumno egreso"}) {}
 
 private slots:
-    // The keys a secretary uses on the way: a slash closes a part of one
-    // digit with its leading zero, Backspace and Delete empty digits without
-    // moving the others, and the parts not typed over keep what they showed.
-    // A date typed whole from the year is the date typed, and Backspace takes
-    // back its last key.
+    // The keys a secretary uses on the way: a slash or Tab closes a part of
+    // one digit with its leading zero, Backspace and Delete empty digits
+    // without moving the others, and the parts not typed over keep what they
+    // showed. A date typed whole from the year is the date typed, and
+    // Backspace takes back its last key. A part left half typed is read by
+    // the toolbar's save as leaving the box shows it. No key read the date
+    // before the save did.
     void teclasDeEdicion_data()
     {
         QTest::addColumn<QString>("teclas");
@@ -35,6 +39,10 @@ private slots:
                                                                      << "2001-12-20";
         QTest::newRow("una cifra de más, retroceso") << "151220231<" << "15/12/2023" << "2023-12-15";
         QTest::newRow("una cifra de más, borrada") << "151220231*~3" << "3_/__/____" << QString();
+        QTest::newRow("tab entre partes") << "1>3>2023" << "01/03/2023" << "2023-03-01";
+        QTest::newRow("un día a medias") << "5" << "5_/02/2024" << "2024-02-05";
+        QTest::newRow("un mes a medias") << ">7" << "15/7_/2024" << "2024-07-15";
+        QTest::newRow("un año a medias") << ">>20" << "15/02/20__" << QString();
     }
 
     void teclasDeEdicion()
@@ -46,21 +54,69 @@ private slots:
         QVERIFY(a);
         AppTemporal& app = abiertos_.app();
         entrar(a->caja, true);
+        QSignalSpy cambios(a->caja, &QDateEdit::dateChanged);
         pulsarTeclas(teclas);
         QCOMPARE(a->caja->text(), mostrada);
+        QCOMPARE(QApplication::focusWidget(), a->caja);
+        QCOMPARE(a->caja->date(), QDate(2024, 2, 15));
+        QCOMPARE(cambios.size(), 0);
         // Saved from the toolbar, whose button leaves the focus in the box.
         a->guardar();
         if (guardada.isEmpty()) {
-            QCOMPARE(app.textosMensajes().size(), 1);
-            QVERIFY2(app.textosMensajes().first().startsWith(QStringLiteral("Fecha de Ingreso: la fecha ")),
-                     qPrintable(app.textosMensajes().first()));
-            QCOMPARE(a->caja->text(), mostrada);
+            // The refusal names what the box shows once read.
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{QStringLiteral("Fecha de Ingreso: la fecha %1 no existe.").arg(a->caja->text())});
             QCOMPARE(a->guardado(), QStringLiteral("2024-02-15"));
         } else {
             QCOMPARE(app.textosMensajes().size(), 1);
             QVERIFY(app.textosMensajes().first().startsWith(QStringLiteral("Se ha modificado el alumno con éxito")));
             QCOMPARE(a->guardado(), guardada);
         }
+    }
+
+    // A date the program puts in the box with its signals blocked, as a
+    // refused action puts the previous one back, replaces what was being
+    // typed: the box shows it with nothing pending, leaving it tells no
+    // date, and the next key acts on it (Backspace erases a figure of it,
+    // never bringing back what was typed before), and the save stores it.
+    void fechaDelPrograma_data()
+    {
+        QTest::addColumn<QString>("teclas");
+        QTest::addColumn<QString>("despues");
+        QTest::newRow("a medias, dejada") << "5" << ">>>";
+        QTest::newRow("sin fecha, dejada") << "31022024" << ">";
+        QTest::newRow("a medias, retroceso") << "15" << "<";
+        QTest::newRow("entera de más, retroceso") << "151220231" << "<";
+    }
+
+    void fechaDelPrograma()
+    {
+        QFETCH(QString, teclas);
+        QFETCH(QString, despues);
+        Anfitrion* a = abiertos_.abrir(QStringLiteral("alumno ingreso"), QDate(2024, 2, 15));
+        QVERIFY(a);
+        entrar(a->caja, true);
+        pulsarTeclas(teclas);
+        QSignalSpy cambios(a->caja, &QDateEdit::dateChanged);
+        const QString puesta = QStringLiteral("20/03/2024");
+        {
+            const QSignalBlocker quieta(a->caja);
+            a->caja->setDate(QDate(2024, 3, 20));
+        }
+        QCOMPARE(a->caja->text(), puesta);
+        QVERIFY(!a->caja->cambiada());
+        pulsarTeclas(despues);
+        QCOMPARE(cambios.size(), 0);
+        if (QApplication::focusWidget() == a->caja) {
+            const QString texto = a->caja->text();
+            QCOMPARE(texto.size(), puesta.size());
+            for (int i = 0; i < texto.size(); ++i)
+                QVERIFY2(texto.at(i) == puesta.at(i) || texto.at(i) == QLatin1Char('_'), qPrintable(texto));
+            return;
+        }
+        QCOMPARE(a->caja->text(), puesta);
+        a->guardar();
+        QCOMPARE(a->guardado(), QStringLiteral("2024-03-20"));
     }
 
     // A year outside 1900-2100, a date left half typed and a birth date

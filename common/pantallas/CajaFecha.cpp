@@ -4,6 +4,8 @@
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Foco.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -149,6 +151,11 @@ QDate CajaFecha::fechaDe(const QString& texto) const
     return ParteFallida(f) < 0 ? QDate(f.anio, f.mes, f.dia) : QDate();
 }
 
+QDate CajaFecha::fechaLeida() const
+{
+    return fechaDe(completa(edicion()).texto);
+}
+
 bool CajaFecha::muestraFecha() const
 {
     return text() == date().toString(displayFormat());
@@ -161,8 +168,8 @@ bool CajaFecha::cambiada() const
 
 Controles::Requisito CajaFecha::existe()
 {
-    // A save whose button takes no focus finds the text not taken yet.
-    tomar();
+    // A save whose button takes no focus reads the box as leaving it would.
+    confirmar();
     const QString texto = text();
     if (!isEnabled() || muestraFecha()) {
         rechazado_.clear();
@@ -217,20 +224,20 @@ void CajaFecha::fixup(QString& texto) const
 
 QAbstractSpinBox::StepEnabled CajaFecha::stepEnabled() const
 {
-    // Steps go from the date shown, which a half-typed or erased text is not.
-    if (isReadOnly() || !fechaDe(text()).isValid())
+    // Steps go from the date the text names, which an erased one does not.
+    if (isReadOnly() || !fechaLeida().isValid())
         return StepNone;
     return StepUpEnabled | StepDownEnabled;
 }
 
 void CajaFecha::stepBy(int pasos)
 {
-    // The part as the text shows it: the base class steps the one it last selected.
+    // The part as the text shows it: the base class steps the one it last
+    // selected. One commit: from the date typed to the date stepped.
     const int parte = parteEn(donde());
-    separadorPasado_ = false;
+    const QDate desde = fechaLeida();
     olvidarTecleado();
-    tomar();
-    setDate(avanzar(date(), parte, pasos));
+    setDate(avanzar(desde, parte, pasos));
     elegir(parte);
 }
 
@@ -238,16 +245,14 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
     if (Foco::esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
-    const bool separadorPasado = std::exchange(separadorPasado_, false);
+    if (!isReadOnly() && evento->matches(QKeySequence::Paste))
+        return pegar();
     const QString tecla = evento->text();
     const bool ordenes = evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
     if (!isReadOnly() && !ordenes && tecla.size() == 1 && (esDigito(tecla.at(0)) || esSeparador(tecla.at(0))))
-        return pulsar(tecla.at(0), separadorPasado);
-    if (!isReadOnly() && !ordenes && evento->key() == Qt::Key_Backspace && entera_) {
-        // The last key of a date typed whole goes, and the rest is read again.
-        tecleado_.chop(1);
-        return mostrar(leidaEntera());
-    }
+        return teclear(tecla);
+    if (!isReadOnly() && !ordenes && evento->key() == Qt::Key_Backspace && enCurso())
+        return retroceder();
     olvidarTecleado();
     if (isReadOnly() || ordenes)
         return QDateEdit::keyPressEvent(evento);
@@ -262,40 +267,89 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
         return borrar(false);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        completarTodo();
-        tomar();
-        // The base class would bring back the date held: the text stays and
-        // the window's own button takes the key.
-        if (!muestraFecha())
-            return evento->ignore();
-        break;
+        confirmar();
+        if (muestraFecha())
+            lineEdit()->selectAll();
+        // The window's own button takes the key. The base class would tell
+        // the date again, changed or not.
+        return evento->ignore();
     default:
         break;
     }
     QDateEdit::keyPressEvent(evento);
 }
 
-void CajaFecha::pulsar(QChar tecla, bool separadorPasado)
+void CajaFecha::teclear(const QString& teclas)
 {
-    tecleado_ += tecla;
-    if (!entera_) {
-        // Over keys that name no date the typing starts again from the day.
-        Edicion e = enMascara(text()) ? edicion() : Edicion{vacia(), 0, 0};
-        bool pasado = separadorPasado;
-        if (pulsarEn(e, tecla, pasado)) {
-            separadorPasado_ = pasado;
-            mostrar(e);
-            // The date is taken once the year's last digit is typed, or on
-            // leaving: not halfway, with the old year still showing.
-            const Parte anio = partes().constLast();
-            if (esSeparador(tecla) || (e.largo == 0 && e.inicio == anio.inicio + anio.largo))
-                tomar();
-            return;
-        }
-        entera_ = true;
+    if (!enCurso())
+        empezar(edicion());
+    tecleado_ += teclas;
+    seguir();
+}
+
+void CajaFecha::pegar()
+{
+    const QString pegado = QGuiApplication::clipboard()->text().trimmed();
+    if (pegado.isEmpty())
+        return;
+    // A whole date goes over the whole box, wherever the cursor was.
+    const QString entera = leidaEntera(pegado).texto;
+    empezar(enMascara(entera) && !entera.contains(Hueco) ? Edicion{vacia(), 0, 0} : edicion());
+    tecleado_ = pegado;
+    seguir();
+}
+
+void CajaFecha::retroceder()
+{
+    tecleado_.chop(1);
+    // The selection the first key was typed over goes with it, as in any
+    // text box.
+    if (tecleado_.isEmpty() && origen_.largo > 0)
+        borrarEn(origen_, true);
+    seguir();
+}
+
+void CajaFecha::empezar(const Edicion& origen)
+{
+    origen_ = origen;
+    tecleado_.clear();
+}
+
+void CajaFecha::seguir()
+{
+    mostrar(escrita());
+    mostrado_ = text();
+}
+
+CajaFecha::Edicion CajaFecha::escrita() const
+{
+    return sobre(origen_, tecleado_);
+}
+
+CajaFecha::Edicion CajaFecha::sobre(Edicion e, const QString& teclas) const
+{
+    // Over keys that name no date the typing starts again from the day.
+    if (!enMascara(e.texto))
+        e = {vacia(), 0, 0};
+    return llenar(e, teclas) ? e : leidaEntera(teclas);
+}
+
+CajaFecha::Edicion CajaFecha::leidaEntera(const QString& teclas) const
+{
+    Edicion e{vacia(), 0, 0};
+    if (llenar(e, teclas))
+        return e;
+    return {teclas, int(teclas.size()), 0};
+}
+
+bool CajaFecha::llenar(Edicion& e, const QString& teclas) const
+{
+    bool separadorPasado = false;
+    for (const QChar tecla : teclas) {
+        if (!pulsarEn(e, tecla, separadorPasado))
+            return false;
     }
-    mostrar(leidaEntera());
-    tomar();
+    return true;
 }
 
 bool CajaFecha::pulsarEn(Edicion& e, QChar tecla, bool& separadorPasado) const
@@ -312,6 +366,9 @@ bool CajaFecha::pulsarEn(Edicion& e, QChar tecla, bool& separadorPasado) const
         elegir(e, parte + 1);
         return true;
     }
+    // A pasted letter has no place in the mask.
+    if (!esDigito(tecla))
+        return false;
     separadorPasado = false;
     const int desde = e.inicio;
     const int hasta = e.inicio + e.largo;
@@ -337,49 +394,49 @@ bool CajaFecha::pulsarEn(Edicion& e, QChar tecla, bool& separadorPasado) const
     return false;
 }
 
-CajaFecha::Edicion CajaFecha::leidaEntera() const
+bool CajaFecha::enCurso() const
 {
-    Edicion e{vacia(), 0, 0};
-    bool separadorPasado = false;
-    for (const QChar tecla : tecleado_) {
-        if (!pulsarEn(e, tecla, separadorPasado))
-            return {tecleado_, int(tecleado_.size()), 0};
-    }
-    return e;
+    return !tecleado_.isEmpty() && text() == mostrado_;
 }
 
 void CajaFecha::olvidarTecleado()
 {
     tecleado_.clear();
-    entera_ = false;
 }
 
 void CajaFecha::borrar(bool haciaAtras)
 {
-    if (!enMascara(text()))
-        return mostrar({vacia(), 0, 0});
-    QLineEdit* l = lineEdit();
-    QString texto = text();
-    int desde = donde();
-    int hasta = desde + int(l->selectedText().size());
-    int cursor = desde;
-    if (!l->hasSelectedText()) {
+    Edicion e = edicion();
+    borrarEn(e, haciaAtras);
+    mostrar(e);
+}
+
+void CajaFecha::borrarEn(Edicion& e, bool haciaAtras) const
+{
+    if (!enMascara(e.texto)) {
+        e = {vacia(), 0, 0};
+        return;
+    }
+    int desde = e.inicio;
+    int hasta = e.inicio + e.largo;
+    if (e.largo == 0) {
         // The digit before the cursor, or the one after it, skipping the slashes.
         const int paso = haciaAtras ? -1 : 1;
         int i = haciaAtras ? desde - 1 : desde;
-        while (i >= 0 && i < texto.size() && !esDigito(texto.at(i)) && texto.at(i) != Hueco)
+        while (i >= 0 && i < e.texto.size() && !esDigito(e.texto.at(i)) && e.texto.at(i) != Hueco)
             i += paso;
-        if (i < 0 || i >= texto.size())
+        if (i < 0 || i >= e.texto.size())
             return;
         desde = i;
         hasta = i + 1;
-        cursor = haciaAtras ? i : cursor;
     }
     for (const Parte& p : partes()) {
         for (int i = qMax(desde, p.inicio); i < qMin(hasta, p.inicio + p.largo); ++i)
-            texto[i] = Hueco;
+            e.texto[i] = Hueco;
     }
-    mostrar({texto, cursor, 0});
+    if (haciaAtras)
+        e.inicio = desde;
+    e.largo = 0;
 }
 
 void CajaFecha::cortar(Edicion& e, int parte) const
@@ -402,14 +459,13 @@ void CajaFecha::completar(Edicion& e, int parte) const
     e.largo = 0;
 }
 
-void CajaFecha::completarTodo()
+CajaFecha::Edicion CajaFecha::completa(Edicion e) const
 {
-    if (!enMascara(text()))
-        return;
-    Edicion e = edicion();
+    if (!enMascara(e.texto))
+        return e;
     for (int i = 0; i < partes().size(); ++i)
         completar(e, i);
-    mostrar(e);
+    return e;
 }
 
 void CajaFecha::elegir(Edicion& e, int parte) const
@@ -444,8 +500,10 @@ void CajaFecha::mostrar(const Edicion& e)
         emit textoCambiado();
 }
 
-void CajaFecha::tomar()
+void CajaFecha::confirmar()
 {
+    olvidarTecleado();
+    mostrar(completa(edicion()));
     const QDate fecha = fechaDe(text());
     if (muestraFecha() || !fecha.isValid())
         return;
@@ -472,18 +530,16 @@ void CajaFecha::restaurar(const QString& texto)
 bool CajaFecha::focusNextPrevChild(bool siguiente)
 {
     olvidarTecleado();
-    const QList<Parte> lista = partes();
     const int parte = parteEn(donde());
-    if (enMascara(text())) {
-        Edicion e = edicion();
-        completar(e, parte);
-        mostrar(e);
-    }
-    tomar();
     const int otra = siguiente ? parte + 1 : parte - 1;
-    if (otra < 0 || otra >= lista.size() || !enMascara(text()))
+    // Past the last part the box is left, which reads it.
+    if (otra < 0 || otra >= partes().size() || !enMascara(text()))
         return QWidget::focusNextPrevChild(siguiente);
-    elegir(otra);
+    // Between the parts nothing is read: a part of one digit gets its zero.
+    Edicion e = edicion();
+    completar(e, parte);
+    elegir(e, otra);
+    mostrar(e);
     return true;
 }
 
@@ -518,12 +574,9 @@ void CajaFecha::volver()
 
 void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
-    separadorPasado_ = false;
-    olvidarTecleado();
     // Before a one-digit part gets its zero, which moves the cursor.
     recordar();
-    completarTodo();
-    tomar();
+    confirmar();
     const QString tecleado = text();
     QDateEdit::focusOutEvent(evento);
     // Leaving shows the date held again: the box keeps what was typed.
@@ -566,10 +619,8 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress) {
-        separadorPasado_ = false;
+    if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress)
         olvidarTecleado();
-    }
     // A click into the text selects the part under it, to be typed over; the
     // click that brings the focus back after a refusal, the faulty part.
     if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonRelease) {

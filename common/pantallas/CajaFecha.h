@@ -6,20 +6,36 @@
 
 struct DiaMesAnio;
 
-// The one date box. Its text is a mask ("dd/mm/aaaa") that the digits fill
-// one by one over whatever it showed, from the part selected or under the
-// cursor, and it is read as a whole: the box holds the date typed once the
-// text is complete, exists and has a year from 1900 to 2100. Until then
-// date() keeps the date held before and the text stays as typed, also after
-// leaving, so whatever uses the box first asks existe(). A slash, dash or
-// point ends the part being typed; typed just after a part filled up, it is
-// the separator the cursor already passed. A key that falls past the last
-// part (a digit after the year, a separator in it) makes the keys typed since
-// the user came into the box, or last moved in it, a whole date typed from
-// the day: the box shows it so ("20/05/1999", eight digits alone too), or
-// shows the keys as typed when they name no date, which the save refuses.
-// Up and Down, the page keys and the wheel step the part selected or under
-// the cursor.
+// The one date box. What the user types into it is text until the date is
+// committed: the box left (by any route, Tab past its year included), Enter,
+// a step (Up, Down, the page keys, the wheel: each step is one), a pick from
+// the calendar, or a save that reads it (existe()). Only then is the whole
+// text read, its parts of one digit first given their leading zero, so a
+// part left half typed is read as leaving shows it:
+// 1. date() changes, and dateChanged is emitted, only at a commit: never
+//    halfway through the typing, at a separator or at a Tab between the
+//    parts. A text that names no date from 1900 to 2100 stays as typed, and
+//    the save refuses it naming the box.
+// 2. setDate() called by program code with the box's signals blocked
+//    (QSignalBlocker) leaves it showing that date with nothing pending: no
+//    typed text kept, cambiada() false, so a refused action can put the
+//    previous date back.
+// 3. cambiada() counts typing not committed as a change to ask about before
+//    leaving.
+//
+// The text is a mask ("dd/mm/aaaa") that the digits fill one by one over
+// whatever it showed, from the part selected or under the cursor; a full
+// part goes on to the next, selected. A slash, dash or point ends the part
+// being typed; typed just after a part filled up, it is the separator the
+// cursor already passed. The keys typed since the user came into the box, or
+// last moved or clicked in it, are one run read from where it began:
+// Backspace takes back the last of them, and a key that falls past the last
+// part (a digit after the year, a separator in it) makes the run a whole date
+// typed from the day, shown so ("20/05/1999", eight digits alone too), or as
+// typed when it names no date. A whole date pasted (Ctrl+V) is that date, in
+// any state; anything else pasted is typed over the selection. Up and Down,
+// the page keys and the wheel step the part under the cursor; Tab walks the
+// parts and then leaves.
 class CajaFecha : public QDateEdit {
     Q_OBJECT
 public:
@@ -29,19 +45,19 @@ public:
     // The text shows the date the box holds.
     bool muestraFecha() const;
     // Typed and not taken: the enabled box shows a text that is not the date
-    // it holds (half typed, a day the month lacks, a year out of range).
-    // Whatever asks before leaving counts it as a change, though date()
-    // still gives the date held.
+    // it holds (typed and not committed yet, half typed, a day the month
+    // lacks, a year out of range). Whatever asks before leaving counts it as
+    // a change, though date() still gives the date held.
     bool cambiada() const;
-    // A save's check that the box shows the date it holds: a date left half
-    // typed, a day the month does not have or a year out of range is refused
-    // with its text, named by the box's caption where it has one (its
-    // accessible name, or that of the FechaOpcional it sits in), and the box
-    // selects its first faulty part (all of it when erased or when it shows
-    // keys that name no date) for the user to type over; while it shows that
-    // text, the focus coming back by any route (the window active again after
-    // the message, Tab, a click) selects that part again. A disabled box
-    // holds nothing to check.
+    // A save's reading of the box, a commit: a date left half typed, a day
+    // the month does not have or a year out of range is refused with its
+    // text, named by the box's caption where it has one (its accessible
+    // name, or that of the FechaOpcional it sits in), and the box selects its
+    // first faulty part (all of it when erased or when it shows keys that
+    // name no date) for the user to type over; while it shows that text, the
+    // focus coming back by any route (the window active again after the
+    // message, Tab, a click) selects that part again. A disabled box holds
+    // nothing to check.
     Controles::Requisito existe();
     // The same check on the box given, or on every enabled date box under
     // the widget given, in the order they were made.
@@ -85,31 +101,51 @@ private:
     DiaMesAnio valores(const QString& texto) const;
     bool enMascara(const QString& texto) const;
     QDate fechaDe(const QString& texto) const;
+    // The date a commit would take now.
+    QDate fechaLeida() const;
 
-    // A digit or a separator typed.
-    void pulsar(QChar tecla, bool separadorPasado);
-    // What the key does to the text given, digit by digit over the mask;
-    // false when it falls past the last part.
+    // Keys typed, or the text pasted, go on with the run, or start one where
+    // the box is now.
+    void teclear(const QString& teclas);
+    void pegar();
+    // Backspace within a run.
+    void retroceder();
+    // A run from the text and selection given, no key typed yet.
+    void empezar(const Edicion& origen);
+    // The box shows what the run typed.
+    void seguir();
+    // The run typed from where it began.
+    Edicion escrita() const;
+    // The keys typed over the text given: digit by digit over the mask, or
+    // read whole once one falls past the last part.
+    Edicion sobre(Edicion e, const QString& teclas) const;
+    // The keys as a date typed whole from the day.
+    Edicion leidaEntera(const QString& teclas) const;
+    // The keys over the mask; false when one falls past the last part.
+    bool llenar(Edicion& e, const QString& teclas) const;
     bool pulsarEn(Edicion& e, QChar tecla, bool& separadorPasado) const;
-    // The keys typed since the box was entered, as a date typed from the day.
-    Edicion leidaEntera() const;
-    // The keys typed since then are no longer one run (another key, a click,
-    // the focus gone).
+    // The box still shows what the run typed: the program or the calendar
+    // may have put a date in since.
+    bool enCurso() const;
+    // The run is over (another key, a click, a commit): the next key starts
+    // another.
     void olvidarTecleado();
     void borrar(bool haciaAtras);
+    void borrarEn(Edicion& e, bool haciaAtras) const;
     // A separator typed within a part ends it at the cursor: the old digits
     // after the cursor go.
     void cortar(Edicion& e, int parte) const;
     // A part of one digit gets its leading zero.
     void completar(Edicion& e, int parte) const;
-    void completarTodo();
+    Edicion completa(Edicion e) const;
     void elegir(Edicion& e, int parte) const;
     void elegir(int parte);
     void mostrar(const Edicion& e);
     // The refusal's text, named by the box's caption when it has one.
     QString nombrada(const QString& aviso) const;
-    // The box takes the text's date when there is one.
-    void tomar();
+    // The commit: the text completed and read whole, the box taking its date
+    // when it names one.
+    void confirmar();
     void restaurar(const QString& texto);
     // The first faulty part of the text shown, all of it when erased.
     Parte fallo() const;
@@ -126,12 +162,9 @@ private:
     // The focus came back with a click, whose release would select the part
     // under it.
     bool clicDeVuelta_ = false;
-    // The last key filled a part and the cursor went on by itself past its
-    // separator, so a separator typed now is that one.
-    bool separadorPasado_ = false;
-    // The digits and separators typed since the user came into the box or
-    // last moved in it.
+    // The run: the text and selection it began on, the keys typed since and
+    // the text they showed.
+    Edicion origen_ = {QString(), 0, 0};
     QString tecleado_;
-    // A key went past the last part: the box shows tecleado_ read whole.
-    bool entera_ = false;
+    QString mostrado_;
 };

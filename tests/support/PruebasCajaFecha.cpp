@@ -6,10 +6,13 @@
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/Pantalla.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -89,6 +92,20 @@ struct Parte {
 };
 const Parte Partes[] = {{0, 2}, {3, 2}, {6, 4}};
 
+// The date a box that shows the text given holds once it is left: the text's
+// date when it names one the box takes, else the one it held.
+QDate tomada(const QString& texto, const QDate& tenia)
+{
+    const QDate fecha = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    return fecha.isValid() && fecha.year() >= 1900 && fecha.year() <= 2100 ? fecha : tenia;
+}
+
+}
+
+void pegar(const QString& texto)
+{
+    QGuiApplication::clipboard()->setText(texto);
+    pulsar(Qt::Key_V, Qt::ControlModifier);
 }
 
 PruebasCajaFecha::PruebasCajaFecha(const QStringList& anfitriones) : anfitriones_(anfitriones) {}
@@ -184,6 +201,7 @@ void PruebasCajaFecha::fechaEntera_data()
     QTest::addColumn<bool>("conTab");
     QTest::addColumn<QString>("antes");
     QTest::addColumn<QString>("tecleado");
+    QTest::addColumn<bool>("pegado");
     QTest::addColumn<QString>("mostrada");
     QTest::addColumn<QString>("guardada");
     const QDate octubre(2010, 10, 10);
@@ -204,33 +222,53 @@ void PruebasCajaFecha::fechaEntera_data()
     const QList<Estado> conTeclas{{"vacía", octubre, 0, "*~", "20/25/____"},
                                   {"todo elegido", octubre, 0, "*", "20/25/____"},
                                   {"cursor al comienzo", octubre, 0, "⇱", "20/25/2010"}};
+    // A whole date pasted over the day half typed is the date pasted; what
+    // is no whole date goes on from the cursor, as keys do.
+    const Estado diaEmpezado{"una cifra en el día", octubre, 0, "1", "12/02/5___"};
     // What is typed and the date it names; none for the year alone and for
-    // a digit past a whole date, shown as typed and refused.
+    // a digit past a whole date, shown as typed and refused. Backspace ("<")
+    // right after a part filled takes back the figure just typed, and the
+    // keys typed still read as one date.
     const QList<QPair<QString, QString>> tecleos{
         {"20/05/1999", "1999-05-20"}, {"1/3/2023", "2023-03-01"},   {"31/1/2024", "2024-01-31"},
         {"15-12-2023", "2023-12-15"}, {"19.05.2000", "2000-05-19"}, {"15122023", "2023-12-15"},
-        {"2025", QString()},          {"151220231", QString()}};
+        {"2025", QString()},          {"151220231", QString()},     {"15<6/05/1999", "1999-05-16"},
+        {"21<0/05/1999", "1999-05-20"}, {"2005<6/1999", "1999-06-20"}, {"15/12/2023<4", "2024-12-15"}};
     int n = 0;
+    const auto agregarUna = [&](const QString& anfitrion, const Estado& e, bool conTab, const QString& tecleado,
+                                const QString& fecha, bool pegado) {
+        QString mostrar = fecha.isEmpty() ? tecleado : mostrada(fecha);
+        QString guardada = fecha;
+        if (tecleado == QLatin1String("2025")) {
+            mostrar = e.anioSolo;
+            guardada = QDate::fromString(e.anioSolo, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);
+        }
+        QTest::addRow("%s, %s, %s, %s%s", qPrintable(anfitrion), e.nombre, conTab ? "tab" : "clic",
+                      pegado ? "Ctrl+V " : "", qPrintable(tecleado))
+            << anfitrion << e.tenia << e.parte << conTab << e.teclas << tecleado << pegado << mostrar << guardada;
+    };
     const auto agregar = [&](const QString& anfitrion, const Estado& e, bool conTab) {
+        for (const auto& [tecleado, fecha] : tecleos)
+            agregarUna(anfitrion, e, conTab, tecleado, fecha, false);
+    };
+    // What is pasted is what the same keys typed give, by either way in.
+    const auto agregarPegados = [&](const QString& anfitrion, const Estado& e) {
         for (const auto& [tecleado, fecha] : tecleos) {
-            QString mostrar = fecha.isEmpty() ? tecleado : mostrada(fecha);
-            QString guardada = fecha;
-            if (tecleado == QLatin1String("2025")) {
-                mostrar = e.anioSolo;
-                guardada = QDate::fromString(e.anioSolo, QStringLiteral("dd/MM/yyyy")).toString(Qt::ISODate);
-            }
-            QTest::addRow("%s, %s, %s, %s", qPrintable(anfitrion), e.nombre, conTab ? "tab" : "clic",
-                          qPrintable(tecleado))
-                << anfitrion << e.tenia << e.parte << conTab << e.teclas << tecleado << mostrar << guardada;
+            if (!tecleado.contains(QLatin1Char('<')))
+                agregarUna(anfitrion, e, ++n % 2 == 0, tecleado, fecha, true);
         }
     };
     for (const QString& anfitrion : anfitriones_) {
         for (const Estado& e : porParte) {
             agregar(anfitrion, e, true);
             agregar(anfitrion, e, false);
+            agregarPegados(anfitrion, e);
         }
-        for (const Estado& e : conTeclas)
+        for (const Estado& e : conTeclas) {
             agregar(anfitrion, e, ++n % 2 == 0);
+            agregarPegados(anfitrion, e);
+        }
+        agregarPegados(anfitrion, diaEmpezado);
     }
 }
 
@@ -242,12 +280,15 @@ void PruebasCajaFecha::fechaEntera()
     QFETCH(bool, conTab);
     QFETCH(QString, antes);
     QFETCH(QString, tecleado);
+    QFETCH(bool, pegado);
     QFETCH(QString, mostrada);
     QFETCH(QString, guardada);
     Anfitrion* a = abiertos_.abrir(anfitrion, tenia);
     QVERIFY(a);
     AppTemporal& app = abiertos_.app();
     const QString tenida = a->guardado();
+    const QDate tenidaEnLaCaja = a->caja->date();
+    QSignalSpy cambios(a->caja, &QDateEdit::dateChanged);
     auto* texto = a->caja->findChild<QLineEdit*>();
     if (conTab) {
         // Tab goes on from part to part inside the box.
@@ -261,11 +302,20 @@ void PruebasCajaFecha::fechaEntera()
     QCOMPARE(texto->selectionStart(), Partes[parte].inicio);
     QCOMPARE(texto->selectedText(), texto->text().mid(Partes[parte].inicio, Partes[parte].largo));
     pulsarTeclas(antes);
-    teclear(tecleado);
+    if (pegado)
+        pegar(tecleado);
+    else
+        pulsarTeclas(tecleado);
     QCOMPARE(a->caja->text(), mostrada);
+    // Nothing typed is read until the box is left.
+    QCOMPARE(a->caja->date(), tenidaEnLaCaja);
+    QCOMPARE(cambios.size(), 0);
     pulsar(Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != a->caja);
     QCOMPARE(a->caja->text(), mostrada);
+    const QDate leida = tomada(mostrada, tenidaEnLaCaja);
+    QCOMPARE(a->caja->date(), leida);
+    QCOMPARE(cambios.size(), leida == tenidaEnLaCaja ? 0 : 1);
     a->guardar();
     if (guardada.isEmpty()) {
         soloRechazo(app.mensajes, avisoEn(*a, QStringLiteral("La fecha %1 no existe.").arg(mostrada)));
@@ -311,7 +361,11 @@ void PruebasCajaFecha::pasosYReintentos_data()
         {"día que el mes no tiene", enero, "31022024", "31/02/2024", "La fecha 31/02/2024 no existe.", "29>>",
          "2024-02-29"},
         {"vacía", enero, "*~↑>>>", "__/__/____", "Debe colocar la fecha.", "01012000", "2000-01-01"},
-        {"año fuera de rango", enero, "31121899>", "31/12/1899", fueraDeRango, "1999", "1999-12-31"}};
+        {"año fuera de rango", enero, "31121899>", "31/12/1899", fueraDeRango, "1999", "1999-12-31"},
+        // A part left half typed is read as leaving the box shows it.
+        {"día a medias", enero, "5", "5_/01/2024", {}, {}, "2024-01-05"},
+        {"mes a medias", enero, ">3", "31/3_/2024", {}, {}, "2024-03-31"},
+        {"día a medias ↑", enero, "5↑", "06/01/2024", {}, {}, "2024-01-06"}};
     // The page keys, the wheel and the limits go through the same step.
     const QList<Caso> enPeriodos{{"año ⇞ hasta 2100", QDate(2095, 6, 15), ">>⇞", "15/06/2100", {}, {}, "2100-06-15"},
                                  {"mes ⇟", QDate(2024, 6, 15), ">⇟", "15/08/2023", {}, {}, "2023-08-15"},
@@ -353,6 +407,8 @@ void PruebasCajaFecha::pasosYReintentos()
     entrar(a->caja, conTab);
     pulsarTeclas(teclas);
     QCOMPARE(a->caja->text(), mostrada);
+    // Each step is read at once; a text typed, only when the box is read.
+    QCOMPARE(a->caja->date(), mensaje.isEmpty() ? tomada(mostrada, tenia) : tenia);
     a->guardar();
     if (!mensaje.isEmpty()) {
         soloRechazo(app.mensajes, avisoEn(*a, mensaje));
