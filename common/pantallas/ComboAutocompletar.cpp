@@ -1,6 +1,8 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
+#include "common/Module1.h"
 #include "common/datos/Collation.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/MsgBox.h"
@@ -144,6 +146,17 @@ void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& c
     actual_ = -1;
 }
 
+void ComboAutocompletar::llenarPersonas(Recordset& rs, const QString& texto)
+{
+    QStringList textos;
+    QVariantList claves;
+    for (; !rs.eof(); rs.moveNext()) {
+        textos << rs.field(texto).toText();
+        claves << rs.field(QStringLiteral("legajo")).toLong();
+    }
+    llenar(textos, claves, CajaDeFila::legajos(claves));
+}
+
 void ComboAutocompletar::vaciar()
 {
     llenar({}, {}, {});
@@ -172,7 +185,8 @@ void ComboAutocompletar::Autocompletar_Combo()
         // Selected from the end back to the caret, so the caret stays after
         // the typed letters.
         caja->setSelection(int(completo.size()), inicio - int(completo.size()));
-        actual_ = i;
+        // A text typed whole was not completed: what it names is read as typed.
+        actual_ = completo.size() > texto.size() ? i : -1;
         marcar(i);
         return;
     }
@@ -191,16 +205,25 @@ int ComboAutocompletar::entradaElegida() const
     return actual_ >= 0 && CajaDeFila::nombra(currentText(), entrada(actual_)) ? actual_ : -1;
 }
 
-void ComboAutocompletar::fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna)
+void ComboAutocompletar::fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna,
+                                      const CajaDeFila::Filas& filas)
 {
     leyenda_ = leyenda;
     siVacia_ = siVacia;
     siNinguna_ = siNinguna;
+    filas_ = filas;
 }
 
-CajaDeFila::Lectura ComboAutocompletar::leer()
+CajaDeFila::Lectura ComboAutocompletar::leer(Recordset& rs)
 {
-    return CajaDeFila::leer(this, leyenda_, siVacia_, siNinguna_);
+    return CajaDeFila::leerFila(this, leyenda_, siVacia_, rs, filas_, siNinguna_);
+}
+
+std::optional<PersonaElegida> ComboAutocompletar::persona(Recordset& rs)
+{
+    if (!cumple(leer(rs)))
+        return std::nullopt;
+    return PersonaElegida::deFila(rs);
 }
 
 bool ComboAutocompletar::cumple(const CajaDeFila::Lectura& lectura)
@@ -219,7 +242,14 @@ void ComboAutocompletar::rechazar(const QString& mensaje)
 
 void ComboAutocompletar::tomarTexto()
 {
-    const CajaDeFila::Lectura lectura = leer();
+    CajaDeFila::Lectura lectura;
+    try {
+        Recordset rs(Module1::BaseDatos);
+        lectura = leer(rs);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
+        return;
+    }
     if (!cumple(lectura))
         return;
     actual_ = lectura.entrada;
