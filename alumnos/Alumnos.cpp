@@ -46,15 +46,6 @@ const QString ListaAlumnos = QStringLiteral("la lista de alumnos");
 enum { Guardar = 1, Cancelar };
 enum { Nuevo = 1, Modificar, Eliminar };
 
-// The chooser's entry of a stored row: built from its columns, so it equals
-// nomcomp for every row this program writes.
-QString entradaDe(Recordset& rs)
-{
-    return ClavesAlumno::nomcomp(rs.field(QStringLiteral("apellido")).toText(),
-                                 rs.field(QStringLiteral("nombres")).toText(),
-                                 rs.field(QStringLiteral("curso")).toText());
-}
-
 // A column of buttons counted from 1; each keeps its caption as its name, as
 // this screen's buttons always had.
 BarraHerramientas* barra(QWidget* padre, const QString& nombre, const QList<QPair<QString, Iconos::Accion>>& botones)
@@ -77,7 +68,7 @@ bool numeroNoCero(const QString& texto)
 }
 
 Alumnos::Alumnos(QWidget* parent)
-    : FichaRegistro(QStringLiteral("Alumnos"), QStringLiteral("alumnos"), parent)
+    : FichaRegistro(QStringLiteral("Alumnos"), QStringLiteral("alumnos"), QStringLiteral("nomcomp"), parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Alumnos"));
     construir();
@@ -544,9 +535,8 @@ QString Alumnos::preguntaEliminar()
 {
     const QString texto = ComboAlumnos->currentText();
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select apellido, nombres, curso, familia from alumnos where legajo = ?"),
-                 {LegajoCargado});
-    if (rs.eof() || entradaDe(rs) != CajaDeFila::textoNombrado(ComboAlumnos))
+    const CajaDeFila::Lectura nombrado = ComboAlumnos->leer(rs);
+    if (nombrado.requisito.falta || nombrado.clave.toLongLong() != LegajoCargado)
         return {};
     familiaEliminada_ = rs.field(QStringLiteral("familia")).toLong();
     hermanosQuedan_ = hermanos(familiaEliminada_);

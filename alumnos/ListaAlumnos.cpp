@@ -37,3 +37,8 @@ bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
         return false;
     }
 }
+
+CajaDeFila::Filas filasAlumnos()
+{
+    return {QStringLiteral("alumnos"), QStringLiteral("legajo"), QStringLiteral("nomcomp")};
+}

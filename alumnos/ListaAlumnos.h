@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/pantallas/CajaDeFila.h"
+
 class ComboAutocompletar;
 
 // Fills a student chooser: one entry per student, ordered by surname, shaped
@@ -7,3 +9,6 @@ class ComboAutocompletar;
 // Shared by every screen that chooses a student by type-ahead. On a database
 // failure the chooser ends empty, the user is told, and false comes back.
 bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos);
+// The rows a student chooser stands for: a student's whole nomcomp typed
+// names him, whether its list shows him or not.
+CajaDeFila::Filas filasAlumnos();

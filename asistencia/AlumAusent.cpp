@@ -2,6 +2,7 @@
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
+#include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -71,8 +72,8 @@ void AlumAusent::construir()
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(ancho);
     Ausente->fijarLectura(QStringLiteral("Alumno/a"), QStringLiteral("Debe seleccionar un alumno del listado"),
-                          NoValido);
-    // The students listed are the day's: an entry chosen leads on to "Agregar".
+                          NoValido, filasAlumnos());
+    // A student taken leads on to "Agregar".
     connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
     MAus->setFrameShape(QFrame::Box);
@@ -157,7 +158,8 @@ void AlumAusent::prepararModificar()
 
 void AlumAusent::agregar()
 {
-    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    Recordset alumno(base());
+    const CajaDeFila::Lectura nombrado = Ausente->leer(alumno);
     if (!Ausente->cumple(nombrado))
         return;
     const bool tarde = modo_ == AgregarTarde;

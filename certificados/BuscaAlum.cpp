@@ -1,6 +1,5 @@
 #include "certificados/BuscaAlum.h"
 
-#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -59,7 +58,7 @@ void BuscaAlum::construir()
     Ausente->setStyleSheet(QStringLiteral("QComboBox { background-color: palette(tooltip-base); }"));
     Ausente->setMinimumWidth(440);
     Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno/a"), QStringLiteral("Debe seleccionar un alumno del listado"),
-                          NoValido);
+                          NoValido, filasAlumnos());
     CMV = Controles::caja(this, QStringLiteral("CMV"));
     CMV->setText(hoja_.idMateria);
     CMV->hide();
@@ -80,56 +79,23 @@ void BuscaAlum::construir()
     raiz->addStretch(1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &BuscaAlum::buscar));
+    connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     Guardia::alCerrar(Cancelar, this);
     Guardia::alPulsar(Agregar, this, conAviso(this, &BuscaAlum::agregar));
     fijarPrincipal(Agregar);
     resize(480, 150);
 }
 
-void BuscaAlum::buscar(int entrada)
-{
-    bool hallado = false;
-    try {
-        Recordset rs(base());
-        AbrirAlumnoLegajo(rs, Ausente->itemData(entrada).toLongLong());
-        hallado = !rs.eof();
-    } catch (const DbError& error) {
-        MostrarErrorBase(error);
-        return;
-    }
-    if (hallado)
-        Ausente->pasarAAceptar();
-    else
-        Ausente->rechazar(NoValido);
-}
-
 // The student handed back is the one the box names now, whatever an earlier
 // Enter found.
 void BuscaAlum::agregar()
 {
-    const CajaDeFila::Lectura nombrado = Ausente->leer();
-    if (!Ausente->cumple(nombrado))
+    Recordset alumno(base());
+    const std::optional<PersonaElegida> persona = Ausente->persona(alumno);
+    if (!persona || (acta_ && !agregarAlActa(alumno)))
         return;
-    PersonaElegida persona;
-    try {
-        Recordset alumno(base());
-        AbrirAlumnoLegajo(alumno, nombrado.clave.toLongLong());
-        if (alumno.eof()) {
-            Ausente->rechazar(NoValido);
-            return;
-        }
-        if (acta_ && !agregarAlActa(alumno))
-            return;
-        persona = {alumno.field(QStringLiteral("legajo")).toLong(),
-                   alumno.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                       + alumno.field(QStringLiteral("nombres")).toText()};
-    } catch (const DbError& error) {
-        MostrarErrorBase(error);
-        return;
-    }
     close();
-    emit elegida(persona);
+    emit elegida(*persona);
 }
 
 // The student joins the sheet on show with the sheet's keys; a sheet that is

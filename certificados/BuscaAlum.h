@@ -32,8 +32,6 @@ signals:
 private:
     BuscaAlum(bool acta, const HojaActa& hoja, QWidget* parent);
     void construir();
-    // The student of the entry chosen, by Enter or from the list.
-    void buscar(int entrada);
     void agregar();
     bool agregarAlActa(Recordset& alumno);
 

@@ -356,16 +356,18 @@ void Constancias::imprimir()
 {
     // The person named is read as Enter reads it, and must be the one loaded.
     const QString sinPersona = QStringLiteral("Debe seleccionar el nombre de la lista");
-    CajaDeFila::Lectura persona = CajaDeFila::leer(Ausente, leyendaPersona(), sinPersona, sinPersona);
-    if (!persona.requisito.falta && persona.clave.toLongLong() != legajoCargado_)
-        persona.requisito = {true, Ausente, sinPersona};
+    CajaDeFila::Lectura persona;
     Firmante quien;
     try {
+        Recordset rs(Module1::BaseDatos);
+        persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filasPersona(), sinPersona);
         quien = firmante(ComboAutorid);
     } catch (const DbError& error) {
         MostrarErrorBase(error);
         return;
     }
+    if (!persona.requisito.falta && persona.clave.toLongLong() != legajoCargado_)
+        persona.requisito = {true, Ausente, sinPersona};
     if (!Controles::Cumple(
             {{TipoCon->currentText().isEmpty(), TipoCon, QStringLiteral("Debe seleccionar un tipo de constancia")},
              persona.requisito,

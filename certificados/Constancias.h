@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QString>
@@ -13,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QToolButton;
-class Recordset;
 
 // Certificates of eight kinds for one student or one teacher: the kind sets
 // the title, the person list and the description; the print fills the one
@@ -51,12 +51,10 @@ private:
     bool esDocente() const { return TipoConstancia >= 5; }
     // The box's caption in a refusal: who the kind's list holds.
     QString leyendaPersona() const;
+    // The rows the kind's list stands for.
+    CajaDeFila::Filas filasPersona() const;
     void leerPersonaComo();
-    void CargarPersona(int indice);
-    // The student of the row the opened set is on; false when there is none.
-    bool cargarAlumno(Recordset& rs);
-    bool cargarDocente(qint64 legajo);
-    void personaCargada(const QStringList& datos);
+    void CargarPersona();
 
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;

@@ -2,7 +2,6 @@
 // chosen student or teacher into the hidden boxes the print reads.
 #include "certificados/Constancias.h"
 
-#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -63,58 +62,31 @@ QString Constancias::leyendaPersona() const
     return esDocente() ? QStringLiteral("Docente") : QStringLiteral("Alumno");
 }
 
+// A student's whole nomcomp typed names him whether the kind's list shows
+// him or not; a teacher is named by the list's entries alone.
+CajaDeFila::Filas Constancias::filasPersona() const
+{
+    return esDocente() ? CajaDeFila::Filas{QStringLiteral("docentes"), QStringLiteral("legajo")} : filasAlumnos();
+}
+
 // How Enter reads the person box, for the kind's list.
 void Constancias::leerPersonaComo()
 {
-    Ausente->fijarLectura(leyendaPersona(), noValido(esDocente()), noValido(esDocente()));
+    Ausente->fijarLectura(leyendaPersona(), noValido(esDocente()), noValido(esDocente()), filasPersona());
 }
 
-// The entry chosen, by Enter or from the list: the person by the key it carries.
-void Constancias::CargarPersona(int indice)
+// The person the box names, taken by Enter or from the list.
+void Constancias::CargarPersona()
 {
     Dato[0]->setText(TextPresent->text());
-    const qint64 legajo = Ausente->itemData(indice).toLongLong();
-    bool cargada = false;
-    try {
-        if (!esDocente()) {
-            Recordset alumno(base());
-            AbrirAlumnoLegajo(alumno, legajo);
-            cargada = cargarAlumno(alumno);
-        } else {
-            cargada = cargarDocente(legajo);
-        }
-    } catch (const DbError& error) {
-        MostrarErrorBase(error);
-        return;
-    }
-    if (cargada)
-        legajoCargado_ = legajo;
-    else
-        MsgBox(noValido(esDocente()), QMessageBox::Warning, QMessageBox::Ok, QStringLiteral("Atención"));
-}
-
-bool Constancias::cargarAlumno(Recordset& rs)
-{
-    if (rs.eof())
-        return false;
-    personaCargada({rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),
-                    rs.field(QStringLiteral("dni")).toText(), rs.field(QStringLiteral("DescripCurso")).toText()});
-    return true;
-}
-
-bool Constancias::cargarDocente(qint64 legajo)
-{
     Recordset rs(base());
-    rs.openQuery(QStringLiteral("select apellido, nombres, dni from docentes where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    personaCargada({rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),
-                    rs.field(QStringLiteral("dni")).toText(), QString()});
-    return true;
-}
-
-void Constancias::personaCargada(const QStringList& datos)
-{
+    const CajaDeFila::Lectura persona = Ausente->leer(rs);
+    if (!Ausente->cumple(persona))
+        return;
+    const QStringList datos{rs.field(QStringLiteral("apellido")).toText(), rs.field(QStringLiteral("nombres")).toText(),
+                            rs.field(QStringLiteral("dni")).toText(),
+                            esDocente() ? QString() : rs.field(QStringLiteral("DescripCurso")).toText()};
     for (int i = 0; i < 4; ++i)
         Dato[i + 1]->setText(datos.at(i));
+    legajoCargado_ = persona.clave.toLongLong();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "common/datos/Cambios.h"
+#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QFrame>
 #include <QString>
 #include <QVariantList>
+
+#include <optional>
 
 class BarraHerramientas;
 class QCheckBox;
@@ -84,6 +87,10 @@ private:
     // The diplomas.
     void conectarDiplomas();
     void CambiarTipoDiploma();
+    void tomarTipoEscrito();
+    // The kind the box names, as the list spells it.
+    CajaDeFila::Lectura tipoDiploma();
+    std::optional<QString> tipoElegido();
     void ArmarLugarYFecha();
     void AlumnoDiplomaClick();
     void mostrarAlumnoDiploma(qint64 legajo, bool formacionProfesional);

@@ -10,6 +10,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -44,6 +45,7 @@ QString localidadInstitucion()
 
 const QString FormacionProfesional = QStringLiteral("Formación profesional");
 const QString SinAlumno = QStringLiteral("<---- Seleccionar Alumno");
+const QString LeyendaTipo = QStringLiteral("Diploma o Certificado de");
 
 struct TipoDiploma {
     const char* tipo;
@@ -181,6 +183,7 @@ QFrame* OtrosForm::construirDiplomas()
 void OtrosForm::conectarDiplomas()
 {
     Guardia::alElegir(Combo10, this, &OtrosForm::CambiarTipoDiploma);
+    connect(Combo10->lineEdit(), &QLineEdit::editingFinished, this, &OtrosForm::tomarTipoEscrito);
     Guardia::alPulsar(Command5, this, [this] {
         if (fechaDiploma())
             ArmarLugarYFecha();
@@ -231,6 +234,31 @@ void OtrosForm::CambiarTipoDiploma()
     }
 }
 
+// A kind typed is taken as a pick of it once the user leaves the box or
+// acts; a text that names none is left for the actions to refuse.
+void OtrosForm::tomarTipoEscrito()
+{
+    if (Combo10->lineEdit()->isModified() && !tipoDiploma().requisito.falta)
+        CambiarTipoDiploma();
+}
+
+CajaDeFila::Lectura OtrosForm::tipoDiploma()
+{
+    return CajaDeLista::leer(Combo10, LeyendaTipo,
+                             QStringLiteral("Debe elegir el tipo de diploma o certificado de la lista"));
+}
+
+// The kind every action works with: the one the box names, a typed one
+// taken first; none, once refused naming the box, when it names none.
+std::optional<QString> OtrosForm::tipoElegido()
+{
+    tomarTipoEscrito();
+    const CajaDeFila::Lectura tipo = tipoDiploma();
+    if (!Controles::Cumple({tipo.requisito}, QStringLiteral("Atención")))
+        return std::nullopt;
+    return tipo.texto;
+}
+
 void OtrosForm::ArmarLugarYFecha()
 {
     const QDate fecha = DTPicker2->date();
@@ -241,10 +269,13 @@ void OtrosForm::ArmarLugarYFecha()
 
 void OtrosForm::AlumnoDiplomaClick()
 {
+    const std::optional<QString> tipo = tipoElegido();
+    if (!tipo)
+        return;
     auto* chooser = Pantallas::nueva<BuscaAlum>();
     if (!chooser)
         return;
-    const bool formacionProfesional = Combo10->currentText() == FormacionProfesional;
+    const bool formacionProfesional = *tipo == FormacionProfesional;
     connect(chooser, &BuscaAlum::elegida, this, conAviso([this, formacionProfesional](const PersonaElegida& alumno) {
         mostrarAlumnoDiploma(alumno.legajo, formacionProfesional);
     }));
@@ -304,12 +335,13 @@ bool OtrosForm::fechaDiploma()
 
 void OtrosForm::ImprimirDiploma()
 {
-    if (!alumnoElegido(false) || !fechaDiploma())
+    const std::optional<QString> tipo = tipoElegido();
+    if (!tipo || !alumnoElegido(false) || !fechaDiploma())
         return;
     const QDate fecha = DTPicker2->date();
     QList<QPair<int, QString>> datos;
     QString clave;
-    if (Combo10->currentText() != FormacionProfesional) {
+    if (*tipo != FormacionProfesional) {
         clave = QStringLiteral("Diplo");
         // The school's own name heads the diploma.
         datos = {{0, FichaInstitucion::leer().nombre}, {1, Titulo1->text()}, {2, Label13->text()},
@@ -336,7 +368,7 @@ void OtrosForm::ImprimirDiploma()
 
 void OtrosForm::ReversoClick()
 {
-    if (!alumnoElegido(true) || !fechaDiploma())
+    if (!tipoElegido() || !alumnoElegido(true) || !fechaDiploma())
         return;
     const QDate fecha = DTPicker2->date();
     const QList<QPair<int, QString>> datos = {

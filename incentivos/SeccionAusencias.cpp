@@ -14,6 +14,7 @@
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/MsgBox.h"
 #include "incentivos/ListaAusencias.h"
+#include "legajosdocentes/ListaDocentes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,7 +117,8 @@ QWidget* SeccionAusencias::construirPanel()
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("PanelAusencia"));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), panel);
-    Ausente->fijarLectura(QStringLiteral("Docente"), QStringLiteral("Debe agregar el nombre de un docente"), NoValido);
+    Ausente->fijarLectura(QStringLiteral("Docente"), QStringLiteral("Debe agregar el nombre de un docente"), NoValido,
+                          filasDocentes());
     tInas = Controles::combo(panel, QStringLiteral("tInas"), {});
     for (int i = 0; i < 2; ++i) {
         DTPicker1[i] = new CajaFecha(panel);
@@ -190,15 +192,7 @@ QWidget* SeccionAusencias::construirPanel()
 
 void SeccionAusencias::llenarDocentes()
 {
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select distinct legajo, nombrescompletos from docentes order by nombrescompletos"));
-    QStringList textos;
-    QVariantList claves;
-    for (; !rs.eof(); rs.moveNext()) {
-        textos << rs.field(QStringLiteral("nombrescompletos")).toText();
-        claves << rs.field(QStringLiteral("legajo")).toLong();
-    }
-    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
+    LlenarComboDocentes(Ausente);
     L1->clear();
     L2->clear();
 }
@@ -228,28 +222,16 @@ void SeccionAusencias::fijarFechas(const QDate& fecha)
         d->setDate(fecha);
 }
 
-SeccionAusencias::Docente SeccionAusencias::docentePorLegajo(qint64 legajo) const
-{
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo, apellido, nombres from docentes where legajo = ?"), {legajo});
-    if (rs.eof())
-        return {};
-    return {rs.field(QStringLiteral("legajo")).toLong(),
-            rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                + rs.field(QStringLiteral("nombres")).toText(),
-            true};
-}
-
 // The teacher a save would write: the one the combo names, or the loaded
 // row's own while its stored text is left untouched; none, with the combo's
 // refusal, otherwise.
 SeccionAusencias::Docente SeccionAusencias::docenteElegido()
 {
-    const CajaDeFila::Lectura nombrado = Ausente->leer();
+    Recordset rs(base());
+    const CajaDeFila::Lectura nombrado = Ausente->leer(rs);
     if (!nombrado.requisito.falta) {
-        Docente docente = docentePorLegajo(nombrado.clave.toLongLong());
-        docente.rechazo = NoValido;
-        return docente;
+        const PersonaElegida docente = PersonaElegida::deFila(rs);
+        return {docente.legajo, docente.nombre, true, QString()};
     }
     if (ModoInasistencia == Modo::Modificando && Ausente->currentText() == nombreCargado_)
         return {legajoCargado_, nombreCargado_, true, QString()};
@@ -263,15 +245,17 @@ void SeccionAusencias::avisarNoValido(const QString& mensaje)
     Ausente->rechazar(mensaje);
 }
 
-void SeccionAusencias::buscar(int entrada)
+void SeccionAusencias::buscar()
 {
-    const Docente docente = docentePorLegajo(Ausente->itemData(entrada).toLongLong());
-    if (!docente.hallado) {
-        avisarNoValido(NoValido);
+    Recordset rs(base());
+    const std::optional<PersonaElegida> docente = Ausente->persona(rs);
+    if (!docente) {
+        L1->clear();
+        L2->clear();
         return;
     }
-    L1->setText(docente.nombre);
-    L2->setText(QString::number(docente.legajo));
+    L1->setText(docente->nombre);
+    L2->setText(QString::number(docente->legajo));
     Ausente->pasarA(DTPicker1[0]);
 }
 

@@ -41,9 +41,8 @@ private:
     void construir();
     QWidget* construirPanel();
     void mostrarPanel();
-    // The teacher of the entry chosen, by Enter or from the list.
-    void buscar(int entrada);
-    Docente docentePorLegajo(qint64 legajo) const;
+    // The teacher the combo names, once taken by Enter or from the list.
+    void buscar();
     Docente docenteElegido();
     void avisarNoValido(const QString& mensaje);
     void llenarTipos();

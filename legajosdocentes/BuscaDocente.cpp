@@ -5,12 +5,12 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
-#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
+#include "legajosdocentes/ListaDocentes.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -63,7 +63,7 @@ BuscaDocente::BuscaDocente(bool incentivo, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Buscar Docente"));
     construir();
-    llenarLista();
+    LlenarComboDocentes(Ausente);
 }
 
 void BuscaDocente::construir()
@@ -74,7 +74,8 @@ void BuscaDocente::construir()
                        0, 1, 2);
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(380);
-    Ausente->fijarLectura(LeyendaDocente, QStringLiteral("Debe seleccionar un Docente para continuar"), NoValido);
+    Ausente->fijarLectura(LeyendaDocente, QStringLiteral("Debe seleccionar un Docente para continuar"), NoValido,
+                          filasDocentes());
     rejilla->addWidget(Ausente, 1, 0, 1, 2);
     Label2 = Controles::etiqueta(this, QStringLiteral("Label2"), LeyendaTotal + QLatin1Char(':'));
     SonPesos = Controles::caja(this, QStringLiteral("SonPesos"));
@@ -105,11 +106,6 @@ void BuscaDocente::construir()
     arriba->addLayout(montos);
     raiz->addLayout(arriba);
 
-    L1 = Controles::caja(this, QStringLiteral("L1"));
-    L2 = Controles::caja(this, QStringLiteral("L2"));
-    L1->hide();
-    L2->hide();
-
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
     QPushButton* cancelar = Controles::boton(this, QStringLiteral("Cancelar"), QStringLiteral("Cancelar"));
@@ -119,47 +115,11 @@ void BuscaDocente::construir()
     pie->addWidget(Agregar1);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso([this](int i) { hallar(Ausente->itemData(i)); }));
+    connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     Guardia::alPulsar(sumarBoton, this, &BuscaDocente::sumar);
     Guardia::alCerrar(cancelar, this);
     Guardia::alPulsar(Agregar1, this, conAviso(this, &BuscaDocente::aceptar));
     fijarPrincipal(Agregar1);
-}
-
-void BuscaDocente::llenarLista()
-{
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select distinct legajo, nombrescompletos from docentes order by nombrescompletos"));
-    QStringList textos;
-    QVariantList claves;
-    for (; !rs.eof(); rs.moveNext()) {
-        textos << rs.field(QStringLiteral("nombrescompletos")).toText();
-        claves << rs.field(QStringLiteral("legajo")).toLong();
-    }
-    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
-}
-
-void BuscaDocente::hallar(const QVariant& legajo)
-{
-    if (!legajo.isNull() && cargar(legajo.toLongLong())) {
-        Ausente->pasarAAceptar();
-        return;
-    }
-    L1->clear();
-    L2->clear();
-    Ausente->rechazar(NoValido);
-}
-
-bool BuscaDocente::cargar(qint64 legajo)
-{
-    Recordset rs(base());
-    rs.openQuery(QStringLiteral("select legajo, apellido, nombres from docentes where legajo = ?"), {legajo});
-    if (rs.eof())
-        return false;
-    L1->setText(rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                + rs.field(QStringLiteral("nombres")).toText());
-    L2->setText(rs.field(QStringLiteral("legajo")).toText());
-    return true;
 }
 
 void BuscaDocente::sumar()
@@ -174,13 +134,10 @@ void BuscaDocente::sumar()
 // lookup found.
 void BuscaDocente::aceptar()
 {
-    const CajaDeFila::Lectura docente = Ausente->leer();
-    if (!Ausente->cumple(docente))
+    Recordset docente(base());
+    const std::optional<PersonaElegida> persona = Ausente->persona(docente);
+    if (!persona)
         return;
-    if (!cargar(docente.clave.toLongLong())) {
-        hallar(QVariant());
-        return;
-    }
     if (incentivo_) {
         // No amount box may hold a text that reads as none, the total's
         // own or one the total was to be summed from.
@@ -188,32 +145,23 @@ void BuscaDocente::aceptar()
         if (!Controles::Cumple({Controles::importeTecleado(Monto1, LeyendaMonto1).requisito,
                                 Controles::importeTecleado(Monto2, LeyendaMonto2).requisito, total.requisito},
                                Atencion)
-            || !agregarAlIncentivo(total.importe))
+            || !agregarAlIncentivo(docente, total.importe))
             return;
     }
-    const PersonaElegida persona{L2->text().toLongLong(), L1->text()};
     close();
-    emit elegida(persona);
+    emit elegida(*persona);
 }
 
 // The teacher's row copied column by column into the roster, with the total
 // as its amount when there is one. False, with its message, when nothing was
 // added.
-bool BuscaDocente::agregarAlIncentivo(const std::optional<Moneda::Importe>& importe)
+bool BuscaDocente::agregarAlIncentivo(Recordset& docente, const std::optional<Moneda::Importe>& importe)
 {
-    const qint64 legajo = L2->text().toLongLong();
     Recordset ya(base());
-    ya.openQuery(QStringLiteral("select legajo from docentealiq where legajo = ?"), {legajo});
+    ya.openQuery(QStringLiteral("select legajo from docentealiq where legajo = ?"),
+                 {docente.field(QStringLiteral("legajo")).value()});
     if (!ya.eof()) {
         MsgBox(QStringLiteral("Legajo ya cargado"), QMessageBox::Information, QMessageBox::Ok, Atencion);
-        return false;
-    }
-    Recordset docente(base());
-    docente.openQuery(QStringLiteral("select * from docentes where legajo = ?"), {legajo});
-    if (docente.eof()) {
-        L1->clear();
-        L2->clear();
-        Ausente->rechazar(NoValido);
         return false;
     }
     const Tabla& origen = Esquema::tabla(QStringLiteral("docentes"));

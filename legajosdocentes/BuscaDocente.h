@@ -10,6 +10,7 @@ class ComboAutocompletar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Recordset;
 
 // The teacher chooser, opened modally by two hosts, its mode given by the
 // constructor the host uses:
@@ -33,17 +34,12 @@ signals:
 private:
     BuscaDocente(bool incentivo, QWidget* parent);
     void construir();
-    void llenarLista();
-    // Loads the teacher of that key, or says the name is not valid.
-    void hallar(const QVariant& legajo);
-    bool cargar(qint64 legajo);
     void sumar();
     void aceptar();
-    bool agregarAlIncentivo(const std::optional<Moneda::Importe>& importe);
+    // The teacher's row, open in docente, joins the roster.
+    bool agregarAlIncentivo(Recordset& docente, const std::optional<Moneda::Importe>& importe);
 
     ComboAutocompletar* Ausente = nullptr;
-    QLineEdit* L1 = nullptr;
-    QLineEdit* L2 = nullptr;
     QLabel* Label2 = nullptr;
     QLineEdit* SonPesos = nullptr;
     QLineEdit* Monto1 = nullptr;

@@ -5,7 +5,6 @@
 #include "common/datos/Esquema.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/BarraHerramientas.h"
-#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
@@ -50,7 +49,8 @@ QString nombreCompleto(const QString& apellido, const QString& nombres, const QS
 }
 
 FrmDocentes::FrmDocentes(QWidget* parent)
-    : FichaRegistro(QStringLiteral("FrmDocentes"), QStringLiteral("docentes"), parent)
+    : FichaRegistro(QStringLiteral("FrmDocentes"), QStringLiteral("docentes"), QStringLiteral("nombrescompletos"),
+                    parent)
 {
     setWindowTitle(QStringLiteral("Legajos de Docentes"));
     construir();
@@ -303,13 +303,7 @@ void FrmDocentes::CargarDocentes()
 {
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select legajo, nombrescompletos from docentes order by apellido"));
-    QStringList textos;
-    QVariantList claves;
-    for (; !rs.eof(); rs.moveNext()) {
-        textos << rs.field(QStringLiteral("nombrescompletos")).toText();
-        claves << rs.field(QStringLiteral("legajo")).toLong();
-    }
-    ComboDocentes->llenar(textos, claves, CajaDeFila::legajos(claves));
+    ComboDocentes->llenarPersonas(rs, QStringLiteral("nombrescompletos"));
 }
 
 // The sections may be missing or unreadable: the list then stays empty and

@@ -2,15 +2,14 @@
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
-#include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -49,11 +48,11 @@ void BusarAl::construir()
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     Ausente->setPalette(p);
     Ausente->setMinimumWidth(440);
-    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido);
+    // The course's students are listed; a whole name typed is looked up in
+    // every grade row, of whatever course.
+    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido,
+                          {QStringLiteral("califanual"), QStringLiteral("legajo"), QStringLiteral("nomcompl")});
     raiz->addWidget(Ausente);
-
-    L1 = Controles::caja(this, QStringLiteral("L1"));
-    L1->hide();
 
     auto* pie = new QHBoxLayout;
     pie->addStretch(1);
@@ -64,9 +63,9 @@ void BusarAl::construir()
     pie->addWidget(cancelar);
     raiz->addLayout(pie);
 
-    connect(Ausente, &ComboAutocompletar::elegida, this, &BusarAl::buscar);
+    connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     Guardia::alCerrar(cancelar, this);
-    Guardia::alPulsar(Agregar1, this, &BusarAl::aceptar);
+    Guardia::alPulsar(Agregar1, this, conAviso(this, &BusarAl::aceptar));
     fijarPrincipal(Agregar1);
 }
 
@@ -76,28 +75,17 @@ void BusarAl::llenarLista(const QString& codCurso)
     rs.openQuery(QStringLiteral("select legajo, nomcompl from califanual where curso = ? "
                                 "group by legajo, nomcompl order by nomcompl, legajo"),
                  {codCurso});
-    QStringList textos;
-    QVariantList claves;
-    for (; !rs.eof(); rs.moveNext()) {
-        textos << rs.field(QStringLiteral("nomcompl")).toText();
-        claves << rs.field(QStringLiteral("legajo")).toLong();
-    }
-    Ausente->llenar(textos, claves, CajaDeFila::legajos(claves));
-}
-
-void BusarAl::buscar(int entrada)
-{
-    L1->setText(Ausente->itemData(entrada).toString());
-    Ausente->pasarAAceptar();
+    Ausente->llenarPersonas(rs, QStringLiteral("nomcompl"));
 }
 
 // The student handed back is the one the box names now, whatever an earlier
 // Enter found.
 void BusarAl::aceptar()
 {
-    const CajaDeFila::Lectura nombrado = Ausente->leer();
-    if (!Ausente->cumple(nombrado))
+    Recordset alumno(base());
+    const std::optional<PersonaElegida> persona = Ausente->persona(alumno);
+    if (!persona)
         return;
-    emit elegida({nombrado.clave.toLongLong(), nombrado.texto});
+    emit elegida(*persona);
     close();
 }

@@ -4,7 +4,6 @@
 #include "common/pantallas/PersonaElegida.h"
 
 class ComboAutocompletar;
-class QLineEdit;
 class QPushButton;
 
 // The chooser of one student for a single report card. It lists the students
@@ -22,11 +21,8 @@ signals:
 private:
     void construir();
     void llenarLista(const QString& codCurso);
-    // The entry chosen, by Enter or from the list: L1 shows its legajo.
-    void buscar(int entrada);
     void aceptar();
 
     ComboAutocompletar* Ausente = nullptr;
     QPushButton* Agregar1 = nullptr;
-    QLineEdit* L1 = nullptr;
 };

@@ -179,8 +179,8 @@ private slots:
     }
 
     // Active students only at opening, in Spanish order; an inactive one is
-    // refused, even by its whole key, until "Solo Activos" is unticked; a
-    // prefix is not found.
+    // loaded all the same by its whole key, in any case; a prefix is not
+    // found.
     void listaYCarga()
     {
         AppTemporal app;
@@ -207,21 +207,18 @@ private slots:
         enter(w, QStringLiteral("d'angelo pía   |   1as"));
         QCOMPARE(w->LegajoCargado, 1101);
         QVERIFY(app.mensajes.isEmpty());
-        enter(w, QStringLiteral("NUÑO Eva   |   2AS"));
-        QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
-        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
-        QCOMPARE(w->LegajoCargado, 1101);
-        clic(w, QStringLiteral("BuscaActivos"));
-        enter(w, QStringLiteral("NUÑO Eva   |   2AS"));
+        enter(w, QStringLiteral("nuño eva   |   2as"));
+        QCOMPARE(w->LegajoCargado, 801);
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("NUÑO"));
         QVERIFY(!control<QCheckBox>(w, QStringLiteral("Check1"))->isChecked());
-        app.mensajes.clear();
+        QVERIFY(app.mensajes.isEmpty());
 
         // A surname alone: Backspace takes back the completed rest.
         escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("NUÑEZ"));
         pulsar(Qt::Key_Backspace);
         pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes(), QStringList{"Debe seleccionar el nombre de un alumno válido"});
+        QCOMPARE(app.mensajes[0].icono, QMessageBox::Warning);
         QCOMPARE(w->LegajoCargado, 801);
     }
 

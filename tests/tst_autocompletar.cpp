@@ -7,6 +7,7 @@
 #include "certificados/Constancias.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "incentivos/Docentes.h"
@@ -31,6 +32,13 @@
 #include <functional>
 
 namespace {
+
+// What the box names now, as Enter reads it.
+CajaDeFila::Lectura leida(ComboAutocompletar* combo)
+{
+    Recordset rs(Module1::BaseDatos);
+    return combo->leer(rs);
+}
 
 void primeroA()
 {
@@ -403,13 +411,13 @@ private slots:
         teclas(tecleado);
         if (entrada.isEmpty()) {
             QCOMPARE(v.combo->currentText().toLower(), tecleado.toLower());
-            QCOMPARE(v.combo->leer().entrada, -1);
+            QCOMPARE(leida(v.combo).entrada, -1);
             return;
         }
         QCOMPARE(v.combo->currentText(), entrada);
         QCOMPARE(v.caja()->selectedText(), entrada.mid(tecleado.size()));
         QCOMPARE(v.combo->lista()->currentIndex().data().toString(), entrada);
-        QCOMPARE(v.combo->itemText(v.combo->leer().entrada), entrada);
+        QCOMPARE(v.combo->itemText(leida(v.combo).entrada), entrada);
     }
 
     void segundoEnter_data()
@@ -595,13 +603,13 @@ private slots:
         QSignalSpy elegida(v.combo, &ComboAutocompletar::elegida);
         enfocar(v.combo);
         teclear(QStringLiteral("pe"));
-        QCOMPARE(v.combo->leer().clave.toInt(), 101);
+        QCOMPARE(leida(v.combo).clave.toInt(), 101);
         pulsar(Qt::Key_Down);
         QCOMPARE(elegida.size(), 1);
-        QCOMPARE(v.combo->leer().clave.toInt(), 102);
+        QCOMPARE(leida(v.combo).clave.toInt(), 102);
         QTest::mouseClick(v.combo->lista()->viewport(), Qt::LeftButton, {},
                           v.combo->lista()->visualRect(v.combo->lista()->model()->index(0, 0)).center());
-        QCOMPARE(v.combo->leer().clave.toInt(), 101);
+        QCOMPARE(leida(v.combo).clave.toInt(), 101);
         QVERIFY(!v.combo->listaDesplegada());
         QCOMPARE(elegida.size(), 2);
 

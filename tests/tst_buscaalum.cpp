@@ -134,24 +134,26 @@ private slots:
         escribir(s, QStringLiteral("Ausente"), Lopez);
         clic(s, "Agregar");
         QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
-        // Not active: not offered, and refused even typed exactly.
+        // Not active: not offered, but taken typed whole, by Enter and "Agregar".
         s = abrirDesdeActa();
         escribir(s, QStringLiteral("Ausente"), Baja);
         pulsar(Qt::Key_Return);
         clic(s, "Agregar");
-        const QString noValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
-        QCOMPARE(app->textosMensajes(), (QStringList{noValido, noValido}));
-        QVERIFY(pantalla(QStringLiteral("BuscaAlum")));
+        QVERIFY(!pantalla(QStringLiteral("BuscaAlum")));
+        s = abrirDesdeActa();
         escribir(s, QStringLiteral("Ausente"), Garcia);
         pulsar(Qt::Key_Return);
         clic(s, "Agregar");
-        QCOMPARE(nombresLista(w), (QStringList{"1 GARCIA Luis", "2 LOPEZ Ana"}));
-        QCOMPARE(control<QLineEdit>(w, "TotalActa")->text(), QStringLiteral("2"));
+        QVERIFY(app->mensajes.isEmpty());
+        QCOMPARE(nombresLista(w), (QStringList{"1 BAJA Pedro", "2 GARCIA Luis", "3 LOPEZ Ana"}));
+        QCOMPARE(control<QLineEdit>(w, "TotalActa")->text(), QStringLiteral("3"));
         QCOMPARE(filasTabla(QStringLiteral("actasv"), {"legajo", "nomcompl", "dni", "idmateria", "asignatura",
                                                        "condicion", "curso", "DescCurso", "sexo", "apellido",
                                                        "nombres"}),
                  (QList<QStringList>{
                      {"1201", "LOPEZ Ana", "13211", "1", "Matemática", "Regular", "", Curso, "Femenino", "LOPEZ", "Ana"},
+                     {"1401", "BAJA Pedro", "15411", "1", "Matemática", "Regular", "", Curso, "Masculino", "BAJA",
+                      "Pedro"},
                      {"1301", "GARCIA Luis", "14311", "1", "Matemática", "Regular", "", Curso, "Masculino", "GARCIA",
                       "Luis"}}));
     }

@@ -182,8 +182,6 @@ private slots:
         QCOMPARE(combo->itemText(1), completo(QStringLiteral("O'NEILL"), QStringLiteral("Ana"), 45000));
 
         elegir(b, QStringLiteral("o'neill ana | legajo: 45000"));
-        QCOMPARE(texto(b, QStringLiteral("L1")), QStringLiteral("O'NEILL Ana"));
-        QCOMPARE(texto(b, QStringLiteral("L2")), QStringLiteral("45000"));
         escribir(b, QStringLiteral("Monto1"), QStringLiteral("750"));
         clic(b, QStringLiteral("Sumar"));
         QCOMPARE(texto(b, QStringLiteral("SonPesos")), QStringLiteral("1250"));
@@ -192,6 +190,9 @@ private slots:
         QVERIFY(app.mensajes.isEmpty());
         QVERIFY(!Pantallas::abierta(QStringLiteral("BuscaDocente")));
         QCOMPARE(recargas.size(), 1);
+        const auto agregada = qvariant_cast<PersonaElegida>(recargas.first().first());
+        QCOMPARE(agregada.legajo, qint64(45000));
+        QCOMPARE(agregada.nombre, QStringLiteral("O'NEILL Ana"));
         const QStringList columnas = db().columns(QStringLiteral("docentes"));
         QStringList sinMonto = columnas;
         sinMonto.removeAt(29);
@@ -284,7 +285,6 @@ private slots:
         pulsar(Qt::Key_Backspace);
         pulsar(Qt::Key_Return);
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));
-        QVERIFY(texto(b, QStringLiteral("L1")).isEmpty());
         // "Aceptar" reads the name the box shows, whatever a lookup found.
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe seleccionar el nombre de un docente válido"));

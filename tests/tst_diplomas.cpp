@@ -242,14 +242,18 @@ private slots:
         QCOMPARE(reptit().first(), QStringLiteral("viejo"));
     }
 
-    // A typed kind changes neither title nor body; the panel shown again
-    // hides the vocational controls.
+    // A typed text that names no kind changes neither title nor body; the
+    // panel shown again hides the vocational controls.
     void tipoEscritoYPanelOtraVez()
     {
         elegirTipo(w, QStringLiteral("Formación profesional"));
-        control<QComboBox>(w, "Combo10")->setEditText(QStringLiteral("Otro"));
+        escribir(w, "Combo10", QStringLiteral("Otro"));
+        pulsar(Qt::Key_Tab);
         QCOMPARE(control<QLabel>(w, "Titulo1")->text(), QStringLiteral("Formación profesional"));
-        control<QComboBox>(w, "Combo10")->setEditText(QStringLiteral("Formación profesional"));
+        QCOMPARE(control<QLineEdit>(w, "Text3")->text(), QStringLiteral("Ceramista Industrial"));
+        escribir(w, "Combo10", QStringLiteral("formación PROFESIONAL"));
+        pulsar(Qt::Key_Tab);
+        QVERIFY(control(w, "Reverso")->isVisible());
         clic(w, "Toolbar1(4)");
         QVERIFY(!control(w, "Reverso")->isVisible());
         QVERIFY(!control(w, "Rdip(0)")->isVisible());

@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget()->objectName(), QStringLiteral("Configuracion"));
     }
 
-    // The list by surname; Enter and a click load the teacher; a text that
+    // The list by surname; Enter and the arrows load the teacher; a text that
     // names nobody warns and changes nothing.
     void buscarYCargar()
     {
@@ -159,7 +159,8 @@ private slots:
         QCOMPARE(botones(w), QList<bool>({false, true, true, false, false}));
         QVERIFY(!control<QLineEdit>(w, QStringLiteral("Apellido"))->isEnabled());
 
-        emit chooser(w)->elegida(1);
+        enfocar(chooser(w));
+        pulsar(Qt::Key_Down);
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("ZAPATA"));
         QCOMPARE(control<FechaOpcional>(w, QStringLiteral("FEgreso"))->valor().toDate(), QDate(2011, 12, 20));
         QVERIFY(app.mensajes.isEmpty());

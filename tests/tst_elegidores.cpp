@@ -36,19 +36,26 @@ void primeroA()
 }
 
 // A student of 1AS, also a teacher under the same file number: each
-// document number ends in it. The teacher's lookup text is given.
-void persona(qint64 legajo, const QString& apellido, const QString& nombres, const QString& docente)
+// document number ends in it. The teacher's lookup text is given. One who
+// left the school is an inactive student with a leaving date, his grade rows
+// those of another course, and a teacher with a leaving date: no list but
+// the teachers' shows him.
+void persona(qint64 legajo, const QString& apellido, const QString& nombres, const QString& docente,
+             bool seFue = false)
 {
     const QString nombre = apellido + QLatin1Char(' ') + nombres;
     const QString numero = QString::number(legajo);
+    const QVariant egreso = seFue ? QVariant(QDate(2026, 3, 31)) : QVariant();
     agregarFila(QStringLiteral("alumnos"),
                 {"legajo", "familia", "individuo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso",
-                 "activo", "nomcomp"},
+                 "activo", "fegreso", "nomcomp"},
                 {legajo, legajo, 1, apellido, nombres, QStringLiteral("40111") + numero, QStringLiteral("Femenino"),
-                 QStringLiteral("1AS"), QStringLiteral("Primero A"), true, nombre + QStringLiteral("   |   1AS")});
-    agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, {legajo, nombre, QStringLiteral("1AS")});
-    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni"},
-                {legajo, apellido, nombres, docente, QStringLiteral("20333") + numero});
+                 QStringLiteral("1AS"), QStringLiteral("Primero A"), !seFue, egreso,
+                 nombre + QStringLiteral("   |   1AS")});
+    agregarFila(QStringLiteral("califanual"), {"legajo", "apellido", "nombres", "nomcompl", "curso"},
+                {legajo, apellido, nombres, nombre, seFue ? QStringLiteral("2AS") : QStringLiteral("1AS")});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos", "dni", "fegreso"},
+                {legajo, apellido, nombres, docente, QStringLiteral("20333") + numero, egreso});
 }
 
 // Three students of 1AS in the lists' order, each also a teacher under the
@@ -62,14 +69,19 @@ void escuela()
 }
 
 // Two students of 1AS of one name, files 21 and 22, each also a teacher of
-// one lookup text with the other; an authority to sign certificates.
-void gemelos()
+// one lookup text with the other; an authority to sign certificates. Who of
+// them is there, and whether 22 left the school.
+enum class Gemelos { Ambos, UnoSeFue, SoloElQueSeFue };
+
+void gemelos(Gemelos quienes = Gemelos::Ambos)
 {
     primeroA();
     agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
                 {QStringLiteral("GIL Luis"), QStringLiteral("Director")});
-    for (const qint64 legajo : {21, 22})
-        persona(legajo, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("PEREZ Juan"));
+    if (quienes != Gemelos::SoloElQueSeFue)
+        persona(21, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("PEREZ Juan"));
+    persona(22, QStringLiteral("PEREZ"), QStringLiteral("Juan"), QStringLiteral("PEREZ Juan"),
+            quienes != Gemelos::Ambos);
 }
 
 // The column "v" of the query's rows, as text.
@@ -241,6 +253,12 @@ const QList<Anfitrion>& anfitriones()
     return lista;
 }
 
+const Anfitrion& anfitrion(const QString& nombre)
+{
+    return *std::find_if(anfitriones().begin(), anfitriones().end(),
+                         [&](const Anfitrion& a) { return nombre == QString::fromUtf8(a.nombre); });
+}
+
 // How a host's box names two people of one name: their own text there, the
 // box's caption a refusal names, and the button of an action that reads the
 // box (none where nothing is loaded to act on).
@@ -274,6 +292,13 @@ Homonimos homonimosEn(const QString& host)
 QString varias(const QString& texto, const QString& leyenda)
 {
     return QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"%2\". Elija de la lista la que corresponde.")
+        .arg(texto, leyenda);
+}
+
+QString variasFueraDeLista(const QString& texto, const QString& leyenda)
+{
+    return QStringLiteral("Hay más de un \"%1\" para \"%2\", no todos en la lista. Elija de la lista el que "
+                          "corresponde.")
         .arg(texto, leyenda);
 }
 
@@ -542,37 +567,54 @@ private slots:
                  qPrintable(perez.join(QLatin1Char('/'))));
         enfocar(combo);
         teclas(combo, secuencia);
-        const Anfitrion& a = *std::find_if(anfitriones().begin(), anfitriones().end(),
-                                           [&](const Anfitrion& x) { return ventana == QString::fromUtf8(x.nombre); });
+        const Anfitrion& a = anfitrion(ventana);
         QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, legajo));
         QCOMPARE(app.textosMensajes(), QStringList());
     }
 
-    // The whole text the two people of one name share, typed with the rest
-    // the type-ahead completed deleted, names both: Enter refuses it, and so
-    // does every action that reads the box; nobody is loaded, handed back,
-    // stored or printed.
+    // A whole text typed, the rest the type-ahead completed deleted, names
+    // every row of the host's table that holds it, listed or not: one row is
+    // taken, though the list leave it out (a student who left, one of another
+    // course); the two people of one name are refused, by Enter and by every
+    // action that reads the box, and nobody is loaded, handed back, stored or
+    // printed.
     void homonimoEntero_data()
     {
         QTest::addColumn<QString>("ventana");
-        for (const Anfitrion& a : anfitriones())
-            QTest::newRow(a.nombre) << QString::fromUtf8(a.nombre);
+        QTest::addColumn<Gemelos>("quienes");
+        for (const Anfitrion& a : anfitriones()) {
+            const QString h = QString::fromUtf8(a.nombre);
+            QTest::addRow("%s: both listed", a.nombre) << h << Gemelos::Ambos;
+            QTest::addRow("%s: one of them left", a.nombre) << h << Gemelos::UnoSeFue;
+            QTest::addRow("%s: only the one who left", a.nombre) << h << Gemelos::SoloElQueSeFue;
+        }
     }
 
     void homonimoEntero()
     {
         QFETCH(QString, ventana);
+        QFETCH(Gemelos, quienes);
         AppTemporal app;
-        gemelos();
+        gemelos(quienes);
         Elegidor e = abrir(ventana);
         QVERIFY(e.ventana);
         auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        const bool ambosListados = combo->count() == 2;
         const Homonimos h = homonimosEn(ventana);
         enfocar(combo);
         teclas(combo, h.texto + QStringLiteral("⌦"));
         QCOMPARE(combo->currentText(), h.texto);
         teclas(combo, QStringLiteral("⏎"));
-        QStringList mensajes{varias(h.texto, h.leyenda)};
+        if (quienes == Gemelos::SoloElQueSeFue) {
+            const Anfitrion& a = anfitrion(ventana);
+            // A dialog's next Enter accepts.
+            if (!a.aceptado.isEmpty())
+                teclas(combo, QStringLiteral("⏎"));
+            QCOMPARE(app.textosMensajes(), QStringList());
+            QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, 22));
+            return;
+        }
+        QStringList mensajes{ambosListados ? varias(h.texto, h.leyenda) : variasFueraDeLista(h.texto, h.leyenda)};
         QCOMPARE(app.textosMensajes(), mensajes);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
         if (!h.accion.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaFecha.h"
@@ -256,6 +257,54 @@ QStringList actaImpresaGuardada(QWidget* w)
     return filas << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo9"))->currentText();
 }
 
+// ROCA Eva of 5° Año, whom the diplomas are for.
+void diplomas()
+{
+    agregarFila(QStringLiteral("alumnos"),
+                {"legajo", "apellido", "nombres", "dni", "curso", "DescripCurso", "activo", "fnacimiento", "nomcomp"},
+                {501, "ROCA", "Eva", "40500500", "5A", QStringLiteral("5° Año"), true, QDate(2007, 1, 2),
+                 QStringLiteral("ROCA Eva   |   5A")});
+}
+
+// What each print of the diploma wrote, as it was printed.
+QStringList impresos;
+
+// The diploma of the kind the box names, for ROCA Eva picked with "Alumno":
+// its front printed and, where the kind shows it, its back; each report
+// closed.
+QWidget* diploma(const QString& caja, const QString& tecleado)
+{
+    impresos.clear();
+    QWidget* w = abrir(QStringLiteral("OtrosForm"));
+    clicConMouse(w, QStringLiteral("Toolbar1(4)"));
+    entrarEn(w, caja, tecleado);
+    clicConMouse(w, QStringLiteral("Command6"));
+    if (QWidget* elegidor = pantalla(QStringLiteral("BuscaAlum"))) {
+        escribir(elegidor, QStringLiteral("Ausente"), QStringLiteral("ROCA Eva   |   5A"));
+        clicConMouse(elegidor, QStringLiteral("Agregar"));
+    }
+    for (const char* boton : {"Command7", "Reverso"}) {
+        if (!control(w, QLatin1String(boton))->isVisible())
+            continue;
+        clicConMouse(w, QLatin1String(boton));
+        if (QWidget* reporte = pantalla(QStringLiteral("frmReporte"))) {
+            Recordset rs(Module1::BaseImpresion);
+            rs.openTable(QStringLiteral("reptit"));
+            QStringList datos{TipoReporte};
+            for (const char* columna : {"Dato1", "Dato3", "Dato6"})
+                datos << rs.field(QLatin1String(columna)).toText();
+            impresos << datos.join(QLatin1Char('|'));
+            reporte->close();
+        }
+    }
+    return w;
+}
+
+QStringList diplomaImpreso(QWidget* w)
+{
+    return impresos << QStringLiteral("caja: ") + control<QComboBox>(w, QStringLiteral("Combo10"))->currentText();
+}
+
 const QHash<QString, Lista>& listas()
 {
     static const QHash<QString, Lista> todas{
@@ -266,6 +315,7 @@ const QHash<QString, Lista>& listas()
         {QStringLiteral("Asistencia, Agregar Ausentes"), {asistencia, ausente, ausenciasGuardadas}},
         {QStringLiteral("Otros Formularios, Agregar Alumno al acta"), {acta, alumnoAlActa, actaGuardada}},
         {QStringLiteral("Otros Formularios, Imprimir Acta"), {actaNoRegular, actaImpresa, actaImpresaGuardada}},
+        {QStringLiteral("Otros Formularios, Diplomas"), {diplomas, diploma, diplomaImpreso}},
     };
     return todas;
 }
@@ -387,6 +437,27 @@ private slots:
         impresa("other case, Enter", "no regular⏎", {"LOPEZ Ana|No Regular", "caja: No Regular"}, QString());
         impresa("names nothing", "Libre", {"caja: Libre"}, ninguna("Libre", "Condición"), "Combo9");
         impresa("blank", "", {"caja: "}, "Debe elegir la condición de la lista", "Combo9");
+
+        // The student line of a plain diploma; the vocational front's, and its
+        // back's data, as only a vocational pick writes them.
+        const QString promedio = QStringLiteral("Diplo|Certificado de Mejor Promedio|ROCA Eva de 5° Año|MEJOR PROMEDIO");
+        const QStringList vocacional{
+            QStringLiteral("DiploFP|POR TANTO, se le otorga el presente CERTIFICADO DE |Eva Roca|Ceramista Industrial"),
+            QStringLiteral("DiploFP2||Roca Eva|2007")};
+        const QString terminacion = QStringLiteral("Diplo|Certificado de Terminación de Estudio|ROCA Eva de 5° Año|"
+                                                   "Bachiller con Orientación en Economía");
+        const auto tipo = filasDe("Otros Formularios, Diplomas", "Combo10");
+        tipo("exact entry", "Mejor Promedio", {promedio, "caja: Mejor Promedio"}, QString());
+        tipo("other case", "mejor promedio", {promedio, "caja: Mejor Promedio"}, QString());
+        tipo("other case, Enter", "MEJOR PROMEDIO⏎", {promedio, "caja: Mejor Promedio"}, QString());
+        tipo("picked", "lista:Mejor Promedio", {promedio, "caja: Mejor Promedio"}, QString());
+        const QStringList vocacionalEnCaja = vocacional + QStringList{"caja: Formación profesional"};
+        tipo("the vocational one, no accent", "formacion profesional", vocacionalEnCaja, QString());
+        tipo("the vocational one, no accent, Enter", "FORMACION PROFESIONAL⏎", vocacionalEnCaja, QString());
+        tipo("passed through with Tab", "<Tab>", {terminacion, "caja: Terminación de Estudio"}, QString());
+        tipo("names nothing", "Mejor Premio", {"caja: Mejor Premio"},
+             ninguna("Mejor Premio", "Diploma o Certificado de"), "Combo10");
+        tipo("blank", "", {"caja: "}, "Debe elegir el tipo de diploma o certificado de la lista", "Combo10");
     }
 
     void listas()

@@ -896,19 +896,21 @@ private slots:
 
     // The chooser lists the course's students as the grade rows store the
     // course, and hands back the picked student's own legajo even when two
-    // share a name; a name from another course, typed in full, is refused as
-    // one nobody has.
+    // share a name; a name from another course, typed in full, is taken all
+    // the same; one nobody has is refused.
     void busarAl()
     {
         AppTemporal app;
         Escuela e;
         Pantallas::fijarSinEspera(true);
-        for (const QVariantList& f : {QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
-                                      QVariantList{302, "PEREZ Ana", "1AS", "Otra descripción"},
-                                      QVariantList{301, "PEREZ Ana", "1AS", "Primero A"},
-                                      QVariantList{303, "ABAD Luis", "1AS", "Primero A"},
-                                      QVariantList{401, "LOPEZ Juan", "2BS", "Segundo B"}})
-            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso", "DescCurso"}, f);
+        for (const QVariantList& f : {QVariantList{301, "PEREZ", "Ana", "1AS", "Primero A"},
+                                      QVariantList{302, "PEREZ", "Ana", "1AS", "Otra descripción"},
+                                      QVariantList{301, "PEREZ", "Ana", "1AS", "Primero A"},
+                                      QVariantList{303, "ABAD", "Luis", "1AS", "Primero A"},
+                                      QVariantList{401, "LOPEZ", "Juan", "2BS", "Segundo B"}})
+            agregarFila(QStringLiteral("califanual"),
+                        {"legajo", "apellido", "nombres", "nomcompl", "curso", "DescCurso"},
+                        {f[0], f[1], f[2], f[1].toString() + QLatin1Char(' ') + f[2].toString(), f[3], f[4]});
         Notas* w = abrir();
         clic(w, QStringLiteral("MenuNotas(7)"));
         clic(w, QStringLiteral("BtonBoletines"));
@@ -934,17 +936,22 @@ private slots:
         QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
 
-        // Another course's student typed in full, by Enter and by "Aceptar";
+        // Another course's student typed in full, by Enter and "Aceptar";
         // then a name nobody has.
         const QString noValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
         b = abrirChooser();
-        escribir(b, QStringLiteral("Ausente"), QStringLiteral("LOPEZ Juan"));
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("lopez juan"));
         pulsar(Qt::Key_Return);
         clic(b, QStringLiteral("Agregar1"));
+        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("LOPEZ Juan"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+        b = abrirChooser();
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
+        pulsar(Qt::Key_Return);
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes(), (QStringList{noValido, noValido, noValido}));
-        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+        QCOMPARE(app.textosMensajes(), (QStringList{noValido, noValido}));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
@@ -952,7 +959,7 @@ private slots:
         b = abrirChooser();
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
-        QCOMPARE(app.mensajes.size(), 3);
+        QCOMPARE(app.mensajes.size(), 2);
     }
 
     // Alone, the chooser lists the course it is given and hands the pick
@@ -962,9 +969,11 @@ private slots:
         AppTemporal app;
         Pantallas::fijarSinEspera(true);
         const qint64 largo = 4000000302LL;
-        for (const QVariantList& f : {QVariantList{largo, "PEREZ Ana", "1AS"}, QVariantList{303, "ABAD Luis", "1AS"},
-                                      QVariantList{401, "LOPEZ Juan", "2BS"}})
-            agregarFila(QStringLiteral("califanual"), {"legajo", "nomcompl", "curso"}, f);
+        for (const QVariantList& f :
+             {QVariantList{largo, "PEREZ", "Ana", "1AS"}, QVariantList{303, "ABAD", "Luis", "1AS"},
+              QVariantList{401, "LOPEZ", "Juan", "2BS"}})
+            agregarFila(QStringLiteral("califanual"), {"legajo", "apellido", "nombres", "nomcompl", "curso"},
+                        {f[0], f[1], f[2], f[1].toString() + QLatin1Char(' ') + f[2].toString(), f[3]});
         QList<QPair<qint64, QString>> elegidos;
         const auto abrirChooser = [&] {
             auto* b = new BusarAl(QStringLiteral("1AS"));

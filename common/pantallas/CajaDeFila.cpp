@@ -1,7 +1,8 @@
 #include "common/pantallas/CajaDeFila.h"
 
 #include "common/datos/Collation.h"
-#include "common/datos/Fila.h"
+#include "common/datos/Database.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 
 #include <QComboBox>
@@ -20,6 +21,33 @@ Controles::Requisito sinFila(QComboBox* caja, const QString& leyenda)
     return {true, caja,
             QStringLiteral("No hay ninguna entrada \"%1\" en la lista de \"%2\". Elija una de la lista.")
                 .arg(caja->currentText().trimmed(), leyenda)};
+}
+
+Controles::Requisito ninguna(QComboBox* caja, const QString& leyenda, const QString& siNinguna)
+{
+    return siNinguna.isEmpty() ? sinFila(caja, leyenda) : Controles::Requisito{true, caja, siNinguna};
+}
+
+// What a text that names that many rows (lectura.nombradas) needs; one whose
+// rows the list does not all show says so, for the list offers no choice
+// between them.
+void juzgar(Lectura& lectura, QComboBox* caja, const QString& leyenda, const QString& siNinguna, bool fueraDeLista)
+{
+    const QString texto = caja->currentText().trimmed();
+    if (lectura.nombradas == 1)
+        lectura.requisito = {false, caja, QString()};
+    else if (lectura.nombradas == 0)
+        lectura.requisito = ninguna(caja, leyenda, siNinguna);
+    else if (fueraDeLista)
+        lectura.requisito = {true, caja,
+                             QStringLiteral("Hay más de un \"%1\" para \"%2\", no todos en la lista. Elija de la "
+                                            "lista el que corresponde.")
+                                 .arg(texto, leyenda)};
+    else
+        lectura.requisito = {true, caja,
+                             QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"%2\". Elija de la "
+                                            "lista la que corresponde.")
+                                 .arg(texto, leyenda)};
 }
 
 // Texts nombra cannot tell apart share it: blanks at the ends, letter case
@@ -160,15 +188,8 @@ Lectura leer(QComboBox* caja, const QString& leyenda, const QString& siVacia, co
         lectura.entrada = nombradas.first();
         lectura.clave = caja->itemData(lectura.entrada);
         lectura.texto = textoPropio(caja, lectura.entrada);
-        lectura.requisito = {false, caja, QString()};
-    } else if (nombradas.isEmpty()) {
-        lectura.requisito = siNinguna.isEmpty() ? sinFila(caja, leyenda) : Controles::Requisito{true, caja, siNinguna};
-    } else {
-        lectura.requisito = {true, caja,
-                             QStringLiteral("Hay más de una entrada \"%1\" en la lista de \"%2\". Elija de la lista "
-                                            "la que corresponde.")
-                                 .arg(caja->currentText().trimmed(), leyenda)};
     }
+    juzgar(lectura, caja, leyenda, siNinguna, false);
     return lectura;
 }
 
@@ -187,12 +208,58 @@ bool rechazaConEnter(QComboBox* caja)
     return !leyenda.isEmpty() && !Controles::Cumple({leerLibre(caja, leyenda).requisito}, QStringLiteral("Atención"));
 }
 
-Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,
-                 const QString& tabla)
+namespace {
+
+// A text typed names, beside the entries it names, every row whose text
+// column names it, each row once; the one row it names is taken from its
+// entry when it has one. Rows the list does not show are counted apart.
+void nombrarFilas(Lectura& lectura, QComboBox* caja, Recordset& rs, const Filas& filas, bool& fueraDeLista)
 {
-    Lectura lectura = leer(caja, leyenda, siVacia);
-    if (!lectura.requisito.falta && !Fila::abrir(rs, tabla, lectura.clave.toLongLong()))
-        lectura.requisito = sinFila(caja, leyenda);
+    QList<qint64> claves;
+    Lectura una = lectura;
+    const auto contar = [&](qint64 clave, int entrada, const QString& texto) {
+        if (claves.contains(clave))
+            return;
+        claves << clave;
+        una.entrada = entrada;
+        una.clave = clave;
+        una.texto = texto;
+    };
+    for (const int i : entradasNombradas(caja))
+        contar(caja->itemData(i).toLongLong(), i, textoPropio(caja, i));
+    const qsizetype listadas = claves.size();
+    rs.openQuery(QStringLiteral("select distinct %1, %2 from %3")
+                     .arg(Database::quoted(filas.clave), Database::quoted(filas.texto), Database::quoted(filas.tabla)));
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString texto = rs.field(1).toText();
+        if (nombra(caja->currentText(), texto))
+            contar(rs.field(0).toLong(), -1, texto);
+    }
+    fueraDeLista = claves.size() > listadas;
+    if (claves.size() == 1)
+        lectura = una;
+    lectura.nombradas = int(claves.size());
+}
+
+}
+
+Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs, const Filas& filas,
+                 const QString& siNinguna)
+{
+    Lectura lectura = leer(caja, leyenda, siVacia, siNinguna);
+    const bool tecleado = !caja->currentText().trimmed().isEmpty() && entradaDeOrigen(caja) < 0;
+    if (tecleado && !filas.texto.isEmpty()) {
+        bool fueraDeLista = false;
+        nombrarFilas(lectura, caja, rs, filas, fueraDeLista);
+        juzgar(lectura, caja, leyenda, siNinguna, fueraDeLista);
+    }
+    if (lectura.requisito.falta || filas.tabla.isEmpty())
+        return lectura;
+    rs.openQuery(QStringLiteral("select * from %1 where %2 = ?")
+                     .arg(Database::quoted(filas.tabla), Database::quoted(filas.clave)),
+                 {lectura.clave});
+    if (rs.eof())
+        lectura.requisito = ninguna(caja, leyenda, siNinguna);
     return lectura;
 }
 

@@ -72,9 +72,29 @@ Lectura leerLibre(QComboBox* caja, const QString& leyenda, const QString& siVaci
 // refused as an action refuses it, and true is returned; any other is left
 // to the box.
 bool rechazaConEnter(QComboBox* caja);
-// The same, with the row named opened in rs from the table; a row gone since
-// the list was filled is refused as a text that names none. Throws DbError.
-Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs,
-                 const QString& tabla);
+
+// The rows a box's entries stand for: their table and the column of their
+// key, the entries' item data; and, where a whole text names rows the list
+// may leave out (a filter, another course), the column of that text. A box
+// of no table reads its entries alone.
+struct Filas {
+    // A table keyed by its counter "id", whose rows only the entries name.
+    Filas(const QString& tabla = QString()) : Filas(tabla, QStringLiteral("id")) {}
+    Filas(const QString& tabla, const QString& clave, const QString& texto = QString())
+        : tabla(tabla), clave(clave), texto(texto)
+    {
+    }
+
+    QString tabla;
+    QString clave;
+    QString texto;
+};
+// The same as leer, with the row named opened in rs from its table. A text
+// that came from no entry names the entries it names and every row whose
+// text column names it, listed or not: one row is that row; several are
+// refused, and so is none. A row gone since the list was filled is refused as
+// a text that names none. Throws DbError.
+Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs, const Filas& filas,
+                 const QString& siNinguna = QString());
 
 }

@@ -1,6 +1,8 @@
 #include "common/pantallas/ComboAutocompletar.h"
 
+#include "common/Module1.h"
 #include "common/datos/Collation.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Guardia.h"
@@ -145,6 +147,17 @@ void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& c
     actual_ = -1;
 }
 
+void ComboAutocompletar::llenarPersonas(Recordset& rs, const QString& texto)
+{
+    QStringList textos;
+    QVariantList claves;
+    for (; !rs.eof(); rs.moveNext()) {
+        textos << rs.field(texto).toText();
+        claves << rs.field(QStringLiteral("legajo")).toLong();
+    }
+    llenar(textos, claves, CajaDeFila::legajos(claves));
+}
+
 void ComboAutocompletar::vaciar()
 {
     llenar({}, {}, {});
@@ -173,7 +186,8 @@ void ComboAutocompletar::Autocompletar_Combo()
         // Selected from the end back to the caret, so the caret stays after
         // the typed letters.
         caja->setSelection(int(completo.size()), inicio - int(completo.size()));
-        actual_ = i;
+        // A text typed whole was not completed: what it names is read as typed.
+        actual_ = completo.size() > texto.size() ? i : -1;
         marcar(i);
         return;
     }
@@ -192,16 +206,25 @@ int ComboAutocompletar::entradaElegida() const
     return actual_ >= 0 && CajaDeFila::nombra(currentText(), entrada(actual_)) ? actual_ : -1;
 }
 
-void ComboAutocompletar::fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna)
+void ComboAutocompletar::fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna,
+                                      const CajaDeFila::Filas& filas)
 {
     leyenda_ = leyenda;
     siVacia_ = siVacia;
     siNinguna_ = siNinguna;
+    filas_ = filas;
 }
 
-CajaDeFila::Lectura ComboAutocompletar::leer()
+CajaDeFila::Lectura ComboAutocompletar::leer(Recordset& rs)
 {
-    return CajaDeFila::leer(this, leyenda_, siVacia_, siNinguna_);
+    return CajaDeFila::leerFila(this, leyenda_, siVacia_, rs, filas_, siNinguna_);
+}
+
+std::optional<PersonaElegida> ComboAutocompletar::persona(Recordset& rs)
+{
+    if (!cumple(leer(rs)))
+        return std::nullopt;
+    return PersonaElegida::deFila(rs);
 }
 
 bool ComboAutocompletar::cumple(const CajaDeFila::Lectura& lectura)
@@ -220,19 +243,40 @@ void ComboAutocompletar::rechazar(const QString& mensaje)
 
 void ComboAutocompletar::tomarTexto()
 {
-    const CajaDeFila::Lectura lectura = leer();
-    if (!cumple(lectura) || !dejarElegir())
+    CajaDeFila::Lectura lectura;
+    try {
+        Recordset rs(Module1::BaseDatos);
+        lectura = leer(rs);
+    } catch (const DbError& e) {
+        MostrarErrorBase(e);
         return;
-    actual_ = lectura.entrada;
-    emit elegida(lectura.entrada);
+    }
+    if (!cumple(lectura))
+        return;
+    const std::optional<int> entrada = dejarElegir(lectura.entrada);
+    if (!entrada)
+        return;
+    actual_ = *entrada;
+    emit elegida(*entrada);
 }
 
-bool ComboAutocompletar::dejarElegir()
+std::optional<int> ComboAutocompletar::dejarElegir(int indice)
 {
+    if (!Guardia::preguntaria(this))
+        return indice;
     // The question is about the screen behind the list.
-    if (Guardia::preguntaria(this))
-        hidePopup();
-    return Guardia::dejarActuar(this);
+    hidePopup();
+    const QString texto = currentText();
+    const QVariant clave = itemData(indice);
+    if (!Guardia::dejarActuar(this))
+        return std::nullopt;
+    // A save may have filled the list again, and emptied the box: the text
+    // chosen shows again, its entry found by its row's key.
+    const int entrada = clave.isValid() ? findData(clave) : -1;
+    if (entrada >= 0)
+        setCurrentIndex(entrada);
+    setEditText(texto);
+    return entrada;
 }
 
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
@@ -296,12 +340,15 @@ bool ComboAutocompletar::listaDesplegada() const
 
 void ComboAutocompletar::elegir(int indice)
 {
-    if (indice < 0 || indice >= count() || !dejarElegir())
+    if (indice < 0 || indice >= count())
         return;
-    setCurrentIndex(indice);
-    actual_ = indice;
-    marcar(indice);
-    emit elegida(indice);
+    const std::optional<int> entrada = dejarElegir(indice);
+    if (!entrada || *entrada < 0)
+        return;
+    setCurrentIndex(*entrada);
+    actual_ = *entrada;
+    marcar(*entrada);
+    emit elegida(*entrada);
 }
 
 void ComboAutocompletar::marcar(int indice)

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/PersonaElegida.h"
 
 #include <QComboBox>
 #include <QStringList>
 #include <QVariantList>
 
+#include <optional>
+
 class QAbstractButton;
 class QListView;
 class EntradasCombo;
+class Recordset;
 
 // The type-ahead chooser of the student and teacher screens: an editable combo
 // whose typed text completes inline to the first entry, in the list's order,
@@ -21,25 +25,25 @@ class EntradasCombo;
 // - the arrow keys drop it down and choose the entry above or below
 //   (elegida); the keyboard stays in the box;
 // - Enter closes the list and reads the box as every action that uses it
-//   does (leer): the entry the arrows chose or the text completed to, while
-//   the text still names it, else the one entry the text names, is chosen, as
-//   a click does (elegida); a blank text, or one that names no entry or
-//   several, is refused with its message and the focus stays in the box; it
-//   presses nothing else; a click on an entry closes the list and chooses it
-//   (elegida);
+//   does (leer): the entry the arrows chose or a completion added to, while
+//   the text still names it, else the one row the whole text names among the
+//   host's rows, listed or not, is taken (elegida); a blank text, or one that
+//   names no row or several, is refused with its message and the focus stays
+//   in the box; it presses nothing else; a click on an entry closes the list
+//   and chooses it (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box;
 // - a click outside the open list only closes it.
 //
 // Hosting it: create it, say how it is read with fijarLectura(), fill it with
 // llenar() (texts and keys in the host's order), and connect elegida() to
-// what choosing an entry does; an action that uses the person reads the box
-// again with leer(). Where a found name leads on to an accept button, the
-// host names it with fijarAceptar() and calls pasarAAceptar() once it has the
-// row of the entry chosen (pasarA() for another control): the focus moves
-// there, so that the next Enter presses it, but not while the list is open,
-// where the arrows are still choosing. So Enter on the open list only takes
-// the name, and after a click the first Enter accepts.
+// what taking a row does; that and every action that uses the person read
+// the box again, with leer() or persona(). Where a name taken leads on to an
+// accept button, the host names it with fijarAceptar() and connects elegida()
+// to pasarAAceptar() (pasarA() for another control): the focus moves there,
+// so that the next Enter presses it, but not while the list is open, where
+// the arrows are still choosing. So Enter on the open list only takes the
+// name, and after a click the first Enter accepts.
 class ComboAutocompletar : public QComboBox {
     Q_OBJECT
 public:
@@ -48,6 +52,9 @@ public:
     // Replaces every entry at once, each a row's own text, key and what tells
     // it from a row of the same text; the text ends empty.
     void llenar(const QStringList& textos, const QVariantList& claves, const QStringList& distinciones = {});
+    // The same with the people of the rows rs holds, in their order: each the
+    // text of the column texto, keyed and told apart by its legajo.
+    void llenarPersonas(Recordset& rs, const QString& texto);
     void vaciar();
     QString entrada(int indice) const;
 
@@ -63,17 +70,24 @@ public:
     void Autocompletar_Combo();
     bool Borrando() const { return borrando_; }
 
-    // The entry last chosen or completed while the text still names it
-    // (CajaDeFila::nombra); -1 otherwise.
+    // The entry last chosen, or completed to by a completion that added to
+    // what was typed, while the text still names it (CajaDeFila::nombra); -1
+    // otherwise.
     int entradaElegida() const;
 
-    // How the box is read: its caption, which a text naming several entries
-    // is refused by, and the messages for a blank text and for one that
-    // names no entry.
-    void fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna);
-    // What the box names now, as Enter and every action read it
-    // (CajaDeFila::leer).
-    CajaDeFila::Lectura leer();
+    // How the box is read: its caption, which a text naming several rows is
+    // refused by, the messages for a blank text and for one that names no
+    // row, and the rows its entries stand for, where a whole text is looked
+    // up too.
+    void fijarLectura(const QString& leyenda, const QString& siVacia, const QString& siNinguna,
+                      const CajaDeFila::Filas& filas = {});
+    // What the box names now, as Enter and every action read it, its row
+    // opened in rs (CajaDeFila::leerFila). Throws DbError.
+    CajaDeFila::Lectura leer(Recordset& rs);
+    // The person of the row the box names, read as leer() reads it, as every
+    // chooser hands it back; none once its refusal is told (cumple). Throws
+    // DbError.
+    std::optional<PersonaElegida> persona(Recordset& rs);
     // True when the reading names a row; otherwise its refusal is told as a
     // name not found is (rechazar).
     bool cumple(const CajaDeFila::Lectura& lectura);
@@ -89,6 +103,8 @@ public:
     QListView* lista() const { return lista_; }
 
 signals:
+    // A row was taken: its entry, or -1 for a row its whole text names that
+    // the list does not show. The host reads the box for the row.
     void elegida(int indice);
 
 protected:
@@ -108,9 +124,10 @@ private:
     bool teclaPropia(const QKeyEvent* tecla) const;
     // Enter: the entry the text names is chosen, or the text refused.
     void tomarTexto();
-    // A choice is told once the guard of an edit in progress lets it
-    // (Guardia); otherwise the box keeps what it showed.
-    bool dejarElegir();
+    // A choice of that entry (-1 for a row the list leaves out) is told once
+    // the guard of an edit in progress lets it (Guardia): the entry it is then,
+    // none when the user stayed, the box keeping what it showed.
+    std::optional<int> dejarElegir(int indice);
 
     EntradasCombo* entradas_;
     QListView* lista_;
@@ -120,4 +137,5 @@ private:
     QString leyenda_;
     QString siVacia_;
     QString siNinguna_;
+    CajaDeFila::Filas filas_;
 };

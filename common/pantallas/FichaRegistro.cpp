@@ -26,8 +26,9 @@ enum { Guardar = 1, Cancelar };
 
 }
 
-FichaRegistro::FichaRegistro(const QString& nombre, const QString& tabla, QWidget* parent)
-    : Pantalla(nombre, parent), tabla_(tabla), cargado_(tabla, Clave)
+FichaRegistro::FichaRegistro(const QString& nombre, const QString& tabla, const QString& columnaNombre,
+                             QWidget* parent)
+    : Pantalla(nombre, parent), tabla_(tabla), columnaNombre_(columnaNombre), cargado_(tabla, Clave)
 {
 }
 
@@ -42,28 +43,29 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, const QString& l
     selector_ = selector;
     registro_ = registro;
     edicion_ = edicion;
-    selector_->fijarLectura(leyenda, noValido(), noValido());
-    connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int i) {
+    selector_->fijarLectura(leyenda, noValido(), noValido(), {tabla_, Clave, columnaNombre_});
+    connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int) {
         antesDeBuscar();
-        cargarElegido([this, i] { return selector_->itemData(i); }, [this] { avisarNoValido(); });
+        cargarElegido();
     }));
     registro->alPulsar(this, {[this] { nuevo(); }, [this] { modificar(); }, [this] { eliminar(); }});
     edicion->alPulsar(this, {[this] { guardar(); }, [this] { cancelarEdicion(); }});
 }
 
-void FichaRegistro::cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro)
+void FichaRegistro::cargarElegido()
 {
     bool hallado = false;
     try {
-        const QVariant legajo = clave();
-        hallado = !legajo.isNull() && cargar(legajo.toLongLong());
+        Recordset rs(base());
+        const CajaDeFila::Lectura nombrado = selector_->leer(rs);
+        hallado = !nombrado.requisito.falta && cargar(nombrado.clave.toLongLong());
     } catch (const DbError& e) {
         // A file replaced from another PC, or one kept busy.
         MostrarErrorBase(e);
         return;
     }
     if (!hallado)
-        sinRegistro();
+        avisarNoValido();
 }
 
 void FichaRegistro::avisarNoValido()
@@ -124,7 +126,8 @@ void FichaRegistro::eliminar()
         return;
     }
     // A text that names several records is refused, as Enter refuses it.
-    const CajaDeFila::Lectura nombrado = selector_->leer();
+    Recordset rs(base());
+    const CajaDeFila::Lectura nombrado = selector_->leer(rs);
     if (nombrado.nombradas > 1) {
         selector_->cumple(nombrado);
         return;

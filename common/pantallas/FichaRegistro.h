@@ -38,8 +38,9 @@ public:
     bool ModoAlta = false;
 
 protected:
-    // The records of tabla, keyed by its column "legajo".
-    FichaRegistro(const QString& nombre, const QString& tabla, QWidget* parent);
+    // The records of tabla, keyed by its column "legajo" and named in the
+    // chooser by the text of columnaNombre.
+    FichaRegistro(const QString& nombre, const QString& tabla, const QString& columnaNombre, QWidget* parent);
 
     // The chooser, named by its caption, and the two toolbars.
     void conectarFicha(ComboAutocompletar* selector, const QString& leyenda, BarraHerramientas* registro,
@@ -136,10 +137,10 @@ protected:
     static QPair<CajaFecha*, FechaOpcional*> ingresoYEgreso(QWidget* marco);
 
 private:
-    // Shows the record of the key that clave() reads, or runs sinRegistro
-    // when there is none; a refusal of the database is told instead, and the
-    // boxes keep what they showed.
-    void cargarElegido(const std::function<QVariant()>& clave, const std::function<void()>& sinRegistro);
+    // Shows the record the chooser names, or says the name is not valid when
+    // it names none; a refusal of the database is told instead, and the boxes
+    // keep what they showed.
+    void cargarElegido();
     void nuevo();
     void modificar();
     // The record's boxes open for typing, the focus in the first.
@@ -154,6 +155,7 @@ private:
     QString eliminadoEnOtra() const;
 
     QString tabla_;
+    QString columnaNombre_;
     ComboAutocompletar* selector_ = nullptr;
     BarraHerramientas* registro_ = nullptr;
     BarraHerramientas* edicion_ = nullptr;
