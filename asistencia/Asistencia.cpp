@@ -103,14 +103,10 @@ Asistencia::Asistencia(QWidget* parent)
     ModoAsistencia = PartesDiarios;
     CargarTiposAsistencia();
     resize(960, 640);
-    connect(FechaParte, &QDateEdit::dateChanged, this, conAviso(this, &Asistencia::cambioDeFecha));
-    connect(FechaParte, &CajaFecha::textoCambiado, this, conAviso([this] {
-        mostrarDiaSemana();
-        // A refused date corrected back to the date held changes no date, but
-        // what was chosen still waits to be loaded.
-        if (fechaRechazada_ && FechaParte->muestraFecha())
-            cambioDeFecha();
-    }));
+    // The weekday shown follows the text; the day's sheets and timetable
+    // follow the date once committed, asked about first (Guardia).
+    connect(FechaParte, &CajaFecha::textoCambiado, this, &Asistencia::mostrarDiaSemana);
+    connect(FechaParte, &CajaFecha::fechaConfirmada, this, conAviso(this, &Asistencia::cambioDeFecha));
     CentrarFormulario(this);
 }
 
@@ -489,7 +485,7 @@ bool Asistencia::fechaValida()
 void Asistencia::cambioDeFecha()
 {
     const bool corregida = std::exchange(fechaRechazada_, false);
-    // Enter in the box tells its date again: only another day, or a
+    // The date held typed again is told too: only another day, or a
     // corrected one, counts.
     if (!corregida && FechaParte->date() == diaMostrado_)
         return;
@@ -503,7 +499,7 @@ void Asistencia::cambioDeFecha()
     EstadAus->clear();
     TOTAL->clear();
     try {
-        Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+        Frame3->CargarHorario(diaDelHorario(), CodCurso);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -642,7 +638,7 @@ void Asistencia::leerDiaDelCurso()
 {
     CargarAusentes();
     CargarTardes();
-    Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+    Frame3->CargarHorario(diaDelHorario(), CodCurso);
     Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso}, TotalAlumnos);
 }
 
@@ -738,10 +734,17 @@ bool Asistencia::entradaVigente(qint64 id)
 }
 
 // Hours are stored under the course last read, so one must have been read.
+QString Asistencia::diaDelHorario() const
+{
+    return nombreDia(diaMostrado_.dayOfWeek() % 7 + 1);
+}
+
+// The hours shown are the held day's: another day typed over it and not
+// left yet is taken once they are saved; a date that names no day is refused.
 void Asistencia::guardarHorario()
 {
-    // The hours go under the date's weekday, which a date that does not exist has not.
-    if (!fechaValida())
+    const bool otroDia = FechaParte->fechaLeida().isValid() && FechaParte->fechaLeida() != diaMostrado_;
+    if (!otroDia && !fechaValida())
         return;
     if (CodCurso.isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso"), QMessageBox::Information, QMessageBox::Ok, Atencion);
@@ -751,13 +754,15 @@ void Asistencia::guardarHorario()
     if (!Controles::Cumple({Frame3->materiasLeidas()}, Atencion))
         return;
     try {
-        Frame3->guardar(ComboDia->currentText(), CodCurso);
+        Frame3->guardar(diaDelHorario(), CodCurso);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
     MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"), QMessageBox::Information,
            QMessageBox::Ok, Atencion);
+    if (otroDia)
+        fechaValida();
 }
 
 QString Asistencia::cambiosPendientes()
@@ -778,7 +783,7 @@ QList<QWidget*> Asistencia::areaDeEdicion()
 
 void Asistencia::descartarPendientes()
 {
-    Frame3->CargarHorario(ComboDia->currentText(), CodCurso);
+    Frame3->CargarHorario(diaDelHorario(), CodCurso);
 }
 
 void Asistencia::abrirEntrada(int modoAusentes)

@@ -62,6 +62,8 @@ private:
     // date box; a refusal is remembered until a date is taken.
     bool fechaValida();
     void cambioDeFecha();
+    // The weekday of the day shown, whose timetable the hours are.
+    QString diaDelHorario() const;
     // After a refused date was corrected: the course (or, in the general
     // mode, the sheet) that was chosen, chosen again and loaded.
     void retomar(const QVariant& curso, const QString& parte);

@@ -6,6 +6,7 @@
 
 #include <QList>
 
+class CajaFecha;
 class Database;
 class EdicionEnPanel;
 class ListaReporte;
@@ -153,7 +154,7 @@ private:
 
     // Weekly sheet.
     QGroupBox* Frame1 = nullptr;
-    QDateEdit* DTPickerFirmas[2] = {};
+    CajaFecha* DTPickerFirmas[2] = {};
     QDateEdit* DTPicker3 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLabel* Descrip[7] = {};

@@ -3,11 +3,14 @@
 #include "common/Fechas.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QCalendarWidget>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -80,6 +83,9 @@ CajaFecha::CajaFecha(const QDate& fecha, QWidget* parent) : QDateEdit(fecha, par
     // read as a whole here instead.
     disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, this, nullptr);
     lineEdit()->installEventFilter(this);
+    // Heard first, before any screen: a day picked from the calendar waits
+    // for the guard like any other commit.
+    connect(this, &QDateEdit::dateChanged, this, &CajaFecha::alCambiarFecha);
 }
 
 CajaFecha::CajaFecha(QWidget* parent) : CajaFecha(QDate::currentDate(), parent) {}
@@ -169,7 +175,7 @@ bool CajaFecha::cambiada() const
 Controles::Requisito CajaFecha::existe()
 {
     // A save whose button takes no focus reads the box as leaving it would.
-    confirmar();
+    confirmar(false);
     const QString texto = text();
     if (!isEnabled() || muestraFecha()) {
         rechazado_.clear();
@@ -236,13 +242,24 @@ void CajaFecha::stepBy(int pasos)
     // selected. One commit: from the date typed to the date stepped.
     const int parte = parteEn(donde());
     const QDate desde = fechaLeida();
+    const QDate hasta = avanzar(desde, parte, pasos);
+    if (!dejarFecha(hasta))
+        return;
     olvidarTecleado();
-    setDate(avanzar(desde, parte, pasos));
+    const QScopedValueRollback<bool> decidida(decidida_, true);
+    setDate(hasta);
     elegir(parte);
+}
+
+void CajaFecha::mousePressEvent(QMouseEvent* evento)
+{
+    antesDelCalendario_ = date();
+    QDateEdit::mousePressEvent(evento);
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
+    antesDelCalendario_ = date();
     if (Foco::esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
     if (!isReadOnly() && evento->matches(QKeySequence::Paste))
@@ -267,7 +284,9 @@ void CajaFecha::keyPressEvent(QKeyEvent* evento)
         return borrar(false);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        confirmar();
+        // Cancel on the question leaves the key there.
+        if (!confirmar(true))
+            return;
         if (muestraFecha())
             lineEdit()->selectAll();
         // The window's own button takes the key. The base class would tell
@@ -500,23 +519,62 @@ void CajaFecha::mostrar(const Edicion& e)
         emit textoCambiado();
 }
 
-void CajaFecha::confirmar()
+bool CajaFecha::confirmar(bool delUsuario)
 {
+    // Typed since the box was entered, or refused before: a commit of the user's.
+    const bool tecleada = !tecleado_.isEmpty() || cambiada() || !rechazado_.isNull();
     olvidarTecleado();
     mostrar(completa(edicion()));
     const QDate fecha = fechaDe(text());
-    if (muestraFecha() || !fecha.isValid())
-        return;
+    if (!fecha.isValid())
+        return true;
+    if (muestraFecha()) {
+        // The date held typed again: no change, but the user committed it.
+        if (delUsuario && tecleada)
+            emit fechaConfirmada(fecha);
+        return true;
+    }
+    if (delUsuario && !dejarFecha(fecha))
+        return false;
     QLineEdit* l = lineEdit();
     const int inicio = l->selectionStart();
     const int largo = int(l->selectedText().size());
     const int cursor = l->cursorPosition();
+    const QScopedValueRollback<bool> decidida(decidida_, true);
     setDate(fecha);
     const QSignalBlocker quieto(l);
     if (largo > 0)
         l->setSelection(inicio, largo);
     else
         l->setCursorPosition(cursor);
+    return true;
+}
+
+bool CajaFecha::dejarFecha(const QDate& fecha)
+{
+    if (fecha == date() || Guardia::dejarActuar(this))
+        return true;
+    olvidarTecleado();
+    mostrar({date().toString(displayFormat()), 0, 0});
+    return false;
+}
+
+void CajaFecha::alCambiarFecha(const QDate& fecha)
+{
+    // The program's own change, or one of the user's already let go.
+    const bool delCalendario = calendarPopup() && calendarWidget()->isVisible();
+    if (decidida_ || !delCalendario) {
+        emit fechaConfirmada(fecha);
+        return;
+    }
+    {
+        const QSignalBlocker quieta(this);
+        setDate(antesDelCalendario_);
+    }
+    if (!dejarFecha(fecha))
+        return;
+    const QScopedValueRollback<bool> decidida(decidida_, true);
+    setDate(fecha);
 }
 
 void CajaFecha::restaurar(const QString& texto)
@@ -576,7 +634,7 @@ void CajaFecha::focusOutEvent(QFocusEvent* evento)
 {
     // Before a one-digit part gets its zero, which moves the cursor.
     recordar();
-    confirmar();
+    confirmar(true);
     const QString tecleado = text();
     QDateEdit::focusOutEvent(evento);
     // Leaving shows the date held again: the box keeps what was typed.

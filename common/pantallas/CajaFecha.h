@@ -44,6 +44,9 @@ public:
 
     // The text shows the date the box holds.
     bool muestraFecha() const;
+    // The date a commit would take now: what is typed, read whole; null
+    // when it names none.
+    QDate fechaLeida() const;
     // Typed and not taken: the enabled box shows a text that is not the date
     // it holds (typed and not committed yet, half typed, a day the month
     // lacks, a year out of range). Whatever asks before leaving counts it as
@@ -66,12 +69,20 @@ public:
 signals:
     // The typed text changed, whether it names a date or not.
     void textoCambiado();
+    // The date the box holds, changed by the program, or committed by the
+    // user (a text read, a step, a day of the calendar) once the guard of an
+    // edit in progress let the change go (Guardia): Cancel there leaves the
+    // date held, shown again, and tells nothing. A date typed again over the
+    // date held is told too, with no question. A screen that loads what the
+    // date shows listens here, never to dateChanged.
+    void fechaConfirmada(const QDate& fecha);
 
 protected:
     QValidator::State validate(QString& texto, int& posicion) const override;
     void fixup(QString& texto) const override;
     StepEnabled stepEnabled() const override;
     void stepBy(int pasos) override;
+    void mousePressEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
@@ -101,8 +112,11 @@ private:
     DiaMesAnio valores(const QString& texto) const;
     bool enMascara(const QString& texto) const;
     QDate fechaDe(const QString& texto) const;
-    // The date a commit would take now.
-    QDate fechaLeida() const;
+    // The user's change to that date may go on (Guardia); otherwise the box
+    // shows the date it holds again, nothing typed kept.
+    bool dejarFecha(const QDate& fecha);
+    // Every change of the date held: told on once decided.
+    void alCambiarFecha(const QDate& fecha);
 
     // Keys typed, or the text pasted, go on with the run, or start one where
     // the box is now.
@@ -144,8 +158,10 @@ private:
     // The refusal's text, named by the box's caption when it has one.
     QString nombrada(const QString& aviso) const;
     // The commit: the text completed and read whole, the box taking its date
-    // when it names one.
-    void confirmar();
+    // when it names one. The user's (leaving, Enter) asks first when it
+    // changes the date; a save's reading does not, the save having asked.
+    // False when the user stayed on the question.
+    bool confirmar(bool delUsuario);
     void restaurar(const QString& texto);
     // The first faulty part of the text shown, all of it when erased.
     Parte fallo() const;
@@ -167,4 +183,8 @@ private:
     Edicion origen_ = {QString(), 0, 0};
     QString tecleado_;
     QString mostrado_;
+    // A change of the user's already let go by the guard, being made.
+    bool decidida_ = false;
+    // The date held when the calendar opened, by a click or a key.
+    QDate antesDelCalendario_;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -159,6 +160,8 @@ QString nombreDeAccion(const QWidget* control)
         return QStringLiteral("CAMBIAR DE PÁGINA");
     if (qobject_cast<const QComboBox*>(control))
         return QStringLiteral("CAMBIAR LA ELECCIÓN");
+    if (qobject_cast<const QDateEdit*>(control))
+        return QStringLiteral("CAMBIAR DE FECHA");
     return QStringLiteral("CONTINUAR");
 }
 

@@ -45,7 +45,7 @@ bool preguntaria(const QWidget* control);
 
 // The action's name in the question: the one given to the control
 // (nombrarAccion), else a button's caption or tip, "CAMBIAR DE PÁGINA",
-// "CAMBIAR LA ELECCIÓN", "CAMBIAR DE FECHA".
+// "CAMBIAR LA ELECCIÓN" (a box or a tick), "CAMBIAR DE FECHA".
 QString nombreDeAccion(const QWidget* control);
 void nombrarAccion(QWidget* control, const QString& antesDe);
 
