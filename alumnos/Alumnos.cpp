@@ -122,7 +122,7 @@ void Alumnos::construir()
         RecargarAlumnos();
         ComboAlumnos->setFocus();
     }));
-    connect(familia, &QPushButton::clicked, this, conAviso([this, familia] { abrirFamilia(familia); }));
+    Guardia::alPulsar(familia, this, conAviso(this, &Alumnos::abrirFamilia));
     Guardia::alCerrar(cerrar, this);
     resize(1000, 600);
 }
@@ -186,7 +186,7 @@ QWidget* Alumnos::construirDatos()
     Amon->setEnabled(false);
     QPushButton* previas = Controles::boton(f, QStringLiteral("Previas"), QStringLiteral("Asignaturas Previas"));
     QPushButton* sanciones = Controles::boton(this, QStringLiteral("Sanciones"), QStringLiteral("Sanciones"));
-    connect(sanciones, &QPushButton::clicked, this, conAviso([this, sanciones] { abrirSanciones(sanciones); }));
+    Guardia::alPulsar(sanciones, this, conAviso(this, &Alumnos::abrirSanciones));
 
 
     auto* columna = new QVBoxLayout(FrameLegajos);
@@ -455,25 +455,18 @@ bool Alumnos::alumnoElegido(const QString& titulo, const QString& mensaje)
     return false;
 }
 
-// The student the file shows is read before what was typed is saved or
-// dropped, which empties the file: the window opens on that student.
-bool Alumnos::alumnoMostrado(QAbstractButton* boton, const QString& titulo, const QString& mensaje)
+void Alumnos::abrirFamilia()
 {
-    return alumnoElegido(titulo, mensaje) && Guardia::dejarActuar(boton) && LegajoCargado != 0;
-}
-
-void Alumnos::abrirFamilia(QAbstractButton* boton)
-{
-    if (!alumnoMostrado(boton, Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia")))
+    if (!alumnoElegido(Atencion, QStringLiteral("Debe seleccionar un legajo para ver su familia")))
         return;
     if (auto* familia = Pantallas::nueva<Familia>(LegajoCargado))
         Pantallas::mostrarModal(familia);
 }
 
 // The new total shows here only while the same student is loaded.
-void Alumnos::abrirSanciones(QAbstractButton* boton)
+void Alumnos::abrirSanciones()
 {
-    if (!alumnoMostrado(boton, QStringLiteral("Mensaje del Sistema"), QStringLiteral("Debe seleccionar un Alumno")))
+    if (!alumnoElegido(QStringLiteral("Mensaje del Sistema"), QStringLiteral("Debe seleccionar un Alumno")))
         return;
     auto* sancion = Pantallas::nueva<Sancion>(LegajoCargado);
     if (!sancion)

@@ -9,7 +9,6 @@ class BarraHerramientas;
 class CajaFecha;
 class ComboAutocompletar;
 class FechaOpcional;
-class QAbstractButton;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -74,11 +73,8 @@ private:
     CursoNombrado cursoNombrado() const;
     // False, after the message, while the chooser names no student.
     bool alumnoElegido(const QString& titulo, const QString& mensaje);
-    // A student chosen, and the edit saved or dropped as the user says
-    // before the button acts (Guardia); false after the message or Cancel.
-    bool alumnoMostrado(QAbstractButton* boton, const QString& titulo, const QString& mensaje);
-    void abrirFamilia(QAbstractButton* boton);
-    void abrirSanciones(QAbstractButton* boton);
+    void abrirFamilia();
+    void abrirSanciones();
 
     int hermanos(qint64 familia);
 

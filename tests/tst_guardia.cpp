@@ -1,106 +1,437 @@
+#include "support/Escenas.h"
 #include "support/EscuelaChica.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ComboAutocompletar.h"
+#include "common/pantallas/EdicionEnPanel.h"
+#include "common/pantallas/Foco.h"
 #include "common/pantallas/Guardia.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
-#include <QStackedWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
-#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
+#include <memory>
+
 
 namespace {
 
 using Respuesta = QMessageBox::StandardButton;
 
-// A screen with an edit open: how the user gets to it and types a change,
-// the area where the edit is made, and what is stored before and after a save.
-struct Escena {
-    QString nombre;
-    QString pantalla;
-    std::function<void(QWidget*)> editar;
-    QString caja;  // the box typed into; a grid's first row
-    QString area;  // the edit's panel, form or grid, its save and cancel included
-    QStringList masArea;  // the edit's buttons laid outside it
-    QString consulta;     // one value: what is stored
-    QString almacenado;
-    QString tecleado;
-    // The messages a save says after a Yes, each answered with Ok.
-    int avisosAlGuardar = 1;
+int preguntas(const QStringList& textos)
+{
+    int n = 0;
+    for (const QString& t : textos)
+        n += t.contains(QStringLiteral("DESEA GUARDAR ANTES DE"));
+    return n;
+}
+
+int preguntas(const AppTemporal& app)
+{
+    return preguntas(app.textosMensajes());
+}
+
+bool dentro(const QWidget* w, const QStringList& nombres)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (nombres.contains(p->objectName()))
+            return true;
+    }
+    return false;
+}
+
+// Shows the screen with its edit open, the school and its second course in a
+// fresh folder.
+QPointer<QWidget> abrirEscena(const Escena& e)
+{
+    escuelaChica();
+    segundoCurso();
+    QPointer<QWidget> w = e.abrir();
+    if (w)
+        asentar();
+    return w;
+}
+
+// ---------------------------------------------------------------------------
+// Every control outside the edit, by every route a user has.
+
+enum class Clase { Boton, Caja, Selector, Pestanias, Lista, Fecha };
+
+struct Actor {
+    QPointer<QWidget> control;
+    Clase clase;
 };
 
-// An action the user reaches while the edit is open, and how to tell it acted.
+QString nombreDe(const QWidget* c)
+{
+    return c->objectName() + QLatin1Char(' ') + QLatin1String(c->metaObject()->className());
+}
+
+// Every control the user can act on, shown and enabled, outside the edit;
+// closing and print buttons aside (their own tests).
+QList<Actor> actoresFuera(QWidget* w, const Escena& e)
+{
+    QList<Actor> actores;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (!c->isVisible() || !c->isEnabled() || c->window() != w || c->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const bool fuera = !dentro(c, e.area) || e.fuera.contains(c->objectName());
+        if (!fuera)
+            continue;
+        // The parts of larger controls are acted on through them.
+        if (qobject_cast<QTabBar*>(c->parentWidget()) || qobject_cast<QComboBox*>(c->parentWidget())
+            || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && !Guardia::libre(b))
+            actores << Actor{c, Clase::Boton};
+        else if (qobject_cast<ComboAutocompletar*>(c))
+            actores << Actor{c, Clase::Selector};
+        else if (auto* combo = qobject_cast<QComboBox*>(c); combo && combo->count() >= 2)
+            actores << Actor{c, Clase::Caja};
+        else if (auto* t = qobject_cast<QTabWidget*>(c); t && t->count() >= 2)
+            actores << Actor{c, Clase::Pestanias};
+        else if (auto* v = qobject_cast<QAbstractItemView*>(c); v && v->model() && v->model()->rowCount() >= 2)
+            actores << Actor{c, Clase::Lista};
+        else if (qobject_cast<CajaFecha*>(c))
+            actores << Actor{c, Clase::Fecha};
+    }
+    return actores;
+}
+
+// What the control shows the user: its tick, choice, page, row or date.
+QString estado(QWidget* c)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return QString::number(b->isChecked());
+    if (auto* combo = qobject_cast<QComboBox*>(c))
+        return QString::number(combo->currentIndex()) + QLatin1Char('|') + combo->currentText();
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+        return QString::number(t->currentIndex());
+    if (auto* v = qobject_cast<QAbstractItemView*>(c))
+        return QString::number(v->currentIndex().row());
+    if (auto* f = qobject_cast<CajaFecha*>(c))
+        return f->date().toString(Qt::ISODate);
+    return {};
+}
+
+QKeySequence teclaDe(QAbstractButton* b)
+{
+    if (auto* t = qobject_cast<QToolButton*>(b); t && t->defaultAction())
+        return t->defaultAction()->shortcut();
+    // A key held back while the edit is open is no route.
+    for (QAction* a : b->findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!a->shortcut().isEmpty() && a->isEnabled())
+            return a->shortcut();
+    }
+    return {};
+}
+
+// One way to act: how the user gets to the control, then the key or click
+// that acts; an inert one (a right-click, a list opened and closed, a
+// column's border dragged) asks nothing anywhere.
+struct Ruta {
+    QString nombre;
+    std::function<void(QWidget*)> llegar;
+    std::function<void(QWidget*)> hacer;
+    bool inerte = false;
+    // Getting there opens a list or a calendar: the action began with that click.
+    bool abreLista = false;
+    // Once there, whether an action is left to make (a box that refuses
+    // what is typed into it as it is typed leaves none).
+    std::function<bool(QWidget*)> vigente = {};
+};
+
+// Another entry than the current one, the first that differs.
+int otraEntrada(const QComboBox* c)
+{
+    return c->currentIndex() == 0 ? 1 : 0;
+}
+
+// The entry taken in the open list with its keys: the toolkit takes no click
+// there until a moment after the click that opened it.
+void tomarEntrada(QComboBox* c, int fila)
+{
+    auto* lista = c->findChild<QListView*>();
+    QVERIFY2(lista && lista->isVisible(), qPrintable(c->objectName()));
+    const int desde = lista->currentIndex().row();
+    for (int i = desde; i < fila; ++i)
+        QTest::keyClick(lista, Qt::Key_Down);
+    for (int i = desde; i > fila; --i)
+        QTest::keyClick(lista, Qt::Key_Up);
+    QTest::keyClick(lista, Qt::Key_Return);
+}
+
+void abrirLista(QComboBox* c)
+{
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 8, c->height() / 2));
+}
+
+QList<Ruta> rutasDeBoton(QAbstractButton* b)
+{
+    QList<Ruta> rutas{{QStringLiteral("clic"), {}, [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); }},
+                      {QStringLiteral("clic derecho"), {}, [](QWidget* c) { QTest::mouseClick(c, Qt::RightButton); },
+                       true}};
+    if (Foco::alcanzable(b)) {
+        rutas << Ruta{QStringLiteral("Espacio"), tabularHasta, [](QWidget*) { pulsar(Qt::Key_Space); }};
+        if (Foco::esBotonDePulsar(b))
+            rutas << Ruta{QStringLiteral("Enter"), tabularHasta, [](QWidget*) { pulsar(Qt::Key_Return); }};
+    }
+    if (const QKeySequence tecla = teclaDe(b); !tecla.isEmpty())
+        rutas << Ruta{QStringLiteral("su tecla ") + tecla.toString(), {}, [tecla](QWidget*) { pulsar(tecla); }};
+    return rutas;
+}
+
+QList<Ruta> rutasDeCaja(QComboBox* combo)
+{
+    QList<Ruta> rutas{{QStringLiteral("elegida en la lista"), [](QWidget* c) { abrirLista(static_cast<QComboBox*>(c)); },
+                       [](QWidget* c) {
+                           auto* caja = static_cast<QComboBox*>(c);
+                           tomarEntrada(caja, otraEntrada(caja));
+                       },
+                       false, true},
+                      {QStringLiteral("lista abierta y Esc"), [](QWidget* c) { abrirLista(static_cast<QComboBox*>(c)); },
+                       [](QWidget*) { pulsar(Qt::Key_Escape); }, true, true},
+                      {QStringLiteral("flecha"), llegarA, [](QWidget* c) {
+                           pulsar(static_cast<QComboBox*>(c)->currentIndex() <= 0 ? Qt::Key_Down : Qt::Key_Up);
+                       }}};
+    if (combo->isEditable())
+        rutas << Ruta{QStringLiteral("texto y Tab"),
+                      [](QWidget* c) {
+                          auto* caja = static_cast<QComboBox*>(c);
+                          enfocar(caja);
+                          pulsar(Qt::Key_A, Qt::ControlModifier);
+                          teclear(caja->itemText(otraEntrada(caja)));
+                      },
+                      [](QWidget*) { pulsar(Qt::Key_Tab); }, false, false,
+                      [](QWidget* c) {
+                          auto* caja = static_cast<QComboBox*>(c);
+                          return caja->findText(caja->currentText()) >= 0
+                              && caja->currentText() != caja->itemText(caja->currentIndex());
+                      }};
+    return rutas;
+}
+
+QList<Ruta> rutasDeSelector()
+{
+    const auto escribirOtra = [](QWidget* c, int letras) {
+        auto* caja = static_cast<ComboAutocompletar*>(c);
+        enfocar(caja);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        const QString texto = caja->entrada(caja->count() - 1);
+        teclear(letras > 0 ? texto.left(letras) : texto);
+    };
+    return {{QStringLiteral("entrada de la lista"), [escribirOtra](QWidget* c) { escribirOtra(c, 2); },
+             [](QWidget* c) {
+                 auto* caja = static_cast<ComboAutocompletar*>(c);
+                 QVERIFY(caja->listaDesplegada());
+                 QListView* lista = caja->lista();
+                 const QModelIndex i = lista->model()->index(caja->count() - 1, 0);
+                 lista->scrollTo(i);
+                 QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualRect(i).center());
+             }},
+            {QStringLiteral("nombre entero y Enter"), [escribirOtra](QWidget* c) { escribirOtra(c, 0); },
+             [](QWidget*) { pulsar(Qt::Key_Return); }},
+            {QStringLiteral("flecha"), [](QWidget* c) { enfocar(c); }, [](QWidget*) { pulsar(Qt::Key_Down); }}};
+}
+
+QList<Ruta> rutasDePestanias(QTabWidget* t, QWidget* caja)
+{
+    const auto otra = [](QTabWidget* p) { return p->currentIndex() == 0 ? 1 : 0; };
+    QList<Ruta> rutas{{QStringLiteral("clic en otra pestaña"), {},
+                       [otra](QWidget* c) {
+                           auto* p = static_cast<QTabWidget*>(c);
+                           QTest::mouseClick(p->tabBar(), Qt::LeftButton, {}, p->tabBar()->tabRect(otra(p)).center());
+                       }},
+                      {QStringLiteral("flecha en la barra"), [](QWidget* c) { tabularHasta(static_cast<QTabWidget*>(c)->tabBar()); },
+                       [](QWidget* c) {
+                           pulsar(static_cast<QTabWidget*>(c)->currentIndex() == 0 ? Qt::Key_Right : Qt::Key_Left);
+                       }}};
+    // From the box typed into, when the strip holds it.
+    if (t->isAncestorOf(caja) && (qobject_cast<QLineEdit*>(caja) || qobject_cast<QComboBox*>(caja))) {
+        const auto desdeLaCaja = [caja](QWidget*) { enfocar(caja); };
+        // Ctrl+PgDn turns no page of the toolkit's strips.
+        rutas << Ruta{QStringLiteral("Ctrl+Tab"), desdeLaCaja, [](QWidget*) { pulsar(Qt::Key_Tab, Qt::ControlModifier); }}
+              << Ruta{QStringLiteral("Ctrl+PgDn"), desdeLaCaja,
+                      [](QWidget*) { pulsar(Qt::Key_PageDown, Qt::ControlModifier); }, true};
+    }
+    return rutas;
+}
+
+QList<Ruta> rutasDeLista(QAbstractItemView* v)
+{
+    QList<Ruta> rutas{{QStringLiteral("clic en otra fila"), {},
+                       [](QWidget* c) {
+                           auto* vista = static_cast<QAbstractItemView*>(c);
+                           const int fila = vista->currentIndex().row() == 0 ? 1 : 0;
+                           QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                                             vista->visualRect(vista->model()->index(fila, 0)).center());
+                       },
+                       true}};
+    for (const auto& [nombre, tecla, mod] : {std::tuple{"flecha abajo", Qt::Key_Down, Qt::NoModifier},
+                                             std::tuple{"Ctrl+End", Qt::Key_End, Qt::ControlModifier},
+                                             std::tuple{"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier}})
+        rutas << Ruta{QString::fromLatin1(nombre), tabularHasta, [tecla = tecla, mod = mod](QWidget*) { pulsar(tecla, mod); },
+                      true};
+    auto* arbol = qobject_cast<QTreeView*>(v);
+    auto* tabla = qobject_cast<QTableView*>(v);
+    QHeaderView* cabecera = arbol ? arbol->header() : tabla ? tabla->horizontalHeader() : nullptr;
+    if (cabecera && cabecera->isVisible() && cabecera->count() >= 2)
+        rutas << Ruta{QStringLiteral("borde de columna"), {},
+                      [cabecera](QWidget*) {
+                          int seccion = 0;
+                          while (seccion < cabecera->count() - 1
+                                 && (cabecera->isSectionHidden(seccion) || cabecera->sectionSize(seccion) < 8))
+                              ++seccion;
+                          const int x = cabecera->sectionViewportPosition(seccion) + cabecera->sectionSize(seccion) - 1;
+                          const int antes = cabecera->sectionSize(seccion);
+                          const int y = cabecera->height() / 2;
+                          QTest::mousePress(cabecera->viewport(), Qt::LeftButton, {}, QPoint(x, y));
+                          QTest::mouseMove(cabecera->viewport(), QPoint(x + 30, y));
+                          QTest::mouseRelease(cabecera->viewport(), Qt::LeftButton, {}, QPoint(x + 30, y));
+                          QVERIFY2(cabecera->sectionSize(seccion) != antes, "la columna no cambia de ancho");
+                      },
+                      true};
+    return rutas;
+}
+
+QList<Ruta> rutasDeFecha(CajaFecha* f)
+{
+    QList<Ruta> rutas{{QStringLiteral("fecha tecleada y Tab"),
+                       [](QWidget* c) {
+                           enfocar(c);
+                           const QDate otra = static_cast<CajaFecha*>(c)->date().addDays(9);
+                           teclear(otra.toString(QStringLiteral("ddMMyyyy")));
+                       },
+                       [](QWidget*) { pulsar(Qt::Key_Tab); }},
+                      {QStringLiteral("flecha arriba"), [](QWidget* c) { enfocar(c); }, [](QWidget*) { pulsar(Qt::Key_Up); }}};
+    if (f->calendarPopup())
+        rutas << Ruta{QStringLiteral("día del calendario"),
+                      [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2)); },
+                      [](QWidget* c) {
+                          QCalendarWidget* calendario = static_cast<CajaFecha*>(c)->calendarWidget();
+                          QVERIFY(calendario->isVisible());
+                          auto* dias = calendario->findChild<QTableView*>();
+                          const QDate otro = static_cast<CajaFecha*>(c)->date().addDays(1);
+                          calendario->setSelectedDate(static_cast<CajaFecha*>(c)->date());
+                          // The next day's cell, as the calendar lays it out.
+                          for (int fila = 0; fila < dias->model()->rowCount(); ++fila) {
+                              for (int col = 0; col < dias->model()->columnCount(); ++col) {
+                                  const QModelIndex i = dias->model()->index(fila, col);
+                                  if (i.data().toString() == QString::number(otro.day()) && fila > 0
+                                      && (otro.day() > 7 || fila < 3)) {
+                                      QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, dias->visualRect(i).center());
+                                      return;
+                                  }
+                              }
+                          }
+                          QFAIL("el calendario no muestra el día siguiente");
+                      },
+                      false, true};
+    return rutas;
+}
+
+QList<Ruta> rutasDe(const Actor& a, QWidget* caja)
+{
+    switch (a.clase) {
+    case Clase::Boton:
+        return rutasDeBoton(static_cast<QAbstractButton*>(a.control.data()));
+    case Clase::Caja:
+        return rutasDeCaja(static_cast<QComboBox*>(a.control.data()));
+    case Clase::Selector:
+        return rutasDeSelector();
+    case Clase::Pestanias:
+        return rutasDePestanias(static_cast<QTabWidget*>(a.control.data()), caja);
+    case Clase::Lista:
+        return rutasDeLista(static_cast<QAbstractItemView*>(a.control.data()));
+    case Clase::Fecha:
+        return rutasDeFecha(static_cast<CajaFecha*>(a.control.data()));
+    }
+    return {};
+}
+
+// Whether acting on it loads or replaces something: any button the guard
+// watches, a box or a strip whose change the screen acts on, the record
+// chooser, a date the screen loads from.
+bool actua(const Actor& a, const Escena& e)
+{
+    const bool vigilada = a.control->findChild<Guardia::Vigia*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    switch (a.clase) {
+    case Clase::Boton:
+        // A tick that only marks something asks nothing.
+        return !static_cast<QAbstractButton*>(a.control.data())->isCheckable() || vigilada;
+    case Clase::Selector:
+        return true;
+    case Clase::Caja:
+    case Clase::Pestanias:
+        return vigilada;
+    case Clase::Fecha:
+        return e.fechasQueCargan.contains(a.control->objectName());
+    case Clase::Lista:
+        return false;
+    }
+    return false;
+}
+
+void cerrarEmergentes()
+{
+    for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::ToolTip)
+            w->hide();
+    }
+    asentar();
+}
+
+// ---------------------------------------------------------------------------
+// One action and each answer: what is stored, and that the action happened.
+
 struct Accion {
     QString nombre;
+    std::function<void(QWidget*)> llegar;  // may be empty
     std::function<void(QWidget*)> hacer;
     std::function<bool(QWidget*)> hecha;
     // The answers to what the action asks itself once it acts.
-    QList<Respuesta> luego;
-    // Where the focus goes first, for an action of the keyboard.
-    std::function<void(QWidget*)> llegar = {};
+    QList<Respuesta> luego = {};
+    // Getting there opens a list: the action began with that click.
+    bool abreLista = false;
 };
 
 struct Caso {
     QString nombre;
-    Escena escena;
+    QString escena;
     Accion accion;
 };
 
-QString texto(QWidget* caja)
+Accion boton(const QString& nombre, const QString& objeto, const std::function<bool(QWidget*)>& hecha,
+             const QList<Respuesta>& luego = {})
 {
-    if (auto* combo = qobject_cast<QComboBox*>(caja))
-        return combo->currentText();
-    if (auto* linea = qobject_cast<QLineEdit*>(caja))
-        return linea->text();
-    auto* grilla = qobject_cast<QTableWidget*>(caja);
-    QStringList fila;
-    for (int c = 0; grilla && grilla->rowCount() > 0 && c < grilla->columnCount(); ++c)
-        fila << (grilla->item(0, c) ? grilla->item(0, c)->text() : QString());
-    return fila.join(QLatin1Char('|'));
+    return {nombre, {}, [objeto](QWidget* w) { QTest::mouseClick(control(w, objeto), Qt::LeftButton); }, hecha, luego};
 }
 
-void clicEn(QWidget* w, const QPoint& donde = {})
+Accion tecla(const QString& nombre, const QKeySequence& secuencia, const std::function<bool(QWidget*)>& hecha)
 {
-    QVERIFY2(w->isVisible() && w->isEnabled(), qPrintable(w->objectName()));
-    QTest::mouseClick(w, Qt::LeftButton, {}, donde.isNull() ? w->rect().center() : donde);
-}
-
-void clicEnBoton(QWidget* w, const QString& nombre)
-{
-    clicEn(control(w, nombre));
-}
-
-void pestania(QWidget* w, int indice)
-{
-    QTabBar* barra = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
-    clicEn(barra, barra->tabRect(indice).center());
-}
-
-// A choice made to get to the edit, not under test.
-void elegirEntrada(QWidget* w, const QString& combo, int indice)
-{
-    auto* c = control<QComboBox>(w, combo);
-    QVERIFY(c->count() > indice);
-    c->setCurrentIndex(indice);
-    emit c->activated(indice);
-}
-
-void escribirEnCelda(QWidget* w, const QString& grilla, int fila, int columna, const QString& valor)
-{
-    clicEnCelda(control<QTableWidget>(w, grilla), fila, columna);
-    teclear(valor + QStringLiteral("\n"));
+    return {nombre, {}, [secuencia](QWidget*) { pulsar(secuencia); }, hecha};
 }
 
 bool visible(QWidget* w, const QString& nombre)
@@ -108,319 +439,202 @@ bool visible(QWidget* w, const QString& nombre)
     return control(w, nombre)->isVisible();
 }
 
-// The open editor, holding nothing typed, left by its own button.
-void cerrarSinCambios(QWidget* w, const QStringList& cancelar)
+std::function<bool(QWidget*)> muestra(const QString& caja, const QString& texto)
 {
-    for (const QString& boton : cancelar) {
-        if (visible(w, boton))
-            clicEnBoton(w, boton);
-    }
+    return [caja, texto](QWidget* w) { return visible(w, caja) && textoDe(control(w, caja)).contains(texto); };
 }
 
-// The course 1AS chosen in the list.
-void alListadoDeCursos(QWidget* w)
+std::function<bool(QWidget*)> abierta(const QString& pantalla)
 {
-    if (control<QTabWidget>(w, QStringLiteral("TabStrip1"))->currentIndex() != 0)
-        pestania(w, 0);
-    cerrarSinCambios(w, {QStringLiteral("BtonCancela"), QStringLiteral("CancelaAsig")});
-    clicEn(control<QAbstractItemView>(w, QStringLiteral("ListCursos"))->viewport(), QPoint(40, 8));
-}
-
-// The list panels: a row of the list modified, its name retyped.
-Escena listaPanel(const QString& nombre, const QString& pantalla, const QString& area, const QString& consulta,
-                  const QString& almacenado)
-{
-    return {nombre,
-            pantalla,
-            [](QWidget* w) {
-                cerrarSinCambios(w, {QStringLiteral("btonCancela")});
-                clicEnBoton(w, QStringLiteral("BtonModifSecc"));
-                escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Zeta"));
-            },
-            QStringLiteral("TextNomSecc"),
-            area,
-            {},
-            consulta,
-            almacenado,
-            QStringLiteral("Zeta")};
-}
-
-Escena autoridades()
-{
-    return listaPanel(QStringLiteral("Autoridades"), QStringLiteral("Autoridades"), QStringLiteral("PanelAutoridad"),
-                      QStringLiteral("select nombreyape as v from autoridades"), QStringLiteral("Marta Ruiz"));
-}
-
-Escena secciones()
-{
-    return listaPanel(QStringLiteral("Institucion"), QStringLiteral("Institucion"), QStringLiteral("PanelSeccion"),
-                      QStringLiteral("select nombreseccion as v from secciones"), QStringLiteral("Secundaria"));
-}
-
-// Course 1AS chosen and an editor opened by its toolbar button, a box retyped.
-Escena enCursos(const QString& nombre, const QString& boton, const QString& caja, const QString& area,
-                const QString& consulta, const QString& almacenado, const QString& tecleado)
-{
-    return {QStringLiteral("Cursos, ") + nombre,
-            QStringLiteral("Cursos"),
-            [boton, caja, tecleado](QWidget* w) {
-                alListadoDeCursos(w);
-                clicEnBoton(w, boton);
-                escribir(w, caja, tecleado);
-            },
-            caja,
-            area,
-            {},
-            consulta,
-            almacenado,
-            tecleado};
-}
-
-Escena curso()
-{
-    return enCursos(QStringLiteral("curso"), QStringLiteral("Toolbar2(2)"), QStringLiteral("DescripCurso"),
-                    QStringLiteral("Frame3"), QStringLiteral("select descrip as v from cursos where cod = '1AS'"),
-                    QStringLiteral("Primero A"), QStringLiteral("Primero A XX"));
-}
-
-Escena asignacion()
-{
-    return enCursos(QStringLiteral("asignación"), QStringLiteral("Toolbar2(5)"), QStringLiteral("Doc1"),
-                    QStringLiteral("Frame5"),
-                    QStringLiteral("select coalesce(docente, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
-                    QString(), QStringLiteral("LÓPEZ Juan"));
-}
-
-Escena fechasDeExamen()
-{
-    return {QStringLiteral("OtrosForm, fechas de examen"),
-            QStringLiteral("OtrosForm"),
-            [](QWidget* w) {
-                clicEnBoton(w, QStringLiteral("Toolbar1(5)"));
-                elegirEntrada(w, QStringLiteral("Combo7"), 0);
-                escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 1, QStringLiteral("10/12/2024"));
-            },
-            QStringLiteral("MSFlexGrid1"),
-            QStringLiteral("MSFlexGrid1"),
-            {QStringLiteral("Command2"), QStringLiteral("Command3")},
-            QStringLiteral("select coalesce(fechadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
-            QString(),
-            QStringLiteral("10/12/2024")};
-}
-
-Escena documentacion()
-{
-    return {QStringLiteral("Listados, documentación"),
-            QStringLiteral("Listados"),
-            [](QWidget* w) {
-                elegirEntrada(w, QStringLiteral("TipodeListados"), 2);
-                elegirEntrada(w, QStringLiteral("Combo1"), 0);
-                escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 2, QStringLiteral("LIBRETA"));
-            },
-            QStringLiteral("MSFlexGrid1"),
-            QStringLiteral("FrameDocu"),
-            {},
-            QStringLiteral("select coalesce(docum1, '') as v from alumnos where legajo = 701"),
-            QString(),
-            QStringLiteral("LIBRETA")};
-}
-
-Escena horario()
-{
-    return {QStringLiteral("Asistencia, horario"),
-            QStringLiteral("Asistencia"),
-            [](QWidget* w) {
-                elegirEntrada(w, QStringLiteral("Combo1"), 0);
-                escribir(w, QStringLiteral("Precep"), QStringLiteral("Marta Ríos"));
-            },
-            QStringLiteral("Precep"),
-            QStringLiteral("Frame3"),
-            {QStringLiteral("GuardaHorario")},
-            QStringLiteral("select coalesce(max(preceptor), '') as v from parte where curso = '1AS'"),
-            QString(),
-            QStringLiteral("Marta Ríos")};
-}
-
-// BRAVO Ana's file, her phone retyped.
-Escena fichaDeAlumno()
-{
-    return {QStringLiteral("Alumnos"),
-            QStringLiteral("Alumnos"),
-            [](QWidget* w) {
-                if (control(w, QStringLiteral("ComboAlumnos"))->isEnabled())
-                    elegirEnLista(w, QStringLiteral("ComboAlumnos"), BravoAna);
-                clicEnBoton(w, QStringLiteral("Modificar"));
-                escribir(w, QStringLiteral("Telef"), QStringLiteral("7777-A"));
-            },
-            QStringLiteral("Telef"),
-            QString(),
-            {},
-            QStringLiteral("select coalesce(telefono, '') as v from alumnos where legajo = 701"),
-            QString(),
-            QStringLiteral("7777-A")};
-}
-
-// A subject typed into an hour, its list closed.
-Escena materiaDelHorario()
-{
-    Escena e = horario();
-    e.nombre = QStringLiteral("Asistencia, materia");
-    e.editar = [](QWidget* w) {
-        elegirEntrada(w, QStringLiteral("Combo1"), 0);
-        escribir(w, QStringLiteral("Materia(0)"), QStringLiteral("Taller"));
-    };
-    e.caja = QStringLiteral("Materia(0)");
-    e.consulta = QStringLiteral("select coalesce(max(asignatura), '') as v from parte where curso = '1AS' and orden = 1");
-    e.tecleado = QStringLiteral("Taller");
-    return e;
-}
-
-QList<Escena> escenas()
-{
-    return {autoridades(), secciones(), curso(), asignacion(), fechasDeExamen(), documentacion(), horario()};
-}
-
-Accion boton(const QString& nombre, const QString& objeto, const std::function<bool(QWidget*)>& hecha,
-             const QList<Respuesta>& luego = {})
-{
-    return {nombre, [objeto](QWidget* w) { clicEnBoton(w, objeto); }, hecha, luego};
-}
-
-Accion tecla(const QString& nombre, const QKeySequence& secuencia, const std::function<bool(QWidget*)>& hecha)
-{
-    return {nombre, [secuencia](QWidget*) { pulsar(secuencia); }, hecha, {}};
-}
-
-Accion cierre(const QString& camino, const QString& boton)
-{
-    return {QStringLiteral("cierre por ") + camino, [camino, boton](QWidget* w) { cerrarPor(w, camino, boton); },
-            [](QWidget* w) { return !w || !w->isVisible(); }, {}};
-}
-
-// The panel shows the row as stored: the action loaded it over the edit.
-std::function<bool(QWidget*)> muestra(const QString& caja, const QString& consulta)
-{
-    return [caja, consulta](QWidget* w) {
-        const QString guardado = filasConsulta(consulta, {}, {QStringLiteral("v")}).value(0).value(0);
-        return control(w, caja)->isVisible() && texto(control(w, caja)) == guardado;
+    return [pantalla](QWidget*) {
+        QWidget* p = Pantallas::abierta(pantalla);
+        return p && p->isVisible();
     };
 }
 
-// The subjects' tab in front; back on the courses' one, the page is whole:
-// the list in view, the toolbar at hand, the focus off the closing button.
-bool enAsignaturasYDeVuelta(QWidget* w)
+std::function<bool(QWidget*)> conTexto(const QString& caja, const QString& texto)
 {
-    if (control<QTabWidget>(w, QStringLiteral("TabStrip1"))->currentIndex() != 1)
-        return false;
-    pestania(w, 0);
-    const bool entera = visible(w, QStringLiteral("ListCursos")) && !visible(w, QStringLiteral("Frame3"))
-        && !visible(w, QStringLiteral("Frame5")) && control(w, QStringLiteral("Toolbar2(2)"))->isEnabled()
-        && QApplication::focusWidget() != control(w, QStringLiteral("btonCerrar"));
-    return entera;
+    return [caja, texto](QWidget* w) { return textoDe(control(w, caja)) == texto; };
+}
+
+// The tick box changed its tick.
+Accion tildar(const QString& nombre, const QString& casilla)
+{
+    auto antes = std::make_shared<bool>();
+    return {nombre, [casilla, antes](QWidget* w) { *antes = control<QAbstractButton>(w, casilla)->isChecked(); },
+            [casilla](QWidget* w) { QTest::mouseClick(control(w, casilla), Qt::LeftButton); },
+            [casilla, antes](QWidget* w) { return control<QAbstractButton>(w, casilla)->isChecked() != *antes; }};
+}
+
+std::function<bool(QWidget*)> enPagina(int indice)
+{
+    return [indice](QWidget* w) { return control<QTabWidget>(w, QStringLiteral("TabStrip1"))->currentIndex() == indice; };
+}
+
+std::function<bool(QWidget*)> conFecha(const QString& caja, const QDate& fecha)
+{
+    return [caja, fecha](QWidget* w) { return control<CajaFecha>(w, caja)->date() == fecha; };
+}
+
+Accion textoYTab(const QString& caja, const QString& texto, const std::function<bool(QWidget*)>& hecha)
+{
+    return {caja + QStringLiteral(": \"") + texto + QStringLiteral("\" y Tab"),
+            [caja, texto](QWidget* w) {
+                enfocar(control(w, caja));
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear(texto);
+            },
+            [](QWidget*) { pulsar(Qt::Key_Tab); }, hecha};
+}
+
+Accion elegidaEnLista(const QString& caja, const QString& texto, const std::function<bool(QWidget*)>& hecha)
+{
+    return {caja + QStringLiteral(": ") + texto + QStringLiteral(" de la lista"),
+            [caja](QWidget* w) { abrirLista(control<QComboBox>(w, caja)); },
+            [caja, texto](QWidget* w) {
+                auto* c = control<QComboBox>(w, caja);
+                tomarEntrada(c, c->findText(texto));
+            },
+            hecha, {}, true};
+}
+
+Accion ctrlTab(const QString& desde, Qt::Key tecla, const std::function<bool(QWidget*)>& hecha)
+{
+    return {QStringLiteral("Ctrl+%1 desde %2").arg(tecla == Qt::Key_Tab ? QStringLiteral("Tab") : QStringLiteral("PgDn"), desde),
+            [desde](QWidget* w) {
+                QWidget* c = control(w, desde);
+                if (qobject_cast<QAbstractButton*>(c))
+                    tabularHasta(c);
+                else
+                    enfocar(c);
+            },
+            [tecla](QWidget*) { pulsar(tecla, Qt::ControlModifier); }, hecha};
+}
+
+Accion fechaTecleada(const QString& caja, const QDate& fecha)
+{
+    return {caja + QStringLiteral(": fecha tecleada y Tab"),
+            [caja, fecha](QWidget* w) {
+                enfocar(control(w, caja));
+                teclear(fecha.toString(QStringLiteral("ddMMyyyy")));
+            },
+            [](QWidget*) { pulsar(Qt::Key_Tab); }, conFecha(caja, fecha)};
+}
+
+Accion selectorDeLista(const QString& caja, const QString& letras, const QString& entrada,
+                       const std::function<bool(QWidget*)>& hecha)
+{
+    return {caja + QStringLiteral(": ") + entrada + QStringLiteral(" de su lista"),
+            [caja, letras](QWidget* w) {
+                enfocar(control(w, caja));
+                pulsar(Qt::Key_A, Qt::ControlModifier);
+                teclear(letras);
+            },
+            [caja, entrada](QWidget* w) {
+                auto* c = control<ComboAutocompletar>(w, caja);
+                QVERIFY(c->listaDesplegada());
+                const QModelIndex i = c->lista()->model()->index(c->findText(entrada), 0);
+                QTest::mouseClick(c->lista()->viewport(), Qt::LeftButton, {}, c->lista()->visualRect(i).center());
+            },
+            hecha};
 }
 
 QList<Caso> casos()
 {
     QList<Caso> lista;
-    const auto agregar = [&lista](const Escena& e, const Accion& a) { lista << Caso{e.nombre + ", " + a.nombre, e, a}; };
-
-    const Escena aut = autoridades();
-    agregar(aut, boton(QStringLiteral("Modificar"), QStringLiteral("BtonModifSecc"), muestra(aut.caja, aut.consulta)));
+    const auto agregar = [&lista](const QString& escena, const Accion& a) {
+        lista << Caso{escena + QStringLiteral(", ") + a.nombre, escena, a};
+    };
+    const QString aut = QStringLiteral("Autoridades");
+    agregar(aut, boton(QStringLiteral("Modificar"), QStringLiteral("BtonModifSecc"),
+                       muestra(QStringLiteral("TextNomSecc"), QString())));
     agregar(aut, boton(QStringLiteral("Nueva"), QStringLiteral("BtonNuevaSecc"),
                        [](QWidget* w) { return visible(w, QStringLiteral("TextNomSecc")); }));
     agregar(aut, boton(QStringLiteral("Eliminar"), QStringLiteral("BtonElimSecc"),
                        [](QWidget* w) { return visible(w, QStringLiteral("ListAutorid")); }, {QMessageBox::No}));
-    agregar(aut, cierre(Cierre::Boton, QStringLiteral("BtonCerrar")));
+    agregar(QStringLiteral("Institucion"), boton(QStringLiteral("Nueva"), QStringLiteral("BtonNuevaSecc"),
+                                                 conTexto(QStringLiteral("TextNomSecc"), QString())));
 
-    const Escena secc = secciones();
-    agregar(secc, boton(QStringLiteral("Nueva"), QStringLiteral("BtonNuevaSecc"), [](QWidget* w) { return texto(control(w, QStringLiteral("TextNomSecc"))).isEmpty(); }));
+    const QString curso = QStringLiteral("Cursos, curso");
+    const auto cursoCargado = muestra(QStringLiteral("DescripCurso"), QString());
+    agregar(curso, tecla(QStringLiteral("Ctrl+M"), Modificar, cursoCargado));
+    agregar(curso, boton(QStringLiteral("Modificar"), QStringLiteral("Toolbar2(2)"), cursoCargado));
+    agregar(curso, {QStringLiteral("pestaña Asignaturas"), {},
+                    [](QWidget* w) {
+                        QTabBar* barra = control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar();
+                        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+                    },
+                    enPagina(1)});
+    agregar(curso, ctrlTab(QStringLiteral("DescripCurso"), Qt::Key_Tab, enPagina(1)));
+    agregar(curso, ctrlTab(QStringLiteral("Toolbar2(2)"), Qt::Key_Tab, enPagina(1)));
+    const QString asignacion = QStringLiteral("Cursos, asignación");
+    agregar(asignacion, boton(QStringLiteral("Asignar Materias"), QStringLiteral("Toolbar2(5)"),
+                              muestra(QStringLiteral("Doc1"), QString())));
+    agregar(asignacion, ctrlTab(QStringLiteral("Doc1"), Qt::Key_Tab, enPagina(1)));
+    agregar(QStringLiteral("Cursos, asignatura"), ctrlTab(QStringLiteral("NomAsignat"), Qt::Key_Tab, enPagina(0)));
 
-    const Escena cur = curso();
-    agregar(cur, tecla(QStringLiteral("Ctrl+M"), Modificar, muestra(cur.caja, cur.consulta)));
-    agregar(cur, boton(QStringLiteral("Modificar"), QStringLiteral("Toolbar2(2)"), muestra(cur.caja, cur.consulta)));
-    agregar(cur, {QStringLiteral("pestaña Asignaturas"), [](QWidget* w) { pestania(w, 1); }, enAsignaturasYDeVuelta, {}});
-    agregar(cur, {QStringLiteral("flecha en las pestañas"), [](QWidget*) { pulsar(Qt::Key_Right); }, enAsignaturasYDeVuelta, {},
-                  [](QWidget* w) { tabularHasta(control<QTabWidget>(w, QStringLiteral("TabStrip1"))->tabBar()); }});
-
-    const Escena asig = asignacion();
-    agregar(asig, boton(QStringLiteral("Asignar Materias"), QStringLiteral("Toolbar2(5)"), muestra(asig.caja, asig.consulta)));
-    agregar(asig, {QStringLiteral("pestaña Asignaturas"), [](QWidget* w) { pestania(w, 1); }, enAsignaturasYDeVuelta, {}});
-
-    const Escena fechas = fechasDeExamen();
+    const QString fechas = QStringLiteral("OtrosForm, fechas de examen");
     agregar(fechas, boton(QStringLiteral("Resumen Notas"), QStringLiteral("Toolbar1(1)"),
                           [](QWidget* w) { return visible(w, QStringLiteral("Frame1")); }));
-    agregar(fechas, boton(QStringLiteral("Diplomas"), QStringLiteral("Toolbar1(4)"),
-                          [](QWidget* w) { return !visible(w, QStringLiteral("MSFlexGrid1")); }));
+    agregar(fechas, tecla(QStringLiteral("Ctrl+4"), ctrl(4), [](QWidget* w) { return !visible(w, QStringLiteral("MSFlexGrid1")); }));
+    agregar(fechas, elegidaEnLista(QStringLiteral("Combo7"), QStringLiteral("Segundo B"),
+                                   conTexto(QStringLiteral("MSFlexGrid1"), QStringLiteral("||||"))));
 
-    const Escena docu = documentacion();
-    agregar(docu, {QStringLiteral("Tipo de Listado"), [](QWidget*) { pulsar(Qt::Key_Up); },
-                   [](QWidget* w) { return !visible(w, QStringLiteral("FrameDocu")); }, {},
-                   [](QWidget* w) { tabularHasta(control(w, QStringLiteral("TipodeListados"))); }});
+    const QString docu = QStringLiteral("Listados, documentación");
+    agregar(docu, textoYTab(QStringLiteral("TipodeListados"), QStringLiteral("Planilla de Notas"),
+                            [](QWidget* w) { return !visible(w, QStringLiteral("FrameDocu")); }));
+    agregar(docu, elegidaEnLista(QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"),
+                                 [](QWidget* w) { return control<QTableWidget>(w, QStringLiteral("MSFlexGrid1"))->rowCount() == 0; }));
 
-    const Escena ficha = fichaDeAlumno();
-    // After a save the file asks for the student again: nothing is left to modify.
-    const auto recargada = [ficha](QWidget* w) {
-        return muestra(ficha.caja, ficha.consulta)(w) || texto(control(w, ficha.caja)).isEmpty();
+    const QString alumnos = QStringLiteral("Alumnos");
+    // The student shown stays shown: the action takes her.
+    const auto modificando = [](QWidget* w) {
+        return control(w, QStringLiteral("Telef"))->isEnabled() && control<QComboBox>(w, QStringLiteral("ComboAlumnos"))->currentText() == BravoAna;
     };
-    agregar(ficha, boton(QStringLiteral("Modificar"), QStringLiteral("Modificar"), recargada));
-    agregar(ficha, tecla(QStringLiteral("Ctrl+M"), Modificar, recargada));
+    agregar(alumnos, boton(QStringLiteral("Modificar"), QStringLiteral("Modificar"), modificando));
+    agregar(alumnos, tecla(QStringLiteral("Ctrl+M"), Modificar, modificando));
+    agregar(alumnos, boton(QStringLiteral("Familia"), QStringLiteral("Command1"), abierta(QStringLiteral("Familia"))));
+    agregar(alumnos, boton(QStringLiteral("Sanciones"), QStringLiteral("Sanciones"), abierta(QStringLiteral("Sancion"))));
+    agregar(alumnos, tildar(QStringLiteral("Solo Activos"), QStringLiteral("BuscaActivos")));
 
-    const Escena hor = horario();
-    agregar(hor, cierre(Cierre::Esc, QStringLiteral("btonCerrar")));
-    agregar(hor, cierre(Cierre::Boton, QStringLiteral("btonCerrar")));
-    agregar(materiaDelHorario(), cierre(Cierre::Esc, QStringLiteral("btonCerrar")));
+    const QString docentes = QStringLiteral("FrmDocentes");
+    agregar(docentes, selectorDeLista(QStringLiteral("ComboDocentes"), QStringLiteral("MO"),
+                                      QStringLiteral("MORA Eva | Legajo: 6"),
+                                      conTexto(QStringLiteral("Apellido"), QStringLiteral("MORA"))));
+
+    const QString horario = QStringLiteral("Asistencia, horario");
+    agregar(horario, fechaTecleada(QStringLiteral("FechaParte"), QDate(2026, 12, 15)));
+    agregar(horario, {QStringLiteral("FechaParte: flecha arriba"),
+                      [](QWidget* w) { enfocar(control(w, QStringLiteral("FechaParte"))); },
+                      [](QWidget*) { pulsar(Qt::Key_Up); },
+                      [](QWidget* w) { return control<CajaFecha>(w, QStringLiteral("FechaParte"))->date() != QDate::currentDate(); }});
+
+    const QString notas = QStringLiteral("Notas, calificaciones");
+    agregar(notas, elegidaEnLista(QStringLiteral("Combo2"), QStringLiteral("Alfabético"),
+                                  [](QWidget* w) { return !control(w, QStringLiteral("MSFlexGrid1"))->isEnabled(); }));
+    agregar(notas, tildar(QStringLiteral("Incluye Egresados Activos"), QStringLiteral("SoloActivos")));
+    agregar(notas, elegidaEnLista(QStringLiteral("Combo3"), QStringLiteral("Historia"),
+                                  conTexto(QStringLiteral("Combo3"), QStringLiteral("Historia"))));
+    agregar(QStringLiteral("Notas, boletín"), tildar(QStringLiteral("Incluye Egresados Activos"), QStringLiteral("SoloActivos")));
+
+    agregar(QStringLiteral("FrmFirmas, libro"),
+            boton(QStringLiteral("Nuevo Libro"), QStringLiteral("CmdNuevoL"), conTexto(QStringLiteral("Text1"), QString())));
+    agregar(QStringLiteral("FrmFirmas, línea"),
+            boton(QStringLiteral("Nuevo Libro"), QStringLiteral("CmdNuevoL"),
+                  [](QWidget* w) { return !visible(w, QStringLiteral("FAgregar")); }));
+
+    const QString alarma = QStringLiteral("Alarma");
+    const auto nuevaVacia = conTexto(QStringLiteral("MensAlarm"), QString());
+    agregar(alarma, boton(QStringLiteral("Nueva"), QStringLiteral("BarraAlarm(1)"), nuevaVacia));
+    agregar(alarma, tecla(QStringLiteral("Ctrl+N"), Nuevo(), nuevaVacia));
+
+    agregar(QStringLiteral("Docentes, inasistencia"),
+            boton(QStringLiteral("Tipos de Inasistencias"), QStringLiteral("ActDocente(0)"),
+                  [](QWidget* w) { return visible(w, QStringLiteral("ListaInasDoc")); }));
+    agregar(QStringLiteral("NuevoCiclo, pasajes"),
+            boton(QStringLiteral("Cancelar/Cerrar"), QStringLiteral("Command4"),
+                  [](QWidget* w) { return !visible(w, QStringLiteral("ListPasaje")); }));
     return lista;
-}
-
-QString almacenado(const Escena& e)
-{
-    return filasConsulta(e.consulta, {}, {QStringLiteral("v")}).value(0).value(0);
-}
-
-int preguntas(const AppTemporal& app)
-{
-    int n = 0;
-    for (const QString& t : app.textosMensajes())
-        n += t.contains(QStringLiteral("DESEA GUARDAR ANTES DE"));
-    return n;
-}
-
-bool dentro(QWidget* w, const QList<QWidget*>& area)
-{
-    for (QWidget* p = w; p; p = p->parentWidget()) {
-        if (area.contains(p))
-            return true;
-    }
-    return false;
-}
-
-// Every control the user can act on, shown and enabled, outside the edit.
-QList<QWidget*> accionesFuera(QWidget* w, const Escena& e)
-{
-    QList<QWidget*> area{control(w, e.area)};
-    for (const QString& nombre : e.masArea)
-        area << control(w, nombre);
-    QList<QWidget*> acciones;
-    for (QWidget* c : w->findChildren<QWidget*>()) {
-        const bool actua = qobject_cast<QAbstractButton*>(c) || qobject_cast<QTabBar*>(c)
-            || (qobject_cast<QComboBox*>(c) && !qobject_cast<QComboBox*>(c)->isEditable())
-            || (qobject_cast<QAbstractItemView*>(c) && qobject_cast<QAbstractItemView*>(c)->model()->rowCount() > 0);
-        if (actua && c->isVisible() && c->isEnabled() && c->window() == w && !dentro(c, area) && !Guardia::libre(c)
-            && !qobject_cast<QTabBar*>(c->parentWidget()))
-            acciones << c;
-    }
-    return acciones;
-}
-
-// Where a click acts: a tab not in front, a list's first row, the middle of the rest.
-void actuarSobre(QWidget* c)
-{
-    if (auto* barra = qobject_cast<QTabBar*>(c))
-        clicEn(barra, barra->tabRect(barra->currentIndex() == 0 ? 1 : 0).center());
-    else if (auto* vista = qobject_cast<QAbstractItemView*>(c))
-        clicEn(vista->viewport(), vista->visualRect(vista->model()->index(0, 0)).center());
-    else
-        clicEn(c);
 }
 
 }
@@ -429,123 +643,120 @@ class PruebasGuardia : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every screen is shown without waiting, so the test drives it.
-    void init()
+    void init() { Pantallas::fijarSinEspera(true); }
+
+    // Every control outside the edit, by every route a user has, answered
+    // Cancel: what was typed and what is stored stay as they were; a control
+    // whose action loads or replaces something asks once, and shows again
+    // what it showed, the focus back where the click or key found it; one
+    // that acts on nothing, or a route that acts on nothing, asks nothing.
+    void cadaControlFuera_data()
     {
-        Pantallas::fijarSinEspera(true);
+        filasPorCaso(escenasDeEdicion());
     }
 
-    // Each answer to the one question: Cancel stays with the text and the
-    // focus where they were, No drops the edit and acts, Yes saves and acts.
-    void accionConEdicionAbierta_data()
-    {
-        filasPorCaso(casos());
-    }
-
-    void accionConEdicionAbierta()
+    void cadaControlFuera()
     {
         QFETCH(int, caso);
-        const Caso c = casos().at(caso);
-        const Escena& e = c.escena;
+        const Escena e = escenasDeEdicion().at(caso);
         AppTemporal app;
-        escuelaChica();
-        QPointer<QWidget> w;
-        for (const Respuesta respuesta : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Yes}) {
-            if (!w)
-                w = abrir(e.pantalla);
-            QVERIFY(w);
-            // After Cancel the edit is still open as it was.
-            if (respuesta != QMessageBox::No)
-                e.editar(w);
-            const QString tecleado = texto(control(w, e.caja));
-            QVERIFY2(tecleado.contains(e.tecleado), qPrintable(tecleado));
-            if (c.accion.llegar)
-                c.accion.llegar(w);
-            QWidget* foco = QApplication::focusWidget();
-            app.mensajes.clear();
-            app.respuestas = {respuesta};
-            for (int i = 0; respuesta == QMessageBox::Yes && i < e.avisosAlGuardar; ++i)
-                app.respuestas << QMessageBox::Ok;
-            app.respuestas << c.accion.luego;
-            c.accion.hacer(w);
-            asentar();
-            const QString como = QStringLiteral("respuesta %1: %2").arg(respuesta).arg(app.textosMensajes().join(" | "));
-            QVERIFY2(preguntas(app) == 1, qPrintable(como));
-            QCOMPARE(almacenado(e), respuesta == QMessageBox::Yes ? e.tecleado : e.almacenado);
-            if (respuesta == QMessageBox::Cancel) {
-                QVERIFY(w && control(w, e.caja)->isVisible());
-                QCOMPARE(texto(control(w, e.caja)), tecleado);
-                QVERIFY2(QApplication::focusWidget() == foco, qPrintable(nombreDelFoco()));
-            } else {
-                QVERIFY2(c.accion.hecha(w), qPrintable(como));
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QWidget* caja = control(w, e.caja);
+        QVERIFY2(textoDe(caja).contains(e.tecleado), qPrintable(textoDe(caja)));
+        const QList<Actor> actores = actoresFuera(w, e);
+        QVERIFY(!actores.isEmpty());
+        for (const Actor& a : actores) {
+            for (const Ruta& r : rutasDe(a, caja)) {
+                if (!w || !a.control || !a.control->isVisible() || !a.control->isEnabled())
+                    continue;
+                const QString que = nombreDe(a.control) + QStringLiteral(", ") + r.nombre;
+                QPointer<QWidget> foco = QApplication::focusWidget();
+                if (r.llegar)
+                    r.llegar(a.control);
+                if (r.vigente && !r.vigente(a.control))
+                    continue;
+                const QString antes = estado(a.control);
+                if (!r.abreLista)
+                    foco = QApplication::focusWidget();
+                app.mensajes.clear();
+                app.respuestas = {QMessageBox::Cancel};
+                r.hacer(a.control);
+                cerrarEmergentes();
+                const int n = preguntas(app);
+                const QString dicho = que + QStringLiteral(": ") + app.textosMensajes().join(QStringLiteral(" | "));
+                QVERIFY2(w && caja->isVisible() && textoDe(caja).contains(e.tecleado), qPrintable(dicho));
+                QVERIFY2(almacenado(e) == e.almacenado, qPrintable(dicho));
+                QVERIFY2(n == (r.inerte || !actua(a, e) ? 0 : 1), qPrintable(dicho));
+                if (n == 1) {
+                    QVERIFY2(estado(a.control) == antes, qPrintable(dicho + QStringLiteral(", quedó ") + estado(a.control)));
+                    QVERIFY2(QApplication::focusWidget() == foco,
+                             qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
+                }
             }
+        }
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // Each answer to the one question: Yes saves and acts, No drops and
+    // acts, as if no question had come; Cancel leaves the text, the
+    // control and the focus as they were.
+    void cadaRespuesta_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("respuesta");
+        const QList<Caso> todos = casos();
+        for (int i = 0; i < todos.size(); ++i) {
+            for (const auto& [leyenda, respuesta] : {std::pair{"Sí", QMessageBox::Yes}, std::pair{"No", QMessageBox::No},
+                                                     std::pair{"Cancelar", QMessageBox::Cancel}})
+                QTest::newRow(qPrintable(todos[i].nombre + QStringLiteral(", ") + QString::fromUtf8(leyenda)))
+                    << i << int(respuesta);
+        }
+    }
+
+    void cadaRespuesta()
+    {
+        QFETCH(int, caso);
+        QFETCH(int, respuesta);
+        const Caso c = casos().at(caso);
+        const Escena e = escenaDeEdicion(c.escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QPointer<QWidget> foco = QApplication::focusWidget();
+        if (c.accion.llegar)
+            c.accion.llegar(w);
+        if (!c.accion.abreLista)
+            foco = QApplication::focusWidget();
+        QWidget* caja = control(w, e.caja);
+        const QString tecleado = textoDe(caja);
+        QVERIFY2(tecleado.contains(e.tecleado), qPrintable(tecleado));
+        app.mensajes.clear();
+        app.respuestas = {Respuesta(respuesta)};
+        for (int i = 0; respuesta == QMessageBox::Yes && i < e.avisosAlGuardar; ++i)
+            app.respuestas << QMessageBox::Ok;
+        app.respuestas << c.accion.luego;
+        c.accion.hacer(w);
+        cerrarEmergentes();
+        const QString como = app.textosMensajes().join(QStringLiteral(" | "));
+        QVERIFY2(preguntas(app) == 1, qPrintable(como));
+        QCOMPARE(almacenado(e), respuesta == QMessageBox::Yes ? e.guardado : e.almacenado);
+        if (respuesta == QMessageBox::Cancel) {
+            QVERIFY(w && caja->isVisible());
+            QCOMPARE(textoDe(caja), tecleado);
+            QVERIFY2(QApplication::focusWidget() == foco, qPrintable(nombreDelFoco()));
+        } else {
+            QVERIFY2(c.accion.hecha(w), qPrintable(como));
+        }
+        for (QWidget* v : QApplication::topLevelWidgets()) {
+            if (v != w && qobject_cast<Pantalla*>(v) && v->isVisible())
+                v->close();
         }
         if (w) {
             app.respuestas = {QMessageBox::No};
             w->close();
         }
-    }
-
-    // Every control the user can act on outside the edit, and every way to
-    // close, asks before it acts; Cancel leaves the edit as it was.
-    void todaAccionPregunta_data()
-    {
-        filasPorCaso(escenas());
-    }
-
-    void todaAccionPregunta()
-    {
-        QFETCH(int, caso);
-        const Escena e = escenas().at(caso);
-        AppTemporal app;
-        escuelaChica();
-        QPointer<QWidget> w = abrir(e.pantalla);
-        e.editar(w);
-        QWidget* caja = control(w, e.caja);
-        const QString tecleado = texto(caja);
-        const QList<QWidget*> acciones = accionesFuera(w, e);
-        QVERIFY(!acciones.isEmpty());
-        for (QWidget* c : acciones) {
-            app.mensajes.clear();
-            app.respuestas = {QMessageBox::Cancel};
-            actuarSobre(c);
-            asentar();
-            const QString que = c->objectName() + QStringLiteral(" ") + c->metaObject()->className();
-            QVERIFY2(preguntas(app) == 1, qPrintable(que + ": " + app.textosMensajes().join(" | ")));
-            QVERIFY2(w && caja->isVisible() && texto(caja) == tecleado, qPrintable(que));
-        }
-        for (const QString& camino : {Cierre::Esc, Cierre::Barra}) {
-            app.mensajes.clear();
-            app.respuestas = {QMessageBox::Cancel};
-            cerrarPor(w, camino, QString());
-            QVERIFY2(preguntas(app) == 1, qPrintable(camino));
-            QVERIFY(w && caja->isVisible());
-            QCOMPARE(texto(caja), tecleado);
-        }
-        QCOMPARE(almacenado(e), e.almacenado);
-        app.respuestas = {QMessageBox::No};
-        w->close();
-    }
-
-    // A checklist dropped when the listing changed holds nothing once shown
-    // again: Esc closes with no question.
-    void planillaDescartadaSinPregunta()
-    {
-        AppTemporal app;
-        escuelaChica();
-        const Escena e = documentacion();
-        QPointer<QWidget> w = abrir(e.pantalla);
-        e.editar(w);
-        tabularHasta(control(w, QStringLiteral("TipodeListados")));
-        app.respuestas = {QMessageBox::No};
-        pulsar(Qt::Key_Up);
-        QCOMPARE(preguntas(app), 1);
-        elegirEntrada(w, QStringLiteral("TipodeListados"), 2);
-        elegirEntrada(w, QStringLiteral("Combo1"), 0);
-        app.mensajes.clear();
-        cerrarPor(w, Cierre::Esc, QString());
-        QCOMPARE(app.textosMensajes(), QStringList());
-        QVERIFY(QTest::qWaitFor([&w] { return !w; }));
     }
 };
 

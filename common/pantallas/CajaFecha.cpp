@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -254,12 +255,14 @@ void CajaFecha::stepBy(int pasos)
 void CajaFecha::mousePressEvent(QMouseEvent* evento)
 {
     antesDelCalendario_ = date();
+    rehusadaEnCalendario_ = {};
     QDateEdit::mousePressEvent(evento);
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
     antesDelCalendario_ = date();
+    rehusadaEnCalendario_ = {};
     if (Foco::esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
     if (!isReadOnly() && evento->matches(QKeySequence::Paste))
@@ -521,6 +524,9 @@ void CajaFecha::mostrar(const Edicion& e)
 
 bool CajaFecha::confirmar(bool delUsuario)
 {
+    // Left as the focus is given back after a Cancel: the typing waits.
+    if (delUsuario && Guardia::devolviendo())
+        return true;
     // Typed since the box was entered, or refused before: a commit of the user's.
     const bool tecleada = !tecleado_.isEmpty() || cambiada() || !rechazado_.isNull();
     olvidarTecleado();
@@ -552,7 +558,9 @@ bool CajaFecha::confirmar(bool delUsuario)
 
 bool CajaFecha::dejarFecha(const QDate& fecha)
 {
-    if (fecha == date() || Guardia::dejarActuar(this))
+    // A box whose date nothing loads asks nothing.
+    const bool carga = isSignalConnected(QMetaMethod::fromSignal(&CajaFecha::fechaConfirmada));
+    if (fecha == date() || !carga || Guardia::dejarActuar(this))
         return true;
     olvidarTecleado();
     mostrar({date().toString(displayFormat()), 0, 0});
@@ -571,8 +579,12 @@ void CajaFecha::alCambiarFecha(const QDate& fecha)
         const QSignalBlocker quieta(this);
         setDate(antesDelCalendario_);
     }
-    if (!dejarFecha(fecha))
+    // The calendar tells one pick several times (selected, clicked,
+    // closed): the user is asked once.
+    if (fecha == rehusadaEnCalendario_ || !dejarFecha(fecha)) {
+        rehusadaEnCalendario_ = fecha;
         return;
+    }
     const QScopedValueRollback<bool> decidida(decidida_, true);
     setDate(fecha);
 }

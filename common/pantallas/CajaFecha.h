@@ -185,6 +185,8 @@ private:
     QString mostrado_;
     // A change of the user's already let go by the guard, being made.
     bool decidida_ = false;
-    // The date held when the calendar opened, by a click or a key.
+    // The date held when the calendar opened, by a click or a key, and the
+    // day of it the user stayed away from on the question.
     QDate antesDelCalendario_;
+    QDate rehusadaEnCalendario_;
 };

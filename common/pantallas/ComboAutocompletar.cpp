@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
+#include <QMetaMethod>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -262,7 +263,8 @@ void ComboAutocompletar::tomarTexto()
 
 std::optional<int> ComboAutocompletar::dejarElegir(int indice)
 {
-    if (!Guardia::preguntaria(this))
+    // A box whose choice nothing loads asks nothing.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&ComboAutocompletar::elegida)) || !Guardia::preguntaria(this))
         return indice;
     // The question is about the screen behind the list.
     hidePopup();

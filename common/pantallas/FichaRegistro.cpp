@@ -98,8 +98,6 @@ bool FichaRegistro::editando() const
 
 void FichaRegistro::nuevo()
 {
-    // Nothing stored is shown until the new record is saved.
-    LegajoCargado = 0;
     ModoAlta = true;
     prepararAlta();
     editar();
@@ -195,7 +193,7 @@ void FichaRegistro::guardar()
         return;
     }
     // The record shown is the one saved, under the key it was saved with.
-    LegajoCargado = valorDe(v, Clave).toLongLong();
+    LegajoCargado = guardado_ = valorDe(v, Clave).toLongLong();
     guardado(ModoAlta);
     if (!editando())
         Foco::trasGuardar(selector_, Enlace::controles(enlaces()));
@@ -216,10 +214,28 @@ QString FichaRegistro::cambiosPendientes()
     return nombreCambios();
 }
 
+// Asked before another action: the record saved, or the one loaded when the
+// edit is dropped, stays shown, so the action finds it as with no question.
 bool FichaRegistro::guardarPendientes()
 {
     guardar();
-    return !editando();
+    if (editando())
+        return false;
+    volverAMostrar(guardado_);
+    return true;
+}
+
+void FichaRegistro::descartarPendientes()
+{
+    const qint64 mostrado = ModoAlta ? 0 : LegajoCargado;
+    cancelarEdicion();
+    volverAMostrar(mostrado);
+}
+
+void FichaRegistro::volverAMostrar(qint64 legajo)
+{
+    if (legajo != 0 && cargar(legajo))
+        CajaDeFila::mostrarClave(selector_, legajo);
 }
 
 QList<QWidget*> FichaRegistro::areaDeEdicion()

@@ -97,7 +97,7 @@ protected:
     bool guardarPendientes() override;
     // The record's boxes and the save and cancel toolbar.
     QList<QWidget*> areaDeEdicion() override;
-    void descartarPendientes() override { cancelarEdicion(); }
+    void descartarPendientes() override;
 
     ComboAutocompletar* selector() const { return selector_; }
     Database& base() const;
@@ -149,6 +149,9 @@ private:
     void guardar();
     // "Cancelar": the screen drops the edit, the focus back on the button that began it.
     void cancelarEdicion();
+    // The stored record with that key shown again, its entry in the chooser;
+    // none for 0.
+    void volverAMostrar(qint64 legajo);
     // Writes the record; the refusal to tell afterwards, empty when written.
     QString escribir(const Valores& v);
     // The refusal of a save whose record another PC deleted since the load.
@@ -160,6 +163,8 @@ private:
     BarraHerramientas* registro_ = nullptr;
     BarraHerramientas* edicion_ = nullptr;
     RegistroCargado cargado_;
+    // The key of the record last saved here.
+    qint64 guardado_ = 0;
     // The boxes as "Nuevo" or "Modificar" left them, before anything was typed.
     Valores alEditar_;
 };

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
@@ -105,11 +107,25 @@ private:
     CambioDeFoco porClic_;
 };
 
-// The focus back on a control still there to take it.
-void devolverFoco(QWidget* volver)
+bool& devolviendoFoco()
 {
-    if (volver && volver->isVisible() && volver->isEnabled() && volver != QApplication::focusWidget())
-        volver->setFocus(Qt::OtherFocusReason);
+    static bool devolviendo = false;
+    return devolviendo;
+}
+
+// The focus back on a control still there to take it; a list or calendar
+// still open gives the focus to its box as it closes, so it is given back
+// once more then.
+void devolverFoco(const QPointer<QWidget>& volver)
+{
+    const auto dar = [volver] {
+        const QScopedValueRollback<bool> devolviendo(devolviendoFoco(), true);
+        if (volver && volver->isVisible() && volver->isEnabled() && volver != QApplication::focusWidget())
+            volver->setFocus(Qt::OtherFocusReason);
+    };
+    dar();
+    if (QApplication::activePopupWidget())
+        QTimer::singleShot(0, volver, dar);
 }
 
 }
@@ -122,6 +138,11 @@ QObject* instalar(QApplication& app)
     Guardian::instancia() = guardian;
     app.installEventFilter(guardian);
     return guardian;
+}
+
+bool devolviendo()
+{
+    return devolviendoFoco();
 }
 
 bool preguntaria(const QWidget* control)
@@ -202,10 +223,21 @@ Vigia* Vigia::de(QComboBox* caja)
     if (auto* hecho = caja->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(caja);
-    vigia->recordarEleccion();
+    vigia->actual_ = {caja->currentIndex(), caja->currentText()};
     connect(caja, &QComboBox::activated, vigia, &Vigia::alActivar);
-    connect(caja, &QComboBox::currentIndexChanged, vigia, &Vigia::recordarEleccion);
-    connect(caja, &QComboBox::editTextChanged, vigia, &Vigia::recordarEleccion);
+    connect(caja, &QComboBox::currentIndexChanged, vigia, &Vigia::alCambiarEntrada);
+    // What the user types is what the box shows, on whatever entry; the
+    // program's text is taken once the event loop comes back, after a pick
+    // that sets it has been told.
+    if (QLineEdit* linea = caja->lineEdit()) {
+        connect(linea, &QLineEdit::textEdited, vigia, [vigia](const QString& texto) {
+            vigia->actual_.texto = texto;
+            vigia->tecleada_ = true;
+        });
+    }
+    connect(caja, &QComboBox::editTextChanged, vigia, [vigia, caja] {
+        QTimer::singleShot(0, vigia, [vigia, caja] { vigia->actual_.texto = caja->currentText(); });
+    });
     return vigia;
 }
 
@@ -214,7 +246,7 @@ Vigia* Vigia::de(QTabWidget* pestanias)
     if (auto* hecho = pestanias->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(pestanias);
-    vigia->indice_ = pestanias->currentIndex();
+    vigia->actual_.indice = pestanias->currentIndex();
     connect(pestanias, &QTabWidget::currentChanged, vigia, &Vigia::alCambiarPagina);
     return vigia;
 }
@@ -248,25 +280,36 @@ void Vigia::alPulsar(bool marcado)
     emit pulsado(marcado);
 }
 
-void Vigia::recordarEleccion()
+void Vigia::alCambiarEntrada(int indice)
 {
-    // Heard before the box tells its pick: until the event loop comes back,
-    // what is kept is what the box showed before it.
-    QTimer::singleShot(0, this, [this] {
-        auto* caja = qobject_cast<QComboBox*>(control_);
-        if (!caja)
-            return;
-        indice_ = caja->currentIndex();
-        texto_ = caja->currentText();
-    });
+    anterior_ = actual_;
+    actual_ = {indice, static_cast<QComboBox*>(control_.data())->currentText()};
+    // A pick is told before the event loop comes back; a change of the
+    // program's is no pick by then.
+    recienCambiada_ = true;
+    QTimer::singleShot(0, this, [this] { recienCambiada_ = false; });
 }
 
 void Vigia::alActivar(int indice)
 {
     auto* caja = static_cast<QComboBox*>(control_.data());
     const QString entrada = caja->itemText(indice);
-    const int indiceAntes = indice_;
-    const QString textoAntes = texto_;
+    const Mostrado antes = recienCambiada_ ? anterior_ : actual_;
+    recienCambiada_ = false;
+    // The text the program put in the box on no entry, not typed, taken as
+    // its entry as the box is left (its own list opened, the focus going on), or
+    // the focus being given back after a Cancel: nothing the user sees
+    // changes, nothing is asked or told.
+    const bool tomada = !tecleada_ && antes.indice < 0 && entrada == antes.texto;
+    if (tomada || devolviendo()) {
+        if (entrada != antes.texto) {
+            const QSignalBlocker quieta(caja);
+            caja->setCurrentIndex(antes.indice);
+            caja->setEditText(antes.texto);
+        }
+        actual_ = {caja->currentIndex(), caja->currentText()};
+        return;
+    }
     const auto mostrar = [caja](int i, const QString& texto) {
         const QSignalBlocker quieta(caja);
         caja->setCurrentIndex(i);
@@ -280,17 +323,18 @@ void Vigia::alActivar(int indice)
             mostrar(i, entrada);
         return i >= 0;
     };
-    const bool dejada = dejar([&] { mostrar(indiceAntes, textoAntes); }, volverAElegir);
-    indice_ = caja->currentIndex();
-    texto_ = caja->currentText();
+    const bool dejada = dejar([&] { mostrar(antes.indice, antes.texto); }, volverAElegir);
+    actual_ = {caja->currentIndex(), caja->currentText()};
+    // After Cancel the text typed is still the user's, not a choice yet.
+    tecleada_ = !dejada && tecleada_;
     if (dejada)
-        emit elegido(indice_);
+        emit elegido(actual_.indice);
 }
 
 void Vigia::alCambiarPagina(int indice)
 {
     auto* pestanias = static_cast<QTabWidget*>(control_.data());
-    const int antes = indice_;
+    const int antes = actual_.indice;
     const auto mostrar = [pestanias](int i) {
         const QSignalBlocker quieta(pestanias);
         pestanias->setCurrentIndex(i);
@@ -298,7 +342,7 @@ void Vigia::alCambiarPagina(int indice)
     };
     if (!dejar([&] { mostrar(antes); }, [&] { return mostrar(indice); }))
         return;
-    indice_ = indice;
+    actual_.indice = indice;
     emit paginaCambiada(indice);
 }
 

@@ -42,6 +42,9 @@ QObject* instalar(QApplication& app);
 bool dejarActuar(QWidget* control, const QString& antesDe = QString());
 // Whether acting on the control would ask.
 bool preguntaria(const QWidget* control);
+// While the focus is given back after Cancel: a box it leaves makes no
+// choice then.
+bool devolviendo();
 
 // The action's name in the question: the one given to the control
 // (nombrarAccion), else a button's caption or tip, "CAMBIAR DE PÁGINA",
@@ -87,12 +90,22 @@ private:
     void alPulsar(bool marcado);
     void alActivar(int indice);
     void alCambiarPagina(int indice);
-    // What the box shows once the event loop has handled its change.
-    void recordarEleccion();
+    // The box's entry changed, by a pick about to be told or by the program.
+    void alCambiarEntrada(int indice);
 
+    struct Mostrado {
+        int indice = -1;
+        QString texto;
+    };
     QPointer<QWidget> control_;
-    int indice_ = -1;
-    QString texto_;
+    // A page's index; a box's entry and text, what the user typed included,
+    // and what it showed before its entry last changed, while that change
+    // may still be the user's pick (until the event loop comes back).
+    Mostrado actual_;
+    Mostrado anterior_;
+    bool recienCambiada_ = false;
+    // Typed into since its last choice.
+    bool tecleada_ = false;
 };
 
 template <typename... Resto>

@@ -1,0 +1,344 @@
+#include "support/Escenas.h"
+
+#include "support/Anfitriones.h"
+#include "support/EscuelaChica.h"
+#include "support/Fixture.h"
+#include "support/PantallaLista.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+void escribirEnCelda(QWidget* w, const QString& grilla, int fila, int columna, const QString& valor)
+{
+    clicEnCelda(control<QTableWidget>(w, grilla), fila, columna);
+    teclear(valor + QStringLiteral("\n"));
+}
+
+// The screen after a click on each button in turn.
+QWidget* tras(QWidget* w, const QStringList& botones)
+{
+    for (const QString& b : botones)
+        clic(w, b);
+    return w;
+}
+
+QWidget* conEscrito(QWidget* w, const QString& caja, const QString& texto)
+{
+    escribir(w, caja, texto);
+    return w;
+}
+
+// The row of a list panel modified, its name retyped.
+Escena listaPanel(const QString& pantalla, const QString& panel, const QString& consulta, const QString& almacenado)
+{
+    return {pantalla,
+            [pantalla] {
+                return conEscrito(tras(abrir(pantalla), {QStringLiteral("BtonModifSecc")}), QStringLiteral("TextNomSecc"),
+                                  QStringLiteral("Zeta"));
+            },
+            QStringLiteral("TextNomSecc"),
+            QStringLiteral("Zeta"),
+            {panel},
+            {},
+            consulta,
+            almacenado,
+            QStringLiteral("Zeta")};
+}
+
+Escena cursos(const QString& nombre, const std::function<QWidget*()>& abrirEdicion, const QString& caja,
+              const QString& tecleado, const QString& area, const QString& consulta, const QString& almacenado)
+{
+    return {QStringLiteral("Cursos, ") + nombre,
+            [abrirEdicion, caja, tecleado] { return conEscrito(abrirEdicion(), caja, tecleado); },
+            caja,
+            tecleado,
+            {area},
+            {},
+            consulta,
+            almacenado,
+            tecleado};
+}
+
+// Course 1AS chosen in the list, then the toolbar's button.
+QWidget* cursoElegido(const QString& boton)
+{
+    QWidget* w = abrir(QStringLiteral("Cursos"));
+    auto* lista = control<QTreeWidget>(w, QStringLiteral("ListCursos"));
+    lista->setCurrentItem(lista->topLevelItem(0));
+    return tras(w, {boton});
+}
+
+// The grade sheet of 1AS Lengua with an 8 typed for BRAVO Ana in "1° Trim.".
+QWidget* notaTecleada()
+{
+    QWidget* w = abrir(QStringLiteral("Notas"));
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    elegir(w, QStringLiteral("Combo3"), QStringLiteral("Lengua"));
+    escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 2, QStringLiteral("8"));
+    return w;
+}
+
+// The report-card data of 1AS, first trimester, with 3 absences typed for BRAVO Ana.
+QWidget* boletinTecleado()
+{
+    QWidget* w = tras(abrir(QStringLiteral("Notas")), {QStringLiteral("MenuNotas(5)")});
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+    elegir(w, QStringLiteral("Combo4"), QStringLiteral("1° Trimestre"));
+    escribirEnCelda(w, QStringLiteral("MSFlexGrid2"), 0, 2, QStringLiteral("3"));
+    return w;
+}
+
+// Signature book 1 with its one teacher chosen and the roster's button pressed.
+QWidget* conLinea(const QString& boton)
+{
+    libroDeFirmas();
+    QWidget* w = abrir(QStringLiteral("FrmFirmas"));
+    auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
+    nomina->setCurrentItem(nomina->topLevelItem(0));
+    return tras(w, {boton});
+}
+
+}
+
+QString textoDe(QWidget* caja)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(caja))
+        return combo->currentText();
+    if (auto* linea = qobject_cast<QLineEdit*>(caja))
+        return linea->text();
+    QStringList fila;
+    if (auto* grilla = qobject_cast<QTableWidget*>(caja)) {
+        for (int c = 0; grilla->rowCount() > 0 && c < grilla->columnCount(); ++c)
+            fila << (grilla->item(0, c) ? grilla->item(0, c)->text() : QString());
+    } else if (auto* lista = qobject_cast<QTreeWidget*>(caja); lista && lista->topLevelItemCount() > 0) {
+        fila = filaLista(lista->topLevelItem(0));
+    }
+    return fila.join(QLatin1Char('|'));
+}
+
+QString almacenado(const Escena& e)
+{
+    return filasConsulta(e.consulta, {}, {QStringLiteral("v")}).value(0).value(0);
+}
+
+QList<Escena> escenasDeEdicion()
+{
+    QList<Escena> lista;
+    lista << listaPanel(QStringLiteral("Autoridades"), QStringLiteral("PanelAutoridad"),
+                        QStringLiteral("select nombreyape as v from autoridades"), QStringLiteral("Marta Ruiz"))
+          << listaPanel(QStringLiteral("Institucion"), QStringLiteral("PanelSeccion"),
+                        QStringLiteral("select nombreseccion as v from secciones"), QStringLiteral("Secundaria"));
+    lista << Escena{QStringLiteral("Alumnos"),
+                    [] { return conEscrito(conClic(alumnoCargado(), QStringLiteral("Modificar")), QStringLiteral("Telef"),
+                                           QStringLiteral("7777-A")); },
+                    QStringLiteral("Telef"),
+                    QStringLiteral("7777-A"),
+                    {QStringLiteral("FrameLegajos"), QStringLiteral("Toolbar1")},
+                    {QStringLiteral("Sanciones")},
+                    QStringLiteral("select coalesce(telefono, '') as v from alumnos where legajo = 701"),
+                    QString(),
+                    QStringLiteral("7777-A")};
+    lista << Escena{QStringLiteral("FrmDocentes"),
+                    [] {
+                        agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                                    {6, "MORA", "Eva", "MORA Eva | Legajo: 6"});
+                        return conEscrito(conClic(docenteCargado(), QStringLiteral("Toolbar2(2)")),
+                                          QStringLiteral("LugarNac"), QStringLiteral("SALTA"));
+                    },
+                    QStringLiteral("LugarNac"),
+                    QStringLiteral("SALTA"),
+                    {QStringLiteral("Frame1"), QStringLiteral("Toolbar1")},
+                    {},
+                    QStringLiteral("select coalesce(lugarnacimiento, '') as v from docentes where legajo = 5"),
+                    QString(),
+                    QStringLiteral("SALTA")};
+    lista << cursos(QStringLiteral("curso"), [] { return cursoElegido(QStringLiteral("Toolbar2(2)")); },
+                    QStringLiteral("DescripCurso"), QStringLiteral("SEGUNDO B"), QStringLiteral("Frame3"),
+                    QStringLiteral("select descrip as v from cursos where cod = '1AS'"), QStringLiteral("Primero A"))
+          << cursos(QStringLiteral("asignación"), [] { return cursoElegido(QStringLiteral("Toolbar2(5)")); },
+                    QStringLiteral("Doc1"), QStringLiteral("LÓPEZ Juan"), QStringLiteral("Frame5"),
+                    QStringLiteral("select coalesce(docente, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
+                    QString())
+          << cursos(QStringLiteral("asignatura"),
+                    [] {
+                        QWidget* w = conClic(asignaturas(), QStringLiteral("Toolbar1(1)"));
+                        escribir(w, QStringLiteral("AbrevAsignat"), QStringLiteral("MAT"));
+                        escribir(w, QStringLiteral("Abrev2Asig"), QStringLiteral("Mate"));
+                        return w;
+                    },
+                    QStringLiteral("NomAsignat"), QStringLiteral("MATEMATICA"), QStringLiteral("Frame4"),
+                    QStringLiteral("select count(*) as v from materias where materia = 'MATEMATICA'"),
+                    QStringLiteral("0"));
+    lista.last().guardado = QStringLiteral("1");
+    lista << Escena{QStringLiteral("OtrosForm, fechas de examen"),
+                    [] {
+                        QWidget* w = tras(abrir(QStringLiteral("OtrosForm")), {QStringLiteral("Toolbar1(5)")});
+                        elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
+                        escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 1, QStringLiteral("10/12/2024"));
+                        return w;
+                    },
+                    QStringLiteral("MSFlexGrid1"),
+                    QStringLiteral("10/12/2024"),
+                    {QStringLiteral("MSFlexGrid1"), QStringLiteral("Command2"), QStringLiteral("Command3")},
+                    {},
+                    QStringLiteral("select coalesce(fechadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
+                    QString(),
+                    QStringLiteral("10/12/2024")};
+    lista << Escena{QStringLiteral("Listados, documentación"),
+                    [] {
+                        QWidget* w = abrir(QStringLiteral("Listados"));
+                        elegir(w, QStringLiteral("TipodeListados"), QStringLiteral("Documentación Faltante"));
+                        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+                        escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 2, QStringLiteral("FOTOCOPIA"));
+                        return w;
+                    },
+                    QStringLiteral("MSFlexGrid1"),
+                    QStringLiteral("FOTOCOPIA"),
+                    {QStringLiteral("FrameDocu")},
+                    {},
+                    QStringLiteral("select coalesce(docum1, '') as v from alumnos where legajo = 701"),
+                    QString(),
+                    QStringLiteral("FOTOCOPIA")};
+    lista << Escena{QStringLiteral("Asistencia, horario"),
+                    [] {
+                        QWidget* w = abrir(QStringLiteral("Asistencia"));
+                        auto* cursos = control<QComboBox>(w, QStringLiteral("Combo1"));
+                        elegir(w, QStringLiteral("Combo1"), cursos->itemText(0));
+                        return conEscrito(w, QStringLiteral("Precep"), QStringLiteral("Marta Ríos"));
+                    },
+                    QStringLiteral("Precep"),
+                    QStringLiteral("Marta Ríos"),
+                    {QStringLiteral("Frame3"), QStringLiteral("GuardaHorario")},
+                    {},
+                    QStringLiteral("select coalesce(max(preceptor), '') as v from parte where curso = '1AS'"),
+                    QString(),
+                    QStringLiteral("Marta Ríos"),
+                    1,
+                    {QStringLiteral("FechaParte")}};
+    lista << Escena{QStringLiteral("Notas, calificaciones"),
+                    notaTecleada,
+                    QStringLiteral("MSFlexGrid1"),
+                    QStringLiteral("8"),
+                    {QStringLiteral("MSFlexGrid1"), QStringLiteral("Promediar"), QStringLiteral("BtonGuardar")},
+                    {},
+                    QStringLiteral("select coalesce(max(nota1), '') as v from califanual where legajo = 701"),
+                    QString(),
+                    QStringLiteral("8")};
+    lista << Escena{QStringLiteral("Notas, boletín"),
+                    boletinTecleado,
+                    QStringLiteral("MSFlexGrid2"),
+                    QStringLiteral("3"),
+                    {QStringLiteral("MSFlexGrid2"), QStringLiteral("BtonGuardar"), QStringLiteral("Combo2")},
+                    {},
+                    QStringLiteral("select coalesce(max(Inas1TR), '') as v from DatosBoletin where Legajo = 701"),
+                    QString(),
+                    QStringLiteral("3")};
+    lista << Escena{QStringLiteral("FrmFirmas, libro"),
+                    [] {
+                        libroDeFirmas();
+                        return conEscrito(tras(abrir(QStringLiteral("FrmFirmas")), {QStringLiteral("CmdModifL")}),
+                                          QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
+                    },
+                    QStringLiteral("Text1"),
+                    QStringLiteral("Secundaria B"),
+                    {QStringLiteral("FrmFirmas")},
+                    {QStringLiteral("Combo1"), QStringLiteral("CmdNuevoL")},
+                    QStringLiteral("select NombreLibro as v from firmas where LF = 1 order by rowid limit 1"),
+                    QStringLiteral("Secundaria"),
+                    QStringLiteral("Secundaria B")};
+    lista << Escena{QStringLiteral("FrmFirmas, línea"),
+                    [] { return conEscrito(conLinea(QStringLiteral("ModificaDoc")), QStringLiteral("Text3(2)"),
+                                           QStringLiteral("Preceptor")); },
+                    QStringLiteral("Text3(2)"),
+                    QStringLiteral("Preceptor"),
+                    {QStringLiteral("FAgregar")},
+                    {},
+                    QStringLiteral("select cargo as v from firmas where docente = 'ALBA Ana'"),
+                    QStringLiteral("Prof."),
+                    QStringLiteral("Preceptor"),
+                    1,
+                    {QStringLiteral("DTPickerFirmas(0)"), QStringLiteral("DTPickerFirmas(1)")}};
+    lista << Escena{QStringLiteral("FrmFirmas, licencia"),
+                    [] { return conEscrito(conLinea(QStringLiteral("PasaLicen")), QStringLiteral("Text3(8)"),
+                                           QStringLiteral("Enfermedad")); },
+                    QStringLiteral("Text3(8)"),
+                    QStringLiteral("Enfermedad"),
+                    {QStringLiteral("FLicen")},
+                    {},
+                    QStringLiteral("select coalesce(motivo, '') as v from firmas where docente = 'ALBA Ana'"),
+                    QString(),
+                    QStringLiteral("Enfermedad"),
+                    1,
+                    {QStringLiteral("DTPickerFirmas(0)"), QStringLiteral("DTPickerFirmas(1)")}};
+    lista << Escena{QStringLiteral("Alarma"),
+                    [] {
+                        QWidget* w = tras(abrir(QStringLiteral("Alarma")), {QStringLiteral("BarraAlarm(1)")});
+                        escribir(w, QStringLiteral("Hora"), QStringLiteral("10"));
+                        escribir(w, QStringLiteral("Min"), QStringLiteral("15"));
+                        return conEscrito(w, QStringLiteral("MensAlarm"), QStringLiteral("Recreo largo"));
+                    },
+                    QStringLiteral("MensAlarm"),
+                    QStringLiteral("Recreo largo"),
+                    {QStringLiteral("Frame1")},
+                    {},
+                    QStringLiteral("select coalesce(group_concat(mensaje, ', '), '') as v from HoraAlarm where mensaje <> ''"),
+                    QString(),
+                    QStringLiteral("Recreo largo")};
+    lista << Escena{QStringLiteral("Docentes, inasistencia"),
+                    [] {
+                        QWidget* w = documentacionDocente("ActDocente(1)");
+                        auto* ausencias = control<QTreeWidget>(w, QStringLiteral("ListView1"));
+                        ausencias->setCurrentItem(ausencias->topLevelItem(0));
+                        return conEscrito(tras(w, {QStringLiteral("Menucarga(1)")}), QStringLiteral("Text1"),
+                                          QStringLiteral("Hospital Central"));
+                    },
+                    QStringLiteral("Text1"),
+                    QStringLiteral("Hospital Central"),
+                    {QStringLiteral("PanelAusencia")},
+                    {},
+                    QStringLiteral("select coalesce(group_concat(emitidopor, ', '), '') as v from InasistDocente"),
+                    QString(),
+                    QStringLiteral("Hospital Central")};
+    lista << Escena{QStringLiteral("Docentes, tipo"),
+                    [] {
+                        return conEscrito(tras(documentacionDocente("ActDocente(0)"), {QStringLiteral("MenuTiposInas(0)")}),
+                                          QStringLiteral("TextoNuevoTipo"), QStringLiteral("Licencia"));
+                    },
+                    QStringLiteral("TextoNuevoTipo"),
+                    QStringLiteral("Licencia"),
+                    {QStringLiteral("PanelTipo")},
+                    {},
+                    QStringLiteral("select count(*) as v from tipoinasdoc where causal = 'Licencia'"),
+                    QStringLiteral("0"),
+                    QStringLiteral("1")};
+    lista << Escena{QStringLiteral("NuevoCiclo, pasajes"),
+                    [] {
+                        QWidget* w = tras(abrir(QStringLiteral("NuevoCiclo")), {QStringLiteral("Command1(0)")});
+                        escribir(w, QStringLiteral("Text1"), QStringLiteral("1AS"));
+                        escribir(w, QStringLiteral("Text2"), QStringLiteral("2BS"));
+                        return tras(w, {QStringLiteral("Command3")});
+                    },
+                    QStringLiteral("ListPasaje"),
+                    QStringLiteral("2BS"),
+                    {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Command3"),
+                     QStringLiteral("ListPasaje"), QStringLiteral("ListCurs1"), QStringLiteral("Command5"),
+                     QStringLiteral("GeneraPasaje")},
+                    {},
+                    QStringLiteral("select curso as v from alumnos where legajo = 701"),
+                    QStringLiteral("1AS"),
+                    QStringLiteral("2BS")};
+    return lista;
+}
+
+Escena escenaDeEdicion(const QString& nombre)
+{
+    for (const Escena& e : escenasDeEdicion()) {
+        if (e.nombre == nombre)
+            return e;
+    }
+    qFatal("No hay escena %s", qPrintable(nombre));
+}

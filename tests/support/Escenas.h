@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// A screen with an edit open and typed into, as the user gets there, and
+// what is stored before and after its save: the guard's tests start from
+// each of them. The school is escuelaChica(), with a second course.
+struct Escena {
+    QString nombre;
+    // Opens the screen, starts the edit and types into it; the screen.
+    std::function<QWidget*()> abrir;
+    QString caja;      // the box typed into (a grid: its first row, cells joined by '|')
+    QString tecleado;  // what it shows once typed, or part of it
+    // The edit's area by name, a control inside counting: its boxes, save
+    // and cancel; an action there goes on without asking.
+    QStringList area;
+    // Controls inside those names that replace the edit all the same.
+    QStringList fuera;
+    QString consulta;   // one value, column v: what is stored
+    QString almacenado;
+    QString guardado;   // after the edit's save
+    // The messages a save says after a Yes, each answered with Ok.
+    int avisosAlGuardar = 1;
+    // Date boxes outside the edit whose committed date loads the screen again.
+    QStringList fechasQueCargan;
+};
+
+QList<Escena> escenasDeEdicion();
+Escena escenaDeEdicion(const QString& nombre);
+
+// What the box shows: a combo's or line edit's text, a grid's first row.
+QString textoDe(QWidget* caja);
+// The value stored, as the scene's query reads it.
+QString almacenado(const Escena& e);
