@@ -637,6 +637,49 @@ QList<Caso> casos()
     return lista;
 }
 
+// A screen of the kit alone: a panel that edits with its own buttons, and
+// outside it a box to type a search into and the window's main button.
+class PantallaDePrueba : public Pantalla {
+public:
+    PantallaDePrueba() : Pantalla(QStringLiteral("PantallaDePrueba"))
+    {
+        auto* panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("Panel"));
+        auto* nombre = new QLineEdit(panel);
+        nombre->setObjectName(QStringLiteral("Nombre"));
+        auto* guardar = new QPushButton(QStringLiteral("Guardar"), panel);
+        guardar->setObjectName(QStringLiteral("Guardar"));
+        auto* cancelar = new QPushButton(QStringLiteral("Cancelar"), panel);
+        cancelar->setObjectName(QStringLiteral("Cancelar"));
+        (new QVBoxLayout(panel))->addWidget(nombre);
+        panel->layout()->addWidget(guardar);
+        panel->layout()->addWidget(cancelar);
+        edicion_ = new EdicionEnPanel(panel, guardar, cancelar, QStringLiteral("el nombre"));
+        Guardia::alPulsar(guardar, this, [this, nombre] {
+            guardado = nombre->text();
+            edicion_->empezar();
+        });
+        Guardia::alPulsar(cancelar, this, [this, nombre] { nombre->clear(); edicion_->empezar(); });
+        auto* buscar = new QLineEdit(this);
+        buscar->setObjectName(QStringLiteral("Buscar"));
+        auto* aceptar = new QPushButton(QStringLiteral("Aceptar"), this);
+        aceptar->setObjectName(QStringLiteral("Aceptar"));
+        Guardia::alPulsar(aceptar, this, [this] { ++aceptado; });
+        fijarPrincipal(aceptar);
+        auto* raiz = new QVBoxLayout(this);
+        raiz->addWidget(panel);
+        raiz->addWidget(buscar);
+        raiz->addWidget(aceptar);
+        edicion_->empezar();
+    }
+
+    QString guardado;
+    int aceptado = 0;
+
+private:
+    EdicionEnPanel* edicion_;
+};
+
 }
 
 class PruebasGuardia : public QObject {
@@ -757,6 +800,142 @@ private slots:
             app.respuestas = {QMessageBox::No};
             w->close();
         }
+    }
+
+    // Cancel on a real question after a click on a button or a box: the
+    // focus is back in the box typed into, so the next letter lands there
+    // and Space presses nothing.
+    void cancelarDevuelveElFoco_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("Autoridades, Nueva") << "Autoridades" << "BtonNuevaSecc";
+        QTest::newRow("Autoridades, Eliminar") << "Autoridades" << "BtonElimSecc";
+        QTest::newRow("Alumnos, Solo Activos") << "Alumnos" << "BuscaActivos";
+        QTest::newRow("FrmFirmas, Nuevo Libro") << "FrmFirmas, libro" << "CmdNuevoL";
+        QTest::newRow("Notas, otro curso") << "Notas, calificaciones" << "Combo1";
+    }
+
+    void cancelarDevuelveElFoco()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, control);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QWidget* caja = ::control(w, e.caja);
+        if (auto* grilla = qobject_cast<QTableWidget*>(caja))
+            clicEnCelda(grilla, 0, 0);
+        else
+            enfocar(caja);
+        QWidget* foco = QApplication::focusWidget();
+        QWidget* actor = ::control(w, control);
+        const QString antes = estado(actor);
+        {
+            ContestadorReal contestador(Cierre::Esc);
+            if (auto* combo = qobject_cast<QComboBox*>(actor)) {
+                abrirLista(combo);
+                tomarEntrada(combo, otraEntrada(combo));
+            } else {
+                QTest::mouseClick(actor, Qt::LeftButton);
+            }
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY2(deVueltaEn(foco), qPrintable(nombreDelFoco()));
+            QCOMPARE(preguntas({contestador.vistos.first().texto}), 1);
+            QCOMPARE(estado(actor), antes);
+            pulsar(Qt::Key_Space);
+            asentar();
+            QCOMPARE(contestador.vistos.size(), 1);
+        }
+        app.atenderMensajes();
+        QCOMPARE(almacenado(e), e.almacenado);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // What the absence panel held when No dropped it is gone from it: the
+    // panel opened again shows the boxes as before that edit, so no later
+    // save stores what the user chose to drop.
+    void loDescartadoNoVuelve()
+    {
+        AppTemporal app;
+        escuelaChica();
+        QPointer<QWidget> w = documentacionDocente("ActDocente(1)");
+        clic(w, QStringLiteral("Menucarga(0)"));
+        escribir(w, QStringLiteral("tInas"), QStringLiteral("Gripe"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Hospital Central"));
+        app.respuestas = {QMessageBox::No};
+        clicConMouse(w, QStringLiteral("ActDocente(0)"));
+        QCOMPARE(preguntas(app), 1);
+        clicConMouse(w, QStringLiteral("ActDocente(1)"));
+        clicConMouse(w, QStringLiteral("Menucarga(0)"));
+        QCOMPARE(textoDe(control(w, QStringLiteral("tInas"))), QString());
+        QCOMPARE(textoDe(control(w, QStringLiteral("Text1"))), QString());
+        QCOMPARE(filasConsulta(QStringLiteral("select count(*) as n from InasistDocente"), {}, {"n"}),
+                 QList<QStringList>{{"1"}});
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // Routes the office's screens have no place for, on a screen of the kit:
+    // Enter in a box outside the edit presses the main button only once
+    // the question lets it.
+    void enterFueraDeLaEdicion_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<int>("aceptado");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << "Zeta" << 1;
+        QTest::newRow("No") << int(QMessageBox::No) << "" << 1;
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << "" << 0;
+    }
+
+    void enterFueraDeLaEdicion()
+    {
+        QFETCH(int, respuesta);
+        AppTemporal app;
+        auto* p = new PantallaDePrueba;
+        QPointer<QWidget> w = mostrar(p);
+        escribir(w, QStringLiteral("Nombre"), QStringLiteral("Zeta"));
+        escribir(w, QStringLiteral("Buscar"), QStringLiteral("algo"));
+        app.respuestas = {Respuesta(respuesta)};
+        pulsar(Qt::Key_Return);
+        QCOMPARE(preguntas(app), 1);
+        QTEST(p->guardado, "guardado");
+        QTEST(p->aceptado, "aceptado");
+        QCOMPARE(textoDe(control(w, QStringLiteral("Nombre"))), respuesta == QMessageBox::Cancel ? QStringLiteral("Zeta") : p->guardado);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A window the action opens once the question let it go has the guard
+    // as every window has: Esc over the family typed into asks again.
+    void ventanaAbiertaTrasLaPregunta()
+    {
+        const Escena e = escenaDeEdicion(QStringLiteral("Alumnos"));
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        Pantallas::fijarSinEspera(false);
+        QStringList enLaFamilia;
+        alAbrirseModal([&app, &enLaFamilia](QWidget* familia) {
+            activar(familia);
+            escribir(familia, QStringLiteral("ApellidoPad"), QStringLiteral("BRAVO"));
+            app.mensajes.clear();
+            app.respuestas = {QMessageBox::Cancel};
+            cerrarPor(familia, Cierre::Esc, QString());
+            enLaFamilia = app.textosMensajes();
+            app.respuestas = {QMessageBox::No};
+            familia->close();
+        });
+        app.respuestas = {QMessageBox::Yes, QMessageBox::Ok};
+        clicConMouse(w, QStringLiteral("Command1"));
+        Pantallas::fijarSinEspera(true);
+        QCOMPARE(almacenado(e), e.guardado);
+        QCOMPARE(preguntas(enLaFamilia), 1);
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 };
 
