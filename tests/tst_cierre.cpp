@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/Anfitriones.h"
+#include "support/Escenas.h"
 #include "support/EscuelaChica.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
@@ -73,16 +74,6 @@ void escuela()
     agregarFila(QStringLiteral("secciones"), {"nombreseccion", "codseccion"}, {"Secundaria", "S"});
     agregarFila(QStringLiteral("autoridades"), {"nombreyape", "sexo", "cargo", "extconstancias"},
                 {"Marta Ruiz", "Femenino", "Directora", "Secretaria del Nivel Secundario"});
-}
-
-// Signature book 1 with its one teacher chosen and the roster's button pressed.
-QWidget* conLinea(const QString& boton)
-{
-    libroDeFirmas();
-    QWidget* w = abrir(QStringLiteral("FrmFirmas"));
-    auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
-    nomina->setCurrentItem(nomina->topLevelItem(0));
-    return conClic(w, boton);
 }
 
 QList<Caso> casos()

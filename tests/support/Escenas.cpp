@@ -92,7 +92,8 @@ QWidget* boletinTecleado()
     return w;
 }
 
-// Signature book 1 with its one teacher chosen and the roster's button pressed.
+}
+
 QWidget* conLinea(const QString& boton)
 {
     libroDeFirmas();
@@ -100,8 +101,6 @@ QWidget* conLinea(const QString& boton)
     auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     nomina->setCurrentItem(nomina->topLevelItem(0));
     return tras(w, {boton});
-}
-
 }
 
 QString textoDe(QWidget* caja)

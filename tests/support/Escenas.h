@@ -34,6 +34,9 @@ struct Escena {
 QList<Escena> escenasDeEdicion();
 Escena escenaDeEdicion(const QString& nombre);
 
+// Signature book 1 with its one teacher chosen and the roster's button pressed.
+QWidget* conLinea(const QString& boton);
+
 // What the box shows: a combo's or line edit's text, a grid's first row.
 QString textoDe(QWidget* caja);
 // The value stored, as the scene's query reads it.
