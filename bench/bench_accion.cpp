@@ -1,10 +1,11 @@
 // What the program adds to every event it dispatches: the user's action that
-// remembers the refusals it told, and the keyboard's rules every window
-// follows (Foco). Each beside the plain dispatch of the same events to the
+// remembers the refusals it told, the keyboard's rules every window follows
+// (Foco) and the guard of an edit in progress (Guardia). Each beside the plain dispatch of the same events to the
 // same object.
 #include "LadoALado.h"
 
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <benchmark/benchmark.h>
@@ -57,10 +58,11 @@ void teclear(QLineEdit& caja)
 }
 
 // The rules on (the routine) and off (the base), turned for each side.
-void conYSinReglas(benchmark::State& state, const std::function<void()>& despacho)
+void conYSinReglas(benchmark::State& state, const std::function<void()>& despacho,
+                   QObject* (*instalar)(QApplication&) = &Foco::instalar)
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    QObject* reglas = Foco::instalar(*app);
+    QObject* reglas = instalar(*app);
     LadoALado::comparar(state, {despacho, [&] { app->installEventFilter(reglas); }},
                         {despacho, [&] { app->removeEventFilter(reglas); }});
     delete reglas;
@@ -79,5 +81,14 @@ void BM_TecleoConReglasDelTeclado(benchmark::State& state)
     conYSinReglas(state, [&] { teclear(caja); });
 }
 BENCHMARK(BM_TecleoConReglasDelTeclado)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The guard of an edit in progress hears every event too: what it adds to
+// typing.
+void BM_TecleoConLaGuardia(benchmark::State& state)
+{
+    QLineEdit caja;
+    conYSinReglas(state, [&] { teclear(caja); }, &Guardia::instalar);
+}
+BENCHMARK(BM_TecleoConLaGuardia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }
