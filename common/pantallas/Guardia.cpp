@@ -71,7 +71,8 @@ protected:
             // The clicks inside a box's open list belong to the pick that opened it.
             if (evento->spontaneous() && !enVentanaEmergente(receptor)) {
                 const CambioDeFoco clic = std::exchange(porClic_, {});
-                focoAntes_ = clic.a && clic.a == QApplication::focusWidget() ? clic.de.data() : QApplication::focusWidget();
+                const bool tomado = clic.a && clic.a == QApplication::focusWidget();
+                focoAntes_ = tomado ? clic.de.data() : QApplication::focusWidget();
             }
             break;
         case QEvent::KeyPress:
@@ -159,7 +160,8 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
     // Where the user's click or key put it: a save's own move of the focus
     // is undone, so the action finds the focus as with no question.
     const QPointer<QWidget> despues = QApplication::focusWidget();
-    const bool dejada = pantallaDe(control)->dejarActuar(control, antesDe.isEmpty() ? nombreDeAccion(control) : antesDe);
+    const QString accion = antesDe.isEmpty() ? nombreDeAccion(control) : antesDe;
+    const bool dejada = pantallaDe(control)->dejarActuar(control, accion);
     devolverFoco(dejada ? despues : antes);
     return dejada;
 }

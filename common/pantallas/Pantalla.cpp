@@ -198,8 +198,9 @@ bool Pantalla::dejarActuar(const QWidget* lugar, const QString& antesDe)
     QStringList cambios;
     for (EdicionAbierta* e : pendientes)
         cambios << e->cambiosPendientes();
-    const QMessageBox::StandardButton respuesta =
-        respuesta_ != QMessageBox::NoButton ? respuesta_ : PreguntarGuardar(cambios.join(QStringLiteral(" y ")), antesDe);
+    const QMessageBox::StandardButton respuesta = respuesta_ != QMessageBox::NoButton
+        ? respuesta_
+        : PreguntarGuardar(cambios.join(QStringLiteral(" y ")), antesDe);
     const QScopedValueRollback<QMessageBox::StandardButton> enCurso(respuesta_, respuesta);
     switch (respuesta) {
     case QMessageBox::Yes:
