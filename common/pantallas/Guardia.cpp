@@ -125,7 +125,7 @@ void devolverFoco(const QPointer<QWidget>& volver)
             volver->setFocus(Qt::OtherFocusReason);
     };
     dar();
-    if (QApplication::activePopupWidget())
+    if (volver && QApplication::activePopupWidget())
         QTimer::singleShot(0, volver, dar);
 }
 
