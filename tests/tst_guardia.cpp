@@ -733,8 +733,8 @@ private slots:
                 QVERIFY2(n == (r.inerte || !actua(a, e) ? 0 : 1), qPrintable(dicho));
                 if (n == 1) {
                     QVERIFY2(estado(a.control) == antes, qPrintable(dicho + QStringLiteral(", quedó ") + estado(a.control)));
-                    QVERIFY2(QApplication::focusWidget() == foco,
-                             qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
+                    // A list or calendar closed gives the window back its keyboard some time after.
+                    QVERIFY2(foco && deVueltaEn(foco), qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
                 }
             }
         }
@@ -788,7 +788,7 @@ private slots:
         if (respuesta == QMessageBox::Cancel) {
             QVERIFY(w && caja->isVisible());
             QCOMPARE(textoDe(caja), tecleado);
-            QVERIFY2(QApplication::focusWidget() == foco, qPrintable(nombreDelFoco()));
+            QVERIFY2(foco && deVueltaEn(foco), qPrintable(nombreDelFoco()));
         } else {
             QVERIFY2(c.accion.hecha(w), qPrintable(como));
         }
