@@ -937,6 +937,26 @@ private slots:
         app.respuestas = {QMessageBox::No};
         w->close();
     }
+
+    // A checklist dropped when the listing changed holds nothing once shown
+    // again: Esc closes with no question.
+    void planillaDescartadaSinPregunta()
+    {
+        const Escena e = escenaDeEdicion(QStringLiteral("Listados, documentación"));
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        tabularHasta(control(w, QStringLiteral("TipodeListados")));
+        app.respuestas = {QMessageBox::No};
+        pulsar(Qt::Key_Up);
+        QCOMPARE(preguntas(app), 1);
+        elegir(w, QStringLiteral("TipodeListados"), QStringLiteral("Documentación Faltante"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
+        app.mensajes.clear();
+        cerrarPor(w, Cierre::Esc, QString());
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasGuardia)
