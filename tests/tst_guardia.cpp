@@ -479,12 +479,7 @@ std::function<bool(QWidget*)> conFecha(const QString& caja, const QDate& fecha)
 Accion textoYTab(const QString& caja, const QString& texto, const std::function<bool(QWidget*)>& hecha)
 {
     return {caja + QStringLiteral(": \"") + texto + QStringLiteral("\" y Tab"),
-            [caja, texto](QWidget* w) {
-                enfocar(control(w, caja));
-                pulsar(Qt::Key_A, Qt::ControlModifier);
-                teclear(texto);
-            },
-            [](QWidget*) { pulsar(Qt::Key_Tab); }, hecha};
+            [caja, texto](QWidget* w) { escribir(w, caja, texto); }, [](QWidget*) { pulsar(Qt::Key_Tab); }, hecha};
 }
 
 Accion elegidaEnLista(const QString& caja, const QString& texto, const std::function<bool(QWidget*)>& hecha)
@@ -525,11 +520,7 @@ Accion selectorDeLista(const QString& caja, const QString& letras, const QString
                        const std::function<bool(QWidget*)>& hecha)
 {
     return {caja + QStringLiteral(": ") + entrada + QStringLiteral(" de su lista"),
-            [caja, letras](QWidget* w) {
-                enfocar(control(w, caja));
-                pulsar(Qt::Key_A, Qt::ControlModifier);
-                teclear(letras);
-            },
+            [caja, letras](QWidget* w) { escribir(w, caja, letras); },
             [caja, entrada](QWidget* w) {
                 auto* c = control<ComboAutocompletar>(w, caja);
                 QVERIFY(c->listaDesplegada());

@@ -18,14 +18,6 @@ void escribirEnCelda(QWidget* w, const QString& grilla, int fila, int columna, c
     teclear(valor + QStringLiteral("\n"));
 }
 
-// The screen after a click on each button in turn.
-QWidget* tras(QWidget* w, const QStringList& botones)
-{
-    for (const QString& b : botones)
-        clic(w, b);
-    return w;
-}
-
 QWidget* conEscrito(QWidget* w, const QString& caja, const QString& texto)
 {
     escribir(w, caja, texto);
@@ -37,7 +29,7 @@ Escena listaPanel(const QString& pantalla, const QString& panel, const QString& 
 {
     return {pantalla,
             [pantalla] {
-                return conEscrito(tras(abrir(pantalla), {QStringLiteral("BtonModifSecc")}), QStringLiteral("TextNomSecc"),
+                return conEscrito(conClic(abrir(pantalla), QStringLiteral("BtonModifSecc")), QStringLiteral("TextNomSecc"),
                                   QStringLiteral("Zeta"));
             },
             QStringLiteral("TextNomSecc"),
@@ -69,7 +61,7 @@ QWidget* cursoElegido(const QString& boton)
     QWidget* w = abrir(QStringLiteral("Cursos"));
     auto* lista = control<QTreeWidget>(w, QStringLiteral("ListCursos"));
     lista->setCurrentItem(lista->topLevelItem(0));
-    return tras(w, {boton});
+    return conClic(w, boton);
 }
 
 // The grade sheet of 1AS Lengua with an 8 typed for BRAVO Ana in "1° Trim.".
@@ -85,7 +77,7 @@ QWidget* notaTecleada()
 // The report-card data of 1AS, first trimester, with 3 absences typed for BRAVO Ana.
 QWidget* boletinTecleado()
 {
-    QWidget* w = tras(abrir(QStringLiteral("Notas")), {QStringLiteral("MenuNotas(5)")});
+    QWidget* w = conClic(abrir(QStringLiteral("Notas")), QStringLiteral("MenuNotas(5)"));
     elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AS - Primero A"));
     elegir(w, QStringLiteral("Combo4"), QStringLiteral("1° Trimestre"));
     escribirEnCelda(w, QStringLiteral("MSFlexGrid2"), 0, 2, QStringLiteral("3"));
@@ -100,7 +92,7 @@ QWidget* conLinea(const QString& boton)
     QWidget* w = abrir(QStringLiteral("FrmFirmas"));
     auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     nomina->setCurrentItem(nomina->topLevelItem(0));
-    return tras(w, {boton});
+    return conClic(w, boton);
 }
 
 QString textoDe(QWidget* caja)
@@ -175,7 +167,7 @@ QList<Escena> escenasDeEdicion()
     lista.last().guardado = QStringLiteral("1");
     lista << Escena{QStringLiteral("OtrosForm, fechas de examen"),
                     [] {
-                        QWidget* w = tras(abrir(QStringLiteral("OtrosForm")), {QStringLiteral("Toolbar1(5)")});
+                        QWidget* w = conClic(abrir(QStringLiteral("OtrosForm")), QStringLiteral("Toolbar1(5)"));
                         elegir(w, QStringLiteral("Combo7"), QStringLiteral("Primero A"));
                         escribirEnCelda(w, QStringLiteral("MSFlexGrid1"), 0, 1, QStringLiteral("10/12/2024"));
                         return w;
@@ -239,7 +231,7 @@ QList<Escena> escenasDeEdicion()
     lista << Escena{QStringLiteral("FrmFirmas, libro"),
                     [] {
                         libroDeFirmas();
-                        return conEscrito(tras(abrir(QStringLiteral("FrmFirmas")), {QStringLiteral("CmdModifL")}),
+                        return conEscrito(conClic(abrir(QStringLiteral("FrmFirmas")), QStringLiteral("CmdModifL")),
                                           QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
                     },
                     QStringLiteral("Text1"),
@@ -275,7 +267,7 @@ QList<Escena> escenasDeEdicion()
                     {QStringLiteral("DTPickerFirmas(0)"), QStringLiteral("DTPickerFirmas(1)")}};
     lista << Escena{QStringLiteral("Alarma"),
                     [] {
-                        QWidget* w = tras(abrir(QStringLiteral("Alarma")), {QStringLiteral("BarraAlarm(1)")});
+                        QWidget* w = conClic(abrir(QStringLiteral("Alarma")), QStringLiteral("BarraAlarm(1)"));
                         escribir(w, QStringLiteral("Hora"), QStringLiteral("10"));
                         escribir(w, QStringLiteral("Min"), QStringLiteral("15"));
                         return conEscrito(w, QStringLiteral("MensAlarm"), QStringLiteral("Recreo largo"));
@@ -292,7 +284,7 @@ QList<Escena> escenasDeEdicion()
                         QWidget* w = documentacionDocente("ActDocente(1)");
                         auto* ausencias = control<QTreeWidget>(w, QStringLiteral("ListView1"));
                         ausencias->setCurrentItem(ausencias->topLevelItem(0));
-                        return conEscrito(tras(w, {QStringLiteral("Menucarga(1)")}), QStringLiteral("Text1"),
+                        return conEscrito(conClic(w, QStringLiteral("Menucarga(1)")), QStringLiteral("Text1"),
                                           QStringLiteral("Hospital Central"));
                     },
                     QStringLiteral("Text1"),
@@ -304,7 +296,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("Hospital Central")};
     lista << Escena{QStringLiteral("Docentes, tipo"),
                     [] {
-                        return conEscrito(tras(documentacionDocente("ActDocente(0)"), {QStringLiteral("MenuTiposInas(0)")}),
+                        return conEscrito(conClic(documentacionDocente("ActDocente(0)"), QStringLiteral("MenuTiposInas(0)")),
                                           QStringLiteral("TextoNuevoTipo"), QStringLiteral("Licencia"));
                     },
                     QStringLiteral("TextoNuevoTipo"),
@@ -316,10 +308,10 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("1")};
     lista << Escena{QStringLiteral("NuevoCiclo, pasajes"),
                     [] {
-                        QWidget* w = tras(abrir(QStringLiteral("NuevoCiclo")), {QStringLiteral("Command1(0)")});
+                        QWidget* w = conClic(abrir(QStringLiteral("NuevoCiclo")), QStringLiteral("Command1(0)"));
                         escribir(w, QStringLiteral("Text1"), QStringLiteral("1AS"));
                         escribir(w, QStringLiteral("Text2"), QStringLiteral("2BS"));
-                        return tras(w, {QStringLiteral("Command3")});
+                        return conClic(w, QStringLiteral("Command3"));
                     },
                     QStringLiteral("ListPasaje"),
                     QStringLiteral("2BS"),
