@@ -260,8 +260,3 @@ bool PaginaDatosBoletin::conCambios()
     editor2->confirmar();
     return CambiosSinGuardar;
 }
-
-QString PaginaDatosBoletin::periodoMostrado() const
-{
-    return Elecciones::texto(periodoCargado);
-}

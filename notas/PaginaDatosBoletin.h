@@ -32,8 +32,6 @@ public:
     // The grid holds figures typed and not saved yet; an edit still open in
     // its box is put in its cell first.
     bool conCambios();
-    // The period whose figures the grid holds, as the period list writes it.
-    QString periodoMostrado() const;
 
     QString CursoBoletin;
     // True from a cell typed into until the grid is saved, loaded or emptied.
