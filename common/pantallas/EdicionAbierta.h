@@ -32,4 +32,8 @@ public:
     // Whether an action on the control leaves the edit as it is: by
     // default, the control lies in the edit's area.
     virtual bool contiene(const QWidget* control);
+
+protected:
+    // The control is one of the widgets given, or lies inside one.
+    static bool dentroDe(const QList<QWidget*>& widgets, const QWidget* control);
 };

@@ -13,8 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
-
 namespace {
 
 // The part of a larger box (a combo's line, a date's, a dated tick box's)
@@ -102,9 +100,7 @@ bool EdicionEnPanel::contiene(const QWidget* control)
 {
     if (reemplazos_.isEmpty())
         return EdicionAbierta::contiene(control);
-    return std::none_of(reemplazos_.cbegin(), reemplazos_.cend(), [control](const QPointer<QWidget>& w) {
-        return w && (w == control || w->isAncestorOf(control));
-    });
+    return !dentroDe({reemplazos_.cbegin(), reemplazos_.cend()}, control);
 }
 
 QList<QWidget*> EdicionEnPanel::areaDeEdicion()

@@ -258,7 +258,7 @@ bool Vigia::dejar(const std::function<void()>& antes, const std::function<bool()
     // Judged on the screen as it was before the change: a page turned may
     // have hidden the edit it holds.
     antes();
-    if (control_ && preguntaria(control_) && !dejarActuar(control_))
+    if (control_ && !dejarActuar(control_))
         return false;
     return control_ && elegido();
 }
