@@ -339,13 +339,8 @@ void CajaFecha::empezar(const Edicion& origen)
 
 void CajaFecha::seguir()
 {
-    mostrar(escrita());
+    mostrar(sobre(origen_, tecleado_));
     mostrado_ = text();
-}
-
-CajaFecha::Edicion CajaFecha::escrita() const
-{
-    return sobre(origen_, tecleado_);
 }
 
 CajaFecha::Edicion CajaFecha::sobre(Edicion e, const QString& teclas) const

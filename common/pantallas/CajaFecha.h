@@ -126,10 +126,8 @@ private:
     void retroceder();
     // A run from the text and selection given, no key typed yet.
     void empezar(const Edicion& origen);
-    // The box shows what the run typed.
+    // The box shows what the run typed from where it began.
     void seguir();
-    // The run typed from where it began.
-    Edicion escrita() const;
     // The keys typed over the text given: digit by digit over the mask, or
     // read whole once one falls past the last part.
     Edicion sobre(Edicion e, const QString& teclas) const;
