@@ -103,18 +103,19 @@ void FrmFirmas::conectarLibros()
     Controles::conTecla(CmdNuevoL, Iconos::Nuevo);
     Controles::conTecla(CmdModifL, Iconos::Modificar);
     Controles::conTecla(ElimLibro, Iconos::Eliminar);
-    const QList<QPair<QPushButton*, const char*>> acciones{{CmdNuevoL, "CREAR UN NUEVO LIBRO"},
-                                                           {CmdModifL, "MODIFICAR EL NOMBRE DEL LIBRO"},
-                                                           {CmdGuardarL, "GUARDAR EL LIBRO"},
-                                                           {CmdCancelarL, "CANCELAR EL LIBRO"},
-                                                           {ElimLibro, "ELIMINAR EL LIBRO"}};
-    for (const auto& [boton, antesDe] : acciones)
-        Guardia::nombrarAccion(boton, QString::fromUtf8(antesDe));
-    Guardia::alPulsar(CmdNuevoL, this, conAviso([this] { nuevoLibro(); }));
-    Guardia::alPulsar(CmdModifL, this, conAviso([this] { modificarNombre(); }));
-    Guardia::alPulsar(CmdGuardarL, this, conAviso([this] { guardarLibro(); }));
-    Guardia::alPulsar(CmdCancelarL, this, conAviso([this] { cancelarLibro(); }));
-    Guardia::alPulsar(ElimLibro, this, conAviso([this] { eliminarLibro(); }));
+    struct Accion {
+        QPushButton* boton;
+        const char* antesDe;
+        void (FrmFirmas::*hacer)();
+    };
+    for (const Accion& a : {Accion{CmdNuevoL, "CREAR UN NUEVO LIBRO", &FrmFirmas::nuevoLibro},
+                            Accion{CmdModifL, "MODIFICAR EL NOMBRE DEL LIBRO", &FrmFirmas::modificarNombre},
+                            Accion{CmdGuardarL, "GUARDAR EL LIBRO", &FrmFirmas::guardarLibro},
+                            Accion{CmdCancelarL, "CANCELAR EL LIBRO", &FrmFirmas::cancelarLibro},
+                            Accion{ElimLibro, "ELIMINAR EL LIBRO", &FrmFirmas::eliminarLibro}}) {
+        Guardia::nombrarAccion(a.boton, QString::fromUtf8(a.antesDe));
+        Guardia::alPulsar(a.boton, this, conAviso(this, a.hacer));
+    }
 }
 
 void FrmFirmas::CargarLibros()
