@@ -188,7 +188,7 @@ void Constancias::construir()
     connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
     Guardia::alElegir(ComboAutorid, this,
-            conAviso([this] { Dato[5]->setText(firmante(ComboAutorid).cargo); }));
+                      conAviso([this] { Dato[5]->setText(firmante(ComboAutorid).cargo); }));
     Guardia::alPulsar(btonImprimir, this, conAviso(this, &Constancias::imprimir));
     Guardia::alCerrar(btonCerrar, this);
     resize(680, 460);

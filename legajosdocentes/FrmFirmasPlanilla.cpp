@@ -129,9 +129,9 @@ QWidget* FrmFirmas::construirPlanilla()
     connect(Text2, &QLineEdit::textChanged, this, &FrmFirmas::OcultarVistasPrevias);
     Guardia::alPulsar(Command3, this, conAviso(this, &FrmFirmas::generar));
     Guardia::alPulsar(VistaIz, this,
-            conAviso([this] { vistaPrevia(VistaIz, QStringLiteral("LibroFirmas")); }));
+                      conAviso([this] { vistaPrevia(VistaIz, QStringLiteral("LibroFirmas")); }));
     Guardia::alPulsar(VistaDe, this,
-            conAviso([this] { vistaPrevia(VistaDe, QStringLiteral("LibroFirmas2")); }));
+                      conAviso([this] { vistaPrevia(VistaDe, QStringLiteral("LibroFirmas2")); }));
     return Frame1;
 }
 

@@ -32,36 +32,36 @@ void Configuracion::construir()
     };
 
     Guardia::alPulsar(boton("btonInstitucion", "Datos Institucion", 0, "user-home", QStyle::SP_DirHomeIcon), this,
-            [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
+                      [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Institucion")); }); });
     Guardia::alPulsar(boton("btonCursos", "Asignaturas y Cursos", 1, "accessories-dictionary", QStyle::SP_FileDialogListView), this,
-            conAviso([this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); }));
+                      conAviso([this] { abrirEncima(this, QStringLiteral("Cursos"), [this] { close(); }); }));
     Guardia::alPulsar(boton("btonAsignat", "Conectarse a la Base de Datos", 2, "folder-remote", QStyle::SP_DriveNetIcon), this,
-            conAviso([this] { abrirEncima(this, QStringLiteral("Conexion")); }));
+                      conAviso([this] { abrirEncima(this, QStringLiteral("Conexion")); }));
     Guardia::alPulsar(boton("btonAut", "Autoridades", 3, "avatar-default", QStyle::SP_FileDialogInfoView), this,
-            conAviso([this] { abrirEncima(this, QStringLiteral("Autoridades")); }));
+                      conAviso([this] { abrirEncima(this, QStringLiteral("Autoridades")); }));
     Guardia::alPulsar(boton("btonHorarios", "Alarma y Avisos", 4, "appointment-new", QStyle::SP_MediaVolume), this, conAviso(this, &Configuracion::abrirAlarma));
     Guardia::alPulsar(boton("btonExportar", "Exportar Datos a Excel", 5, "x-office-spreadsheet", QStyle::SP_FileDialogDetailedView), this, [] {
         MsgBox(QStringLiteral("Función No hablitada"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral("Atención"));
     });
     Guardia::alPulsar(boton("btonbkup", "Copia de Seguridad", 6, "drive-harddisk", QStyle::SP_DriveHDIcon), this,
-            conAviso([this] { abrirEncima(this, QStringLiteral("Backup")); }));
+                      conAviso([this] { abrirEncima(this, QStringLiteral("Backup")); }));
     Guardia::alPulsar(boton("BtonUsuarios", "Usuarios del Sistema", 7, "system-users", QStyle::SP_DirHomeIcon), this,
-            [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Usuarios")); }); });
+                      [this] { cerrarYDespues(this, [] { abrirModal(QStringLiteral("Usuarios")); }); });
 
     auto* texto = new QHBoxLayout;
     raiz->addLayout(texto);
     Guardia::alPulsar(botonTexto(texto, QStringLiteral("btonVerifica"), QStringLiteral("Verificación Tablas")),
-            this, conAviso([this] { abrirEncima(this, QStringLiteral("VerificaTabla")); }));
+                      this, conAviso([this] { abrirEncima(this, QStringLiteral("VerificaTabla")); }));
     Guardia::alPulsar(botonTexto(texto, QStringLiteral("BtonFeriados"), QStringLiteral("Fechas Feriados")),
-            this, [] {
-                MsgBox(QStringLiteral("Función todavia no habilitada"), QMessageBox::Information, QMessageBox::Ok,
-                       QStringLiteral("Kolmo"));
-            });
+                      this, [] {
+                          MsgBox(QStringLiteral("Función todavia no habilitada"), QMessageBox::Information,
+                                 QMessageBox::Ok, QStringLiteral("Kolmo"));
+                      });
     Guardia::alPulsar(botonTexto(texto, QStringLiteral("BtonTipAsist"), QStringLiteral("Tipos Asistencia")),
-            this, conAviso([this] { abrirEncima(this, QStringLiteral("ConfigAsist")); }));
+                      this, conAviso([this] { abrirEncima(this, QStringLiteral("ConfigAsist")); }));
     Guardia::alPulsar(botonTexto(texto, QStringLiteral("CmdAnioActivo"), QStringLiteral("Año Activo")),
-            this, conAviso([this] { abrirEncima(this, QStringLiteral("AActivo")); }));
+                      this, conAviso([this] { abrirEncima(this, QStringLiteral("AActivo")); }));
 
     auto* pie = new QHBoxLayout;
     raiz->addLayout(pie);

@@ -24,13 +24,13 @@ Legajos::Legajos(QWidget* parent)
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command1"), QStringLiteral("Legajos de Alumnos"), 0,
                                    0, Iconos::delTema(QStringLiteral("x-office-address-book"), QStyle::SP_DirIcon));
     Guardia::alPulsar(alumnos, this,
-            conAviso([this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); }));
+                      conAviso([this] { abrirEncima(this, QStringLiteral("Alumnos"), [this] { close(); }); }));
     QToolButton* docentes =
         Controles::botonConLeyenda(this, rejilla, QStringLiteral("Command2"), QStringLiteral("Legajos Docentes"), 0, 1,
                                    Iconos::delTema(QStringLiteral("system-users"), QStyle::SP_DirHomeIcon));
     // The teacher file stays open beside the main menu.
     Guardia::alPulsar(docentes, this,
-            [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
+                      [this] { cerrarYDespues(this, [] { abrirSinModalidad(QStringLiteral("FrmDocentes")); }); });
 
     QPushButton* cerrar = Controles::boton(this, QStringLiteral("btonCerrar"), QStringLiteral("Cerrar"));
     raiz->addWidget(cerrar, 0, Qt::AlignRight);

@@ -1,4 +1,3 @@
-#include "common/pantallas/Guardia.h"
 #include "common/pantallas/ListaPanel.h"
 
 #include "common/datos/Esquema.h"
@@ -6,6 +5,7 @@
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/Module1.h"
 #include "common/pantallas/MsgBox.h"
 
