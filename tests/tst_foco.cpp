@@ -411,6 +411,14 @@ public:
         reloj_.start();
     }
 
+    // Nothing the press opened is left over the window: a dialog shown
+    // without a loop of its own outlives the press.
+    bool despejada() const
+    {
+        const QWidget* modal = QApplication::activeModalWidget();
+        return !QApplication::activePopupWidget() && (!modal || modal == ventana_);
+    }
+
 private:
     void cerrarLoAbierto()
     {
@@ -657,6 +665,8 @@ private slots:
             {
                 Vigia vigia(e->ventana);
                 pulsar(Qt::Key_Return);
+                if (!QTest::qWaitFor([&vigia] { return vigia.despejada(); }, 5000))
+                    fallas << nombre + QStringLiteral(": lo que abre no se cierra");
                 asentar();
             }
             if (pulsado.count() != 1)
