@@ -78,6 +78,43 @@ Alumnos* fichaDeAna()
     return w;
 }
 
+// A student added through "Nuevo" as a user types one, course 1AS, then saved.
+void agregarAlumno(QWidget* w, const QString& apellido, const QString& nombres, const QString& dni)
+{
+    clic(w, QStringLiteral("Nuevo"));
+    escribir(w, QStringLiteral("Apellido"), apellido);
+    escribir(w, QStringLiteral("Nombres"), nombres);
+    escribir(w, QStringLiteral("ComboCurso"), QStringLiteral("Primero A"));
+    escribir(w, QStringLiteral("DNI"), dni);
+    clic(w, QStringLiteral("Guardar"));
+}
+
+// "Modificar" on the student the boxes still show after a save: a text left
+// in the chooser lets the button act on the record loaded.
+void modificarElMostrado(QWidget* w)
+{
+    escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("zz"));
+    pulsar(Qt::Key_Escape);
+    clic(w, QStringLiteral("Modificar"));
+}
+
+// A teacher added through "Nuevo" under legajo 31, then chosen again and
+// "Modificar" pressed, the route the file leaves after a save.
+void agregarDocenteYModificar(QWidget* w, const QString& apellido, const QString& nombres, const QString& dni)
+{
+    clic(w, QStringLiteral("Toolbar2(1)"));
+    escribir(w, QStringLiteral("Legajo"), QStringLiteral("31"));
+    escribir(w, QStringLiteral("Apellido"), apellido);
+    escribir(w, QStringLiteral("Nombres"), nombres);
+    escribir(w, QStringLiteral("DNI"), dni);
+    clic(w, QStringLiteral("Toolbar1(1)"));
+    auto* elegidor = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
+    const int fila = elegidor->findText(QStringLiteral("Legajo: 31"), Qt::MatchEndsWith);
+    QVERIFY(fila >= 0);
+    elegirEnLista(w, QStringLiteral("ComboDocentes"), elegidor->itemText(fila));
+    clic(w, QStringLiteral("Toolbar2(2)"));
+}
+
 QStringList columnaTabla(const QString& sql, const QString& columna)
 {
     QStringList valores;
@@ -364,6 +401,107 @@ private slots:
         QCOMPARE(filasConsulta(QStringLiteral("select * from alumnos where legajo = 100101"), {},
                                {"calle", "telefono"}),
                  QList<QStringList>({{"Sarmiento 5", "4555-1234"}}));
+        w->close();
+    }
+
+    // A record saved by "Nuevo" and changed at once, with no other PC: the
+    // save writes the change, refusing nothing, and so does the next one.
+    void modificarTrasAgregar_data()
+    {
+        QTest::addColumn<bool>("docente");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("alumno, Apellido") << false << "Apellido" << "vegas" << "apellido" << "VEGAS";
+        QTest::newRow("alumno, D.N.I.") << false << "DNI" << "47000223" << "dni" << "47000223";
+        QTest::newRow("docente, Apellido") << true << "Apellido" << "VEGAS" << "apellido" << "VEGAS";
+        QTest::newRow("docente, D.N.I.") << true << "DNI" << "47000223" << "dni" << "47000223";
+    }
+
+    void modificarTrasAgregar()
+    {
+        QFETCH(bool, docente);
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, columna);
+        QFETCH(QString, guardado);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        const QString tabla = docente ? QStringLiteral("docentes") : QStringLiteral("alumnos");
+        const QString guardar = docente ? QStringLiteral("Toolbar1(1)") : QStringLiteral("Guardar");
+        const QStringList exito = docente
+            ? QStringList(2, QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"))
+            : QStringList{"Se ha agregado un nuevo alumno con éxito",
+                          "Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"};
+        QWidget* w = nullptr;
+        if (docente) {
+            w = mostrarEnOficina(new FrmDocentes);
+            agregarDocenteYModificar(w, QStringLiteral("VEGA"), QStringLiteral("Ana"), QStringLiteral("47000222"));
+        } else {
+            w = mostrarEnOficina(new Alumnos);
+            agregarAlumno(w, QStringLiteral("vega"), QStringLiteral("ana"), QStringLiteral("47000222"));
+            modificarElMostrado(w);
+        }
+        escribir(w, caja, tecleado);
+        clic(w, guardar);
+        QCOMPARE(app.textosMensajes(), exito);
+        QCOMPARE(filasTabla(tabla, {columna}), QList<QStringList>{{guardado}});
+        w->close();
+    }
+
+    // A student this PC added, the other PC renamed meanwhile: a change of
+    // the surname alone keeps the other PC's name, refusing nothing; a change
+    // of the name too is refused naming that field alone, and saving again
+    // replaces it.
+    void alumnoAgregadoCambiadoEnOtra_data()
+    {
+        QTest::addColumn<QString>("nombres");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QStringList>("guardado");
+        QTest::newRow("solo el apellido aquí")
+            << QString() << QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver "
+                                        "los cambios"}
+            << QStringList{"DIAZ SOSA", "Eva Maria"};
+        QTest::newRow("también el nombre aquí")
+            << QStringLiteral("eva luz")
+            << QStringList{rechazoPorOtraTerminal(QStringLiteral("diaz sosa eva luz - Nombre/s: la otra terminal guardó "
+                                                                 "\"Eva Maria\"; en esta figura \"Eva Luz\"."))}
+            << QStringList{"DIAZ", "Eva Maria"};
+    }
+
+    void alumnoAgregadoCambiadoEnOtra()
+    {
+        QFETCH(QString, nombres);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QStringList, guardado);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        auto* w = mostrarEnOficina(new Alumnos);
+        agregarAlumno(w, QStringLiteral("diaz"), QStringLiteral("eva"), QStringLiteral("47000222"));
+        app.mensajes.clear();
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update alumnos set nombres = 'Eva Maria'"));
+        modificarElMostrado(w);
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("diaz sosa"));
+        if (!nombres.isEmpty())
+            escribir(w, QStringLiteral("Nombres"), nombres);
+        clic(w, QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"apellido", "nombres"}), QList<QStringList>{guardado});
+        if (!nombres.isEmpty()) {
+            // Told, the user saves again and replaces the other PC's name knowingly.
+            app.mensajes.clear();
+            clic(w, QStringLiteral("Guardar"));
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
+                                 "cambios"});
+            QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"apellido", "nombres"}),
+                     QList<QStringList>({{"DIAZ SOSA", "Eva Luz"}}));
+        }
         w->close();
     }
 
