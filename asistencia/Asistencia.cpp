@@ -753,14 +753,22 @@ void Asistencia::guardarHorario()
     }
     if (!Controles::Cumple({Frame3->materiasLeidas()}, Atencion))
         return;
+    QString rechazo;
     try {
-        Frame3->guardar(diaDelHorario(), CodCurso);
+        rechazo = Frame3->guardar(diaDelHorario(), CodCurso);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"), QMessageBox::Information,
-           QMessageBox::Ok, Atencion);
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    // The panel, and the day's print, show the hours as stored, another PC's included.
+    if (ActualizarTrasGuardar([this] { Frame3->CargarHorario(diaDelHorario(), CodCurso); },
+                              QStringLiteral("el horario")))
+        MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
     if (otroDia)
         fechaValida();
 }
