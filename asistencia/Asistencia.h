@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QVariant>
 
 class BarraHerramientas;
@@ -136,10 +136,10 @@ private:
     int CantTardes = 0;
     int NumerosUsados[11] = {};
     int NumParteActual = 0;
-    // The sheet's name as shown at its load, and each of its rows' stored
-    // name by id then, so "Guardar" writes only a rename made on this PC.
+    // The sheet's name as shown at its load, and each of its rows' name as
+    // stored and shown, by id, so "Guardar" writes only a rename made on this PC.
     QString NombreParteCargado;
-    QList<QPair<qint64, QVariant>> NombresFilasParte;
+    Cambios NombresFilasParte{QStringLiteral("numpgen"), QStringLiteral("id")};
     QString NombreMes;
 
     BarraHerramientas* MenuAsistencia = nullptr;

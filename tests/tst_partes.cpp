@@ -647,6 +647,38 @@ private slots:
         cerrarReporte();
     }
 
+    // A name typed and not saved goes into the course added, as the sheet's
+    // rows are written; renamed then, the save writes the new name on every
+    // row of the sheet, refusing nothing.
+    void nombreTrasAgregarCurso_data()
+    {
+        QTest::addColumn<bool>("conCurso");
+        QTest::newRow("parte sin cursos") << false;
+        QTest::newRow("parte con un curso") << true;
+    }
+
+    void nombreTrasAgregarCurso()
+    {
+        QFETCH(bool, conCurso);
+        AppTemporal app;
+        hoja(2);
+        if (conCurso)
+            enHoja(2, curso(QStringLiteral("1AS")), QStringLiteral("1AS"), 1);
+        curso(QStringLiteral("1AB"));
+        auto* w = mostrarEnOficina(abrir(2));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("primero"));
+        QVERIFY(!agregar(w, QStringLiteral("1AB")));
+        QCOMPARE(hojas().last(), (QStringList{"2", "Parte General número: 2", "1AB", conCurso ? "2" : "1", "primero"}));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("segundo"));
+        clic(w, QStringLiteral("Command2"));
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"Se ha cargado el curso seleccionado", "Se ha guardado el nombre del parte"}));
+        QCOMPARE(filasTabla(QStringLiteral("numpgen"), {"nombreparte"}),
+                 QList<QStringList>(conCurso ? 3 : 2, QStringList{"segundo"}));
+        w->close();
+    }
+
     // The register prints nothing and says so; ticking the subject option
     // needs a course.
     void registros()
