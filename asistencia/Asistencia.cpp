@@ -773,25 +773,47 @@ void Asistencia::guardarHorario()
         fechaValida();
 }
 
+bool Asistencia::horarioPendiente() const
+{
+    return !CodCurso.isEmpty() && Frame3->conCambios();
+}
+
 QString Asistencia::cambiosPendientes()
 {
-    return !CodCurso.isEmpty() && Frame3->conCambios() ? QStringLiteral("el horario") : QString();
+    QStringList cambios;
+    if (horarioPendiente())
+        cambios << QStringLiteral("el horario");
+    if (nombrePendiente())
+        cambios << QStringLiteral("el nombre del parte");
+    return cambios.join(QStringLiteral(" y "));
 }
 
 bool Asistencia::guardarPendientes()
 {
-    guardarHorario();
-    return !Frame3->conCambios();
+    if (horarioPendiente())
+        guardarHorario();
+    if (!horarioPendiente() && nombrePendiente())
+        guardarNombreParte();
+    return !horarioPendiente() && !nombrePendiente();
 }
 
+// Each edit has a page of its own; with both open, every action asks.
 QList<QWidget*> Asistencia::areaDeEdicion()
 {
+    const bool nombre = nombrePendiente();
+    if (nombre && horarioPendiente())
+        return {};
+    if (nombre)
+        return areaDelNombre();
     return {Frame3, GuardaHorario};
 }
 
 void Asistencia::descartarPendientes()
 {
-    Frame3->CargarHorario(diaDelHorario(), CodCurso);
+    if (nombrePendiente())
+        Text1->setText(NombreParteCargado);
+    if (horarioPendiente())
+        Frame3->CargarHorario(diaDelHorario(), CodCurso);
 }
 
 void Asistencia::abrirEntrada(int modoAusentes)

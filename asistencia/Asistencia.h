@@ -33,7 +33,7 @@ public:
     explicit Asistencia(QWidget* parent = nullptr);
 
 protected:
-    // The course's timetable typed and not saved.
+    // The course's timetable, or the general sheet's name, typed and not saved.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
     QList<QWidget*> areaDeEdicion() override;
@@ -91,6 +91,8 @@ private:
     void CargarTardes();
     void CargarAlumnosCurso();
     int contarAlumnos() const;
+    // The hours or the preceptor typed over the course's.
+    bool horarioPendiente() const;
     void guardarHorario();
     void abrirEntrada(int modoAusentes);
     // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
@@ -106,6 +108,10 @@ private:
     void vaciarCursosParte();
     void nuevoParte();
     void CargarCursosParte();
+    // The name typed over the chosen sheet's, and where it is edited: its
+    // box, its "Guardar" and "Agregar Curso", which adds the course under it.
+    bool nombrePendiente() const;
+    QList<QWidget*> areaDelNombre() const;
     void guardarNombreParte();
     void eliminarParte();
     void agregarCurso();

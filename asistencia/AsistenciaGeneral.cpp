@@ -158,6 +158,7 @@ void Asistencia::CargarNumerosParte()
 {
     vaciarCursosParte();
     Text1->clear();
+    NombreParteCargado.clear();
     NombresFilasParte.vaciar();
     Combo2->clear();
     std::fill(std::begin(NumerosUsados), std::end(NumerosUsados), 0);
@@ -258,6 +259,17 @@ void Asistencia::RefrescarCursosParte(int num)
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
+}
+
+bool Asistencia::nombrePendiente() const
+{
+    return !Combo2->currentText().isEmpty() && Text1->text() != NombreParteCargado;
+}
+
+QList<QWidget*> Asistencia::areaDelNombre() const
+{
+    return {Text1, findChild<QPushButton*>(QStringLiteral("Command2")),
+            findChild<QPushButton*>(QStringLiteral("CmdAgregaC"))};
 }
 
 // Only a name changed on this PC is written, and only on the rows no other PC
