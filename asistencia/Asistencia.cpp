@@ -753,37 +753,67 @@ void Asistencia::guardarHorario()
     }
     if (!Controles::Cumple({Frame3->materiasLeidas()}, Atencion))
         return;
+    QString rechazo;
     try {
-        Frame3->guardar(diaDelHorario(), CodCurso);
+        rechazo = Frame3->guardar(diaDelHorario(), CodCurso);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
         return;
     }
-    MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"), QMessageBox::Information,
-           QMessageBox::Ok, Atencion);
+    if (!rechazo.isEmpty()) {
+        MsgBox(rechazo, QMessageBox::Warning, QMessageBox::Ok, Atencion);
+        return;
+    }
+    // The panel, and the day's print, show the hours as stored, another PC's included.
+    if (ActualizarTrasGuardar([this] { Frame3->CargarHorario(diaDelHorario(), CodCurso); },
+                              QStringLiteral("el horario")))
+        MsgBox(QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado"),
+               QMessageBox::Information, QMessageBox::Ok, Atencion);
     if (otroDia)
         fechaValida();
 }
 
+bool Asistencia::horarioPendiente() const
+{
+    return !CodCurso.isEmpty() && Frame3->conCambios();
+}
+
 QString Asistencia::cambiosPendientes()
 {
-    return !CodCurso.isEmpty() && Frame3->conCambios() ? QStringLiteral("el horario") : QString();
+    QStringList cambios;
+    if (horarioPendiente())
+        cambios << QStringLiteral("el horario");
+    if (nombrePendiente())
+        cambios << QStringLiteral("el nombre del parte");
+    return cambios.join(QStringLiteral(" y "));
 }
 
 bool Asistencia::guardarPendientes()
 {
-    guardarHorario();
-    return !Frame3->conCambios();
+    if (horarioPendiente())
+        guardarHorario();
+    if (!horarioPendiente() && nombrePendiente())
+        guardarNombreParte();
+    return !horarioPendiente() && !nombrePendiente();
 }
 
+// Each edit has a page of its own; with both open, every action asks.
 QList<QWidget*> Asistencia::areaDeEdicion()
 {
+    const bool nombre = nombrePendiente();
+    if (nombre && horarioPendiente())
+        return {};
+    if (nombre)
+        return areaDelNombre();
     return {Frame3, GuardaHorario};
 }
 
 void Asistencia::descartarPendientes()
 {
-    Frame3->CargarHorario(diaDelHorario(), CodCurso);
+    if (nombrePendiente())
+        Text1->setText(NombreParteCargado);
+    if (horarioPendiente())
+        Frame3->CargarHorario(diaDelHorario(), CodCurso);
 }
 
 void Asistencia::abrirEntrada(int modoAusentes)

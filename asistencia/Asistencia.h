@@ -1,11 +1,11 @@
 #pragma once
 
+#include "common/datos/Cambios.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QVariant>
 
 class BarraHerramientas;
@@ -33,7 +33,7 @@ public:
     explicit Asistencia(QWidget* parent = nullptr);
 
 protected:
-    // The course's timetable typed and not saved.
+    // The course's timetable, or the general sheet's name, typed and not saved.
     QString cambiosPendientes() override;
     bool guardarPendientes() override;
     QList<QWidget*> areaDeEdicion() override;
@@ -91,6 +91,8 @@ private:
     void CargarTardes();
     void CargarAlumnosCurso();
     int contarAlumnos() const;
+    // The hours or the preceptor typed over the course's.
+    bool horarioPendiente() const;
     void guardarHorario();
     void abrirEntrada(int modoAusentes);
     // The entry id of the selected line of the absent (tardes false) or late list; 0 when none.
@@ -106,6 +108,10 @@ private:
     void vaciarCursosParte();
     void nuevoParte();
     void CargarCursosParte();
+    // The name typed over the chosen sheet's, and where it is edited: its
+    // box, its "Guardar" and "Agregar Curso", which adds the course under it.
+    bool nombrePendiente() const;
+    QList<QWidget*> areaDelNombre() const;
     void guardarNombreParte();
     void eliminarParte();
     void agregarCurso();
@@ -136,10 +142,10 @@ private:
     int CantTardes = 0;
     int NumerosUsados[11] = {};
     int NumParteActual = 0;
-    // The sheet's name as shown at its load, and each of its rows' stored
-    // name by id then, so "Guardar" writes only a rename made on this PC.
+    // The sheet's name as shown at its load, and each of its rows' name as
+    // stored and shown, by id, so "Guardar" writes only a rename made on this PC.
     QString NombreParteCargado;
-    QList<QPair<qint64, QVariant>> NombresFilasParte;
+    Cambios NombresFilasParte{QStringLiteral("numpgen"), QStringLiteral("id")};
     QString NombreMes;
 
     BarraHerramientas* MenuAsistencia = nullptr;

@@ -158,6 +158,8 @@ void Asistencia::CargarNumerosParte()
 {
     vaciarCursosParte();
     Text1->clear();
+    NombreParteCargado.clear();
+    NombresFilasParte.vaciar();
     Combo2->clear();
     std::fill(std::begin(NumerosUsados), std::end(NumerosUsados), 0);
     try {
@@ -222,7 +224,9 @@ void Asistencia::CargarCursosParte()
                      {NumParteActual});
         Text1->setText(rs.eof() ? QString() : rs.field(0).toText());
         NombreParteCargado = Text1->text();
-        NombresFilasParte = nombresDeFilas(NumParteActual);
+        NombresFilasParte.vaciar();
+        for (const auto& [id, nombre] : nombresDeFilas(NumParteActual))
+            NombresFilasParte.cargada(id, NombreParte, nombre, NombreParteCargado);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
     }
@@ -257,6 +261,17 @@ void Asistencia::RefrescarCursosParte(int num)
     }
 }
 
+bool Asistencia::nombrePendiente() const
+{
+    return !Combo2->currentText().isEmpty() && Text1->text() != NombreParteCargado;
+}
+
+QList<QWidget*> Asistencia::areaDelNombre() const
+{
+    return {Text1, findChild<QPushButton*>(QStringLiteral("Command2")),
+            findChild<QPushButton*>(QStringLiteral("CmdAgregaC"))};
+}
+
 // Only a name changed on this PC is written, and only on the rows no other PC
 // renamed since the load; a row added meanwhile counts as loaded with the
 // name shown. A rename met on the other PC writes nothing and is named.
@@ -271,22 +286,17 @@ void Asistencia::guardarNombreParte()
     bool sinParte = false;
     try {
         Transaction t(base());
-        Cambios cambios(Tabla, QStringLiteral("id"));
         const auto ahora = nombresDeFilas(num);
         sinParte = ahora.isEmpty();
         for (const auto& fila : ahora) {
-            const auto cargada = std::find_if(NombresFilasParte.cbegin(), NombresFilasParte.cend(),
-                                              [&](const auto& f) { return f.first == fila.first; });
-            cambios.cargada(fila.first, NombreParte,
-                            cargada == NombresFilasParte.cend() ? QVariant(NombreParteCargado) : cargada->second,
-                            NombreParteCargado);
-            cambios.actual(fila.first, NombreParte, Text1->text());
+            if (!NombresFilasParte.tiene(fila.first))
+                NombresFilasParte.cargada(fila.first, NombreParte, NombreParteCargado);
+            NombresFilasParte.actual(fila.first, NombreParte, Text1->text());
         }
-        if (!sinParte)
-            r = cambios.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
-        t.commit();
         // Refused, the other PC's name counts as loaded, so saving again replaces it knowingly.
-        NombresFilasParte = nombresDeFilas(num);
+        if (!sinParte)
+            r = NombresFilasParte.guardar(base(), Cambios::SiHayConflicto::NoGuardarNada);
+        t.commit();
         if (r.conflictos.isEmpty())
             NombreParteCargado = Text1->text();
     } catch (const DbError& e) {
@@ -340,9 +350,20 @@ void Asistencia::agregarCurso()
         Combo2->setFocus();
         return;
     }
-    auto* picker = new BuscarCurso(numeroParte(), nombreParte(), this);
-    connect(picker, &BuscarCurso::cargado, this,
-            conAviso([this](int num) { ActualizarTrasGuardar([&] { RefrescarCursosParte(num); }, CursosDelParte); }));
+    const QString nombre = nombreParte();
+    auto* picker = new BuscarCurso(numeroParte(), nombre, this);
+    connect(picker, &BuscarCurso::cargado, this, conAviso([this, nombre](int num) {
+        ActualizarTrasGuardar(
+            [&] {
+                RefrescarCursosParte(num);
+                // The course's row holds the name it was added with, shown then.
+                for (const auto& [id, guardado] : nombresDeFilas(num)) {
+                    if (!NombresFilasParte.tiene(id) && Cambios::iguales(guardado, nombre))
+                        NombresFilasParte.cargada(id, NombreParte, guardado, nombre);
+                }
+            },
+            CursosDelParte);
+    }));
     Pantallas::mostrarModal(picker);
 }
 

@@ -1,6 +1,7 @@
 #include "asistencia/Horario.h"
 
 #include "common/Module1.h"
+#include "common/datos/Cambios.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Controles.h"
@@ -11,6 +12,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <utility>
 
 namespace {
 
@@ -26,10 +29,25 @@ QString texto(const QString& s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 
+const QString Asignatura = QStringLiteral("asignatura");
+const QString Docente = QStringLiteral("docente");
+const QString Preceptor = QStringLiteral("preceptor");
+
+// A field of the timetable in a refusal, by its caption.
+QString leyendaColumna(const QString& columna)
+{
+    if (columna == Asignatura)
+        return QStringLiteral("ASIGNATURA");
+    if (columna == Docente)
+        return QStringLiteral("DOCENTE");
+    return QStringLiteral("Nombre Preceptor/a");
+}
+
 }
 
 Horario::Horario(QWidget* parent)
-    : QGroupBox(QStringLiteral("Horario"), parent)
+    : QGroupBox(QStringLiteral("Horario"), parent),
+      horas_(Horas, RegistroCargado(QStringLiteral("parte"), QStringLiteral("rowid")))
 {
     setObjectName(QStringLiteral("Frame3"));
     auto* rejilla = new QGridLayout(this);
@@ -77,6 +95,7 @@ void Horario::llenarMaterias(const QString& curso)
         CajaDeFila::llenar(Materia[k], leyendaHora(k), materias, docentes, distinciones);
         Materia[k]->setEditText(QString());
     }
+    ninguno();
     sinCambios();
 }
 
@@ -88,11 +107,13 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
     }
     Precep->clear();
     // Emptied, the boxes hold nothing typed, even when the read is refused.
+    ninguno();
     sinCambios();
     Recordset rs(Module1::BaseDatos);
     rs.openQuery(QStringLiteral("select orden, asignatura, docente, preceptor from parte "
                                 "where dia = ? and curso = ? and orden between 1 and 8 order by orden"),
                  {dia, curso});
+    Valores leidas[Horas];
     for (; !rs.eof(); rs.moveNext()) {
         const int k = rs.field(0).toInt() - 1;
         // The slot the hour was saved with, as if picked.
@@ -100,27 +121,72 @@ void Horario::CargarHorario(const QString& dia, const QString& curso)
             Materia[k]->setEditText(rs.field(1).toText());
         Docent[k]->setText(rs.field(2).toText());
         Precep->setText(rs.field(3).toText());
+        leidas[k] = {{Asignatura, rs.field(1).value()}, {Docente, rs.field(2).value()},
+                     {Preceptor, rs.field(3).value()}};
     }
+    // An hour not stored is made by a save, empty, with the preceptor shown.
+    for (int k = 0; k < Horas; ++k)
+        horas_[k].cargar(leidas[k].isEmpty() ? Valores{{Preceptor, Precep->text()}} : leidas[k], valoresHora(k));
     sinCambios();
+}
+
+Valores Horario::valoresHora(int k) const
+{
+    return {{Asignatura, texto(materia(k))}, {Docente, texto(Docent[k]->text())}, {Preceptor, texto(Precep->text())}};
+}
+
+void Horario::ninguno()
+{
+    for (int k = 0; k < Horas; ++k)
+        horas_[k].cargarNinguno(valoresHora(k));
 }
 
 // A subject the hour names is stored as the course has it, with its slot's
 // teacher; any other text as typed, with none.
-void Horario::guardar(const QString& dia, const QString& curso)
+QString Horario::guardar(const QString& dia, const QString& curso)
 {
-    for (int k = 0; k < Horas; ++k)
-        docenteDe(k);
-    Transaction t(Module1::BaseDatos);
+    Database& db = Module1::BaseDatos;
+    // An hour left alone keeps the teacher it was saved with.
     for (int k = 0; k < Horas; ++k) {
-        Module1::BaseDatos.exec(
-            QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
-                           "values (?, ?, ?, ?, ?, ?) on conflict (dia, curso, orden) do update set "
-                           "asignatura = excluded.asignatura, docente = excluded.docente, "
-                           "preceptor = excluded.preceptor"),
-            {dia, curso, k + 1, texto(materia(k)), texto(Docent[k]->text()), texto(Precep->text())});
+        const Enlace hora(Materia[k]->objectName(), Materia[k]);
+        if (!Cambios::iguales(hora.valor(), valorDe(alCargar_, hora.columna())))
+            docenteDe(k);
     }
+    Transaction t(db);
+    for (int k = 0; k < Horas; ++k)
+        db.exec(QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
+                               "values (?, ?, ?, '', '', coalesce((select preceptor from parte where dia = ? and "
+                               "curso = ? and orden between 1 and 8 order by orden desc limit 1), '')) "
+                               "on conflict (dia, curso, orden) do nothing"),
+                {dia, curso, k + 1, dia, curso});
+    QVariant filas[Horas];
+    {
+        Recordset rs(db);
+        rs.openQuery(
+            QStringLiteral("select orden, rowid from parte where dia = ? and curso = ? and orden between 1 and 8"),
+            {dia, curso});
+        for (; !rs.eof(); rs.moveNext())
+            filas[rs.field(0).toInt() - 1] = rs.field(1).value();
+    }
+    Cambios::Resultado r;
+    bool preceptor = false;
+    for (int k = 0; k < Horas; ++k) {
+        for (const Cambios::Conflicto& c : horas_[k].guardar(db, filas[k], valoresHora(k)).conflictos) {
+            // The preceptor, stored with every hour, is named once, for the whole timetable.
+            if (c.columna != Preceptor)
+                r.conflictos << Cambios::Conflicto{k, c.columna, c.suyo, c.otro};
+            else if (!std::exchange(preceptor, true))
+                r.conflictos << Cambios::Conflicto{QVariant(), c.columna, c.suyo, c.otro};
+        }
+    }
+    // Nothing is written then, the rows a first save made included.
+    if (!r.conflictos.isEmpty())
+        return RegistroCargado::aviso(
+            r, [this](const QVariant& hora) { return hora.isValid() ? leyendaHora(hora.toInt()) : title(); },
+            leyendaColumna);
     t.commit();
     sinCambios();
+    return {};
 }
 
 QList<Enlace> Horario::cajas() const

@@ -4,9 +4,11 @@
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
+#include "common/datos/Collation.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/Pantalla.h"
 #include "alumnos/Alumnos.h"
+#include "asistencia/Asistencia.h"
 #include "alumnos/ClavesAlumno.h"
 #include "certificados/OtrosForm.h"
 #include "legajosdocentes/FrmDocentes.h"
@@ -14,6 +16,9 @@
 #include "notas/PaginaNotasCurso.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -77,6 +82,93 @@ Alumnos* fichaDeAna()
     elegirEnLista(w, QStringLiteral("ComboAlumnos"), ClavesAlumno::nomcomp("PAZ", "Ana", "1AS"));
     return w;
 }
+
+// A student added through "Nuevo" as a user types one, course 1AS, then saved.
+void agregarAlumno(QWidget* w, const QString& apellido, const QString& nombres, const QString& dni)
+{
+    clic(w, QStringLiteral("Nuevo"));
+    escribir(w, QStringLiteral("Apellido"), apellido);
+    escribir(w, QStringLiteral("Nombres"), nombres);
+    escribir(w, QStringLiteral("ComboCurso"), QStringLiteral("Primero A"));
+    escribir(w, QStringLiteral("DNI"), dni);
+    clic(w, QStringLiteral("Guardar"));
+}
+
+// "Modificar" on the student the boxes still show after a save: a text left
+// in the chooser lets the button act on the record loaded.
+void modificarElMostrado(QWidget* w)
+{
+    escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("zz"));
+    pulsar(Qt::Key_Escape);
+    clic(w, QStringLiteral("Modificar"));
+}
+
+// A teacher added through "Nuevo" under legajo 31, then chosen again and
+// "Modificar" pressed, the route the file leaves after a save.
+void agregarDocenteYModificar(QWidget* w, const QString& apellido, const QString& nombres, const QString& dni)
+{
+    clic(w, QStringLiteral("Toolbar2(1)"));
+    escribir(w, QStringLiteral("Legajo"), QStringLiteral("31"));
+    escribir(w, QStringLiteral("Apellido"), apellido);
+    escribir(w, QStringLiteral("Nombres"), nombres);
+    escribir(w, QStringLiteral("DNI"), dni);
+    clic(w, QStringLiteral("Toolbar1(1)"));
+    auto* elegidor = control<QComboBox>(w, QStringLiteral("ComboDocentes"));
+    const int fila = elegidor->findText(QStringLiteral("Legajo: 31"), Qt::MatchEndsWith);
+    QVERIFY(fila >= 0);
+    elegirEnLista(w, QStringLiteral("ComboDocentes"), elegidor->itemText(fila));
+    clic(w, QStringLiteral("Toolbar2(2)"));
+}
+
+// Course 1AB with Historia (PEREZ Ana) and Geografía (GOMEZ Luis).
+void cursoConHorario()
+{
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AB", "Primero AB"});
+    agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "docente"},
+                {"1AB", 1, "Historia", "PEREZ Ana"});
+    agregarFila(QStringLiteral("asignamat"), {"cod", "ordenmat", "asignacion", "docente"},
+                {"1AB", 2, "Geografía", "GOMEZ Luis"});
+}
+
+// The attendance screen on course 1AB on Monday 5 March 2012: its timetable shown.
+QWidget* horarioDe1AB()
+{
+    auto* w = mostrarEnOficina(new Asistencia);
+    control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(QDate(2012, 3, 5));
+    elegir(w, QStringLiteral("Combo1"), QStringLiteral("1AB - Primero AB"));
+    return w;
+}
+
+// Each "box=text" typed over its box.
+void teclearEn(QWidget* w, const QStringList& pasos)
+{
+    for (const QString& paso : pasos)
+        escribir(w, paso.section(QLatin1Char('='), 0, 0), paso.section(QLatin1Char('='), 1));
+}
+
+// The eight hours of 1AB on Monday as stored: subject|teacher|preceptor.
+QStringList horarioGuardado()
+{
+    QStringList horas;
+    for (const QStringList& f :
+         filasConsulta(QStringLiteral("select asignatura || '|' || docente || '|' || preceptor as h from parte "
+                                      "where dia = 'Lunes' and curso = '1AB' order by orden"),
+                       {}, {"h"}))
+        horas << f.value(0);
+    return horas;
+}
+
+// Eight hours, those given by number (1 to 8), each as subject|teacher, the
+// rest empty; every one with the preceptor.
+QStringList horas(const QHash<int, QString>& materias, const QString& preceptor)
+{
+    QStringList h;
+    for (int k = 1; k <= 8; ++k)
+        h << materias.value(k, QStringLiteral("|")) + QLatin1Char('|') + preceptor;
+    return h;
+}
+
+const QString HorarioGuardado = QStringLiteral("Se ha agregado/modificado el horario del curso seleccionado");
 
 QStringList columnaTabla(const QString& sql, const QString& columna)
 {
@@ -365,6 +457,225 @@ private slots:
                                {"calle", "telefono"}),
                  QList<QStringList>({{"Sarmiento 5", "4555-1234"}}));
         w->close();
+    }
+
+    // A record saved by "Nuevo" and changed at once, with no other PC: the
+    // save writes the change, refusing nothing, and so does the next one.
+    void modificarTrasAgregar_data()
+    {
+        QTest::addColumn<bool>("docente");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("columna");
+        QTest::addColumn<QString>("guardado");
+        QTest::newRow("alumno, Apellido") << false << "Apellido" << "vegas" << "apellido" << "VEGAS";
+        QTest::newRow("alumno, D.N.I.") << false << "DNI" << "47000223" << "dni" << "47000223";
+        QTest::newRow("docente, Apellido") << true << "Apellido" << "VEGAS" << "apellido" << "VEGAS";
+        QTest::newRow("docente, D.N.I.") << true << "DNI" << "47000223" << "dni" << "47000223";
+    }
+
+    void modificarTrasAgregar()
+    {
+        QFETCH(bool, docente);
+        QFETCH(QString, caja);
+        QFETCH(QString, tecleado);
+        QFETCH(QString, columna);
+        QFETCH(QString, guardado);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        const QString tabla = docente ? QStringLiteral("docentes") : QStringLiteral("alumnos");
+        const QString guardar = docente ? QStringLiteral("Toolbar1(1)") : QStringLiteral("Guardar");
+        const QStringList exito = docente
+            ? QStringList(2, QStringLiteral("Se ha Guardado/Modificado el Legajo Correctamente"))
+            : QStringList{"Se ha agregado un nuevo alumno con éxito",
+                          "Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"};
+        QWidget* w = nullptr;
+        if (docente) {
+            w = mostrarEnOficina(new FrmDocentes);
+            agregarDocenteYModificar(w, QStringLiteral("VEGA"), QStringLiteral("Ana"), QStringLiteral("47000222"));
+        } else {
+            w = mostrarEnOficina(new Alumnos);
+            agregarAlumno(w, QStringLiteral("vega"), QStringLiteral("ana"), QStringLiteral("47000222"));
+            modificarElMostrado(w);
+        }
+        escribir(w, caja, tecleado);
+        clic(w, guardar);
+        QCOMPARE(app.textosMensajes(), exito);
+        QCOMPARE(filasTabla(tabla, {columna}), QList<QStringList>{{guardado}});
+        w->close();
+    }
+
+    // A student this PC added, the other PC renamed meanwhile: a change of
+    // the surname alone keeps the other PC's name, refusing nothing; a change
+    // of the name too is refused naming that field alone, and saving again
+    // replaces it.
+    void alumnoAgregadoCambiadoEnOtra_data()
+    {
+        QTest::addColumn<QString>("nombres");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QStringList>("guardado");
+        QTest::newRow("solo el apellido aquí")
+            << QString() << QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver "
+                                        "los cambios"}
+            << QStringList{"DIAZ SOSA", "Eva Maria"};
+        QTest::newRow("también el nombre aquí")
+            << QStringLiteral("eva luz")
+            << QStringList{rechazoPorOtraTerminal(QStringLiteral("diaz sosa eva luz - Nombre/s: la otra terminal guardó "
+                                                                 "\"Eva Maria\"; en esta figura \"Eva Luz\"."))}
+            << QStringList{"DIAZ", "Eva Maria"};
+    }
+
+    void alumnoAgregadoCambiadoEnOtra()
+    {
+        QFETCH(QString, nombres);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QStringList, guardado);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        agregarFila(QStringLiteral("cursos"), {"cod", "descrip"}, {"1AS", "Primero A"});
+        auto* w = mostrarEnOficina(new Alumnos);
+        agregarAlumno(w, QStringLiteral("diaz"), QStringLiteral("eva"), QStringLiteral("47000222"));
+        app.mensajes.clear();
+
+        OtraTerminal otra;
+        otra.exec(QStringLiteral("update alumnos set nombres = 'Eva Maria'"));
+        modificarElMostrado(w);
+        escribir(w, QStringLiteral("Apellido"), QStringLiteral("diaz sosa"));
+        if (!nombres.isEmpty())
+            escribir(w, QStringLiteral("Nombres"), nombres);
+        clic(w, QStringLiteral("Guardar"));
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"apellido", "nombres"}), QList<QStringList>{guardado});
+        if (!nombres.isEmpty()) {
+            // Told, the user saves again and replaces the other PC's name knowingly.
+            app.mensajes.clear();
+            clic(w, QStringLiteral("Guardar"));
+            QCOMPARE(app.textosMensajes(),
+                     QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los "
+                                 "cambios"});
+            QCOMPARE(filasTabla(QStringLiteral("alumnos"), {"apellido", "nombres"}),
+                     QList<QStringList>({{"DIAZ SOSA", "Eva Luz"}}));
+        }
+        w->close();
+    }
+
+    // Both PCs show the Monday timetable of 1AB; the other saves first, then
+    // this one without reading again. What only one of them changed is
+    // written and stays; the same hour or the preceptor changed on both is
+    // refused, naming it, nothing of this PC's written and no success told,
+    // until the user saves again.
+    void horarioEnDosTerminales_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QStringList>("otra");
+        QTest::addColumn<QStringList>("esta");
+        QTest::addColumn<QString>("rechazo");
+        QTest::addColumn<QStringList>("trasRechazo");
+        QTest::addColumn<QStringList>("guardado");
+        const QString historia = QStringLiteral("Historia|PEREZ Ana");
+        const QString geografia = QStringLiteral("Geografía|GOMEZ Luis");
+        QTest::newRow("horas distintas, sin horario")
+            << QString() << QStringList{"Materia(0)=Historia", "Precep=prec B"} << QStringList{"Materia(1)=Historia"}
+            << QString() << QStringList() << horas({{1, historia}, {2, historia}}, QStringLiteral("prec B"));
+        QTest::newRow("horas distintas, con horario")
+            << QStringLiteral("prec") << QStringList{"Materia(0)=Historia"}
+            << QStringList{"Materia(1)=Geografía", "Precep=prec A"} << QString() << QStringList()
+            << horas({{1, historia}, {2, geografia}}, QStringLiteral("prec A"));
+        QTest::newRow("la misma hora")
+            << QString() << QStringList{"Materia(0)=Historia"}
+            << QStringList{"Materia(0)=Geografía", "Materia(1)=Historia"}
+            << rechazoPorOtraTerminal(QStringLiteral(
+                   "1°Hora - ASIGNATURA: la otra terminal guardó \"Historia\"; en esta figura \"Geografía\".\n"
+                   "1°Hora - DOCENTE: la otra terminal guardó \"PEREZ Ana\"; en esta figura \"GOMEZ Luis\"."))
+            << horas({{1, historia}}, QString()) << horas({{1, geografia}, {2, historia}}, QString());
+        QTest::newRow("el preceptor en las dos")
+            << QStringLiteral("prec") << QStringList{"Precep=prec B"}
+            << QStringList{"Precep=prec A", "Materia(2)=Historia"}
+            << rechazoPorOtraTerminal(QStringLiteral(
+                   "Horario - Nombre Preceptor/a: la otra terminal guardó \"prec B\"; en esta figura \"prec A\"."))
+            << horas({}, QStringLiteral("prec B")) << horas({{3, historia}}, QStringLiteral("prec A"));
+    }
+
+    void horarioEnDosTerminales()
+    {
+        QFETCH(QString, antes);
+        QFETCH(QStringList, otra);
+        QFETCH(QStringList, esta);
+        QFETCH(QString, rechazo);
+        QFETCH(QStringList, trasRechazo);
+        QFETCH(QStringList, guardado);
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        cursoConHorario();
+        if (!antes.isNull()) {
+            for (int orden = 1; orden <= 8; ++orden)
+                agregarFila(QStringLiteral("parte"), {"dia", "curso", "orden", "asignatura", "docente", "preceptor"},
+                            {"Lunes", "1AB", orden, "", "", antes});
+        }
+        QWidget* a = horarioDe1AB();
+        QWidget* b = horarioDe1AB();
+        teclearEn(b, otra);
+        clic(b, QStringLiteral("GuardaHorario"));
+        QCOMPARE(app.textosMensajes(), QStringList{HorarioGuardado});
+        b->close();
+
+        app.mensajes.clear();
+        teclearEn(a, esta);
+        clic(a, QStringLiteral("GuardaHorario"));
+        if (!rechazo.isEmpty()) {
+            QCOMPARE(app.textosMensajes(), QStringList{rechazo});
+            QCOMPARE(horarioGuardado(), trasRechazo);
+            // Told, the user saves again and replaces the other PC's knowingly.
+            app.mensajes.clear();
+            clic(a, QStringLiteral("GuardaHorario"));
+        }
+        QCOMPARE(app.textosMensajes(), QStringList{HorarioGuardado});
+        QCOMPARE(horarioGuardado(), guardado);
+        // What the panel shows, and prints, is what is stored.
+        QCOMPARE(control<QComboBox>(a, QStringLiteral("Materia(0)"))->currentText(),
+                 guardado.first().section(QLatin1Char('|'), 0, 0));
+        QCOMPARE(control<QLineEdit>(a, QStringLiteral("Precep"))->text(), guardado.first().section(QLatin1Char('|'), 2));
+        a->close();
+    }
+
+    // The first save of a timetable on both PCs at once: the other PC writes
+    // its eight hours while this one's save waits on its lock. Both PCs'
+    // hours are stored.
+    void horarioPrimeraVezALaVez()
+    {
+        AppTemporal app;
+        Pantallas::fijarSinEspera(true);
+        cursoConHorario();
+        QWidget* a = horarioDe1AB();
+        teclearEn(a, {"Materia(1)=Geografía"});
+
+        sqlite3* otra = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(db().path()).constData(), &otra), SQLITE_OK);
+        Collation::registerOn(otra);
+        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        for (int orden = 1; orden <= 8; ++orden) {
+            const QByteArray sql = QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
+                                                  "values ('Lunes', '1AB', %1, '%2', '%3', 'prec B')")
+                                       .arg(orden)
+                                       .arg(orden == 1 ? QStringLiteral("Historia") : QString(),
+                                            orden == 1 ? QStringLiteral("PEREZ Ana") : QString())
+                                       .toUtf8();
+            QCOMPARE(sqlite3_exec(otra, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        std::thread terminal([&] {
+            QThread::msleep(300);
+            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
+        });
+        clic(a, QStringLiteral("GuardaHorario"));
+        terminal.join();
+        sqlite3_close(otra);
+
+        QCOMPARE(app.textosMensajes(), QStringList{HorarioGuardado});
+        QCOMPARE(horarioGuardado(),
+                 horas({{1, QStringLiteral("Historia|PEREZ Ana")}, {2, QStringLiteral("Geografía|GOMEZ Luis")}},
+                       QStringLiteral("prec B")));
+        a->close();
     }
 
     // The teacher file: a field changed on the other PC survives a save of

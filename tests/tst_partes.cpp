@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QHash>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -228,6 +230,7 @@ private slots:
                                                        {"1", "Parte General número: 1", "3CS", "3", "Turno Mañana"}}));
 
         // A course already in a sheet, this one or another, is refused and the picker closes.
+        clic(w, QStringLiteral("Command2"));
         app.mensajes.clear();
         elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
         QVERIFY(!agregar(w, QStringLiteral("1AS")));
@@ -645,6 +648,101 @@ private slots:
         QCOMPARE(lugar.value(QStringLiteral("Firma Regente/Director/a")).top(),
                  lugar.value(QStringLiteral("Preceptor/a")).top());
         cerrarReporte();
+    }
+
+    // A name typed and not saved goes into the course added, as the sheet's
+    // rows are written; renamed then, the save writes the new name on every
+    // row of the sheet, refusing nothing.
+    void nombreTrasAgregarCurso_data()
+    {
+        QTest::addColumn<bool>("conCurso");
+        QTest::newRow("parte sin cursos") << false;
+        QTest::newRow("parte con un curso") << true;
+    }
+
+    void nombreTrasAgregarCurso()
+    {
+        QFETCH(bool, conCurso);
+        AppTemporal app;
+        hoja(2);
+        if (conCurso)
+            enHoja(2, curso(QStringLiteral("1AS")), QStringLiteral("1AS"), 1);
+        curso(QStringLiteral("1AB"));
+        auto* w = mostrarEnOficina(abrir(2));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("2"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("primero"));
+        QVERIFY(!agregar(w, QStringLiteral("1AB")));
+        QCOMPARE(hojas().last(), (QStringList{"2", "Parte General número: 2", "1AB", conCurso ? "2" : "1", "primero"}));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("segundo"));
+        clic(w, QStringLiteral("Command2"));
+        QCOMPARE(app.textosMensajes(),
+                 (QStringList{"Se ha cargado el curso seleccionado", "Se ha guardado el nombre del parte"}));
+        QCOMPARE(filasTabla(QStringLiteral("numpgen"), {"nombreparte"}),
+                 QList<QStringList>(conCurso ? 3 : 2, QStringList{"segundo"}));
+        w->close();
+    }
+
+    // A name typed and not saved is an edit: leaving the page or the screen
+    // asks first. "Sí" stores it, "No" drops it, "Cancelar" stays with it.
+    void nombreTecleadoAlDejar_data()
+    {
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("pregunta");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("guardado");
+        QTest::addColumn<bool>("sigue");
+        const QString pagina = QStringLiteral(
+            "No se han guardado los cambios en el nombre del parte.\r¿DESEA GUARDAR ANTES DE PARTES DIARIOS?");
+        const QString salir = QStringLiteral(
+            "No se han guardado los cambios en el nombre del parte.\r¿DESEA GUARDAR ANTES DE SALIR?");
+        const struct {
+            const char* nombre;
+            QString pregunta;
+        } rutas[] = {{"Partes Diarios", pagina}, {"Cerrar", salir}, {"Esc", salir}};
+        for (const auto& r : rutas) {
+            QTest::addRow("%s, Sí", r.nombre) << r.nombre << r.pregunta << int(QMessageBox::Yes) << "Turno Noche"
+                                              << false;
+            QTest::addRow("%s, No", r.nombre) << r.nombre << r.pregunta << int(QMessageBox::No) << "Mañana" << false;
+            QTest::addRow("%s, Cancelar", r.nombre)
+                << r.nombre << r.pregunta << int(QMessageBox::Cancel) << "Mañana" << true;
+        }
+    }
+
+    void nombreTecleadoAlDejar()
+    {
+        QFETCH(QString, ruta);
+        QFETCH(QString, pregunta);
+        QFETCH(int, respuesta);
+        QFETCH(QString, guardado);
+        QFETCH(bool, sigue);
+        AppTemporal app;
+        hoja(1);
+        enHoja(1, curso(QStringLiteral("1AS")), QStringLiteral("1AS"), 1);
+        QPointer<QWidget> w = mostrarEnOficina(abrir(2));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Turno Noche"));
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        if (ruta == QLatin1String("Partes Diarios"))
+            clic(w, QStringLiteral("MenuAsistencia(1)"));
+        else if (ruta == QLatin1String("Cerrar"))
+            clic(w, QStringLiteral("btonCerrar"));
+        else
+            pulsar(Qt::Key_Escape);
+        asentar();
+        QCOMPARE(app.textosMensajes().value(0), pregunta);
+        QCOMPARE(filasTabla(QStringLiteral("numpgen"), {"nombreparte"}).last(), QStringList{guardado});
+        if (ruta == QLatin1String("Partes Diarios")) {
+            QVERIFY(w);
+            QCOMPARE(control(w, QStringLiteral("CabeceraPG"))->isVisible(), sigue);
+        } else {
+            QCOMPARE(!w.isNull(), sigue);
+        }
+        if (sigue) {
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("Turno Noche"));
+            QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Text1")));
+        }
+        if (w)
+            w->close();
     }
 
     // The register prints nothing and says so; ticking the subject option

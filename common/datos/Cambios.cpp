@@ -104,6 +104,11 @@ void Cambios::cargadas(const QVariant& fila, const Valores& almacenados, const V
     }
 }
 
+bool Cambios::tiene(const QVariant& fila) const
+{
+    return celdas_.contains(claveTexto(fila));
+}
+
 void Cambios::actual(const QVariant& fila, const QString& columna, const QVariant& valor)
 {
     Celda& c = celda(fila, columna);

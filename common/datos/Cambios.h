@@ -42,6 +42,8 @@ public:
     void cargada(const QVariant& fila, const QString& columna, const QVariant& almacenado, const QVariant& mostrado);
     // Every column of a row at once: as stored, then as the screen shows them.
     void cargadas(const QVariant& fila, const Valores& almacenados, const Valores& mostrados);
+    // Whether the row has a cell here, loaded or given its value now.
+    bool tiene(const QVariant& fila) const;
     void actual(const QVariant& fila, const QString& columna, const QVariant& valor);
     void actuales(const QVariant& fila, const Valores& valores);
 

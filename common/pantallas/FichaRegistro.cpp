@@ -154,6 +154,9 @@ QString FichaRegistro::escribir(const Valores& v)
     Transaction t(base());
     if (ModoAlta) {
         agregar(v);
+        // The boxes keep showing the record: a change made to it next
+        // starts from what the file holds.
+        cargado_.escrito(base(), valorDe(v, Clave), v);
     } else {
         const QString rechazo =
             cargado_.guardarORechazar(base(), LegajoCargado, v, quien(), enlaces(), eliminadoEnOtra());

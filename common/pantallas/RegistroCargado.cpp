@@ -3,6 +3,8 @@
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 
+#include <algorithm>
+
 RegistroCargado::RegistroCargado(const QString& tabla, const QString& clave) : tabla_(tabla), clave_(clave) {}
 
 void RegistroCargado::cargar(Recordset& rs, const Valores& mostrados)
@@ -25,15 +27,34 @@ void RegistroCargado::fijarAlmacenado(const QString& columna, const QVariant& va
     almacenados_ << qMakePair(columna, valor);
 }
 
-void RegistroCargado::escritos(const Valores& valores)
+Valores RegistroCargado::cambiados(const Valores& valores) const
 {
+    Valores cambiados;
     for (const auto& v : valores) {
-        for (auto& m : mostrados_) {
-            if (m.first == v.first && !Cambios::iguales(v.second, m.second)) {
-                fijarAlmacenado(v.first, v.second);
-                m.second = v.second;
-            }
-        }
+        if (!Cambios::iguales(v.second, valorDe(mostrados_, v.first)))
+            cambiados << v;
+    }
+    return cambiados;
+}
+
+Valores RegistroCargado::leer(Database& db, const QVariant& clave, const Valores& columnas) const
+{
+    Recordset rs(db);
+    rs.openQuery(QStringLiteral("select * from %1 where %2 = ?").arg(Database::quoted(tabla_), Database::quoted(clave_)),
+                 {clave});
+    Valores leidos;
+    for (const auto& c : columnas)
+        leidos << qMakePair(c.first, rs.eof() ? QVariant() : rs.field(c.first).value());
+    return leidos;
+}
+
+void RegistroCargado::escritos(const Valores& almacenados, const Valores& mostrados)
+{
+    for (const auto& a : almacenados)
+        fijarAlmacenado(a.first, a.second);
+    for (const auto& m : mostrados) {
+        mostrados_.removeIf([&](const auto& v) { return v.first == m.first; });
+        mostrados_ << m;
     }
 }
 
@@ -43,8 +64,15 @@ void RegistroCargado::cargarNinguno(const Valores& mostrados)
     mostrados_ = mostrados;
 }
 
+void RegistroCargado::escrito(Database& db, const QVariant& clave, const Valores& mostrados)
+{
+    const Valores almacenados = leer(db, clave, mostrados);
+    db.afterCommit(guardia_.guard([this, almacenados, mostrados] { cargar(almacenados, mostrados); }));
+}
+
 Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave, const Valores& valores)
 {
+    Transaction t(db);
     Cambios cambios(tabla_, clave_);
     cambios.cargadas(clave, almacenados_, mostrados_);
     cambios.actuales(clave, valores);
@@ -52,12 +80,21 @@ Cambios::Resultado RegistroCargado::guardar(Database& db, const QVariant& clave,
     // With nothing changed no row was read: a row deleted meanwhile is told all the same.
     if (r.escritas == 0 && r.conflictos.isEmpty() && r.borradas.isEmpty() && !existe(db, clave))
         r.borradas << clave;
-    for (const Cambios::Conflicto& c : r.conflictos)
+    // A field the load did not show counts as shown with the value the save compared.
+    for (const Cambios::Conflicto& c : r.conflictos) {
+        if (std::none_of(mostrados_.cbegin(), mostrados_.cend(), [&](const auto& m) { return m.first == c.columna; }))
+            mostrados_ << qMakePair(c.columna, QVariant());
         fijarAlmacenado(c.columna, c.otro);
-    // Written, what this PC saved counts as loaded once committed, for a
-    // screen that stays open.
-    if (r.conflictos.isEmpty() && r.borradas.isEmpty())
-        db.afterCommit(guardia_.guard([this, valores] { escritos(valores); }));
+    }
+    // Written, the fields this PC saved count as loaded as the file holds
+    // them, once committed, for a screen that stays open.
+    if (r.conflictos.isEmpty() && r.borradas.isEmpty()) {
+        const Valores escritos = cambiados(valores);
+        const QVariant ahora = valorDe(escritos, clave_).isValid() ? valorDe(escritos, clave_) : clave;
+        const Valores almacenados = leer(db, ahora, escritos);
+        db.afterCommit(guardia_.guard([this, almacenados, escritos] { this->escritos(almacenados, escritos); }));
+    }
+    t.commit();
     return r;
 }
 

@@ -29,12 +29,17 @@ public:
     void cargar(const Valores& almacenados, const Valores& mostrados);
     // No row was there to show: every field counts as loaded empty.
     void cargarNinguno(const Valores& mostrados);
+    // Right after this PC wrote the row with that key whole (a new record),
+    // inside the write's transaction: once committed, the row as stored then
+    // counts as loaded, shown as mostrados. Throws DbError.
+    void escrito(Database& db, const QVariant& clave, const Valores& mostrados);
     // Writes the fields of valores changed since the load into the row with
     // that key, in one transaction (a savepoint inside the caller's). After a
     // refusal the other PC's values count as loaded, so saving again replaces
     // them knowingly; once the write is committed (by the caller's outermost
-    // transaction), the values written count as loaded. A
-    // row gone is among the deleted even with nothing changed. Throws DbError.
+    // transaction), the fields written count as loaded as stored then, shown
+    // as valores gives them; the others keep what was loaded. A row gone is
+    // among the deleted even with nothing changed. Throws DbError.
     Cambios::Resultado guardar(Database& db, const QVariant& clave, const Valores& valores);
 
     // Whether the row with that key is still there, for a screen that must
@@ -62,7 +67,12 @@ public:
 
 private:
     void fijarAlmacenado(const QString& columna, const QVariant& valor);
-    void escritos(const Valores& valores);
+    // The fields of valores that differ from what was shown at the load.
+    Valores cambiados(const Valores& valores) const;
+    // The columns of the row with that key as stored now; null for none.
+    Valores leer(Database& db, const QVariant& clave, const Valores& columnas) const;
+    // Written: each field as stored and as shown.
+    void escritos(const Valores& almacenados, const Valores& mostrados);
 
     QString tabla_;
     QString clave_;
