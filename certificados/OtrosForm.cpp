@@ -79,9 +79,9 @@ OtrosForm::OtrosForm(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Otros Formularios"));
     construir();
-    RegistrarBotonesDeImpresion(this, {ImprimeActa, Imprimir});
-    // The permits print the exam dates as stored.
-    RegistrarBotonesDeImpresion(this, {PrintFicha}, true);
+    // The permits print the exam dates as stored, and ask their own question
+    // about those not saved.
+    RegistrarBotonesDeImpresion(this, {ImprimeActa, Imprimir, PrintFicha});
     cargar();
 }
 

@@ -416,6 +416,10 @@ void OtrosForm::PrintFichaClick()
                              QStringLiteral("Debe seleccionar un curso para imprimir las fichas")}},
                            QStringLiteral("Atención")))
         return;
+    // No leaves the dates typed: the permits show those stored.
+    if (const QString cambios = cambiosPendientes();
+        !cambios.isEmpty() && !GuardarAntesDeImprimir(cambios, [this] { return GuardarFechasExamen(); }))
+        return;
 
     QList<QList<Examen>> alumnos;
     QList<QStringList> previasAlumnos;

@@ -111,15 +111,25 @@ bool MostrarReporte(const QString& clave, const std::function<void(Database&)>& 
     return true;
 }
 
-void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones, bool deLoGuardado)
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones)
 {
-    for (QAbstractButton* boton : botones) {
-        if (!deLoGuardado)
-            Guardia::dejarLibre(boton);
-    }
+    for (QAbstractButton* boton : botones)
+        Guardia::dejarLibre(boton);
     QList<BotonesDePantalla>& registrados = botonesRegistrados();
     registrados.removeIf([](const BotonesDePantalla& b) { return !b.pantalla; });
     registrados.append({pantalla, QList<QPointer<QAbstractButton>>(botones.cbegin(), botones.cend())});
+}
+
+bool GuardarAntesDeImprimir(const QString& cambios, const std::function<bool()>& guardar)
+{
+    switch (PreguntarGuardar(cambios, QStringLiteral("IMPRIMIR"))) {
+    case QMessageBox::Yes:
+        return guardar();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void HabilitarImpresion()

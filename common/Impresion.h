@@ -52,12 +52,18 @@ QString PlantillaDeReporte(const QString& clave);
 inline QString TipoReporte;
 
 // A printing screen registers its print buttons as it builds them; they are
-// given back while the screen is open. A print takes what the screen shows
-// and leaves its edit as it is, so its buttons act without asking about it
-// (Guardia::dejarLibre); one that prints what is stored (deLoGuardado) asks
-// first, as any other action.
-void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones,
-                                 bool deLoGuardado = false);
+// given back while the screen is open. A print leaves the screen's edit as it
+// is, so its buttons act without the guard's question (Guardia::dejarLibre),
+// whose No would drop what is typed; a print over changes not saved asks its
+// own, GuardarAntesDeImprimir.
+void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton*>& botones);
+
+// The question of a print over changes not saved (cambios names them, as
+// PreguntarGuardar does): Yes saves them through guardar and prints once the
+// save holds; No prints without saving and keeps them on the screen, still to
+// be saved, so the next print asks again; Cancel prints nothing. Whether the
+// print goes on.
+bool GuardarAntesDeImprimir(const QString& cambios, const std::function<bool()>& guardar);
 
 // The printing screen's side of a print, after it has validated its choices:
 // fills the print tables through llenar (in one transaction), sets

@@ -52,7 +52,7 @@ QString patron(const QString& texto)
 }
 
 // "TODOS", exactly as written, filters nothing.
-void filtro(const QComboBox* combo, const QString& columna, QStringList& condiciones, QVariantList& valores)
+void filtrar(const QComboBox* combo, const QString& columna, QStringList& condiciones, QVariantList& valores)
 {
     if (combo->currentText() == Todos)
         return;
@@ -181,30 +181,48 @@ void SeccionInforme::llenarDocentes()
 
 void SeccionInforme::ConsultarInasistencias()
 {
+    if (const std::optional<Filtro> filtro = leerFiltro())
+        mostrar(*filtro);
+}
+
+std::optional<SeccionInforme::Filtro> SeccionInforme::leerFiltro()
+{
     if (!Controles::Cumple({CajaFecha::existenEn(this)}, QStringLiteral("Atención")))
-        return;
+        return std::nullopt;
     // The teacher filter: the one teacher of the list it names, by file number,
     // else a pattern of names.
     const CajaDeFila::Lectura docente = CajaDeFila::leerLibre(Combo3, LeyendaDocentes);
     if (!Controles::Cumple({docente.requisito}, QStringLiteral("Atención")))
-        return;
+        return std::nullopt;
+    Filtro f;
+    f.desde = Fecha[0]->date();
+    f.hasta = Fecha[1]->date();
     QStringList condiciones{QStringLiteral("desde between ? and ?")};
-    QVariantList valores{Fecha[0]->date(), Fecha[1]->date()};
-    filtro(Combo4, QStringLiteral("Tipo"), condiciones, valores);
+    f.valores = {f.desde, f.hasta};
+    filtrar(Combo4, QStringLiteral("Tipo"), condiciones, f.valores);
     if (!docente.clave.isNull()) {
         condiciones << QStringLiteral("leg = ?");
-        valores << docente.clave;
+        f.valores << docente.clave;
+        f.docente = docente.texto;
     } else {
-        filtro(Combo3, QStringLiteral("ApellidoyN"), condiciones, valores);
+        filtrar(Combo3, QStringLiteral("ApellidoyN"), condiciones, f.valores);
+        f.docente = Combo3->currentText();
     }
+    f.condicion = condiciones.join(QStringLiteral(" and "));
+    return f;
+}
+
+bool SeccionInforme::mostrar(const Filtro& filtro)
+{
     try {
         Recordset rs(base());
-        rs.openQuery(ListaAusencias::consulta(condiciones.join(QStringLiteral(" and "))), valores);
+        rs.openQuery(ListaAusencias::consulta(filtro.condicion), filtro.valores);
         ListView2->llenar(rs);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
-        return;
+        return false;
     }
+    mostrado_ = filtro;
     qint64 corridos = 0;
     qint64 habiles = 0;
     for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
@@ -215,28 +233,33 @@ void SeccionInforme::ConsultarInasistencias()
     }
     Text3->setText(QString::number(corridos));
     Text4->setText(QString::number(habiles));
+    return true;
 }
 
-// The heading names the teacher the filter names now, by the name stored.
+// The paper lists the rows of the teacher and period its heading names: boxes
+// changed since the list was shown show their rows first, so the list, its
+// totals and the paper agree; totals typed over stay when the list already
+// shows that filter.
 void SeccionInforme::imprimir()
 {
-    const CajaDeFila::Lectura docente = CajaDeFila::leerLibre(Combo3, LeyendaDocentes);
-    if (!Controles::Cumple({docente.requisito}, QStringLiteral("Atención")))
+    const std::optional<Filtro> filtro = leerFiltro();
+    if (!filtro)
         return;
-    const QString de = docente.clave.isNull() ? Combo3->currentText() : docente.texto;
+    if (!(mostrado_ && mostrado_->mismasFilas(*filtro)) && !mostrar(*filtro))
+        return;
     OpcionesImpresion opciones;
     opciones.boton = PrintI;
-    MostrarReporte(QStringLiteral("InasDocen"), [this, de](Database& db) { llenarImpresion(db, de); }, opciones);
+    MostrarReporte(QStringLiteral("InasDocen"), [this, &filtro](Database& db) { llenarImpresion(db, *filtro); },
+                   opciones);
 }
 
-// What the list and the total boxes hold now; the query is not run again.
-void SeccionInforme::llenarImpresion(Database& db, const QString& de) const
+// What the list and the total boxes hold now.
+void SeccionInforme::llenarImpresion(Database& db, const Filtro& filtro) const
 {
     EscribirReptit(db, {{QStringLiteral("Dato0"), QStringLiteral("De")},
-                        {QStringLiteral("Dato1"), de},
-                        {QStringLiteral("Dato3"), QStringLiteral("Desde ") + Fecha[0]->date().toString(FormatoFecha)
-                                                      + QStringLiteral(" a ")
-                                                      + Fecha[1]->date().toString(FormatoFecha)},
+                        {QStringLiteral("Dato1"), filtro.docente},
+                        {QStringLiteral("Dato3"), QStringLiteral("Desde ") + filtro.desde.toString(FormatoFecha)
+                                                      + QStringLiteral(" a ") + filtro.hasta.toString(FormatoFecha)},
                         {QStringLiteral("Dato4"), QStringLiteral("Inasistencias Docentes")}});
 
     db.exec(QStringLiteral("delete from Replistados"));

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QGroupBox>
+#include <QVariantList>
+
+#include <optional>
 
 class Database;
 class ListaReporte;
@@ -23,12 +27,28 @@ public:
     void ConsultarInasistencias();
 
 private:
+    // What the boxes ask for: the rows' condition, and the teacher and the
+    // period the heading names.
+    struct Filtro {
+        QString condicion;
+        QVariantList valores;
+        QString docente;
+        QDate desde;
+        QDate hasta;
+
+        bool mismasFilas(const Filtro& otro) const { return condicion == otro.condicion && valores == otro.valores; }
+    };
+
     void construir();
     void llenarFiltros();
     void llenarDocentes();
+    // The boxes read, a refusal told; none then.
+    std::optional<Filtro> leerFiltro();
+    // The rows of the filter in the list and their totals; false when they
+    // could not be read, the list then as it was.
+    bool mostrar(const Filtro& filtro);
     void imprimir();
-    // de: the teacher filter, as the heading names it.
-    void llenarImpresion(Database& db, const QString& de) const;
+    void llenarImpresion(Database& db, const Filtro& filtro) const;
 
     QComboBox* Combo3 = nullptr;
     QComboBox* Combo4 = nullptr;
@@ -37,4 +57,6 @@ private:
     QLineEdit* Text3 = nullptr;
     QLineEdit* Text4 = nullptr;
     QPushButton* PrintI = nullptr;
+    // The filter whose rows the list shows.
+    std::optional<Filtro> mostrado_;
 };

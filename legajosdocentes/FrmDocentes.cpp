@@ -479,6 +479,11 @@ bool FrmDocentes::validar()
         Legajo->setFocus();
         return false;
     }
+    return fechasLeidas();
+}
+
+bool FrmDocentes::fechasLeidas()
+{
     return Controles::Cumple({Nacim->editor()->existe(), FIngreso->existe(), FEgreso->editor()->existe()}, Atencion);
 }
 
@@ -568,5 +573,8 @@ void FrmDocentes::imprimir()
         ComboDocentes->setFocus();
         return;
     }
+    // A date typed that names no day is refused, never printed as the one held.
+    if (!fechasLeidas())
+        return;
     MostrarReporte(QStringLiteral("FichDocente"), [this](Database& db) { llenarFicha(db); }, {Command2});
 }

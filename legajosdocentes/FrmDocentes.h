@@ -61,6 +61,8 @@ private:
 
     void volverAlInicio(bool trasGuardar);
 
+    // The three date boxes read as they show; a refusal told.
+    bool fechasLeidas();
     void imprimir();
     void llenarFicha(Database& db) const;
 

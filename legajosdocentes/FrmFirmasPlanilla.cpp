@@ -205,6 +205,8 @@ void FrmFirmas::validarSabado(bool elegido)
 
 void FrmFirmas::generar()
 {
+    if (!libroDeLaBarra())
+        return;
     if (!Controles::Cumple({CajaFecha::existenEn(DTPickerFirmas[0]), CajaFecha::existenEn(DTPickerFirmas[1])},
                            Atencion))
         return;

@@ -285,10 +285,15 @@ void PaginaNotasCurso::alPromediar()
 }
 
 // The sheet prints the grid as it shows, typed grades included (one still in
-// its box too), and leaves them to be saved or not.
+// its box too); over grades not saved it asks first, and No leaves them
+// typed, to be saved or not.
 void PaginaNotasCurso::alImprimirPlanilla()
 {
-    editor1->confirmar();
+    if (conCambios() && !GuardarAntesDeImprimir(QStringLiteral("las calificaciones"), [this] {
+            GuardarNotas();
+            return !CambiosSinGuardar;
+        }))
+        return;
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);

@@ -236,6 +236,65 @@ private slots:
             QCOMPARE(columna(w, 1).at(0), QString());
     }
 
+    // Dates typed and not saved: the print asks, once. Yes saves them and
+    // the permit shows them; No prints the dates stored, keeps those typed on
+    // the screen, still to be saved, and the next print asks again; Cancel
+    // and Esc print nothing and keep them.
+    void permisoPregunta_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QString>("impresa");  // the date on the permit; empty when nothing is printed
+        QTest::addColumn<QString>("guardada");
+        const QString pregunta = QStringLiteral("No se han guardado los cambios en las Fechas de Examen.\r"
+                                                "¿DESEA GUARDAR ANTES DE IMPRIMIR?");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << QStringList{pregunta, "Las fechas se han actualizado"}
+                            << "5/12" << "5/12";
+        QTest::newRow("No") << int(QMessageBox::No) << QStringList{pregunta} << "1/12" << "1/12";
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << QStringList{pregunta} << QString() << "1/12";
+        QTest::newRow("Esc") << int(QMessageBox::Escape) << QStringList{pregunta} << QString() << "1/12";
+    }
+
+    void permisoPregunta()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(QString, impresa);
+        QFETCH(QString, guardada);
+        notaPendiente(40, QStringLiteral("PAZ"), QStringLiteral("1"), QStringLiteral("Materia 1"));
+        Module1::BaseDatos.exec(QStringLiteral("update asignamat set fechadic = '1/12' where IdCurso = ? and "
+                                               "ordenmat = 1"),
+                                {primero});
+        abrir();
+        elegir(w, Primero);
+        tipear(w, 0, 1, QStringLiteral("5/12"));
+        app->respuestas << QMessageBox::StandardButton(respuesta);
+        clicConMouse(w, QStringLiteral("PrintFicha"));
+        QTEST(app->textosMensajes(), "mensajes");
+        QCOMPARE(app->mensajes.first().titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app->mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(fechas(primero).at(0).at(1), guardada);
+        QCOMPARE(columna(w, 1).at(0), QStringLiteral("5/12"));
+        QCOMPARE(control<QComboBox>(w, "Combo7")->currentText(), Primero);
+        QCOMPARE(bool(reporte()), !impresa.isEmpty());
+        if (reporte()) {
+            QCOMPARE(filasImpresion(QStringLiteral("select * from ImprFicha"), {"Nombre", "MateriaDic1", "FechaDic1"}),
+                     (QList<QStringList>{{"PAZ Ana", "Materia 1", impresa}}));
+            const QStringList planos = reporte()->documento().paginas.first().textosPlanos();
+            QVERIFY2(planos.contains(impresa), qPrintable(planos.join('|')));
+            const QString otra = impresa == QLatin1String("5/12") ? QStringLiteral("1/12") : QStringLiteral("5/12");
+            QVERIFY2(!planos.contains(otra), qPrintable(planos.join('|')));
+            reporte()->close();
+        }
+
+        // Dates still not saved are asked about again.
+        app->mensajes.clear();
+        app->respuestas << QMessageBox::Cancel;
+        clicConMouse(w, QStringLiteral("PrintFicha"));
+        QCOMPARE(app->textosMensajes().size(), guardada == QLatin1String("5/12") ? 0 : 1);
+        QCOMPARE(columna(w, 1).at(0), QStringLiteral("5/12"));
+        QCOMPARE(fechas(primero).at(0).at(1), guardada);
+    }
+
     // Seventy students all get their permit; December and March exams take
     // their own period's date, in order and without gaps.
     void fichaDeSetentaAlumnos()

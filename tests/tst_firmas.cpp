@@ -901,6 +901,54 @@ private slots:
         QVERIFY(!control(w, QStringLiteral("Command3"))->isVisible());
     }
 
+    // "Generar Libro de Firmas" makes the sheet of the book "Libro de Firmas
+    // N°" names, read as "Agregar Legajo" reads it: a number of no book is
+    // refused naming the box and nothing is printed; another book's number
+    // gives that book's roster.
+    void hojaDelLibroEscrito_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("mensaje");
+        QTest::addColumn<QString>("docente");  // the sheet's first line; empty when nothing is printed
+        const QString sinLibro = QStringLiteral("No hay ninguna entrada \"2\" en la lista de \"Libro de Firmas N°\". "
+                                                "Elija una de la lista.");
+        QTest::newRow("the book shown") << "1" << QString() << "ALBA Ana";
+        QTest::newRow("another book") << "3" << QString() << "BRUNO Juan";
+        QTest::newRow("no such book") << "2" << sinLibro << QString();
+        QTest::newRow("blank") << "" << "Debe elegir un libro de la lista de \"Libro de Firmas N°\"." << QString();
+    }
+
+    void hojaDelLibroEscrito()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, mensaje);
+        QFETCH(QString, docente);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        libro(3, QStringLiteral("Terciario"));
+        linea(3, 1, QStringLiteral("BRUNO Juan"));
+        auto* w = mostrarEnOficina(abrir());
+        QCOMPARE(nomina(w), QStringList{"1 ALBA Ana"});
+        escribir(w, QStringLiteral("Combo1"), tecleado);
+        clicConMouse(w, QStringLiteral("Command3"));
+        QCOMPARE(app.textosMensajes(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        if (docente.isEmpty()) {
+            QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención"));
+            QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Combo1")));
+            QVERIFY(hoja().isEmpty());
+            QVERIFY(!control(w, QStringLiteral("VistaIz"))->isVisible());
+            QCOMPARE(nomina(w), QStringList{"1 ALBA Ana"});
+            return;
+        }
+        QCOMPARE(hoja().value(0).value(1), docente);
+        QCOMPARE(nomina(w), QStringList{"1 " + docente});
+        clicConMouse(w, QStringLiteral("VistaIz"));
+        QVERIFY2(pagina(QStringLiteral("LibroFirmas")).contains(docente),
+                 qPrintable(pagina(QStringLiteral("LibroFirmas")).join('|')));
+        cerrarReporte();
+    }
+
     void celdasDeLaHoja()
     {
         AppTemporal app;

@@ -1,11 +1,13 @@
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
+#include "support/Anfitriones.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
 #include "incentivos/Docentes.h"
@@ -716,6 +718,87 @@ private slots:
         QVERIFY(!textos.join(' ').contains(QStringLiteral("Desde0")));
         for (const Informe::TextoEnPagina& t : documento.paginas.first().textos)
             QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
+    }
+
+    // The paper lists the rows of the teacher and period its heading names,
+    // when the boxes were changed after "Mostrar" too; the list and its
+    // totals follow. Nothing changed, a total typed over is printed as typed.
+    void impresionSigueAlFiltro_data()
+    {
+        QTest::addColumn<QString>("docente");  // picked; empty leaves GOMEZ Ana (Leg. 2)
+        QTest::addColumn<QString>("desde");    // digits typed into "Desde"; empty types none
+        QTest::addColumn<QString>("total");    // typed into "Total Corridos"; empty types none
+        QTest::addColumn<QStringList>("legajos");
+        QTest::addColumn<QString>("encabezado");
+        QTest::addColumn<QString>("periodo");
+        QTest::addColumn<QString>("corridos");
+        QTest::newRow("another teacher and Desde") << "PEREZ Juan" << "01122026" << QString() << QStringList{"3"}
+                                                   << "PEREZ Juan" << "Desde 01/12/2026 a 31/12/2026" << "1";
+        QTest::newRow("every teacher") << "TODOS" << QString() << QString() << QStringList{"2", "9", "3", "3"}
+                                       << "TODOS" << "Desde 01/11/2026 a 31/12/2026" << "5";
+        QTest::newRow("Desde alone") << QString() << "11112026" << QString() << QStringList{}
+                                     << "GOMEZ Ana" << "Desde 11/11/2026 a 31/12/2026" << "0";
+        QTest::newRow("nothing, a total typed") << QString() << QString() << "99" << QStringList{"2"} << "GOMEZ Ana"
+                                                << "Desde 01/11/2026 a 31/12/2026" << "99";
+    }
+
+    void impresionSigueAlFiltro()
+    {
+        QFETCH(QString, docente);
+        QFETCH(QString, desde);
+        QFETCH(QString, total);
+        QFETCH(QStringList, legajos);
+        QFETCH(QString, encabezado);
+        QFETCH(QString, periodo);
+        QFETCH(QString, corridos);
+        AppTemporal app;
+        ausencia(2, QStringLiteral("GOMEZ Ana"), QStringLiteral("Paro"), QDate(2026, 11, 10), QDate(2026, 11, 10));
+        ausencia(9, QStringLiteral("GOMEZ Ana"), QStringLiteral("Paro"), QDate(2026, 11, 12), QDate(2026, 11, 12));
+        ausencia(3, QStringLiteral("PEREZ Juan"), QStringLiteral("Enfermedad"), QDate(2026, 11, 20),
+                 QDate(2026, 11, 21), 2);
+        ausencia(3, QStringLiteral("PEREZ Juan"), QStringLiteral("Paro"), QDate(2026, 12, 5), QDate(2026, 12, 5));
+        auto* w = mostrarEnOficina(abrir());
+        clic(w, QStringLiteral("ActDocente(3)"));
+        control<QDateEdit>(w, QStringLiteral("Fecha(0)"))->setDate(QDate(2026, 11, 1));
+        control<QDateEdit>(w, QStringLiteral("Fecha(1)"))->setDate(QDate(2026, 12, 31));
+        elegir(w, QStringLiteral("Combo3"), QStringLiteral("GOMEZ Ana (Leg. 2)"));
+        clicConMouse(w, QStringLiteral("Mostrar"));
+        auto* lista = control<QTreeWidget>(w, QStringLiteral("ListView2"));
+        QCOMPARE(columna(lista, 2), QStringList{"2"});
+
+        if (!docente.isEmpty())
+            elegir(w, QStringLiteral("Combo3"), docente);
+        if (!desde.isEmpty()) {
+            entrar(control<CajaFecha>(w, QStringLiteral("Fecha(0)")), false);
+            teclear(desde);
+        }
+        if (!total.isEmpty())
+            escribir(w, QStringLiteral("Text3"), total);
+        clicConMouse(w, QStringLiteral("PrintI"));
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QStringList impresos;
+        for (const QStringList& fila :
+             filasImpresion(QStringLiteral("select * from Replistados order by rowid"), {"Col2"}))
+            impresos << fila.first();
+        QCOMPARE(impresos, legajos);
+        QCOMPARE(filasImpresion(QStringLiteral("select * from reptit"), {"Dato1", "Dato3"}),
+                 (QList<QStringList>{{encabezado, periodo}}));
+        QCOMPARE(columna(lista, 2), legajos);
+        QCOMPARE(texto(w, QStringLiteral("Text3")), corridos);
+        frmReporte* ventana = ventanaReporte();
+        QVERIFY(ventana);
+        const Informe::Documento& documento = ventana->documento();
+        QVERIFY2(documento.problemas.isEmpty(), qPrintable(documento.problemas.join('\n')));
+        const QStringList textos = documento.paginas.value(0).textosPlanos();
+        const QString juntos = textos.join('|');
+        for (const QString& esperado :
+             {QStringLiteral("Docente/s: ") + encabezado, QStringLiteral("Período: ") + periodo})
+            QVERIFY2(textos.contains(esperado), qPrintable(juntos));
+        QCOMPARE(textos.count(QStringLiteral("GOMEZ Ana")), legajos.count("2") + legajos.count("9"));
+        QCOMPARE(textos.count(QStringLiteral("PEREZ Juan")), legajos.count("3"));
+        if (!legajos.isEmpty())
+            QVERIFY2(textos.contains(QStringLiteral("Total días corridos: ") + corridos), qPrintable(juntos));
+        ventana->close();
     }
 
     // An empty list prints its heading and says there is nothing.

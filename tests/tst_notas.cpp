@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 Database& db()
@@ -136,6 +138,28 @@ void teclear(QWidget* w, QTableWidget* g, const QString& caja, int fila, int c, 
 void nota(QWidget* w, const QString& alumno, int c, const QString& texto)
 {
     teclear(w, grilla(w), QStringLiteral("Text1"), filaDe(w, alumno), c, texto);
+}
+
+// The texts on the line of the page that holds the one given, left to right.
+QStringList enLaLineaDe(const Informe::Pagina& pagina, const QString& texto)
+{
+    QRectF linea;
+    for (const Informe::TextoEnPagina& t : pagina.textos) {
+        if (t.texto == texto)
+            linea = t.rect;
+    }
+    QList<Informe::TextoEnPagina> enLinea;
+    for (const Informe::TextoEnPagina& t : pagina.textos) {
+        if (!linea.isNull() && !t.texto.isEmpty() && t.rect.center().y() > linea.top()
+            && t.rect.center().y() < linea.bottom())
+            enLinea << t;
+    }
+    std::sort(enLinea.begin(), enLinea.end(),
+              [](const Informe::TextoEnPagina& a, const Informe::TextoEnPagina& b) { return a.rect.x() < b.rect.x(); });
+    QStringList textos;
+    for (const Informe::TextoEnPagina& t : enLinea)
+        textos << t.texto;
+    return textos;
 }
 
 QStringList notasDe(int legajo, const QString& columnas)
@@ -1081,8 +1105,9 @@ private slots:
     }
 
     // The sheet prints the grid as it stands, an edit still open in the box
-    // and grades not saved included, with a last line numbered only, and
-    // leaves them unsaved; Dato7 and up keep what another print left.
+    // and grades not saved included (No to the question), with a last line
+    // numbered only, and leaves them unsaved; Dato7 and up keep what another
+    // print left.
     void planilla()
     {
         AppTemporal app;
@@ -1098,9 +1123,11 @@ private slots:
         nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
         grilla(w)->setCurrentCell(filaDe(w, QStringLiteral("ABAD Luis")), 4);
         QTest::keyClick(grilla(w), Qt::Key_9);
+        app.respuestas << QMessageBox::No;
         clic(w, QStringLiteral("PrintPlanilla"));
-        // Printed without a question: the grades stay typed, to be saved or not.
-        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir"}));
+        // The grades stay typed, to be saved or not.
+        QCOMPARE(app.textosMensajes(), QStringList({"Debe Seleccionar un Curso para imprimir",
+                                                    Pregunta + "¿DESEA GUARDAR ANTES DE IMPRIMIR?"}));
         QCOMPARE(notasDe(101, "nota1"), QStringList{""});
         QVERIFY(w->porCurso().CambiosSinGuardar);
 
@@ -1143,6 +1170,62 @@ private slots:
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("2BS - Segundo B"));
         clic(w, QStringLiteral("PrintPlanilla"));
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Debe Seleccionar una Asignatura para imprimir"));
+    }
+
+    // Over a grade typed and not saved the sheet asks, once, whether to save
+    // first: Yes saves and prints, No prints the grid as typed and keeps the
+    // grade to be saved (the next print asks again), Cancel and Esc print
+    // nothing and keep it.
+    void planillaPregunta_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<bool>("impresa");
+        QTest::addColumn<QString>("guardada");
+        const QString pregunta = Pregunta + QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << QStringList{pregunta, Actualizada} << true << "8";
+        QTest::newRow("No") << int(QMessageBox::No) << QStringList{pregunta} << true << "";
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << QStringList{pregunta} << false << "";
+        QTest::newRow("Esc") << int(QMessageBox::Escape) << QStringList{pregunta} << false << "";
+    }
+
+    void planillaPregunta()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(bool, impresa);
+        QFETCH(QString, guardada);
+        AppTemporal app;
+        Escuela e;
+        Pantallas::fijarSinEspera(true);
+        Notas* w = abrir();
+        cargar(w, QStringLiteral("Lengua"));
+        nota(w, QStringLiteral("BRAVO Ana"), 2, QStringLiteral("8"));
+        app.respuestas << QMessageBox::StandardButton(respuesta);
+        clicConMouse(w, QStringLiteral("PrintPlanilla"));
+        QTEST(app.textosMensajes(), "mensajes");
+        QCOMPARE(app.mensajes.first().titulo, QStringLiteral("Atención..."));
+        QCOMPARE(app.mensajes.first().icono, QMessageBox::Warning);
+        QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(notasDe(101, "nota1"), QStringList{guardada});
+        QCOMPARE(columna(w, 2).at(filaDe(w, QStringLiteral("BRAVO Ana"))), QStringLiteral("8"));
+        QCOMPARE(w->porCurso().CambiosSinGuardar, guardada.isEmpty());
+        auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+        QCOMPARE(bool(ventana), impresa);
+        if (ventana) {
+            QCOMPARE(ventana->documento().paginas.size(), 1);
+            QCOMPARE(enLaLineaDe(ventana->documento().paginas.first(), QStringLiteral("BRAVO Ana")),
+                     (QStringList{QString::number(filaDe(w, QStringLiteral("BRAVO Ana")) + 1), "BRAVO Ana", "8"}));
+            ventana->close();
+        }
+
+        // A grade still not saved is asked about again.
+        app.mensajes.clear();
+        app.respuestas << QMessageBox::Cancel;
+        clicConMouse(w, QStringLiteral("PrintPlanilla"));
+        QCOMPARE(app.textosMensajes().size(), guardada.isEmpty() ? 1 : 0);
+        if (frmReporte* otra = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte")))
+            otra->close();
+        QCOMPARE(notasDe(101, "nota1"), QStringList{guardada});
     }
 
     // A long class runs over several sheets, each with the heading and the
