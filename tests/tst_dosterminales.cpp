@@ -1,10 +1,10 @@
 #include "support/Ediciones.h"
+#include "support/EscrituraEnOtra.h"
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "common/Module1.h"
-#include "common/datos/Collation.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/Pantalla.h"
 #include "alumnos/Alumnos.h"
@@ -17,19 +17,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
-#include <QThread>
 
-#include <sqlite3.h>
 
 #include <atomic>
-#include <thread>
 
 namespace {
 
@@ -650,26 +646,19 @@ private slots:
         QWidget* a = horarioDe1AB();
         teclearEn(a, {"Materia(1)=Geografía"});
 
-        sqlite3* otra = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(db().path()).constData(), &otra), SQLITE_OK);
-        Collation::registerOn(otra);
-        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-        for (int orden = 1; orden <= 8; ++orden) {
-            const QByteArray sql = QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
-                                                  "values ('Lunes', '1AB', %1, '%2', '%3', 'prec B')")
-                                       .arg(orden)
-                                       .arg(orden == 1 ? QStringLiteral("Historia") : QString(),
-                                            orden == 1 ? QStringLiteral("PEREZ Ana") : QString())
-                                       .toUtf8();
-            QCOMPARE(sqlite3_exec(otra, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        }
-        std::thread terminal([&] {
-            QThread::msleep(300);
-            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
-        });
+        QByteArray suyas;
+        for (int orden = 1; orden <= 8; ++orden)
+            suyas += QStringLiteral("insert into parte (dia, curso, orden, asignatura, docente, preceptor) "
+                                    "values ('Lunes', '1AB', %1, '%2', '%3', 'prec B');")
+                         .arg(orden)
+                         .arg(orden == 1 ? QStringLiteral("Historia") : QString(),
+                              orden == 1 ? QStringLiteral("PEREZ Ana") : QString())
+                         .toUtf8();
+        EscrituraEnOtra otra(db().path(), suyas);
+        QVERIFY(otra.escribiendo());
+        otra.confirmarEn(300);
         clic(a, QStringLiteral("GuardaHorario"));
-        terminal.join();
-        sqlite3_close(otra);
+        QVERIFY(otra.confirmada());
 
         QCOMPARE(app.textosMensajes(), QStringList{HorarioGuardado});
         QCOMPARE(horarioGuardado(),
@@ -872,19 +861,15 @@ private slots:
         clic(w, QStringLiteral("Modificar"));
         tipearEn(w, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
 
-        sqlite3* otra = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(db().path()).constData(), &otra), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EscrituraEnOtra otra(db().path());
+        QVERIFY(otra.escribiendo());
         std::atomic<int> cursor{-1};
-        std::thread terminal([&] {
-            QThread::msleep(400);
+        otra.confirmarEn(400, [&cursor] {
             const QCursor* c = QGuiApplication::overrideCursor();
             cursor = c ? int(c->shape()) : -1;
-            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
         });
         clic(w, QStringLiteral("Guardar"));
-        terminal.join();
-        sqlite3_close(otra);
+        QVERIFY(otra.confirmada());
 
         QCOMPARE(cursor.load(), int(Qt::WaitCursor));
         QCOMPARE(app.textosMensajes(), QStringList{"Se ha modificado el alumno con éxito, volver a seleccionar el "

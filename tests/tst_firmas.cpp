@@ -1,3 +1,4 @@
+#include "support/EscrituraEnOtra.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
@@ -12,8 +13,6 @@
 #include "common/frmReporte.h"
 
 #include <QCheckBox>
-#include <QFile>
-#include <QThread>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -25,9 +24,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <sqlite3.h>
 
-#include <thread>
 
 // The signature-book screen on real databases: the book bar, the roster and
 // its editor, leave and return, and the weekly sheet with its two pages.
@@ -417,19 +414,12 @@ private slots:
         QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QStringLiteral("2"));
         escribir(w, QStringLiteral("Text1"), QStringLiteral("Terciario"));
 
-        sqlite3* otra = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(Module1::BaseDatos.path()).constData(), &otra), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(otra, "BEGIN IMMEDIATE; INSERT INTO firmas (LF, NombreLibro, Legajo, lic) "
-                                    "VALUES (2, 'Primaria', 99999, 0)",
-                              nullptr, nullptr, nullptr),
-                 SQLITE_OK);
-        std::thread terminal([otra] {
-            QThread::msleep(300);
-            sqlite3_exec(otra, "COMMIT", nullptr, nullptr, nullptr);
-        });
+        EscrituraEnOtra otra(Module1::BaseDatos.path(), "INSERT INTO firmas (LF, NombreLibro, Legajo, lic) "
+                                                        "VALUES (2, 'Primaria', 99999, 0)");
+        QVERIFY(otra.escribiendo());
+        otra.confirmarEn(300);
         clic(w, QStringLiteral("CmdGuardarL"));
-        terminal.join();
-        sqlite3_close(otra);
+        QVERIFY(otra.confirmada());
 
         QCOMPARE(app.textosMensajes().last(), QStringLiteral("Libro existente, busque otro numero de Libro"));
         QCOMPARE(filasConsulta(QStringLiteral("select NombreLibro from firmas where LF = 2"), {},
