@@ -42,14 +42,16 @@ struct TipoDeConstancia {
     ListaPersonas personas;
     Descripcion descripcion;
     const char* clave;
+    // It says the student attends this year: none but an active one.
+    bool alumnoActual = false;
 };
 
 // The eight kinds in list order; a kind is always taken by its position.
 const TipoDeConstancia Tipos[] = {
     {"Alumno Regular", "Constancia de Alumno Regular", nullptr, ListaPersonas::Activos, Descripcion::OcultaConservada,
-     "Constancias"},
+     "Constancias", true},
     {"Salario Familiar", "Constancia de Salario Familiar", nullptr, ListaPersonas::Activos,
-     Descripcion::OcultaVaciada, "Constancias"},
+     Descripcion::OcultaVaciada, "Constancias", true},
     {"Constancia General (Alumnos)", "Constancia General", "Alumno", ListaPersonas::Activos, Descripcion::Vaciada,
      "Gene"},
     {"Título en trámite", "Constancia de Título en Trámite", "Alumno", ListaPersonas::Todos, Descripcion::TextoA,
@@ -326,6 +328,11 @@ void Constancias::ElegirTipoConstancia()
     Ausente->setEnabled(true);
     if (TipoConstancia <= 1)
         Ausente->setFocus();
+}
+
+bool Constancias::certificaAlumnoActual() const
+{
+    return TipoConstancia >= 0 && TipoConstancia < CantidadTipos && Tipos[TipoConstancia].alumnoActual;
 }
 
 void Constancias::repartirAlto(bool descripcionOculta)
