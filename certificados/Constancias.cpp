@@ -367,7 +367,12 @@ void Constancias::imprimir()
     Firmante quien;
     try {
         Recordset rs(Module1::BaseDatos);
-        persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filasPersona(), sinPersona);
+        const CajaDeFila::Filas filas = filasPersona();
+        persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filas, sinPersona);
+        // The list may be older than a change another PC made: the student
+        // certified as attending is active as the file holds him now.
+        if (!persona.requisito.falta && certificaAlumnoActual() && !rs.field(QStringLiteral("activo")).toBool())
+            persona.requisito = {true, Ausente, filas.fueraDeLista(rs)};
         quien = firmante(ComboAutorid);
     } catch (const DbError& error) {
         MostrarErrorBase(error);

@@ -912,6 +912,32 @@ private slots:
         QCOMPARE(filasUnidas(QStringLiteral("select total, ausentes, presentes from partegeneral")), parte);
     }
 
+    // A current student's certificate loaded, another PC makes the student
+    // inactive before "Imprimir": the print reads the file as it is now,
+    // refuses with why, and prints nothing.
+    void constanciaDeQuienYaNoEsActivo()
+    {
+        AppTemporal app;
+        gemelos(Gemelos::UnoSeFue);
+        Pantallas::fijarSinEspera(true);
+        Elegidor e = constancia(QStringLiteral("Salario Familiar"));
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        enfocar(combo);
+        teclas(combo, QStringLiteral("pe⏎"));
+        QCOMPARE(e.hecho(), QStringLiteral("4011121"));
+        {
+            OtraTerminal otra;
+            otra.exec(QStringLiteral("update alumnos set activo = 0 where legajo = 21"));
+        }
+        elegir(e.ventana, QStringLiteral("ComboAutorid"), QStringLiteral("GIL Luis"));
+        clic(e.ventana, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("\"PEREZ Juan   |   1AS\" no es alumno/a activo/a: no se le puede extender "
+                                            "la Constancia de Salario Familiar. Debe seleccionar un alumno del "
+                                            "listado.")});
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+    }
+
     // The day's sheet counts the students the absence chooser offers: the
     // course's active ones who had not left by that day. One who left before
     // it is neither counted nor offered; one who leaves later is both.
