@@ -71,8 +71,11 @@ void AlumAusent::construir()
     const int ancho = fontMetrics().horizontalAdvance(QString(72, QLatin1Char('n')));
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
     Ausente->setMinimumWidth(ancho);
+    // Only a student the list offers is recorded: one of another course, not
+    // active or gone by the day would be counted where he is not.
     Ausente->fijarLectura(QStringLiteral("Alumno/a"), QStringLiteral("Debe seleccionar un alumno del listado"),
-                          NoValido, filasAlumnos());
+                          NoValido,
+                          filasAlumnos().soloListadas([this](Recordset& alumno) { return fueraDelParte(alumno); }));
     // A student taken leads on to "Agregar".
     connect(Ausente, &ComboAutocompletar::elegida, Ausente, &ComboAutocompletar::pasarAAceptar);
     MAus = Controles::etiqueta(this, QStringLiteral("MAus"));
@@ -168,7 +171,9 @@ void AlumAusent::agregar()
     const QString tipo = tarde ? Tarde : elegido == QLatin1String("Clase y Tarde") ? Clase : elegido;
     try {
         if (!Ausencias::agregar(base(), entrada_.dia, nombrado.clave.toLongLong(), nombrado.texto, tipo)) {
-            Ausente->rechazar(NoValido);
+            Recordset alumno(base());
+            AbrirAlumnoLegajo(alumno, nombrado.clave.toLongLong());
+            Ausente->rechazar(alumno.eof() ? NoValido : fueraDelParte(alumno));
             return;
         }
     } catch (const DbError& e) {
@@ -215,6 +220,25 @@ void AlumAusent::eliminar()
     // Removed from another workstation meanwhile: no success to report.
     MsgBox(eliminada ? QStringLiteral("Se ha eliminado el Alumno de los Ausentes/Tardes") : Ausencias::yaNoFigura(),
            QMessageBox::Information, QMessageBox::Ok, Atencion);
+}
+
+QString AlumAusent::fueraDelParte(Recordset& alumno) const
+{
+    const Ausencias::Dia& dia = entrada_.dia;
+    const QString curso = alumno.field(QStringLiteral("curso")).toText();
+    const QDate egreso = alumno.field(QStringLiteral("fegreso")).toDate();
+    QString motivo = QStringLiteral("no figuraba en la lista al abrir esta ventana");
+    if (QString::compare(curso, dia.codCurso, Qt::CaseInsensitive) != 0)
+        motivo = QStringLiteral("es alumno/a del curso %1").arg(curso);
+    else if (!alumno.field(QStringLiteral("activo")).toBool())
+        motivo = QStringLiteral("no es alumno/a activo/a");
+    else if (egreso.isValid() && egreso <= dia.fecha)
+        motivo = QStringLiteral("egresó el %1").arg(egreso.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString nombre = ClavesAlumno::nomcomp(alumno.field(QStringLiteral("apellido")).toText(),
+                                                 alumno.field(QStringLiteral("nombres")).toText(), curso);
+    return QStringLiteral("\"%1\" no está en la lista del curso %2 del %3: %4. Debe seleccionar un alumno del "
+                          "listado.")
+        .arg(nombre, dia.codCurso, dia.fecha.toString(QStringLiteral("dd/MM/yyyy")), motivo);
 }
 
 void AlumAusent::duplicado()

@@ -7,6 +7,7 @@ class ComboAutocompletar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Recordset;
 
 // Records one entry of the attendance screen's date and course: a student
 // absent or late, an absence turned into a late arrival, or an entry removed.
@@ -37,6 +38,9 @@ private:
     void cambiarATarde();
     void eliminar();
     void duplicado();
+    // Why the student of that row is none of the day's students of the
+    // course, the only ones an entry is recorded for.
+    QString fueraDelParte(Recordset& alumno) const;
     void terminar(bool pasadaATarde);
 
     Entrada entrada_;

@@ -76,7 +76,9 @@ int codigoTipo(Database& db, const QString& tipo)
 bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp, const QString& tipo)
 {
     Recordset alumno(db);
-    AbrirAlumnoLegajo(alumno, legajo);
+    AbrirAlumnosDelDia(alumno, dia.codCurso, dia.fecha);
+    while (!alumno.eof() && alumno.field(QStringLiteral("legajo")).toLong() != legajo)
+        alumno.moveNext();
     if (legajo == 0 || alumno.eof())
         return false;
     Recordset curso(db);

@@ -21,7 +21,9 @@ struct Dia {
 
 // The student absent with that type ("Clase" or an extra type) or, with
 // "Tarde", late; nomcomp is the text he was chosen by. False, with nothing
-// written, when legajo names no student.
+// written, when legajo names none of the day's students of the course, those
+// its head-count counts (another PC may have changed him since the list was
+// read).
 bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp, const QString& tipo);
 // The entry keeps its id, date and student; as a late arrival it falls under
 // the class key, so a student already late or absent from class that day is

@@ -42,14 +42,16 @@ struct TipoDeConstancia {
     ListaPersonas personas;
     Descripcion descripcion;
     const char* clave;
+    // It says the student attends this year: none but an active one.
+    bool alumnoActual = false;
 };
 
 // The eight kinds in list order; a kind is always taken by its position.
 const TipoDeConstancia Tipos[] = {
     {"Alumno Regular", "Constancia de Alumno Regular", nullptr, ListaPersonas::Activos, Descripcion::OcultaConservada,
-     "Constancias"},
+     "Constancias", true},
     {"Salario Familiar", "Constancia de Salario Familiar", nullptr, ListaPersonas::Activos,
-     Descripcion::OcultaVaciada, "Constancias"},
+     Descripcion::OcultaVaciada, "Constancias", true},
     {"Constancia General (Alumnos)", "Constancia General", "Alumno", ListaPersonas::Activos, Descripcion::Vaciada,
      "Gene"},
     {"Título en trámite", "Constancia de Título en Trámite", "Alumno", ListaPersonas::Todos, Descripcion::TextoA,
@@ -328,6 +330,11 @@ void Constancias::ElegirTipoConstancia()
         Ausente->setFocus();
 }
 
+bool Constancias::certificaAlumnoActual() const
+{
+    return TipoConstancia >= 0 && TipoConstancia < CantidadTipos && Tipos[TipoConstancia].alumnoActual;
+}
+
 void Constancias::repartirAlto(bool descripcionOculta)
 {
     // The boxes' grid, then the spacer below it.
@@ -360,7 +367,12 @@ void Constancias::imprimir()
     Firmante quien;
     try {
         Recordset rs(Module1::BaseDatos);
-        persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filasPersona(), sinPersona);
+        const CajaDeFila::Filas filas = filasPersona();
+        persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filas, sinPersona);
+        // The list may be older than a change another PC made: the student
+        // certified as attending is active as the file holds him now.
+        if (!persona.requisito.falta && certificaAlumnoActual() && !rs.field(QStringLiteral("activo")).toBool())
+            persona.requisito = {true, Ausente, filas.fueraDeLista(rs)};
         quien = firmante(ComboAutorid);
     } catch (const DbError& error) {
         MostrarErrorBase(error);

@@ -53,6 +53,9 @@ private:
     QString leyendaPersona() const;
     // The rows the kind's list stands for.
     CajaDeFila::Filas filasPersona() const;
+    // The kind certifies a student of the present year: only the active
+    // students its list offers are taken.
+    bool certificaAlumnoActual() const;
     void leerPersonaComo();
     void CargarPersona();
 

@@ -10,6 +10,7 @@
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/MsgBox.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -63,10 +64,20 @@ QString Constancias::leyendaPersona() const
 }
 
 // A student's whole nomcomp typed names him whether the kind's list shows
-// him or not; a teacher is named by the list's entries alone.
+// him or not, but where the kind certifies a current student; a teacher is
+// named by the list's entries alone.
 CajaDeFila::Filas Constancias::filasPersona() const
 {
-    return esDocente() ? CajaDeFila::Filas{QStringLiteral("docentes"), QStringLiteral("legajo")} : filasAlumnos();
+    if (esDocente())
+        return CajaDeFila::Filas{QStringLiteral("docentes"), QStringLiteral("legajo")};
+    if (!certificaAlumnoActual())
+        return filasAlumnos();
+    const QString constancia = LblTitulo->text();
+    return filasAlumnos().soloListadas([constancia](Recordset& alumno) {
+        return QStringLiteral("\"%1\" no es alumno/a activo/a: no se le puede extender la %2. Debe seleccionar un "
+                              "alumno del listado.")
+            .arg(alumno.field(QStringLiteral("nomcomp")).toText(), constancia);
+    });
 }
 
 // How Enter reads the person box, for the kind's list.

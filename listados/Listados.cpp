@@ -7,6 +7,7 @@
 #include "common/datos/DbError.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
@@ -127,6 +128,9 @@ void Listados::construir()
     raiz->addWidget(construirBotones(), 0, Qt::AlignHCenter);
 
     Guardia::alElegir(TipodeListados, this, conAviso(this, &Listados::elegirTipo));
+    // A kind typed changes the screen as a kind picked does, once confirmed.
+    CajaDeLista::leerAlConfirmar(TipodeListados, QStringLiteral("Tipo de Listado"),
+                                 QStringLiteral("Debe elegir el tipo de listado de la lista"));
     Guardia::alElegir(Combo1, this, conAviso(this, &Listados::elegirCurso));
     Guardia::alElegir(Combo3, this, conAviso(this, &Listados::elegirMateria));
     Guardia::alPulsar(btonImprimir, this, conAviso(this, &Listados::imprimir));
@@ -155,7 +159,7 @@ QWidget* Listados::construirCabecera()
     TipodeListados = Controles::combo(Frame1, QStringLiteral("TipodeListados"), {});
     for (const TipoDeListado& t : TiposListado)
         TipodeListados->addItem(QString::fromUtf8(t.entrada));
-    TipodeListados->setCurrentText(QString::fromUtf8(TiposListado[0].entrada));
+    TipodeListados->setCurrentIndex(0);
     TipodeListados->setPalette(QPalette());
     TipodeListados->setFont(QFont(QStringLiteral("Arial"), 9));
     TipodeListados->setMinimumContentsLength(36);
@@ -397,5 +401,5 @@ void Listados::Cancelar()
     editorDocu->confirmar();
     inicializar();
     LbelTitulo->setText(QStringLiteral("Planilla por Curso"));
-    TipodeListados->setCurrentText(QString::fromUtf8(TiposListado[0].entrada));
+    TipodeListados->setCurrentIndex(0);
 }

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/CajaDeFila.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -80,6 +81,9 @@ QList<Valores> Listados::lineasImpresion() const
 
 void Listados::imprimir()
 {
+    // A kind typed and not yet confirmed is the kind printed, or refused.
+    if (!CajaDeLista::confirmar(TipodeListados))
+        return;
     editorDocu->confirmar();
     if (Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe seleccionar un curso"), QMessageBox::Information, QMessageBox::Ok,

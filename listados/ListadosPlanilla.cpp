@@ -5,6 +5,7 @@
 #include "common/datos/Database.h"
 #include "common/datos/DbError.h"
 #include "common/datos/Fila.h"
+#include "common/pantallas/CajaDeLista.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/EditorCelda.h"
@@ -279,10 +280,13 @@ void Listados::alternarMarca(int fila, int columna)
 void Listados::AgregarMasivo()
 {
     editorDocu->confirmar();
-    const int documento = TipoDocu->findText(TipoDocu->currentText());
-    if (marcasActivas_ && documento >= 0 && documento < Documentos) {
+    const CajaDeFila::Lectura documento = CajaDeLista::leer(
+        TipoDocu, QStringLiteral("En"), QStringLiteral("Debe elegir de la lista la documentación a cargar"));
+    if (!Controles::Cumple({documento.requisito}, QStringLiteral("Atención")))
+        return;
+    if (marcasActivas_ && documento.entrada >= 0 && documento.entrada < Documentos) {
         for (int fila = 0; fila < MSFlexGrid1->rowCount(); ++fila) {
-            QTableWidgetItem* celda = MSFlexGrid1->item(fila, columnaNombre(documento));
+            QTableWidgetItem* celda = MSFlexGrid1->item(fila, columnaNombre(documento.entrada));
             celda->setText(TextDocu->text());
         }
     }

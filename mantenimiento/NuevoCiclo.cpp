@@ -114,7 +114,11 @@ void NuevoCiclo::construir()
 
 QWidget* NuevoCiclo::construirPasos()
 {
-    auto* pasos = new QWidget(this);
+    pasos_ = new QWidget(this);
+    QWidget* pasos = pasos_;
+    QSizePolicy reserva = pasos->sizePolicy();
+    reserva.setRetainSizeWhenHidden(true);
+    pasos->setSizePolicy(reserva);
     auto* rejilla = new QGridLayout(pasos);
     rejilla->setContentsMargins(0, 0, 0, 0);
     Command1.resize(std::size(Filas));
@@ -195,8 +199,10 @@ QFrame* NuevoCiclo::construirPanel()
     Command4 = Controles::boton(Frame1, QStringLiteral("Command4"), QStringLiteral("Cancelar/Cerrar"));
     Guardia::alPulsar(Command5, this, &NuevoCiclo::quitar);
     Guardia::alPulsar(GeneraPasaje, this, conAviso(this, &NuevoCiclo::generarPasaje));
-    Guardia::nombrarAccion(Command4, QStringLiteral("CERRAR"));
-    Guardia::alPulsar(Command4, this, [this] { Frame1->hide(); });
+    Guardia::alPulsar(Command4, this, [this] {
+        if (dejarLista(QStringLiteral("CERRAR")))
+            mostrarPanel(false);
+    });
 
     auto* codigos = new QHBoxLayout;
     codigos->addWidget(Label5);
@@ -227,30 +233,31 @@ QFrame* NuevoCiclo::construirPanel()
     return Frame1;
 }
 
-// The pairs listed and not generated yet are the screen's edit.
-QString NuevoCiclo::cambiosPendientes()
+void NuevoCiclo::reject()
 {
-    return Frame1->isHidden() || ListPasaje->vacia() ? QString() : QStringLiteral("la lista de pasajes");
+    if (dejarLista(QStringLiteral("SALIR")))
+        Pantalla::reject();
 }
 
-// Generating them is their save; done once the panel has closed.
-bool NuevoCiclo::guardarPendientes()
+bool NuevoCiclo::dejarLista(const QString& antesDe)
 {
-    generarPasaje();
-    return Frame1->isHidden();
+    if (Frame1->isHidden() || ListPasaje->vacia())
+        return true;
+    return MsgBox(QStringLiteral("No se han generado los pasajes de la lista: ningún alumno ha cambiado de curso."
+                                 "\r¿DESEA %1 SIN GENERAR LOS PASAJES?")
+                      .arg(antesDe),
+                  QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, AtencionPregunta)
+           == QMessageBox::Yes;
 }
 
-// The panel but its closing button, which drops the list.
-QList<QWidget*> NuevoCiclo::areaDeEdicion()
+// The steps lie under the panel: hidden with it shown, so that no key
+// reaches a step the office cannot see.
+void NuevoCiclo::mostrarPanel(bool visible)
 {
-    QList<QWidget*> area = Frame1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    area.removeOne(Command4);
-    return area;
-}
-
-void NuevoCiclo::descartarPendientes()
-{
-    Frame1->hide();
+    Frame1->setVisible(visible);
+    pasos_->setVisible(!visible);
+    if (visible)
+        Frame1->raise();
 }
 
 void NuevoCiclo::aplicar(int indice)
@@ -304,8 +311,7 @@ void NuevoCiclo::blanquear(const QString& pregunta, const QString& aviso, int in
 
 void NuevoCiclo::abrirPanel()
 {
-    Frame1->show();
-    Frame1->raise();
+    mostrarPanel(true);
     CargarCursosExistentes();
     Text2->setText(CicloLectivo::Egresados);
     Text1->setFocus();
@@ -423,5 +429,5 @@ void NuevoCiclo::generarPasaje()
     }
     MsgBox(QStringLiteral("Se han generado los pasajes de curso indicados."), QMessageBox::Information,
            QMessageBox::Ok, QStringLiteral("Atencion"));
-    Frame1->hide();
+    mostrarPanel(false);
 }

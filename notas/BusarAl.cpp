@@ -48,10 +48,6 @@ void BusarAl::construir()
     p.setColor(QPalette::Base, p.color(QPalette::ToolTipBase));
     Ausente->setPalette(p);
     Ausente->setMinimumWidth(440);
-    // The course's students are listed; a whole name typed is looked up in
-    // every grade row, of whatever course.
-    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido,
-                          {QStringLiteral("califanual"), QStringLiteral("legajo"), QStringLiteral("nomcompl")});
     raiz->addWidget(Ausente);
 
     auto* pie = new QHBoxLayout;
@@ -71,6 +67,17 @@ void BusarAl::construir()
 
 void BusarAl::llenarLista(const QString& codCurso)
 {
+    // The course's students are listed, and only they are taken: the report
+    // card printed is of that course, and one of another course would carry
+    // its heading over none of his grades.
+    const CajaDeFila::Filas notas{QStringLiteral("califanual"), QStringLiteral("legajo"), QStringLiteral("nomcompl")};
+    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido,
+                          notas.soloListadas([codCurso](Recordset& fila) {
+                              return QStringLiteral("\"%1\" no tiene calificaciones en el curso %2: no se puede "
+                                                    "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
+                                                    "listado.")
+                                  .arg(fila.field(QStringLiteral("nomcompl")).toText(), codCurso);
+                          }));
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select legajo, nomcompl from califanual where curso = ? "
                                 "group by legajo, nomcompl order by nomcompl, legajo"),

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "alumnos/Alumnos.h"
@@ -176,7 +177,14 @@ struct Anfitrion {
     // The question leaving asks where the box is part of a form being
     // filled in; a chooser's box alone is no edit.
     QString alSalir = QString();
+    // Where the action is about the people the list offers: the refusal of
+    // the twin who left (file 22), whom no such list shows.
+    QString fueraDeLista = QString();
 };
+
+const QString SeFueDelParte = QStringLiteral(
+    "\"PEREZ Juan   |   1AS\" no está en la lista del curso 1AS del 30/04/2026: no es alumno/a activo/a. Debe "
+    "seleccionar un alumno del listado.");
 
 const QList<Anfitrion>& anfitriones()
 {
@@ -203,9 +211,9 @@ const QList<Anfitrion>& anfitriones()
          },
          QStringLiteral("%1:1000"), QString()},
         {"Selecciona Alumno, ausentes", [] { return asistencia(QStringLiteral("Limpiar")); },
-         QStringLiteral("%1:Clase"), QString()},
+         QStringLiteral("%1:Clase"), QString(), QString(), SeFueDelParte},
         {"Selecciona Alumno, tardes", [] { return asistencia(QStringLiteral("ModificaTardes")); },
-         QStringLiteral("%1:Tarde"), QString()},
+         QStringLiteral("%1:Tarde"), QString(), QString(), SeFueDelParte},
         {"Selecciona Alumno, diplomas",
          [] {
              auto* d = new BuscaAlum;
@@ -227,13 +235,17 @@ const QList<Anfitrion>& anfitriones()
              QObject::connect(d, &BusarAl::elegida, responder);
              return dialogo(d, QStringLiteral("Agregar1"));
          },
-         QStringLiteral("%1"), QString()},
+         QStringLiteral("%1"), QString(), QString(),
+         QStringLiteral("\"PEREZ Juan\" no tiene calificaciones en el curso 1AS: no se puede imprimir su boletín de "
+                        "ese curso. Debe seleccionar un alumno del listado.")},
         {"Legajos de Alumnos", [] { return ficha(new Alumnos, QStringLiteral("ComboAlumnos")); }, QString(),
          QStringLiteral("%1")},
         {"Legajos Docentes", [] { return ficha(new FrmDocentes, QStringLiteral("ComboDocentes")); }, QString(),
          QStringLiteral("%1")},
         {"Constancias", [] { return constancia(QStringLiteral("Alumno Regular")); }, QString(),
-         QStringLiteral("40111%1")},
+         QStringLiteral("40111%1"), QString(),
+         QStringLiteral("\"PEREZ Juan   |   1AS\" no es alumno/a activo/a: no se le puede extender la Constancia de "
+                        "Alumno Regular. Debe seleccionar un alumno del listado.")},
         {"Constancias, docentes", [] { return constancia(QStringLiteral("Constancia de Profesor")); }, QString(),
          QStringLiteral("20333%1")},
         {"Inasistencias docentes",
@@ -361,6 +373,86 @@ Elegidor abrir(const QString& nombre)
             return usuarios(QString::fromUtf8(i.boton));
     }
     return {};
+}
+
+// Course 2AS beside 1AS, and three students the lists of 1AS leave out for
+// one reason each: of another course (31), not active (32), gone before the
+// day (33). Each has grade rows in his own course; an authority signs.
+void fueraDeLasListas()
+{
+    primeroA();
+    agregarFila(QStringLiteral("cursos"), {"cod", "descrip", "nombreseccion", "codseccion"},
+                {QStringLiteral("2AS"), QStringLiteral("Segundo A"), QStringLiteral("Secundaria"),
+                 QStringLiteral("S")});
+    agregarFila(QStringLiteral("autoridades"), {"nombreyape", "extconstancias"},
+                {QStringLiteral("GIL Luis"), QStringLiteral("Director")});
+    const struct {
+        qint64 legajo;
+        const char* apellido;
+        const char* curso;
+        bool activo;
+        QVariant egreso;
+    } alumnos[] = {{31, "OTERO", "2AS", true, QVariant()},
+                   {32, "BAJA", "1AS", false, QVariant()},
+                   {33, "SALAS", "1AS", true, QDate(2026, 4, 10)}};
+    for (const auto& a : alumnos) {
+        const QString apellido = QString::fromUtf8(a.apellido);
+        const QString curso = QString::fromLatin1(a.curso);
+        agregarFila(QStringLiteral("alumnos"),
+                    {"legajo", "apellido", "nombres", "dni", "sexo", "curso", "DescripCurso", "activo", "fegreso",
+                     "nomcomp"},
+                    {a.legajo, apellido, QStringLiteral("Eva"), QStringLiteral("40111%1").arg(a.legajo),
+                     QStringLiteral("Femenino"), curso, QStringLiteral("Curso ") + curso, a.activo, a.egreso,
+                     apellido + QStringLiteral(" Eva   |   ") + curso});
+        agregarFila(QStringLiteral("califanual"), {"legajo", "apellido", "nombres", "nomcompl", "curso"},
+                    {a.legajo, apellido, QStringLiteral("Eva"), apellido + QStringLiteral(" Eva"), curso});
+    }
+}
+
+// A host of a student chooser as a whole text meets it: how it opens, what
+// it has done once the student of a file number (%1) is taken, the text a
+// student is typed as (%1 surname, %2 course) and the action that reads the
+// box again after Enter ("⏎" a dialog's accept, a button's name, or none).
+struct AnfitrionDeAlumnos {
+    const char* nombre;
+    std::function<Elegidor()> abrir;
+    QString hecho;
+    QString texto;
+    QString accion;
+};
+
+const QString Nomcomp = QStringLiteral("%1 Eva   |   %2");
+
+const QList<AnfitrionDeAlumnos>& anfitrionesDeAlumnos()
+{
+    const auto de = [](const char* nombre) { return [nombre] { return abrir(QString::fromUtf8(nombre)); }; };
+    const auto fichaDeAlumnos = [](bool soloActivos) {
+        return [soloActivos] {
+            Elegidor e = ficha(new Alumnos, QStringLiteral("ComboAlumnos"));
+            if (!soloActivos)
+                clic(e.ventana, QStringLiteral("BuscaActivos"));
+            return e;
+        };
+    };
+    static const QList<AnfitrionDeAlumnos> lista{
+        {"Selecciona Alumno, ausentes", de("Selecciona Alumno, ausentes"), "%1:Clase", Nomcomp, "⏎"},
+        {"Selecciona Alumno, tardes", de("Selecciona Alumno, tardes"), "%1:Tarde", Nomcomp, "⏎"},
+        {"Buscar Alumno, notas", de("Buscar Alumno, notas"), "%1", QStringLiteral("%1 Eva"), "⏎"},
+        {"Constancias, Alumno Regular", [] { return constancia(QStringLiteral("Alumno Regular")); }, "40111%1",
+         Nomcomp, "btonImprimir"},
+        {"Constancias, Salario Familiar", [] { return constancia(QStringLiteral("Salario Familiar")); }, "40111%1",
+         Nomcomp, "btonImprimir"},
+        {"Constancias, Constancia General (Alumnos)",
+         [] { return constancia(QStringLiteral("Constancia General (Alumnos)")); }, "40111%1", Nomcomp,
+         "btonImprimir"},
+        {"Constancias, Título en trámite", [] { return constancia(QStringLiteral("Título en trámite")); }, "40111%1",
+         Nomcomp, "btonImprimir"},
+        {"Legajos de Alumnos, Solo Activos", fichaDeAlumnos(true), "%1", Nomcomp, ""},
+        {"Legajos de Alumnos, todos", fichaDeAlumnos(false), "%1", Nomcomp, ""},
+        {"Selecciona Alumno, actas", de("Selecciona Alumno, actas"), "%1", Nomcomp, "⏎"},
+        {"Selecciona Alumno, diplomas", de("Selecciona Alumno, diplomas"), "%1", Nomcomp, "⏎"},
+    };
+    return lista;
 }
 
 // What the style is told when it draws the control: focused, by the keyboard.
@@ -577,7 +669,9 @@ private slots:
     // taken, though the list leave it out (a student who left, one of another
     // course); the two people of one name are refused, by Enter and by every
     // action that reads the box, and nobody is loaded, handed back, stored or
-    // printed.
+    // printed. Where the action is about the people the list offers, the text
+    // names those alone: the twin listed is taken, the one who left refused
+    // with the host's motive.
     void homonimoEntero_data()
     {
         QTest::addColumn<QString>("ventana");
@@ -601,20 +695,26 @@ private slots:
         auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
         const bool ambosListados = combo->count() == 2;
         const Homonimos h = homonimosEn(ventana);
+        const Anfitrion& a = anfitrion(ventana);
+        const bool soloListados = !a.fueraDeLista.isEmpty();
         enfocar(combo);
         teclas(combo, h.texto + QStringLiteral("⌦"));
         QCOMPARE(combo->currentText(), h.texto);
         teclas(combo, QStringLiteral("⏎"));
-        if (quienes == Gemelos::SoloElQueSeFue) {
-            const Anfitrion& a = anfitrion(ventana);
+        const qint64 tomado = quienes == Gemelos::UnoSeFue && soloListados            ? 21
+                              : quienes == Gemelos::SoloElQueSeFue && !soloListados ? 22
+                                                                                     : 0;
+        if (tomado) {
             // A dialog's next Enter accepts.
             if (!a.aceptado.isEmpty())
                 teclas(combo, QStringLiteral("⏎"));
             QCOMPARE(app.textosMensajes(), QStringList());
-            QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, 22));
+            QCOMPARE(e.hecho(), deLegajo(a.aceptado.isEmpty() ? a.mostrado : a.aceptado, tomado));
             return;
         }
-        QStringList mensajes{ambosListados ? varias(h.texto, h.leyenda) : variasFueraDeLista(h.texto, h.leyenda)};
+        QStringList mensajes{ambosListados            ? varias(h.texto, h.leyenda)
+                             : quienes == Gemelos::SoloElQueSeFue ? a.fueraDeLista
+                                                                  : variasFueraDeLista(h.texto, h.leyenda)};
         QCOMPARE(app.textosMensajes(), mensajes);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
         if (!h.accion.isEmpty()) {
@@ -626,6 +726,127 @@ private slots:
             QVERIFY(e.ventana && e.ventana->isVisible());
         }
         QCOMPARE(e.hecho(), QString());
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+    }
+
+    // A whole text typed names a student the host's list leaves out. Where
+    // the host acts on any student (the files, the exam record, the diploma,
+    // the certificates that certify no current student) he is taken; where
+    // the action is about the people the list offers (the day's sheet of the
+    // course, a report card of the course, a current student's certificate)
+    // he is refused, by Enter and again by the action, with why he cannot be
+    // taken, and nothing is stored, handed back or printed.
+    void enteroFueraDeLaLista_data()
+    {
+        QTest::addColumn<int>("anfitrion");
+        QTest::addColumn<QString>("apellido");
+        QTest::addColumn<QString>("curso");
+        QTest::addColumn<qint64>("legajo");
+        QTest::addColumn<QString>("mensaje");  // empty: taken
+
+        const QString parte = QStringLiteral("\"%1 Eva   |   %2\" no está en la lista del curso 1AS del 30/04/2026: "
+                                             "%3. Debe seleccionar un alumno del listado.");
+        const QString boletin = QStringLiteral("\"%1 Eva\" no tiene calificaciones en el curso 1AS: no se puede "
+                                               "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
+                                               "listado.");
+        const QString constancia = QStringLiteral("\"%1 Eva   |   1AS\" no es alumno/a activo/a: no se le puede "
+                                                  "extender la %2. Debe seleccionar un alumno del listado.");
+        const struct {
+            const char* caso;
+            const char* apellido;
+            const char* curso;
+            qint64 legajo;
+        } alumnos[] = {{"another course", "OTERO", "2AS", 31},
+                       {"not active", "BAJA", "1AS", 32},
+                       {"gone before the day", "SALAS", "1AS", 33}};
+        const QList<AnfitrionDeAlumnos>& anfitriones = anfitrionesDeAlumnos();
+        for (int i = 0; i < anfitriones.size(); ++i) {
+            const QString host = QString::fromUtf8(anfitriones.at(i).nombre);
+            for (const auto& a : alumnos) {
+                const QString apellido = QString::fromUtf8(a.apellido);
+                const QString curso = QString::fromLatin1(a.curso);
+                QString mensaje;
+                if (host.startsWith(QLatin1String("Selecciona Alumno, ")) && !host.endsWith(QLatin1String("actas"))
+                    && !host.endsWith(QLatin1String("diplomas"))) {
+                    const QString motivo = a.legajo == 31   ? QStringLiteral("es alumno/a del curso 2AS")
+                                           : a.legajo == 32 ? QStringLiteral("no es alumno/a activo/a")
+                                                            : QStringLiteral("egresó el 10/04/2026");
+                    mensaje = parte.arg(apellido, curso, motivo);
+                } else if (host == QLatin1String("Buscar Alumno, notas") && a.legajo == 31) {
+                    mensaje = boletin.arg(apellido);
+                } else if (host.endsWith(QLatin1String("Alumno Regular")) && a.legajo == 32) {
+                    mensaje = constancia.arg(apellido, QStringLiteral("Constancia de Alumno Regular"));
+                } else if (host.endsWith(QLatin1String("Salario Familiar")) && a.legajo == 32) {
+                    mensaje = constancia.arg(apellido, QStringLiteral("Constancia de Salario Familiar"));
+                }
+                QTest::addRow("%s: %s, %s", anfitriones.at(i).nombre, a.caso, mensaje.isEmpty() ? "taken" : "refused")
+                    << i << apellido << curso << a.legajo << mensaje;
+            }
+        }
+    }
+
+    void enteroFueraDeLaLista()
+    {
+        QFETCH(int, anfitrion);
+        QFETCH(QString, apellido);
+        QFETCH(QString, curso);
+        QFETCH(qint64, legajo);
+        QFETCH(QString, mensaje);
+        AppTemporal app;
+        fueraDeLasListas();
+        const AnfitrionDeAlumnos& a = anfitrionesDeAlumnos().at(anfitrion);
+        const auto almacenado = [] {
+            return filasUnidas(QStringLiteral("select legajo, tipo from asistencia"))
+                   + filasUnidas(QStringLiteral("select total, ausentes, presentes from partegeneral"))
+                   + filasUnidas(QStringLiteral("select legajo from actasv"));
+        };
+        respondidos.clear();
+        Pantallas::fijarSinEspera(true);
+        Elegidor e = a.abrir();
+        QVERIFY(e.ventana);
+        const QStringList antes = almacenado();
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        const QString texto = a.texto.arg(apellido, curso);
+        enfocar(combo);
+        teclas(combo, texto + QStringLiteral("⌦"));
+        QCOMPARE(combo->currentText(), texto);
+        teclas(combo, QStringLiteral("⏎"));
+        QCOMPARE(app.textosMensajes(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        const auto actuar = [&] {
+            if (a.accion == QStringLiteral("⏎")) {
+                teclas(combo, QStringLiteral("⏎"));
+            } else if (!a.accion.isEmpty()) {
+                elegir(e.ventana, QStringLiteral("ComboAutorid"), QStringLiteral("GIL Luis"));
+                clic(e.ventana, a.accion);
+            }
+        };
+        if (!mensaje.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+            // Then the action itself, by the user's route: the dialog's
+            // accept button or the print.
+            if (a.accion == QStringLiteral("⏎"))
+                clic(e.ventana, e.siguiente);
+            else
+                actuar();
+            QStringList mensajes{mensaje};
+            if (!a.accion.isEmpty())
+                mensajes << mensaje;
+            QCOMPARE(app.textosMensajes(), mensajes);
+            QVERIFY(e.ventana && e.ventana->isVisible());
+            QCOMPARE(e.hecho(), QString());
+            QCOMPARE(respuestas(), QString());
+            QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+            QCOMPARE(almacenado(), antes);
+            return;
+        }
+        actuar();
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(e.hecho(), a.hecho.arg(legajo));
+        if (a.accion == QLatin1String("btonImprimir")) {
+            QWidget* reporte = pantalla(QStringLiteral("frmReporte"));
+            QVERIFY(reporte);
+            reporte->close();
+        }
     }
 
     // A student loaded, the chooser's text then made the one both twins
@@ -648,6 +869,73 @@ private slots:
                                                           QStringLiteral("Seleccionar Alumno"))});
         QCOMPARE(columna(QStringLiteral("select legajo as v from alumnos order by legajo")),
                  (QStringList{"21", "22"}));
+    }
+
+    // The list read, another PC takes a listed student off the course's day
+    // before "Agregar": the entry is refused with why, and nothing is stored
+    // nor counted.
+    void yaNoEsDelParte_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("moved to another course") << "curso = '2AS'" << "es alumno/a del curso 2AS";
+        QTest::newRow("made inactive") << "activo = 0" << "no es alumno/a activo/a";
+        QTest::newRow("gone before the day") << "fegreso = '2026-04-10'" << "egresó el 10/04/2026";
+    }
+
+    void yaNoEsDelParte()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, motivo);
+        AppTemporal app;
+        escuela();
+        Elegidor e = abrir(QStringLiteral("Selecciona Alumno, ausentes"));
+        QVERIFY(e.ventana);
+        const QStringList parte = filasUnidas(QStringLiteral("select total, ausentes, presentes from partegeneral"));
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        enfocar(combo);
+        teclas(combo, QStringLiteral("ab⏎"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Agregar"));
+        {
+            OtraTerminal otra;
+            otra.exec(QStringLiteral("update alumnos set %1 where legajo = 11").arg(cambio));
+        }
+        teclas(combo, QStringLiteral("⏎"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("\"ABAD Luis   |   %1\" no está en la lista del curso 1AS del 30/04/2026: "
+                                            "%2. Debe seleccionar un alumno del listado.")
+                                 .arg(cambio.startsWith(QLatin1String("curso")) ? QStringLiteral("2AS")
+                                                                                  : QStringLiteral("1AS"),
+                                      motivo)});
+        QVERIFY(e.ventana && e.ventana->isVisible());
+        QCOMPARE(e.hecho(), QString());
+        QCOMPARE(filasUnidas(QStringLiteral("select total, ausentes, presentes from partegeneral")), parte);
+    }
+
+    // A current student's certificate loaded, another PC makes the student
+    // inactive before "Imprimir": the print reads the file as it is now,
+    // refuses with why, and prints nothing.
+    void constanciaDeQuienYaNoEsActivo()
+    {
+        AppTemporal app;
+        gemelos(Gemelos::UnoSeFue);
+        Pantallas::fijarSinEspera(true);
+        Elegidor e = constancia(QStringLiteral("Salario Familiar"));
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        enfocar(combo);
+        teclas(combo, QStringLiteral("pe⏎"));
+        QCOMPARE(e.hecho(), QStringLiteral("4011121"));
+        {
+            OtraTerminal otra;
+            otra.exec(QStringLiteral("update alumnos set activo = 0 where legajo = 21"));
+        }
+        elegir(e.ventana, QStringLiteral("ComboAutorid"), QStringLiteral("GIL Luis"));
+        clic(e.ventana, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("\"PEREZ Juan   |   1AS\" no es alumno/a activo/a: no se le puede extender "
+                                            "la Constancia de Salario Familiar. Debe seleccionar un alumno del "
+                                            "listado.")});
+        QVERIFY(!pantalla(QStringLiteral("frmReporte")));
     }
 
     // The day's sheet counts the students the absence chooser offers: the

@@ -622,9 +622,6 @@ QList<Caso> casos()
     agregar(QStringLiteral("Docentes, inasistencia"),
             boton(QStringLiteral("Tipos de Inasistencias"), QStringLiteral("ActDocente(0)"),
                   [](QWidget* w) { return visible(w, QStringLiteral("ListaInasDoc")); }));
-    agregar(QStringLiteral("NuevoCiclo, pasajes"),
-            boton(QStringLiteral("Cancelar/Cerrar"), QStringLiteral("Command4"),
-                  [](QWidget* w) { return !visible(w, QStringLiteral("ListPasaje")); }));
     return lista;
 }
 

@@ -333,6 +333,189 @@ private slots:
                  QStringLiteral("Planilla Notas Primaria Trim  (Todas las Areas)"));
     }
 
+    // A kind typed into "Tipo de Listado" is read as a kind picked once Tab
+    // or Enter confirms it, in any case and without accents: the screen
+    // shows that kind and prints it. A text that names no kind is refused
+    // naming the box, which shows the kind in effect again. Typed and not
+    // confirmed, "Imprimir" reads it first, the course to choose anew.
+    void tipoTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("tecla");  // empty: "Imprimir" clicked with the text still in the box
+        QTest::addColumn<QString>("mostrado");
+        QTest::addColumn<QString>("vista");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QString>("impreso");
+
+        const QString porCurso = QStringLiteral("Por Curso (Con DNI)");
+        const QString ninguna = QStringLiteral("No hay ninguna entrada \"%1\" en la lista de \"Tipo de Listado\". "
+                                               "Elija una de la lista.");
+        const struct {
+            const char* tecleado;
+            const char* mostrado;
+            const char* vista;
+            const char* titulo;
+            const char* impreso;
+        } tipos[] = {
+            {"documentacion faltante", "Documentación Faltante", "FrameDocu", "Documentación Faltante", "DocAdeu"},
+            {"DOCUMENTACIÓN FALTANTE", "Documentación Faltante", "FrameDocu", "Documentación Faltante", "DocAdeu"},
+            {"formulario de asistencia", "Formulario de Asistencia", "ListAsis", "Formulario de Asistencia",
+             "ListaAsistenc"},
+            {"Planilla de Notas", "Planilla de Notas", "ListaNotas", "Planilla de Notas", "ListaCalific"},
+            {"xyz", "Por Curso (Con DNI)", "ListaCurso", "Planilla Por Curso", "ListadosxCurso"},
+            {"documentacion", "Por Curso (Con DNI)", "ListaCurso", "Planilla Por Curso", "ListadosxCurso"},
+            {"", "Por Curso (Con DNI)", "ListaCurso", "Planilla Por Curso", "ListadosxCurso"},
+        };
+        for (const auto& t : tipos) {
+            const QString tecleado = QString::fromUtf8(t.tecleado);
+            const bool tomado = QString::fromUtf8(t.mostrado) != porCurso;
+            const QStringList rechazo{tecleado.isEmpty() ? QStringLiteral("Debe elegir el tipo de listado de la lista")
+                                                         : ninguna.arg(tecleado)};
+            for (const char* tecla : {"Tab", "Enter"}) {
+                QTest::addRow("\"%s\", %s", t.tecleado, tecla)
+                    << tecleado << QString::fromLatin1(tecla) << QString::fromUtf8(t.mostrado)
+                    << QString::fromLatin1(t.vista) << QString::fromUtf8(t.titulo)
+                    << (tomado ? QStringList() : rechazo) << QString::fromLatin1(t.impreso);
+            }
+            if (tecleado == QLatin1String("documentacion faltante") || tecleado == QLatin1String("xyz"))
+                QTest::addRow("\"%s\", Imprimir", t.tecleado)
+                    << tecleado << QString() << QString::fromUtf8(t.mostrado) << QString::fromLatin1(t.vista)
+                    << QString::fromUtf8(t.titulo)
+                    << (tomado ? QStringList{QStringLiteral("Debe seleccionar un curso")} : rechazo) << QString();
+        }
+    }
+
+    void tipoTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, tecla);
+        QFETCH(QString, mostrado);
+        QFETCH(QString, vista);
+        QFETCH(QString, titulo);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QString, impreso);
+        TipoReporte.clear();
+        abrir();
+        auto* tipo = control<QComboBox>(w, "TipodeListados");
+        escribir(w, "TipodeListados", tecleado);
+        if (tecla.isEmpty()) {
+            elegir(w, "Combo1", PrimeroA);
+            clicConMouse(w, "btonImprimir");
+        } else {
+            pulsar(tecla == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+            // A refusal gives the focus back to the box; a kind taken by Tab
+            // goes on, by Enter stays.
+            const bool rechazado = !mensajes.isEmpty();
+            QCOMPARE(QApplication::focusWidget() == tipo, rechazado || tecla == QLatin1String("Enter"));
+        }
+        QCOMPARE(tipo->currentText(), mostrado);
+        QCOMPARE(tipo->itemText(tipo->currentIndex()), mostrado);
+        QCOMPARE(control<QLabel>(w, "LbelTitulo")->text(), titulo);
+        for (const char* lista : {"ListaCurso", "ListaNotas", "ListAsis", "FrameDocu"})
+            QCOMPARE(control(w, QLatin1String(lista))->isVisible(), vista == QLatin1String(lista));
+        QCOMPARE(app->textosMensajes(), mensajes);
+        if (tecla.isEmpty()) {
+            QVERIFY(!reporte());
+            return;
+        }
+        elegir(w, "Combo1", PrimeroA);
+        clicConMouse(w, "btonImprimir");
+        QVERIFY(reporte());
+        QCOMPARE(TipoReporte, impreso);
+        QCOMPARE(app->textosMensajes(), mensajes);
+    }
+
+    // A kind typed over a checklist with changes asks first, as a pick does:
+    // Cancel keeps the checklist and its changes, No drops them and shows
+    // the kind typed.
+    void tipoTecleadoPreguntaAntes_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel);
+        QTest::newRow("No") << int(QMessageBox::No);
+    }
+
+    void tipoTecleadoPreguntaAntes()
+    {
+        QFETCH(int, respuesta);
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        clicCelda(w, 0, 3);
+        app->respuestas << QMessageBox::StandardButton(respuesta);
+        escribir(w, "TipodeListados", QStringLiteral("planilla de notas"));
+        pulsar(Qt::Key_Tab);
+        QCOMPARE(app->textosMensajes(),
+                 QStringList{"No se han guardado los cambios en la planilla.\r¿DESEA GUARDAR ANTES DE CAMBIAR LA "
+                             "ELECCIÓN?"});
+        const bool quedarse = respuesta == QMessageBox::Cancel;
+        QCOMPARE(control(w, "FrameDocu")->isVisible(), quedarse);
+        QCOMPARE(control(w, "ListaNotas")->isVisible(), !quedarse);
+        QCOMPARE(listados(w)->PlanillaModificada, quedarse);
+        if (quedarse)
+            QCOMPARE(celda(w, 0, 3), Tilde);
+        else
+            QCOMPARE(control<QComboBox>(w, "TipodeListados")->currentText(), QStringLiteral("Planilla de Notas"));
+        QCOMPARE(documentos(101).first().at(1), QString());
+    }
+
+    // A document typed into "En" is read by "Agregar" in any case and without
+    // accents, whether Tab or Enter left it: its column is filled on every
+    // row and the box shows the document's own name. A text that names none
+    // is refused naming the box, and nothing is filled.
+    void documentoTecleado_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<int>("documento");  // 1 to 5; 0 for none
+        QTest::addColumn<QString>("mensaje");
+        const QString ninguna =
+            QStringLiteral("No hay ninguna entrada \"%1\" en la lista de \"En\". Elija una de la lista.");
+        const struct {
+            const char* tecleado;
+            int documento;
+        } documentos[] = {{"documentacion 2", 2}, {"DOCUMENTACIÓN 5", 5}, {"Documentacion 3", 3},
+                          {"documentacion", 0},   {"xyz", 0},             {"", 0}};
+        for (const auto& d : documentos) {
+            const QString tecleado = QString::fromUtf8(d.tecleado);
+            const QString mensaje = d.documento ? QString()
+                                    : tecleado.isEmpty()
+                                        ? QStringLiteral("Debe elegir de la lista la documentación a cargar")
+                                        : ninguna.arg(tecleado);
+            for (const char* tecla : {"Tab", "Enter"})
+                QTest::addRow("\"%s\", %s", d.tecleado, tecla)
+                    << tecleado << QString::fromLatin1(tecla) << d.documento << mensaje;
+        }
+    }
+
+    void documentoTecleado()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QString, tecla);
+        QFETCH(int, documento);
+        QFETCH(QString, mensaje);
+        abrir();
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        auto* caja = control<QComboBox>(w, "TipoDocu");
+        escribir(w, "TipoDocu", tecleado);
+        pulsar(tecla == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Return);
+        QCOMPARE(caja->currentText(), tecleado);
+        QCOMPARE(app->textosMensajes(), QStringList());
+        clicConMouse(w, "Command1");
+        QCOMPARE(app->textosMensajes(), mensaje.isEmpty() ? QStringList() : QStringList{mensaje});
+        for (int k = 1; k <= 5; ++k) {
+            for (int fila = 0; fila < grilla(w)->rowCount(); ++fila)
+                QCOMPARE(celda(w, fila, 2 * k), k == documento ? QStringLiteral("Apto Físico") : QString());
+        }
+        QCOMPARE(listados(w)->PlanillaModificada, documento != 0);
+        if (documento)
+            QCOMPARE(caja->currentText(), QStringLiteral("Documentacion %1").arg(documento));
+        else
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(caja));
+    }
+
     // The checklist loads each student's documents, and a save after the
     // order and the filter changed still writes every row into its own
     // student, only the rows that changed, leaving other writers' work alone.
@@ -434,8 +617,11 @@ private slots:
         control<QComboBox>(w, "TipoDocu")->setCurrentText(QStringLiteral("Otra cosa"));
         control<QLineEdit>(w, "TextDocu")->setText(QStringLiteral("Vacuna"));
         clic(w, "Command1");
+        QCOMPARE(app->textosMensajes(),
+                 QStringList{"No hay ninguna entrada \"Otra cosa\" en la lista de \"En\". Elija una de la lista."});
         QCOMPARE(celda(w, 0, 2), QString());
         QCOMPARE(celda(w, 0, 6), QStringLiteral("Apto Físico"));
+        elegir(w, "TipoDocu", QStringLiteral("Documentacion 1"));
 
         // Choosing the kind again, the typed documents dropped, leaves the
         // grid with no course: nothing to fill or save.

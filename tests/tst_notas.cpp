@@ -920,8 +920,8 @@ private slots:
 
     // The chooser lists the course's students as the grade rows store the
     // course, and hands back the picked student's own legajo even when two
-    // share a name; a name from another course, typed in full, is taken all
-    // the same; one nobody has is refused.
+    // share a name; a name from another course, typed in full, is refused
+    // naming the course, and so is one nobody has: nothing is handed back.
     void busarAl()
     {
         AppTemporal app;
@@ -962,20 +962,22 @@ private slots:
 
         // Another course's student typed in full, by Enter and "Aceptar";
         // then a name nobody has.
+        const QString otroCurso = QStringLiteral("\"LOPEZ Juan\" no tiene calificaciones en el curso 1AS: no se puede "
+                                                 "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
+                                                 "listado.");
         const QString noValido = QStringLiteral("Debe seleccionar el nombre de un alumno válido");
         b = abrirChooser();
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("lopez juan"));
         pulsar(Qt::Key_Return);
         clic(b, QStringLiteral("Agregar1"));
-        QVERIFY(!pantalla(QStringLiteral("BusarAl")));
-        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("LOPEZ Juan"));
-        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
-        b = abrirChooser();
+        QCOMPARE(pantalla(QStringLiteral("BusarAl")), b);
+        QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
         pulsar(Qt::Key_Return);
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes(), (QStringList{noValido, noValido}));
-        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("401"));
+        QCOMPARE(app.textosMensajes(), (QStringList{otroCurso, otroCurso, noValido, noValido}));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
         clic(b, QStringLiteral("Agregar1"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
@@ -983,7 +985,7 @@ private slots:
         b = abrirChooser();
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
-        QCOMPARE(app.mensajes.size(), 2);
+        QCOMPARE(app.mensajes.size(), 4);
     }
 
     // Alone, the chooser lists the course it is given and hands the pick

@@ -43,6 +43,14 @@ void escuelaDeTresCursos()
     agregarAlumno(901, QStringLiteral("ARIAS"), QStringLiteral("Pía"), QStringLiteral("EGR"), false);
 }
 
+// Every student's file as the promotion writes it: legajo, course, its
+// description, whether active, leaving date and lookup text.
+QList<QStringList> alumnosGuardados()
+{
+    return filasConsulta(QStringLiteral("select * from alumnos order by legajo"), {},
+                         {"legajo", "curso", "DescripCurso", "activo", "fegreso", "nomcomp"});
+}
+
 // Every student's legajo and course, by legajo.
 QStringList cursos()
 {
@@ -394,18 +402,17 @@ private slots:
     }
 
     // Numbers are never reused; an empty list neither removes nor applies.
-    // A list of pairs built and not generated is asked about by every way
-    // out of the screen and by the panel's "Cancelar/Cerrar": Yes generates
-    // it, No drops it, Cancel stays with the list.
+    // A list of pairs built and not generated is left by every way out of the
+    // screen and by the panel's "Cancelar/Cerrar" only once the office says
+    // so: Yes leaves, No stays with the list; nobody moves and nobody leaves
+    // the school either way.
     void listaArmadaAlSalir_data()
     {
         QTest::addColumn<QString>("camino");
         QTest::addColumn<int>("respuesta");
-        const QList<QPair<const char*, int>> respuestas{
-            {"Sí", QMessageBox::Yes}, {"No", QMessageBox::No}, {"Cancelar", QMessageBox::Cancel}};
         for (const QString& camino : Cierre::Todos + QStringList{QStringLiteral("Cancelar/Cerrar")}) {
-            for (const auto& [nombre, respuesta] : respuestas)
-                QTest::addRow("%s, %s", qPrintable(camino), nombre) << camino << respuesta;
+            QTest::addRow("%s, Sí", qPrintable(camino)) << camino << int(QMessageBox::Yes);
+            QTest::addRow("%s, No", qPrintable(camino)) << camino << int(QMessageBox::No);
         }
     }
 
@@ -415,32 +422,70 @@ private slots:
         QFETCH(int, respuesta);
         AppTemporal app;
         escuelaDeTresCursos();
+        const QList<QStringList> antes = alumnosGuardados();
         QPointer<QWidget> w = abrirNuevoCiclo();
-        cargarPares(w, {QStringLiteral("3AS:EGR")});
+        cargarPares(w, {QStringLiteral("3AS:EGR"), QStringLiteral("2AS:3AS")});
         QVERIFY(app.mensajes.isEmpty());
         app.respuestas << QMessageBox::StandardButton(respuesta);
         const bool panel = camino == QLatin1String("Cancelar/Cerrar");
         if (panel)
-            clic(w, QStringLiteral("Command4"));
+            clicConMouse(w, QStringLiteral("Command4"));
         else
             cerrarPor(w, camino, QStringLiteral("Command2"));
-        QVERIFY(!app.mensajes.isEmpty());
-        QCOMPARE(app.mensajes.first().texto,
-                 QStringLiteral("No se han guardado los cambios en la lista de pasajes.\r¿DESEA GUARDAR ANTES DE %1?")
-                     .arg(panel ? QStringLiteral("CERRAR") : QStringLiteral("SALIR")));
-        const QStringList egresados{"101:1AS", "102:1AS", "201:2AS", "202:2AS",
-                                    "203:2AS", "301:EGR", "302:EGR", "901:EGR"};
-        QCOMPARE(cursos(), respuesta == QMessageBox::Yes ? egresados : Inicial);
-        const bool quedarse = respuesta == QMessageBox::Cancel;
-        if (quedarse) {
+        QCOMPARE(app.textosMensajes(),
+                 QStringList{QStringLiteral("No se han generado los pasajes de la lista: ningún alumno ha cambiado de "
+                                            "curso.\r¿DESEA %1 SIN GENERAR LOS PASAJES?")
+                                 .arg(panel ? QStringLiteral("CERRAR") : QStringLiteral("SALIR"))});
+        QCOMPARE(app.mensajes.first().botones, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(alumnosGuardados(), antes);
+        if (respuesta == QMessageBox::No) {
             QVERIFY(w && w->isVisible());
             QVERIFY(control(w, QStringLiteral("Frame1"))->isVisible());
-            QCOMPARE(listaPares(w)->topLevelItemCount(), 1);
+            QCOMPARE(listaPares(w)->topLevelItemCount(), 2);
+            // The list kept is the one "Generar Pasaje" then applies.
+            clic(w, QStringLiteral("GeneraPasaje"));
+            QCOMPARE(cursos(), (QStringList{"101:1AS", "102:1AS", "201:3AS", "202:3AS", "203:2AS", "301:EGR",
+                                            "302:EGR", "901:EGR"}));
+            w->close();
         } else if (panel) {
             QVERIFY(!control(w, QStringLiteral("Frame1"))->isVisible());
+            QVERIFY(control(w, QStringLiteral("Command1(0)"))->isVisible());
+            // Nothing left to ask about: the screen closes at once.
+            cerrarPor(w, Cierre::Esc, QStringLiteral("Command2"));
+            QTRY_VERIFY(!w || !w->isVisible());
+            QCOMPARE(app.mensajes.size(), 1);
+            QCOMPARE(alumnosGuardados(), antes);
         } else {
             QTRY_VERIFY(!w || !w->isVisible());
+            QCOMPARE(alumnosGuardados(), antes);
         }
+    }
+
+    // While the panel shows, the steps under it take no key: Tab goes round
+    // the panel's controls and the screen's "Cerrar" alone, so that no step
+    // drops or acts on the list unseen.
+    void panelSinPasosDebajo()
+    {
+        AppTemporal app;
+        escuelaDeTresCursos();
+        QPointer<QWidget> w = abrirNuevoCiclo();
+        activar(w);
+        cargarPares(w, {QStringLiteral("3AS:EGR")});
+        enfocar(control(w, QStringLiteral("Text1")));
+        QStringList recorridos;
+        for (int i = 0; i < 20; ++i) {
+            pulsar(Qt::Key_Tab);
+            QWidget* foco = QApplication::focusWidget();
+            QVERIFY(foco);
+            QVERIFY2(foco->isVisible(), qPrintable(foco->objectName()));
+            recorridos << foco->objectName();
+        }
+        QVERIFY2(!recorridos.join(QLatin1Char(' ')).contains(QLatin1String("Command1(")),
+                 qPrintable(recorridos.join(QLatin1Char(' '))));
+        QCOMPARE(listaPares(w)->topLevelItemCount(), 1);
+        QCOMPARE(cursos(), Inicial);
+        app.respuestas << QMessageBox::Yes;
+        w->close();
     }
 
     // Enter in either course code adds the pair typed, as "Agregar" does.

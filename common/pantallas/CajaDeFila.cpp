@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -212,8 +213,11 @@ namespace {
 
 // A text typed names, beside the entries it names, every row whose text
 // column names it, each row once; the one row it names is taken from its
-// entry when it has one. Rows the list does not show are counted apart.
-void nombrarFilas(Lectura& lectura, QComboBox* caja, Recordset& rs, const Filas& filas, bool& fueraDeLista)
+// entry when it has one. Rows the list does not show are counted apart, or,
+// where only the listed rows are taken, left out: the first of them is
+// handed back in excluida.
+void nombrarFilas(Lectura& lectura, QComboBox* caja, Recordset& rs, const Filas& filas, bool& fueraDeLista,
+                  QVariant& excluida)
 {
     QList<qint64> claves;
     Lectura una = lectura;
@@ -228,12 +232,24 @@ void nombrarFilas(Lectura& lectura, QComboBox* caja, Recordset& rs, const Filas&
     for (const int i : entradasNombradas(caja))
         contar(caja->itemData(i).toLongLong(), i, textoPropio(caja, i));
     const qsizetype listadas = claves.size();
+    QSet<qint64> ofrecidas;
+    if (filas.fueraDeLista) {
+        for (int i = 0; i < caja->count(); ++i)
+            ofrecidas.insert(caja->itemData(i).toLongLong());
+    }
     rs.openQuery(QStringLiteral("select distinct %1, %2 from %3")
                      .arg(Database::quoted(filas.clave), Database::quoted(filas.texto), Database::quoted(filas.tabla)));
     for (; !rs.eof(); rs.moveNext()) {
         const QString texto = rs.field(1).toText();
-        if (nombra(caja->currentText(), texto))
-            contar(rs.field(0).toLong(), -1, texto);
+        if (!nombra(caja->currentText(), texto))
+            continue;
+        const qint64 clave = rs.field(0).toLong();
+        if (filas.fueraDeLista && !ofrecidas.contains(clave)) {
+            if (!excluida.isValid())
+                excluida = clave;
+            continue;
+        }
+        contar(clave, -1, texto);
     }
     fueraDeLista = claves.size() > listadas;
     if (claves.size() == 1)
@@ -248,17 +264,26 @@ Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia
 {
     Lectura lectura = leer(caja, leyenda, siVacia, siNinguna);
     const bool tecleado = !caja->currentText().trimmed().isEmpty() && entradaDeOrigen(caja) < 0;
+    const auto abrir = [&](const QVariant& clave) {
+        rs.openQuery(QStringLiteral("select * from %1 where %2 = ?")
+                         .arg(Database::quoted(filas.tabla), Database::quoted(filas.clave)),
+                     {clave});
+        return !rs.eof();
+    };
     if (tecleado && !filas.texto.isEmpty()) {
         bool fueraDeLista = false;
-        nombrarFilas(lectura, caja, rs, filas, fueraDeLista);
+        QVariant excluida;
+        nombrarFilas(lectura, caja, rs, filas, fueraDeLista, excluida);
         juzgar(lectura, caja, leyenda, siNinguna, fueraDeLista);
+        // Named, but not among the rows the action may take: the host says why.
+        if (lectura.nombradas == 0 && excluida.isValid() && abrir(excluida)) {
+            lectura.requisito = {true, caja, filas.fueraDeLista(rs)};
+            return lectura;
+        }
     }
     if (lectura.requisito.falta || filas.tabla.isEmpty())
         return lectura;
-    rs.openQuery(QStringLiteral("select * from %1 where %2 = ?")
-                     .arg(Database::quoted(filas.tabla), Database::quoted(filas.clave)),
-                 {lectura.clave});
-    if (rs.eof())
+    if (!abrir(lectura.clave))
         lectura.requisito = ninguna(caja, leyenda, siNinguna);
     return lectura;
 }

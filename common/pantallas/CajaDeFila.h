@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QComboBox;
 class Recordset;
 
@@ -78,6 +80,10 @@ bool rechazaConEnter(QComboBox* caja);
 // may leave out (a filter, another course), the column of that text. A box
 // of no table reads its entries alone.
 struct Filas {
+    // Why a row the list leaves out cannot be taken, the row opened in the
+    // recordset given: a sentence naming the row and the list's own rows.
+    using Motivo = std::function<QString(Recordset& fila)>;
+
     // A table keyed by its counter "id", whose rows only the entries name.
     Filas(const QString& tabla = QString()) : Filas(tabla, QStringLiteral("id")) {}
     Filas(const QString& tabla, const QString& clave, const QString& texto = QString())
@@ -85,15 +91,28 @@ struct Filas {
     {
     }
 
+    // The same rows, where the action is about those the list offers (the
+    // day's students of a course, those graded in it): a whole text takes
+    // only the rows of the entries, and one that names rows the list leaves
+    // out, and none of its own, is refused with the motive.
+    Filas soloListadas(Motivo motivo) const
+    {
+        Filas f = *this;
+        f.fueraDeLista = std::move(motivo);
+        return f;
+    }
+
     QString tabla;
     QString clave;
     QString texto;
+    Motivo fueraDeLista;
 };
 // The same as leer, with the row named opened in rs from its table. A text
 // that came from no entry names the entries it names and every row whose
-// text column names it, listed or not: one row is that row; several are
-// refused, and so is none. A row gone since the list was filled is refused as
-// a text that names none. Throws DbError.
+// text column names it, listed or not (only listed where the rows are
+// soloListadas): one row is that row; several are refused, and so is none.
+// A row gone since the list was filled is refused as a text that names none.
+// Throws DbError.
 Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs, const Filas& filas,
                  const QString& siNinguna = QString());
 

@@ -28,4 +28,21 @@ CajaDeFila::Lectura leer(QComboBox* caja, const QString& leyenda, const QString&
 // a blank box passes with an empty text, whatever its list offers.
 CajaDeFila::Lectura leerOpcional(QComboBox* caja, const QString& leyenda);
 
+// A box whose choice acts at once (the kind of a listing, which changes the
+// screen): a text typed into it is read as leer reads it when the user
+// confirms it, by Enter or by leaving the box for another control of its
+// window. One that names an entry other than the one in effect is that entry
+// picked, told by the box's activated as a pick from the list is, so the
+// guard asks first; one that names the entry in effect shows its own text;
+// a blank one, or one that names none, is refused naming the box, which
+// shows again the entry in effect, the focus back in it. A text that is an
+// entry's own exactly is left to the box, which picks it itself.
+void leerAlConfirmar(QComboBox* caja, const QString& leyenda, const QString& siVacia);
+// What an action that uses such a box does first: a text typed and not yet
+// confirmed (the focus still in the box, the action reached by its key or by
+// a button that takes no focus) is read as leaving the box reads it. False
+// when the box does not name the entry in effect after that: the text
+// refused, or the guard's Cancel keeping the former entry.
+bool confirmar(QComboBox* caja);
+
 }

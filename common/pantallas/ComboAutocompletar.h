@@ -27,10 +27,12 @@ class Recordset;
 // - Enter closes the list and reads the box as every action that uses it
 //   does (leer): the entry the arrows chose or a completion added to, while
 //   the text still names it, else the one row the whole text names among the
-//   host's rows, listed or not, is taken (elegida); a blank text, or one that
-//   names no row or several, is refused with its message and the focus stays
-//   in the box; it presses nothing else; a click on an entry closes the list
-//   and chooses it (elegida);
+//   host's rows, listed or not, or listed only where the host's action is
+//   about the rows it lists (CajaDeFila::Filas::soloListadas), is taken
+//   (elegida); a blank text, or one that names no row or several, is refused
+//   with its message, and one that names only rows such a host leaves out
+//   with the host's motive; the focus stays in the box; it presses nothing
+//   else; a click on an entry closes the list and chooses it (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box;
 // - a click outside the open list only closes it.

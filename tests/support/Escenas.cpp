@@ -306,22 +306,6 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select count(*) as v from tipoinasdoc where causal = 'Licencia'"),
                     QStringLiteral("0"),
                     QStringLiteral("1")};
-    lista << Escena{QStringLiteral("NuevoCiclo, pasajes"),
-                    [] {
-                        QWidget* w = conClic(abrir(QStringLiteral("NuevoCiclo")), QStringLiteral("Command1(0)"));
-                        escribir(w, QStringLiteral("Text1"), QStringLiteral("1AS"));
-                        escribir(w, QStringLiteral("Text2"), QStringLiteral("2BS"));
-                        return conClic(w, QStringLiteral("Command3"));
-                    },
-                    QStringLiteral("ListPasaje"),
-                    QStringLiteral("2BS"),
-                    {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Command3"),
-                     QStringLiteral("ListPasaje"), QStringLiteral("ListCurs1"), QStringLiteral("Command5"),
-                     QStringLiteral("GeneraPasaje")},
-                    {},
-                    QStringLiteral("select curso as v from alumnos where legajo = 701"),
-                    QStringLiteral("1AS"),
-                    QStringLiteral("2BS")};
     return lista;
 }
 
