@@ -439,7 +439,7 @@ Alumnos::CursoNombrado Alumnos::cursoNombrado() const
     Recordset rs(base());
     const CajaDeFila::Lectura lectura = CajaDeFila::leerFila(
         ComboCurso, LeyendaCurso, QStringLiteral("Debe seleccionar el Curso del Alumno"), rs,
-        QStringLiteral("cursos"));
+        CajaDeFila::Filas(QStringLiteral("cursos")));
     CursoNombrado curso{QString(), lectura.requisito};
     if (!curso.requisito.falta)
         curso.codigo = rs.field(QStringLiteral("cod")).toText();

@@ -302,8 +302,9 @@ void Cursos::modificar()
         cargarSecciones();
         ComboSeccion->setEditText(seccion);
         Recordset deLaSeccion(Module1::BaseDatos);
-        const CajaDeFila::Lectura nombrada = CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion, QString(),
-                                                                  deLaSeccion, QStringLiteral("secciones"));
+        const CajaDeFila::Lectura nombrada =
+            CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion, QString(), deLaSeccion,
+                                 CajaDeFila::Filas(QStringLiteral("secciones")));
         ofrecerModalidades(nombrada.requisito.falta ? QStringList() : modalidadesDe(deLaSeccion), false);
     } catch (const DbError& e) {
         MostrarErrorBase(e);
@@ -381,7 +382,7 @@ bool Cursos::validar()
     try {
         seccion = CajaDeFila::leerFila(ComboSeccion, LeyendaSeccion,
                                        QStringLiteral("Debe seleccionar una sección de la lista"), rs,
-                                       QStringLiteral("secciones"));
+                                       CajaDeFila::Filas(QStringLiteral("secciones")));
         if (!seccion.requisito.falta) {
             ofrecerModalidades(modalidadesDe(rs), false);
             modalidad = CajaDeLista::leerOpcional(ComboModalid, LeyendaModalidad).requisito;

@@ -85,7 +85,8 @@ struct Filas {
     using Motivo = std::function<QString(Recordset& fila)>;
 
     // A table keyed by its counter "id", whose rows only the entries name.
-    Filas(const QString& tabla = QString()) : Filas(tabla, QStringLiteral("id")) {}
+    Filas() = default;
+    explicit Filas(const QString& tabla) : Filas(tabla, QStringLiteral("id")) {}
     Filas(const QString& tabla, const QString& clave, const QString& texto = QString())
         : tabla(tabla), clave(clave), texto(texto)
     {
@@ -103,7 +104,7 @@ struct Filas {
     }
 
     QString tabla;
-    QString clave;
+    QString clave = QStringLiteral("id");
     QString texto;
     Motivo fueraDeLista;
 };
