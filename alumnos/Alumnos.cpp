@@ -1,5 +1,6 @@
 #include "alumnos/Alumnos.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/CopiaAlumno.h"
@@ -636,7 +637,7 @@ void Alumnos::derivados(qint64 legajo)
 
 QString Alumnos::quien() const
 {
-    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
+    return nombreCompleto(Apellido->text(), Nombres->text());
 }
 
 // The chooser's entry of a new student, as the rest of the program looks it up.

@@ -1,4 +1,5 @@
 #include "alumnos/ClavesAlumno.h"
+#include "common/NombreCompleto.h"
 
 #include <QRegularExpression>
 
@@ -40,11 +41,6 @@ QString nombres(const QString& texto)
         inicio = separa;
     }
     return resultado;
-}
-
-QString nombreCompleto(const QString& apellido, const QString& nombres)
-{
-    return apellido + QLatin1Char(' ') + nombres;
 }
 
 QString nomcomp(const QString& apellido, const QString& nombres, const QString& curso)

@@ -19,8 +19,6 @@ QString apellido(const QString& texto);
 // First letter of each word upper, the rest lower; only blanks, tabs and line
 // breaks start a word.
 QString nombres(const QString& texto);
-// Surname, a blank, names: the grade rows' name.
-QString nombreCompleto(const QString& apellido, const QString& nombres);
 // Surname, a blank, names, "   |   " and the course code: the lookup text.
 QString nomcomp(const QString& apellido, const QString& nombres, const QString& curso);
 

@@ -1,5 +1,6 @@
 #include "alumnos/Sancion.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/PalabraSancion.h"
 #include "common/Avisos.h"
 #include "common/Impresion.h"
@@ -215,8 +216,7 @@ void Sancion::cargar(qint64 legajo)
     rs.openQuery(QStringLiteral("select * from alumnos where legajo = ?"), {legajo});
     if (!rs.eof()) {
         legajo_ = legajo;
-        DatosSancion[6] = rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-            + rs.field(QStringLiteral("nombres")).toText();
+        DatosSancion[6] = nombreCompleto(rs);
         Label1->setText(DatosSancion[6]);
         DatosSancion[0] = rs.field(QStringLiteral("DescripCurso")).toText();
         DatosSancion[1] = rs.field(QStringLiteral("amonestaciones")).toText();

@@ -1,5 +1,6 @@
 #include "boletines/FilaBoletin.h"
 
+#include "common/NombreCompleto.h"
 #include "boletines/MateriasImpresas.h"
 #include "boletines/TablasBoletines.h"
 #include "common/datos/Database.h"
@@ -47,7 +48,7 @@ FilaBoletin::FilaBoletin(Recordset& alumno, const MateriasImpresas& materias, in
     poner(QStringLiteral("Legajo"), legajo_);
     poner(QStringLiteral("Apellido"), alumno.field(QStringLiteral("apellido")).value());
     poner(QStringLiteral("Nombres"), alumno.field(QStringLiteral("nombres")).value());
-    poner(QStringLiteral("ApellidoYNombre"), apellido + QLatin1Char(' ') + nombres);
+    poner(QStringLiteral("ApellidoYNombre"), nombreCompleto(apellido, nombres));
     poner(QStringLiteral("Curso"), alumno.field(QStringLiteral("curso")).value());
     poner(QStringLiteral("Sexo"), alumno.field(QStringLiteral("sexo")).value());
     poner(QStringLiteral("NombreSeccion"), materias.nombreSeccion);

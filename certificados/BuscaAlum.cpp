@@ -1,5 +1,6 @@
 #include "certificados/BuscaAlum.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -112,7 +113,7 @@ bool BuscaAlum::agregarAlActa(Recordset& alumno)
     try {
         Fila::agregar(base(), QStringLiteral("actasv"),
                       {{QStringLiteral("legajo"), alumno.field(QStringLiteral("legajo")).value()},
-                       {QStringLiteral("nomcompl"), apellido + QLatin1Char(' ') + nombres},
+                       {QStringLiteral("nomcompl"), nombreCompleto(apellido, nombres)},
                        {QStringLiteral("dni"), alumno.field(QStringLiteral("dni")).value()},
                        {QStringLiteral("idmateria"), hoja_.idMateria},
                        {QStringLiteral("asignatura"), hoja_.asignatura},

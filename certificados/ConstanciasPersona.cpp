@@ -2,6 +2,7 @@
 // chosen student or teacher into the hidden boxes the print reads.
 #include "certificados/Constancias.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -47,8 +48,7 @@ void Constancias::CargarDocentes()
         Recordset rs(base());
         rs.openQuery(QStringLiteral("select apellido, nombres, legajo from docentes order by apellido"));
         for (; !rs.eof(); rs.moveNext()) {
-            textos << rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                          + rs.field(QStringLiteral("nombres")).toText();
+            textos << nombreCompleto(rs);
             claves << rs.field(QStringLiteral("legajo")).toLong();
         }
     } catch (const DbError& error) {

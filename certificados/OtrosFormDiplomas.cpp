@@ -1,5 +1,6 @@
 #include "certificados/OtrosForm.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
 #include "certificados/BuscaAlum.h"
@@ -294,7 +295,7 @@ void OtrosForm::mostrarAlumnoDiploma(qint64 legajo, bool formacionProfesional)
         const QString apellido = alumno.field(QStringLiteral("apellido")).toText();
         const QString nombres = alumno.field(QStringLiteral("nombres")).toText();
         if (!formacionProfesional) {
-            Label16->setText(apellido + QLatin1Char(' ') + nombres + QStringLiteral(" de ")
+            Label16->setText(nombreCompleto(apellido, nombres) + QStringLiteral(" de ")
                              + alumno.field(QStringLiteral("DescripCurso")).toText());
             return;
         }

@@ -1,5 +1,6 @@
 #include "legajosdocentes/FrmDocentes.h"
 
+#include "common/NombreCompleto.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Esquema.h"
@@ -41,9 +42,9 @@ enum { Nuevo = 1, Modificar = 2, Eliminar = 3 };
 const QString TablaDocentes = QStringLiteral("docentes");
 
 // The chooser's text of a teacher.
-QString nombreCompleto(const QString& apellido, const QString& nombres, const QString& legajo)
+QString nombresCompletos(const QString& apellido, const QString& nombres, const QString& legajo)
 {
-    return apellido + QLatin1Char(' ') + nombres + QStringLiteral(" | Legajo: ") + legajo;
+    return nombreCompleto(apellido, nombres) + QStringLiteral(" | Legajo: ") + legajo;
 }
 
 }
@@ -499,14 +500,14 @@ QList<Enlace> FrmDocentes::enlaces() const
 
 QString FrmDocentes::quien() const
 {
-    return Apellido->text() + QLatin1Char(' ') + Nombres->text();
+    return nombreCompleto(Apellido->text(), Nombres->text());
 }
 
 void FrmDocentes::agregar(const Valores& valores)
 {
     Fila::agregar(base(), TablaDocentes,
                   Valores(valores) << qMakePair(QStringLiteral("nombrescompletos"),
-                                                QVariant(nombreCompleto(Apellido->text(), Nombres->text(),
+                                                QVariant(nombresCompletos(Apellido->text(), Nombres->text(),
                                                                         Legajo->text()))));
 }
 
@@ -518,7 +519,7 @@ void FrmDocentes::derivados(qint64 legajo)
     rs.openQuery(QStringLiteral("select apellido, nombres from docentes where legajo = ?"), {legajo});
     Fila::modificarPor(base(), TablaDocentes, QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nombrescompletos"),
-                         nombreCompleto(rs.field(0).toText(), rs.field(1).toText(), QString::number(legajo))}});
+                         nombresCompletos(rs.field(0).toText(), rs.field(1).toText(), QString::number(legajo))}});
 }
 
 void FrmDocentes::claveRepetida()

@@ -1,4 +1,5 @@
 #include "listados/Listados.h"
+#include "common/NombreCompleto.h"
 #include "listados/TiposListado.h"
 
 #include "alumnos/ConsultasAlumnos.h"
@@ -280,8 +281,7 @@ QList<Listados::Alumno> Listados::BuscarAlumnosCurso()
     for (; !rs.eof(); rs.moveNext()) {
         Alumno a;
         a.legajo = rs.field(QStringLiteral("legajo")).toLong();
-        a.nombre = rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                   + rs.field(QStringLiteral("nombres")).toText();
+        a.nombre = nombreCompleto(rs);
         a.dni = rs.field(QStringLiteral("dni")).toText();
         a.curso = rs.field(QStringLiteral("curso")).toText();
         for (int k = 0; k < 5; ++k) {

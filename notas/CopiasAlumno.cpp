@@ -1,6 +1,6 @@
 #include "notas/CopiasAlumno.h"
 
-#include "alumnos/ClavesAlumno.h"
+#include "common/NombreCompleto.h"
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
 #include "common/datos/Recordset.h"
@@ -8,7 +8,7 @@
 void ActualizarCopiasAlumno(Database& db, const CopiaAlumno& alumno)
 {
     const qint64 legajoAnterior = alumno.legajoAnterior;
-    const QString completo = ClavesAlumno::nombreCompleto(alumno.apellido, alumno.nombres);
+    const QString completo = nombreCompleto(alumno.apellido, alumno.nombres);
     if (db.hasTable(QStringLiteral("califanual"))) {
         Fila::modificarPor(db, QStringLiteral("califanual"), QStringLiteral("legajo"), legajoAnterior,
                            {{QStringLiteral("legajo"), alumno.legajo},

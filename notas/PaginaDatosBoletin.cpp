@@ -1,5 +1,6 @@
 #include "notas/PaginaDatosBoletin.h"
 
+#include "common/NombreCompleto.h"
 #include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -134,7 +135,7 @@ void PaginaDatosBoletin::CrearFilasBoletin()
         const QString nombres = alumnos.field(QStringLiteral("nombres")).toText();
         Fila::agregar(base(), QStringLiteral("DatosBoletin"),
                       {{QStringLiteral("Legajo"), alumnos.field(QStringLiteral("legajo")).value()},
-                       {QStringLiteral("ApellidoYNombre"), apellido + QLatin1Char(' ') + nombres},
+                       {QStringLiteral("ApellidoYNombre"), nombreCompleto(apellido, nombres)},
                        {QStringLiteral("Curso"), alumnos.field(QStringLiteral("curso")).value()},
                        {QStringLiteral("Activo"), alumnos.field(QStringLiteral("activo")).toBool()},
                        {QStringLiteral("Sexo"), alumnos.field(QStringLiteral("sexo")).value()},

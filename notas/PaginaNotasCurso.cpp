@@ -1,5 +1,6 @@
 #include "notas/PaginaNotasCurso.h"
 
+#include "common/NombreCompleto.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Fila.h"
@@ -177,10 +178,7 @@ void PaginaNotasCurso::llenarGrilla(Recordset& notas)
     ponerTitulos(MSFlexGrid1, QStringList{QStringLiteral("Alumno/a"), QStringLiteral("Curso")}
                                   + (cargaParcial ? TitulosParcial : TitulosTrimestre));
     for (int fila = 0; !notas.eof(); notas.moveNext(), ++fila) {
-        celda(MSFlexGrid1, fila, 0,
-              notas.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-                  + notas.field(QStringLiteral("nombres")).toText(),
-              Qt::AlignLeft | Qt::AlignVCenter);
+        celda(MSFlexGrid1, fila, 0, nombreCompleto(notas), Qt::AlignLeft | Qt::AlignVCenter);
         const qint64 clave = notas.field(QStringLiteral("clave")).toLong();
         MSFlexGrid1->item(fila, 0)->setData(RolClave, clave);
         celda(MSFlexGrid1, fila, 1, notas.field(QStringLiteral("curso")).toText(), Qt::AlignCenter);
