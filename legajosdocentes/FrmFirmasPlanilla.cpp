@@ -75,7 +75,7 @@ QWidget* FrmFirmas::construirPlanilla()
         DTPickerFirmas[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         DTPickerFirmas[i]->setAccessibleName(QLatin1String(etiquetas[i]));
         rejilla->addWidget(DTPickerFirmas[i], i, 2, 1, 2);
-        connect(DTPickerFirmas[i], &CajaFecha::fechaConfirmada, this, &FrmFirmas::elegirSemana);
+        Guardia::alConfirmarFecha(DTPickerFirmas[i], this, &FrmFirmas::elegirSemana);
     }
     rejilla->addWidget(Controles::etiqueta(Frame1, QStringLiteral("Label3(2)"), QStringLiteral("Prox. N° Pag.")), 2, 0,
                        1, 2);

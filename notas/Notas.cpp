@@ -101,7 +101,7 @@ void Notas::construir()
     MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
     for (const BotonDeModo& b : BotonesDeModo)
         Guardia::nombrarAccion(MenuNotas->boton(b.indice), QStringLiteral("CAMBIAR DE PÁGINA"));
-    connect(MenuNotas, &BarraHerramientas::pulsado, this, conAviso(this, &Notas::alMenuNotas));
+    Guardia::alPulsar(MenuNotas, this, conAviso(this, &Notas::alMenuNotas));
     arriba->addWidget(MenuNotas);
     LbelTitulo = Controles::etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
     LbelTitulo->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 18pt; font-weight: bold;"));

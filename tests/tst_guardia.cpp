@@ -4,6 +4,7 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/EdicionEnPanel.h"
@@ -671,6 +672,45 @@ private:
     EdicionEnPanel* edicion_;
 };
 
+// A screen of the kit with an edit in a panel and, outside it, one of the
+// kit's own controls, heard by a handler that only counts: plainly, or
+// through the guard.
+class PantallaDeControl : public Pantalla {
+public:
+    PantallaDeControl(const QString& clase, bool porGuardia) : Pantalla(QStringLiteral("PantallaDeControl"))
+    {
+        auto* panel = new QWidget(this);
+        auto* nombre = new QLineEdit(panel);
+        nombre->setObjectName(QStringLiteral("Nombre"));
+        auto* guardar = new QPushButton(QStringLiteral("Guardar"), panel);
+        (new QVBoxLayout(panel))->addWidget(nombre);
+        panel->layout()->addWidget(guardar);
+        auto* edicion = new EdicionEnPanel(panel, guardar, nullptr, QStringLiteral("el nombre"));
+        auto* raiz = new QVBoxLayout(this);
+        raiz->addWidget(panel);
+        const auto oir = [this] { ++oidos; };
+        if (clase == QLatin1String("ComboAutocompletar")) {
+            auto* c = new ComboAutocompletar(QStringLiteral("Control"), this);
+            c->llenar({QStringLiteral("ALBA Ana"), QStringLiteral("BRAVO Luis")}, {1, 2});
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alElegir(c, this, oir) : connect(c, &ComboAutocompletar::elegida, this, oir);
+        } else if (clase == QLatin1String("CajaFecha")) {
+            auto* c = new CajaFecha(QDate(2024, 3, 4), this);
+            c->setObjectName(QStringLiteral("Control"));
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alConfirmarFecha(c, this, oir) : connect(c, &CajaFecha::fechaConfirmada, this, oir);
+        } else {
+            auto* c = new BarraHerramientas(QStringLiteral("Control"), this);
+            c->agregar(QStringLiteral("Uno"), QString(), QIcon());
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alPulsar(c, this, oir) : connect(c, &BarraHerramientas::pulsado, this, oir);
+        }
+        edicion->empezar();
+    }
+
+    int oidos = 0;
+};
+
 }
 
 class PruebasGuardia : public QObject {
@@ -947,6 +987,41 @@ private slots:
         cerrarPor(w, Cierre::Esc, QString());
         QCOMPARE(app.textosMensajes(), QStringList());
         QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+    }
+
+    // The kit's controls ask only when their action is connected through
+    // the guard: a plain connect (one that only moves the focus) asks
+    // nothing and hears the action; through the guard, Cancel keeps it.
+    void soloPorLaGuardia_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<bool>("porGuardia");
+        for (const char* clase : {"ComboAutocompletar", "CajaFecha", "BarraHerramientas"}) {
+            for (const auto& [como, porGuardia] : {std::pair{"connect", false}, std::pair{"Guardia", true}})
+                QTest::addRow("%s, %s", clase, como) << QString::fromLatin1(clase) << porGuardia;
+        }
+    }
+
+    void soloPorLaGuardia()
+    {
+        QFETCH(QString, clase);
+        QFETCH(bool, porGuardia);
+        AppTemporal app;
+        auto* p = new PantallaDeControl(clase, porGuardia);
+        QPointer<QWidget> w = mostrar(p);
+        escribir(w, QStringLiteral("Nombre"), QStringLiteral("Zeta"));
+        QWidget* c = control(w, QStringLiteral("Control"));
+        app.respuestas = {QMessageBox::Cancel};
+        if (auto* barra = qobject_cast<BarraHerramientas*>(c)) {
+            QTest::mouseClick(barra->boton(1), Qt::LeftButton);
+        } else {
+            enfocar(c);
+            pulsar(qobject_cast<CajaFecha*>(c) ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(preguntas(app), porGuardia ? 1 : 0);
+        QCOMPARE(p->oidos, porGuardia ? 0 : 1);
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 };
 

@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -553,9 +552,8 @@ bool CajaFecha::confirmar(bool delUsuario)
 
 bool CajaFecha::dejarFecha(const QDate& fecha)
 {
-    // A box whose date nothing loads asks nothing.
-    const bool carga = isSignalConnected(QMetaMethod::fromSignal(&CajaFecha::fechaConfirmada));
-    if (fecha == date() || !carga || Guardia::dejarActuar(this))
+    // A box whose date is not connected through the guard asks nothing.
+    if (fecha == date() || !Guardia::vigilado(this) || Guardia::dejarActuar(this))
         return true;
     olvidarTecleado();
     mostrar({date().toString(displayFormat()), 0, 0});

@@ -17,6 +17,7 @@
 namespace {
 
 const char* const Libre = "accionSinGuardia";
+const char* const Vigilado = "accionConGuardia";
 const char* const Nombre = "nombreDeAccion";
 
 // The screen a control acts on: its window's, or that of the box whose
@@ -91,11 +92,13 @@ protected:
     }
 
 private:
-    // A box's choice or a page turned by the wheel is not offered meanwhile:
-    // the wheel is for scrolling past them.
+    // A box's choice or a page turned by the wheel, which the guard would ask
+    // about, is not offered meanwhile: the wheel is for scrolling past them.
     static bool rueda(QWidget* w)
     {
-        return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && Guardia::preguntaria(w);
+        QWidget* control = qobject_cast<QTabBar*>(w) ? w->parentWidget() : w;
+        return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && control && Guardia::vigilado(control)
+            && Guardia::preguntaria(w);
     }
 
     struct CambioDeFoco {
@@ -209,6 +212,16 @@ bool libre(const QWidget* control)
     return control->property(Libre).toBool();
 }
 
+bool vigilado(const QWidget* control)
+{
+    return control->property(Vigilado).toBool();
+}
+
+void vigilar(QWidget* control)
+{
+    control->setProperty(Vigilado, true);
+}
+
 Vigia::Vigia(QWidget* control) : QObject(control), control_(control) {}
 
 Vigia* Vigia::de(QAbstractButton* boton)
@@ -216,6 +229,7 @@ Vigia* Vigia::de(QAbstractButton* boton)
     if (auto* hecho = boton->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(boton);
+    vigilar(boton);
     connect(boton, &QAbstractButton::clicked, vigia, &Vigia::alPulsar);
     return vigia;
 }
@@ -225,6 +239,7 @@ Vigia* Vigia::de(QComboBox* caja)
     if (auto* hecho = caja->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(caja);
+    vigilar(caja);
     vigia->actual_ = {caja->currentIndex(), caja->currentText()};
     connect(caja, &QComboBox::activated, vigia, &Vigia::alActivar);
     connect(caja, &QComboBox::currentIndexChanged, vigia, &Vigia::alCambiarEntrada);
@@ -248,6 +263,7 @@ Vigia* Vigia::de(QTabWidget* pestanias)
     if (auto* hecho = pestanias->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(pestanias);
+    vigilar(pestanias);
     vigia->actual_.indice = pestanias->currentIndex();
     connect(pestanias, &QTabWidget::currentChanged, vigia, &Vigia::alCambiarPagina);
     return vigia;
