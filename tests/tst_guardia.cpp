@@ -315,6 +315,32 @@ QList<Ruta> rutasDeLista(QAbstractItemView* v)
     return rutas;
 }
 
+void abrirCalendario(CajaFecha* c)
+{
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2));
+}
+
+// The day after the date held, clicked in the open calendar.
+void clicEnDiaSiguiente(CajaFecha* c)
+{
+    QCalendarWidget* calendario = c->calendarWidget();
+    QVERIFY(calendario->isVisible());
+    auto* dias = calendario->findChild<QTableView*>();
+    const QDate otro = c->date().addDays(1);
+    calendario->setSelectedDate(c->date());
+    // The next day's cell, as the calendar lays it out.
+    for (int fila = 0; fila < dias->model()->rowCount(); ++fila) {
+        for (int col = 0; col < dias->model()->columnCount(); ++col) {
+            const QModelIndex i = dias->model()->index(fila, col);
+            if (i.data().toString() == QString::number(otro.day()) && fila > 0 && (otro.day() > 7 || fila < 3)) {
+                QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, dias->visualRect(i).center());
+                return;
+            }
+        }
+    }
+    QFAIL("el calendario no muestra el día siguiente");
+}
+
 QList<Ruta> rutasDeFecha(CajaFecha* f)
 {
     QList<Ruta> rutas{{QStringLiteral("fecha tecleada y Tab"),
@@ -327,27 +353,8 @@ QList<Ruta> rutasDeFecha(CajaFecha* f)
                       {QStringLiteral("flecha arriba"), [](QWidget* c) { enfocar(c); }, [](QWidget*) { pulsar(Qt::Key_Up); }}};
     if (f->calendarPopup())
         rutas << Ruta{QStringLiteral("día del calendario"),
-                      [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2)); },
-                      [](QWidget* c) {
-                          QCalendarWidget* calendario = static_cast<CajaFecha*>(c)->calendarWidget();
-                          QVERIFY(calendario->isVisible());
-                          auto* dias = calendario->findChild<QTableView*>();
-                          const QDate otro = static_cast<CajaFecha*>(c)->date().addDays(1);
-                          calendario->setSelectedDate(static_cast<CajaFecha*>(c)->date());
-                          // The next day's cell, as the calendar lays it out.
-                          for (int fila = 0; fila < dias->model()->rowCount(); ++fila) {
-                              for (int col = 0; col < dias->model()->columnCount(); ++col) {
-                                  const QModelIndex i = dias->model()->index(fila, col);
-                                  if (i.data().toString() == QString::number(otro.day()) && fila > 0
-                                      && (otro.day() > 7 || fila < 3)) {
-                                      QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, dias->visualRect(i).center());
-                                      return;
-                                  }
-                              }
-                          }
-                          QFAIL("el calendario no muestra el día siguiente");
-                      },
-                      false, true};
+                      [](QWidget* c) { abrirCalendario(static_cast<CajaFecha*>(c)); },
+                      [](QWidget* c) { clicEnDiaSiguiente(static_cast<CajaFecha*>(c)); }, false, true};
     return rutas;
 }
 
@@ -711,6 +718,49 @@ public:
     int oidos = 0;
 };
 
+// The date the box would be typed another day, digits only.
+QString otroDia(CajaFecha* c)
+{
+    return c->date().addDays(9).toString(QStringLiteral("ddMMyyyy"));
+}
+
+// Every way to commit another date into a box, as one action.
+struct RutaFecha {
+    QString nombre;
+    std::function<void(CajaFecha*)> hacer;
+};
+
+QList<RutaFecha> rutasFecha()
+{
+    return {{QStringLiteral("tecleada y Enter"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Return);
+             }},
+            {QStringLiteral("tecleada y Tab"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Tab);
+             }},
+            {QStringLiteral("flecha arriba"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 pulsar(Qt::Key_Up);
+             }},
+            {QStringLiteral("tecleada y flecha arriba"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Up);
+             }},
+            {QStringLiteral("día del calendario"), [](CajaFecha* c) {
+                 abrirCalendario(c);
+                 clicEnDiaSiguiente(c);
+             }}};
+}
+
 }
 
 class PruebasGuardia : public QObject {
@@ -987,6 +1037,74 @@ private slots:
         cerrarPor(w, Cierre::Esc, QString());
         QCOMPARE(app.textosMensajes(), QStringList());
         QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+    }
+
+    // A date the screen loads from, committed by any route, asks once; on
+    // the real question, Cancel (Esc) leaves the box showing the date it
+    // holds and the screen as it was, nothing reloaded and nothing stored,
+    // and "Sí" (Enter) saves once and goes on ("Hasta" then shows the end
+    // of the week "Desde" starts).
+    void unaPreguntaPorFecha_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<int>("ruta");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<bool>("otraFecha");
+        const QList<RutaFecha> rutas = rutasFecha();
+        for (const auto& [escena, fecha, otraFecha] : {std::tuple{"Asistencia, horario", "FechaParte", true},
+                                                       std::tuple{"FrmFirmas, línea", "DTPickerFirmas(0)", true},
+                                                       std::tuple{"FrmFirmas, licencia", "DTPickerFirmas(1)", false}}) {
+            for (int i = 0; i < rutas.size(); ++i) {
+                for (const QString& respuesta : {Cierre::Esc, QStringLiteral("Enter")})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                 .arg(QString::fromUtf8(escena), QString::fromUtf8(fecha),
+                                                      rutas[i].nombre, respuesta)))
+                        << QString::fromUtf8(escena) << QString::fromUtf8(fecha) << i << respuesta << otraFecha;
+            }
+        }
+    }
+
+    void unaPreguntaPorFecha()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, fecha);
+        QFETCH(int, ruta);
+        QFETCH(QString, respuesta);
+        QFETCH(bool, otraFecha);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        auto* caja = control<CajaFecha>(w, fecha);
+        const QDate tenia = caja->date();
+        const QStringList pantalla = estadoDe(w, true);
+        {
+            ContestadorReal contestador(respuesta);
+            rutasFecha().at(ruta).hacer(caja);
+            asentar();
+            QStringList textos;
+            for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))
+                textos << m.texto;
+            QCOMPARE(preguntas(textos), 1);
+            QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE FECHA?")),
+                     qPrintable(textos.first()));
+        }
+        app.atenderMensajes();
+        QVERIFY(w);
+        if (respuesta == Cierre::Esc) {
+            QCOMPARE(caja->date(), tenia);
+            QVERIFY(caja->muestraFecha());
+            const QStringList despues = estadoDe(w, true);
+            QVERIFY2(despues == pantalla, qPrintable(diferencia(pantalla, despues)));
+            QCOMPARE(almacenado(e), e.almacenado);
+        } else {
+            QCOMPARE(caja->date() != tenia, otraFecha);
+            QVERIFY(caja->muestraFecha());
+            QCOMPARE(almacenado(e), e.guardado);
+        }
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 
     // The kit's controls ask only when their action is connected through

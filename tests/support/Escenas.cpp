@@ -5,10 +5,22 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +121,99 @@ QString textoDe(QWidget* caja)
         fila = filaLista(lista->topLevelItem(0));
     }
     return fila.join(QLatin1Char('|'));
+}
+
+namespace {
+
+// What one control shows, empty for one that shows nothing of its own.
+QString contenido(QWidget* c)
+{
+    if (auto* f = qobject_cast<QDateTimeEdit*>(c))
+        return f->text();
+    if (auto* combo = qobject_cast<QComboBox*>(c))
+        return QStringLiteral("%1 de %2").arg(combo->currentText()).arg(combo->count());
+    if (auto* linea = qobject_cast<QLineEdit*>(c))
+        return linea->text();
+    if (auto* etiqueta = qobject_cast<QLabel*>(c))
+        return etiqueta->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return b->text() + (b->isCheckable() ? QString::fromLatin1(b->isChecked() ? " [x]" : " [ ]") : QString());
+    if (auto* texto = qobject_cast<QPlainTextEdit*>(c))
+        return texto->toPlainText();
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+        return QString::number(t->currentIndex());
+    if (auto* pila = qobject_cast<QStackedWidget*>(c))
+        return QString::number(pila->currentIndex());
+    if (auto* g = qobject_cast<QGroupBox*>(c))
+        return g->title() + (g->isCheckable() ? QString::fromLatin1(g->isChecked() ? " [x]" : " [ ]") : QString());
+    QStringList filas;
+    if (auto* grilla = qobject_cast<QTableWidget*>(c)) {
+        for (int f = 0; f < grilla->rowCount(); ++f) {
+            QStringList celdas;
+            for (int col = 0; col < grilla->columnCount(); ++col)
+                celdas << (grilla->item(f, col) ? grilla->item(f, col)->text() : QString());
+            filas << celdas.join(QLatin1Char('|'));
+        }
+    } else if (auto* arbol = qobject_cast<QTreeWidget*>(c)) {
+        for (int f = 0; f < arbol->topLevelItemCount(); ++f)
+            filas << filaLista(arbol->topLevelItem(f)).join(QLatin1Char('|'));
+    } else if (auto* lista = qobject_cast<QListWidget*>(c)) {
+        for (int f = 0; f < lista->count(); ++f)
+            filas << lista->item(f)->text();
+    }
+    return filas.join(QStringLiteral(" / "));
+}
+
+// The parts of a larger control (a combo's line, a date's, a strip's bar)
+// show through it.
+bool parteDeOtro(const QWidget* c)
+{
+    const QWidget* p = c->parentWidget();
+    return qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+        || qobject_cast<const QTabBar*>(c);
+}
+
+}
+
+QStringList estadoDe(QWidget* ventana, bool conAspecto, const QList<QWidget*>& salvo)
+{
+    QStringList estado;
+    for (QWidget* c : ventana->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->window() != ventana || parteDeOtro(c))
+            continue;
+        const auto bajo = [c](const QWidget* s) { return s && (s == c || s->isAncestorOf(c)); };
+        if (std::any_of(salvo.cbegin(), salvo.cend(), bajo))
+            continue;
+        const QString visto = contenido(c);
+        const QString aspecto = conAspecto && !c->isEnabled() ? QStringLiteral(" (inhabilitado)") : QString();
+        // A control with no name is told by what it shows, under the nearest one named.
+        QString nombre = c->objectName();
+        if (nombre.isEmpty()) {
+            if (visto.isEmpty())
+                continue;
+            const QWidget* p = c->parentWidget();
+            while (p && p != ventana && p->objectName().isEmpty())
+                p = p->parentWidget();
+            nombre = (p ? p->objectName() : QString()) + QLatin1Char('/') + QLatin1String(c->metaObject()->className());
+        }
+        estado << nombre + QStringLiteral(": ") + visto + aspecto;
+    }
+    estado.sort();
+    return estado;
+}
+
+QString diferencia(const QStringList& antes, const QStringList& despues)
+{
+    QStringList lineas;
+    for (const QString& l : antes) {
+        if (!despues.contains(l))
+            lineas << QStringLiteral("- ") + l;
+    }
+    for (const QString& l : despues) {
+        if (!antes.contains(l))
+            lineas << QStringLiteral("+ ") + l;
+    }
+    return lineas.join(QStringLiteral("; "));
 }
 
 QString almacenado(const Escena& e)
