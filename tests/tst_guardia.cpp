@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -718,6 +719,16 @@ public:
     int oidos = 0;
 };
 
+// The grid's cell editor opened with a figure on the scene's cell; the editor.
+QLineEdit* editorAbierto(QWidget* w, const Escena& e, const QString& cifra)
+{
+    auto* grilla = control<QTableWidget>(w, e.caja);
+    clicEnCelda(grilla, 0, e.columna);
+    teclear(cifra);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && grilla->isAncestorOf(editor) && editor->isVisible() ? editor : nullptr;
+}
+
 // The date the box would be typed another day, digits only.
 QString otroDia(CajaFecha* c)
 {
@@ -1103,6 +1114,108 @@ private slots:
             QVERIFY(caja->muestraFecha());
             QCOMPARE(almacenado(e), e.guardado);
         }
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A cell's editor open with a figure typed, and a click outside the
+    // grid that asks: after Cancel the editor is open again with its text and
+    // the focus, so the next figure goes on it, whatever was clicked.
+    void editorAbiertoTrasCancelar_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("control");
+        const QString notas = QStringLiteral("Notas, calificaciones");
+        const QString boletin = QStringLiteral("Notas, boletín");
+        const QString fechas = QStringLiteral("OtrosForm, fechas de examen");
+        const QString docu = QStringLiteral("Listados, documentación");
+        QTest::newRow("calificaciones, Notas x Alumno") << notas << "MenuNotas(3)";
+        QTest::newRow("calificaciones, otro curso") << notas << "Combo1";
+        QTest::newRow("calificaciones, Incluye Egresados Activos") << notas << "SoloActivos";
+        QTest::newRow("calificaciones, Cerrar") << notas << "btonCerrar";
+        QTest::newRow("Datos Boletín, Notas Por Curso") << boletin << "MenuNotas(1)";
+        QTest::newRow("Datos Boletín, otro curso") << boletin << "Combo1";
+        QTest::newRow("Datos Boletín, Cerrar") << boletin << "btonCerrar";
+        QTest::newRow("fechas de examen, Resumen Notas") << fechas << "Toolbar1(1)";
+        QTest::newRow("fechas de examen, otro curso") << fechas << "Combo7";
+        QTest::newRow("fechas de examen, Cerrar") << fechas << "Command1";
+        QTest::newRow("Documentación Faltante, otro curso") << docu << "Combo1";
+        QTest::newRow("Documentación Faltante, Tipo de Listado") << docu << "TipodeListados";
+        QTest::newRow("Documentación Faltante, Cerrar") << docu << "btonCerrar";
+    }
+
+    void editorAbiertoTrasCancelar()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, control);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QVERIFY2(editor, qPrintable(nombreDelFoco()));
+        QWidget* actor = ::control(w, control);
+        const QString antes = estado(actor);
+        {
+            ContestadorReal contestador(Cierre::Esc);
+            if (auto* combo = qobject_cast<QComboBox*>(actor)) {
+                abrirLista(combo);
+                tomarEntrada(combo, otraEntrada(combo));
+            } else {
+                QTest::mouseClick(actor, Qt::LeftButton);
+            }
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY2(deVueltaEn(editor), qPrintable(nombreDelFoco()));
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->text(), QStringLiteral("9"));
+            QCOMPARE(estado(actor), antes);
+            teclear(QStringLiteral("5"));
+            QCOMPARE(editor->text(), QStringLiteral("95"));
+            QCOMPARE(contestador.vistos.size(), 1);
+            QCOMPARE(preguntas({contestador.vistos.first().texto}), 1);
+        }
+        app.atenderMensajes();
+        QCOMPARE(almacenado(e), e.almacenado);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // Asking whether an action would ask only reads: the wheel over a box
+    // outside the grid, which it leaves alone while the grid holds changes,
+    // leaves the cell's editor open with its text.
+    void ruedaConElEditorAbierto_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("calificaciones, asignatura") << "Notas, calificaciones" << "Combo3";
+        QTest::newRow("Datos Boletín, período") << "Notas, boletín" << "Combo4";
+        QTest::newRow("fechas de examen, curso") << "OtrosForm, fechas de examen" << "Combo7";
+        QTest::newRow("Documentación Faltante, curso") << "Listados, documentación" << "Combo1";
+    }
+
+    void ruedaConElEditorAbierto()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, control);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QVERIFY2(editor, qPrintable(nombreDelFoco()));
+        auto* caja = ::control<QComboBox>(w, control);
+        QVERIFY(caja->isVisible());
+        const QString antes = estado(caja);
+        app.mensajes.clear();
+        const QPointF centro(caja->width() / 2.0, caja->height() / 2.0);
+        QWheelEvent rueda(centro, caja->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(caja, &rueda);
+        asentar();
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(estado(caja), antes);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("9"));
         app.respuestas = {QMessageBox::No};
         w->close();
     }

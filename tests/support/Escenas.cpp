@@ -284,6 +284,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(fechadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
                     QString(),
                     QStringLiteral("10/12/2024")};
+    lista.last().columna = 1;
     lista << Escena{QStringLiteral("Listados, documentación"),
                     [] {
                         QWidget* w = abrir(QStringLiteral("Listados"));
@@ -299,6 +300,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(docum1, '') as v from alumnos where legajo = 701"),
                     QString(),
                     QStringLiteral("FOTOCOPIA")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("Asistencia, horario"),
                     [] {
                         QWidget* w = abrir(QStringLiteral("Asistencia"));
@@ -324,6 +326,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(max(nota1), '') as v from califanual where legajo = 701"),
                     QString(),
                     QStringLiteral("8")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("Notas, boletín"),
                     boletinTecleado,
                     QStringLiteral("MSFlexGrid2"),
@@ -333,6 +336,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(max(Inas1TR), '') as v from DatosBoletin where Legajo = 701"),
                     QString(),
                     QStringLiteral("3")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("FrmFirmas, libro"),
                     [] {
                         libroDeFirmas();

@@ -29,6 +29,8 @@ struct Escena {
     int avisosAlGuardar = 1;
     // Date boxes outside the edit whose committed date loads the screen again.
     QStringList fechasQueCargan;
+    // A grid's column typed into, on its first row.
+    int columna = -1;
 };
 
 QList<Escena> escenasDeEdicion();
