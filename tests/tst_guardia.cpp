@@ -894,9 +894,10 @@ private slots:
         }
     }
 
-    // Cancel on a real question after a click on a button or a box: the
-    // focus is back in the box typed into, so the next letter lands there
-    // and Space presses nothing.
+    // Cancel on a real question after a click on a button or a box, a
+    // closing push button's included (it takes the focus from the click, as
+    // the picture buttons do not): the focus is back in the box typed into,
+    // so the next letter lands there and Space presses nothing.
     void cancelarDevuelveElFoco_data()
     {
         QTest::addColumn<QString>("escena");
@@ -906,6 +907,10 @@ private slots:
         QTest::newRow("Alumnos, Solo Activos") << "Alumnos" << "BuscaActivos";
         QTest::newRow("FrmFirmas, Nuevo Libro") << "FrmFirmas, libro" << "CmdNuevoL";
         QTest::newRow("Notas, otro curso") << "Notas, calificaciones" << "Combo1";
+        QTest::newRow("Alarma, Aceptar") << "Alarma" << "cmdAceptar";
+        QTest::newRow("Tipos de Inasistencias, Cerrar") << "Docentes, tipo" << "cerrarddocente";
+        QTest::newRow("inasistencia de un docente, Cerrar") << "Docentes, inasistencia" << "cerrarddocente";
+        QTest::newRow("períodos, Cerrar") << "Periodos" << "Command1";
     }
 
     void cancelarDevuelveElFoco()

@@ -204,7 +204,14 @@ void dejarLibre(QAbstractButton* boton)
 void alCerrar(QAbstractButton* boton, QWidget* ventana)
 {
     dejarLibre(boton);
-    QObject::connect(boton, &QAbstractButton::clicked, ventana, &QWidget::close);
+    // A push button takes the focus from the click: when the window stays,
+    // its question answered Cancel, the focus goes back where the user was,
+    // as with Esc or the title bar.
+    QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
+        const QPointer<QWidget> antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : nullptr;
+        if (!ventana->close())
+            devolverFoco(antes);
+    });
 }
 
 bool libre(const QWidget* control)

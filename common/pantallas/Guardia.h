@@ -65,7 +65,8 @@ void nombrarAccion(QWidget* control, const QString& antesDe);
 void dejarLibre(QAbstractButton* boton);
 // A closing button, said so where it is built: its click, by whatever
 // route, closes the window, whose closing asks about every edit
-// (Pantalla::reject), so the guard leaves it to that question.
+// (Pantalla::reject), so the guard leaves it to that question; when the
+// window stays, the focus is back where the click or key found it.
 void alCerrar(QAbstractButton* boton, QWidget* ventana);
 // Marked free, or closing.
 bool libre(const QWidget* control);

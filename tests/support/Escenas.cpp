@@ -5,8 +5,11 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/pantallas/FechaOpcional.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
@@ -18,6 +21,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -113,6 +117,8 @@ QString textoDe(QWidget* caja)
         return combo->currentText();
     if (auto* linea = qobject_cast<QLineEdit*>(caja))
         return linea->text();
+    if (auto* fecha = qobject_cast<QAbstractSpinBox*>(caja))
+        return fecha->text();
     QStringList fila;
     if (auto* grilla = qobject_cast<QTableWidget*>(caja)) {
         for (int c = 0; grilla->rowCount() > 0 && c < grilla->columnCount(); ++c)
@@ -434,9 +440,34 @@ QList<Escena> escenasDeEdicion()
     return lista;
 }
 
+namespace {
+
+// The edits that are the whole window.
+QList<Escena> escenasEnteras()
+{
+    return {Escena{QStringLiteral("Periodos"),
+                   [] {
+                       QWidget* w = periodos();
+                       auto* inicio = control<FechaOpcional>(w, QStringLiteral("DTPicker1(0)"));
+                       QTest::mouseClick(inicio->casilla(), Qt::LeftButton);
+                       enfocar(inicio->editor());
+                       teclear(QStringLiteral("04032024"));
+                       return w;
+                   },
+                   QStringLiteral("Fecha"),
+                   QStringLiteral("04/03/2024"),
+                   {QStringLiteral("ConfigFechas")},
+                   {},
+                   QStringLiteral("select coalesce(inicio1tr, '') as v from secciones"),
+                   QString(),
+                   QStringLiteral("2024-03-04")}};
+}
+
+}
+
 Escena escenaDeEdicion(const QString& nombre)
 {
-    for (const Escena& e : escenasDeEdicion()) {
+    for (const Escena& e : escenasDeEdicion() + escenasEnteras()) {
         if (e.nombre == nombre)
             return e;
     }

@@ -34,6 +34,8 @@ struct Escena {
 };
 
 QList<Escena> escenasDeEdicion();
+// The scenes above, and those whose edit is the whole window, so that no
+// control lies outside it.
 Escena escenaDeEdicion(const QString& nombre);
 
 // Signature book 1 with its one teacher chosen and the roster's button pressed.
