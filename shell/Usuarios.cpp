@@ -161,10 +161,42 @@ void Usuarios::construir()
     pie->addWidget(Salir);
     raiz->addLayout(pie);
     Guardia::alPulsar(Aceptar, this, conAviso(this, &Usuarios::aceptar));
+    // Nothing typed is saved: the button drops it, with no question.
     Guardia::alPulsar(Salir, this, [this] {
         Toolbar1->setEnabled(true);
-        close();
+        done(QDialog::Rejected);
     });
+}
+
+QString Usuarios::cambiosPendientes()
+{
+    if (!ModoEdicionUsuario)
+        return {};
+    const bool tecleado = !Text2->text().isEmpty() || !Text3->text().isEmpty();
+    if (ModoCambioClave)
+        return tecleado ? QStringLiteral("la contraseña del usuario") : QString();
+    return tecleado || !Text1->text().isEmpty() ? QStringLiteral("el nuevo usuario") : QString();
+}
+
+QList<QWidget*> Usuarios::areaDeEdicion()
+{
+    return {Text1, Text2, Text3, Aceptar, Salir};
+}
+
+bool Usuarios::guardarPendientes()
+{
+    guardar();
+    return !ModoEdicionUsuario;
+}
+
+// Back to the list, as a save leaves it, with nothing typed kept.
+void Usuarios::descartarPendientes()
+{
+    ModoEdicionUsuario = false;
+    ModoCambioClave = false;
+    Toolbar1->setEnabled(true);
+    Text1->setEnabled(true);
+    tomar(Disposicion::Lista);
 }
 
 void Usuarios::enterEnClave()

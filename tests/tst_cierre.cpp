@@ -166,6 +166,9 @@ QList<Caso> casos()
         {"FrmFirmas, licencia", "FrmFirmas", "Command2", false, [] { return conLinea("PasaLicen"); },
          {{"Text3(8)", "Enfermedad"}}, "la licencia",
          "select coalesce(motivo, '') as x from firmas where docente = 'ALBA Ana'", "", "Enfermedad"},
+        {"Usuarios, Nuevo", "Usuarios", "Salir", true, [] { return conClic(abrir("Usuarios"), "Nuevo"); },
+         {{"Text2", "clave1"}, {"Text3", "clave1"}, {"Text1", "rosa"}}, "el nuevo usuario",
+         "select coalesce(group_concat(nombreusuario, ', '), '') as x from Pass", "", "rosa"},
     };
 }
 

@@ -710,9 +710,11 @@ private slots:
         AppTemporal app;
         libro(1, QStringLiteral("Secundaria"));
         FrmFirmas* w = abrir();
+        // The line opened while the name is not changed yet: a name changed
+        // first is asked about before the roster's buttons act.
         clic(w, QStringLiteral("CmdModifL"));
-        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         lineaDeAlba(w);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         enfocar(control(w, foco));
         app.mensajes.clear();
         app.respuestas << QMessageBox::No;
@@ -733,8 +735,8 @@ private slots:
         libro(1, QStringLiteral("Secundaria"));
         QPointer<FrmFirmas> w = abrir();
         clic(w, QStringLiteral("CmdModifL"));
-        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         lineaDeAlba(w);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         app.mensajes.clear();
         app.respuestas << QMessageBox::Yes;
         w->close();
@@ -969,6 +971,51 @@ private slots:
         QCOMPARE(datosImpresos(42, 42), QStringList{"LICENCIA 8"});
         QCOMPARE(nulos(48, 50), 3);
         QCOMPARE(datosImpresos(51, 51), QStringList{"3"});
+    }
+
+    // "Agregar Legajo" with the book's name changed and not saved asks
+    // first: Sí saves the name, No drops it, and either way the line added
+    // then is stored under the name the box shows; Cancel opens no line.
+    void agregarConElNombreCambiado_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << "Secundaria B";
+        QTest::newRow("No") << int(QMessageBox::No) << "Secundaria";
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << "Secundaria B";
+    }
+
+    void agregarConElNombreCambiado()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(QString, nombre);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdModifL"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::StandardButton(respuesta)};
+        clic(w, QStringLiteral("AgregarDoc"));
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en el libro de firmas.\r"
+                                                            "¿DESEA GUARDAR ANTES DE AGREGAR LEGAJO?"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), nombre);
+        if (respuesta == QMessageBox::Cancel) {
+            QVERIFY(!control(w, QStringLiteral("FAgregar"))->isVisible());
+            QCOMPARE(unValor(QStringLiteral("select count(*) as x from firmas where Legajo = 45")), QStringLiteral("0"));
+            app.respuestas = {QMessageBox::No};
+            w->close();
+            return;
+        }
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(unValor(QStringLiteral("select group_concat(distinct NombreLibro) as x from firmas where LF = 1")),
+                 nombre);
+        QCOMPARE(unValor(QStringLiteral("select count(*) as x from firmas where Legajo = 45")), QStringLiteral("1"));
+        w->close();
     }
 
     // With a teacher's line open and its hours typed, "Si" picked in

@@ -352,7 +352,9 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("Text1"),
                     QStringLiteral("Secundaria B"),
                     {QStringLiteral("FrmFirmas")},
-                    {QStringLiteral("Combo1"), QStringLiteral("CmdNuevoL")},
+                    {QStringLiteral("Combo1"), QStringLiteral("CmdNuevoL"), QStringLiteral("AgregarDoc"),
+                     QStringLiteral("ModificaDoc"), QStringLiteral("SacardeLibro"), QStringLiteral("PasaLicen"),
+                     QStringLiteral("RestablecerLeg")},
                     QStringLiteral("select NombreLibro as v from firmas where LF = 1 order by rowid limit 1"),
                     QStringLiteral("Secundaria"),
                     QStringLiteral("Secundaria B")};
@@ -437,6 +439,21 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select curso as v from alumnos where legajo = 701"),
                     QStringLiteral("1AS"),
                     QStringLiteral("2BS")};
+    lista << Escena{QStringLiteral("Usuarios, nuevo"),
+                    [] {
+                        QWidget* w = conClic(abrir(QStringLiteral("Usuarios")), QStringLiteral("Nuevo"));
+                        escribir(w, QStringLiteral("Text2"), QStringLiteral("clave1"));
+                        escribir(w, QStringLiteral("Text3"), QStringLiteral("clave1"));
+                        return conEscrito(w, QStringLiteral("Text1"), QStringLiteral("rosa"));
+                    },
+                    QStringLiteral("Text1"),
+                    QStringLiteral("rosa"),
+                    {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                     QStringLiteral("Aceptar"), QStringLiteral("Salir")},
+                    {},
+                    QStringLiteral("select count(*) as v from Pass where nombreusuario = 'rosa'"),
+                    QStringLiteral("0"),
+                    QStringLiteral("1")};
     return lista;
 }
 
