@@ -100,9 +100,10 @@ QList<Actor> actoresFuera(QWidget* w, const Escena& e)
         const bool fuera = !dentro(c, e.area) || e.fuera.contains(c->objectName());
         if (!fuera)
             continue;
-        // The parts of larger controls are acted on through them.
+        // The parts of larger controls are acted on through them, a list's
+        // header through its list.
         if (qobject_cast<QTabBar*>(c->parentWidget()) || qobject_cast<QComboBox*>(c->parentWidget())
-            || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            || qobject_cast<QAbstractSpinBox*>(c->parentWidget()) || qobject_cast<QHeaderView*>(c))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(c); b && !Guardia::libre(b))
             actores << Actor{c, Clase::Boton};
@@ -378,23 +379,21 @@ QList<Ruta> rutasDe(const Actor& a, QWidget* caja)
     return {};
 }
 
-// Whether acting on it loads or replaces something: any button the guard
-// watches, a box or a strip whose change the screen acts on, the record
-// chooser, a date the screen loads from.
-bool actua(const Actor& a, const Escena& e)
+// Whether acting on it must ask: any plain button (a tick only marks
+// something unless what it changes says otherwise), the record chooser, a
+// date the screen loads from. Whether any other control acts is seen from
+// what it changes on the screen.
+bool debePreguntar(const Actor& a, const Escena& e)
 {
-    const bool vigilada = a.control->findChild<Guardia::Vigia*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     switch (a.clase) {
     case Clase::Boton:
-        // A tick that only marks something asks nothing.
-        return !static_cast<QAbstractButton*>(a.control.data())->isCheckable() || vigilada;
+        return !static_cast<QAbstractButton*>(a.control.data())->isCheckable();
     case Clase::Selector:
         return true;
-    case Clase::Caja:
-    case Clase::Pestanias:
-        return vigilada;
     case Clase::Fecha:
         return e.fechasQueCargan.contains(a.control->objectName());
+    case Clase::Caja:
+    case Clase::Pestanias:
     case Clase::Lista:
         return false;
     }
@@ -807,6 +806,10 @@ private slots:
                     continue;
                 const QString que = nombreDe(a.control) + QStringLiteral(", ") + r.nombre;
                 QPointer<QWidget> foco = QApplication::focusWidget();
+                // What the user saw before going to the control, which the way
+                // there (a text typed, a list opened) changes only in the control.
+                const QStringList pantalla = estadoDe(w, true, {a.control});
+                const QStringList sinAspecto = estadoDe(w, false, {a.control});
                 if (r.llegar)
                     r.llegar(a.control);
                 if (r.vigente && !r.vigente(a.control))
@@ -822,11 +825,21 @@ private slots:
                 const QString dicho = que + QStringLiteral(": ") + app.textosMensajes().join(QStringLiteral(" | "));
                 QVERIFY2(w && caja->isVisible() && textoDe(caja).contains(e.tecleado), qPrintable(dicho));
                 QVERIFY2(almacenado(e) == e.almacenado, qPrintable(dicho));
-                QVERIFY2(n == (r.inerte || !actua(a, e) ? 0 : 1), qPrintable(dicho));
+                QVERIFY2(r.inerte ? n == 0 : debePreguntar(a, e) ? n == 1 : n <= 1, qPrintable(dicho));
                 if (n == 1) {
+                    // Cancel: nothing the action would cause is left on the screen.
                     QVERIFY2(estado(a.control) == antes, qPrintable(dicho + QStringLiteral(", quedó ") + estado(a.control)));
+                    const QStringList despues = estadoDe(w, true, {a.control});
+                    QVERIFY2(despues == pantalla,
+                             qPrintable(dicho + QStringLiteral(", cambió ") + diferencia(pantalla, despues)));
                     // A list or calendar closed gives the window back its keyboard some time after.
                     QVERIFY2(foco && deVueltaEn(foco), qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
+                } else {
+                    // What acts on the screen asks first: with no question, nothing
+                    // else shows another text, choice, row or date.
+                    const QStringList despues = estadoDe(w, false, {a.control});
+                    const QString cambio = diferencia(sinAspecto, despues);
+                    QVERIFY2(despues == sinAspecto, qPrintable(dicho + QStringLiteral(", actúa sin preguntar: ") + cambio));
                 }
             }
         }
@@ -1053,6 +1066,53 @@ private slots:
         cerrarPor(w, Cierre::Esc, QString());
         QCOMPARE(app.textosMensajes(), QStringList());
         QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+    }
+
+    // "Sí" on leaving the screen stores what the edit's own save stores, and
+    // nothing more: every table is read back after each, from the same start.
+    void siAlSalirComoSuGuardado_data()
+    {
+        filasPorCaso(escenasDeEdicion());
+    }
+
+    void siAlSalirComoSuGuardado()
+    {
+        QFETCH(int, caso);
+        const Escena e = escenasDeEdicion().at(caso);
+        QStringList guardado;
+        {
+            AppTemporal app;
+            QPointer<QWidget> w = abrirEscena(e);
+            QVERIFY(w);
+            if (!e.guardar.isEmpty()) {
+                clicConMouse(w, e.guardar);
+            } else if (!e.sinGuardado) {
+                QWidget* caja = control(w, e.caja);
+                if (auto* grilla = qobject_cast<QTableWidget*>(caja))
+                    clicEnCelda(grilla, 0, 0);
+                else
+                    enfocar(caja);
+                pulsar(Guardar());
+            }
+            asentar();
+            QCOMPARE(almacenado(e), e.sinGuardado ? e.almacenado : e.guardado);
+            guardado = volcado(e.variables).replaceInStrings(app.carpeta(), QStringLiteral("<carpeta>"));
+            app.respuestas = {QMessageBox::No};
+            if (w)
+                w->close();
+        }
+        Pantallas::fijarSinEspera(true);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::Yes};
+        cerrarPor(w, Cierre::Esc, QString());
+        QTRY_VERIFY(!w);
+        const QStringList alSalir = volcado(e.variables).replaceInStrings(app.carpeta(), QStringLiteral("<carpeta>"));
+        QEXPECT_FAIL("NuevoCiclo, pasajes", "leaving the roll-over with \"Sí\" still moves the students listed", Abort);
+        QVERIFY2(alSalir == guardado, qPrintable(app.textosMensajes().join(QStringLiteral(" | ")) + QStringLiteral(": ")
+                                                 + diferencia(guardado, alSalir)));
     }
 
     // A date the screen loads from, committed by any route, asks once; on

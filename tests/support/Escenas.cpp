@@ -5,6 +5,8 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
 #include "common/pantallas/FechaOpcional.h"
 
 #include <QAbstractButton>
@@ -220,6 +222,30 @@ QString diferencia(const QStringList& antes, const QStringList& despues)
             lineas << QStringLiteral("+ ") + l;
     }
     return lineas.join(QStringLiteral("; "));
+}
+
+QStringList volcado(const QStringList& variables)
+{
+    QStringList filas;
+    Recordset tablas(Module1::BaseDatos);
+    tablas.openQuery(QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite_%' "
+                                    "order by name"));
+    for (; !tablas.eof(); tablas.moveNext()) {
+        const QString tabla = tablas.field(0).toText();
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select * from \"%1\" order by rowid").arg(tabla));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList columnas;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const QString valor = rs.field(i).toText();
+                const QString columna = tabla + QLatin1Char('.') + rs.fieldName(i);
+                const bool variable = variables.contains(columna, Qt::CaseInsensitive);
+                columnas << (variable ? QString::fromLatin1(valor.isEmpty() ? "" : "*") : valor);
+            }
+            filas << tabla + QStringLiteral(": ") + columnas.join(QLatin1Char('|'));
+        }
+    }
+    return filas;
 }
 
 QString almacenado(const Escena& e)
@@ -439,6 +465,8 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select curso as v from alumnos where legajo = 701"),
                     QStringLiteral("1AS"),
                     QStringLiteral("2BS")};
+    // The pairs are stored nowhere: only "Generar Pasaje" moves students.
+    lista.last().sinGuardado = true;
     lista << Escena{QStringLiteral("Usuarios, nuevo"),
                     [] {
                         QWidget* w = conClic(abrir(QStringLiteral("Usuarios")), QStringLiteral("Nuevo"));
@@ -454,6 +482,8 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select count(*) as v from Pass where nombreusuario = 'rosa'"),
                     QStringLiteral("0"),
                     QStringLiteral("1")};
+    lista.last().guardar = QStringLiteral("Aceptar");
+    lista.last().variables = {QStringLiteral("Pass.contras")};
     return lista;
 }
 

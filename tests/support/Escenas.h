@@ -29,8 +29,15 @@ struct Escena {
     int avisosAlGuardar = 1;
     // Date boxes outside the edit whose committed date loads the screen again.
     QStringList fechasQueCargan;
+    // The edit's own save: its button, or, when none is named, its key
+    // (Ctrl+S) pressed from the box typed into; none for a list stored nowhere.
+    QString guardar = {};
+    bool sinGuardado = false;
     // A grid's column typed into, on its first row.
     int columna = -1;
+    // Columns ("table.column") a save fills with what differs each time (a
+    // password's salted hash).
+    QStringList variables = {};
 };
 
 QList<Escena> escenasDeEdicion();
@@ -52,5 +59,10 @@ QString textoDe(QWidget* caja);
 QStringList estadoDe(QWidget* ventana, bool conAspecto, const QList<QWidget*>& salvo = {});
 // The lines of one that the other lacks, for a failure to tell.
 QString diferencia(const QStringList& antes, const QStringList& despues);
+
+// Every row of every table of the main database, as text: what a save wrote;
+// the columns given ("table.column") only as set or not.
+QStringList volcado(const QStringList& variables = {});
+
 // The value stored, as the scene's query reads it.
 QString almacenado(const Escena& e);
