@@ -108,17 +108,20 @@ void Usuarios::construir()
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), Picture1);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     panel->addWidget(Toolbar1);
+    // The question about a user typed names what each button does.
     const struct {
         const char* nombre;
         const char* texto;
         Iconos::Accion accion;
-    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo},
-                   {"Modifica", "Modifica", Iconos::Modificar},
-                   {"Elimina", "Elimina", Iconos::Eliminar}};
+        const char* antesDe;
+    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo, "CREAR UN NUEVO USUARIO"},
+                   {"Modifica", "Modifica", Iconos::Modificar, "MODIFICAR LA CONTRASEÑA"},
+                   {"Elimina", "Elimina", Iconos::Eliminar, "ELIMINAR EL USUARIO"}};
     int indice = 0;
     for (const auto& b : botones) {
         Toolbar1->agregar(QString::fromLatin1(b.texto), QString(), b.accion);
         Toolbar1->boton(++indice)->setObjectName(QString::fromLatin1(b.nombre));
+        Guardia::nombrarAccion(Toolbar1->boton(indice), QString::fromUtf8(b.antesDe));
     }
     Toolbar1->alPulsar(this, {[this] { nuevo(); }, [this] { modifica(); }, [this] { elimina(); }});
     raiz->addWidget(Picture1);
