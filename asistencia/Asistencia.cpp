@@ -106,7 +106,7 @@ Asistencia::Asistencia(QWidget* parent)
     // The weekday shown follows the text; the day's sheets and timetable
     // follow the date once committed, asked about first (Guardia).
     connect(FechaParte, &CajaFecha::textoCambiado, this, &Asistencia::mostrarDiaSemana);
-    connect(FechaParte, &CajaFecha::fechaConfirmada, this, conAviso(this, &Asistencia::cambioDeFecha));
+    Guardia::alConfirmarFecha(FechaParte, this, conAviso(this, &Asistencia::cambioDeFecha));
     CentrarFormulario(this);
 }
 
@@ -123,7 +123,7 @@ void Asistencia::construir()
                             style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuAsistencia->agregar(QStringLiteral("Asist. Superior"), QString(),
                             style()->standardIcon(QStyle::SP_FileDialogInfoView));
-    connect(MenuAsistencia, &BarraHerramientas::pulsado, this, conAviso(this, &Asistencia::modo));
+    Guardia::alPulsar(MenuAsistencia, this, conAviso(this, &Asistencia::modo));
     (new QHBoxLayout(Frame1))->addWidget(MenuAsistencia);
 
     filaFecha_ = new QWidget(this);

@@ -85,7 +85,7 @@ void Certificado::construir()
     QToolButton* btonCerrar = nullptr;
     raiz->addWidget(Controles::botonCerrar(this, QStringLiteral("btonCerrar"), &btonCerrar), 0, Qt::AlignRight);
     Guardia::alCerrar(btonCerrar, this);
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, [this](int indice) {
+    Guardia::alPulsar(Toolbar1, this, [this](int indice) {
         PanelCertificado = indice;
         MostrarPanelCertificado();
     });

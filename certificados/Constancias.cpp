@@ -187,7 +187,7 @@ void Constancias::construir()
     raiz->addWidget(construirBotones(), 0, Qt::AlignRight);
 
     Guardia::alElegir(TipoCon, this, conAviso(this, &Constancias::ElegirTipoConstancia));
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &Constancias::CargarPersona));
+    Guardia::alElegir(Ausente, this, conAviso(this, &Constancias::CargarPersona));
     connect(TextDescr1, &QPlainTextEdit::textChanged, this, &Constancias::limitarDescripcion);
     Guardia::alElegir(ComboAutorid, this,
                       conAviso([this] { Dato[5]->setText(firmante(ComboAutorid).cargo); }));

@@ -106,7 +106,7 @@ void OtrosForm::construir()
     }
     raiz->addLayout(paneles, 1);
 
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, conAviso(this, &OtrosForm::ButtonClick));
+    Guardia::alPulsar(Toolbar1, this, conAviso(this, &OtrosForm::ButtonClick));
     Guardia::alCerrar(Command1, this);
     Guardia::alCerrar(Command4, this);
     conectarActas();

@@ -245,8 +245,8 @@ void OtrosForm::PrepararGrillaFechas()
 
 QString OtrosForm::cambiosPendientes()
 {
-    editorFechas->confirmar();
-    return FechasModificadas && cursoFechas >= 0 ? QStringLiteral("las Fechas de Examen") : QString();
+    return (FechasModificadas || editorFechas->pendiente()) && cursoFechas >= 0 ? QStringLiteral("las Fechas de Examen")
+                                                                                : QString();
 }
 
 QList<QWidget*> OtrosForm::areaDeEdicion()

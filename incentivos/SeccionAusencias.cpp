@@ -109,7 +109,7 @@ void SeccionAusencias::construir()
     Guardia::alPulsar(Menucarga[0], this, conAviso(this, &SeccionAusencias::agregar));
     Guardia::alPulsar(Menucarga[1], this, conAviso(this, &SeccionAusencias::modificar));
     Guardia::alPulsar(Menucarga[2], this, conAviso(this, &SeccionAusencias::eliminar));
-    connect(Ausente, &ComboAutocompletar::elegida, this, conAviso(this, &SeccionAusencias::buscar));
+    Guardia::alElegir(Ausente, this, conAviso(this, &SeccionAusencias::buscar));
 }
 
 QWidget* SeccionAusencias::construirPanel()

@@ -47,7 +47,7 @@ void CatalogoAsignaturas::construir()
     Toolbar1->agregar(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), Iconos::Nuevo);
     Toolbar1->agregar(QStringLiteral("Modificar"), QStringLiteral("Modificar"), Iconos::Modificar);
     Toolbar1->agregar(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"), Iconos::Eliminar);
-    connect(Toolbar1, &BarraHerramientas::pulsado, this, conAviso(this, &CatalogoAsignaturas::alPulsar));
+    Guardia::alPulsar(Toolbar1, this, conAviso(this, &CatalogoAsignaturas::alPulsar));
 
     Frame4 = construirTira();
     Frame4->hide();

@@ -112,7 +112,7 @@ QWidget* Cursos::construirCursos()
     Toolbar2->separador();
     Toolbar2->agregar(QStringLiteral("Correlatividades"), QStringLiteral("Correlatividades"),
                       style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    connect(Toolbar2, &BarraHerramientas::pulsado, this, conAviso(this, &Cursos::alPulsar));
+    Guardia::alPulsar(Toolbar2, this, conAviso(this, &Cursos::alPulsar));
 
     ListCursos = new ListaReporte(
         QStringLiteral("ListCursos"),

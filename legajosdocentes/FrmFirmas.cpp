@@ -94,10 +94,13 @@ QWidget* FrmFirmas::construirLibros()
 
 // Every book-bar action closes the line editor and the leave panel
 // (cerrarEditores), so it asks about them first (Guardia); "Nuevo Libro" and
-// another book chosen replace the book's own edit too.
+// another book chosen replace the book's own edit too, and the roster's
+// buttons, which write the book's lines under the name it has stored, ask
+// about a name typed and not saved before they go on.
 void FrmFirmas::conectarLibros()
 {
-    edicionLibro_->fijarReemplazos({Combo1, CmdNuevoL});
+    edicionLibro_->fijarReemplazos(
+        {Combo1, CmdNuevoL, AgregarDoc, ModificaDoc, SacardeLibro, PasaLicen, RestablecerLeg});
     Guardia::nombrarAccion(Combo1, QStringLiteral("CAMBIAR DE LIBRO"));
     Guardia::alElegir(Combo1, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
     Controles::conTecla(CmdNuevoL, Iconos::Nuevo);

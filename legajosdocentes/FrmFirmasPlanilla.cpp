@@ -75,7 +75,7 @@ QWidget* FrmFirmas::construirPlanilla()
         DTPickerFirmas[i]->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
         DTPickerFirmas[i]->setAccessibleName(QLatin1String(etiquetas[i]));
         rejilla->addWidget(DTPickerFirmas[i], i, 2, 1, 2);
-        connect(DTPickerFirmas[i], &CajaFecha::fechaConfirmada, this, &FrmFirmas::elegirSemana);
+        Guardia::alConfirmarFecha(DTPickerFirmas[i], this, &FrmFirmas::elegirSemana);
     }
     rejilla->addWidget(Controles::etiqueta(Frame1, QStringLiteral("Label3(2)"), QStringLiteral("Prox. N° Pag.")), 2, 0,
                        1, 2);
@@ -124,6 +124,8 @@ QWidget* FrmFirmas::construirPlanilla()
     DTPicker3->setObjectName(QStringLiteral("DTPicker3"));
     DTPicker3->hide();
 
+    // Every letter typed is checked at once; the week follows the choice
+    // once the guard let it (Guardia), so Cancel leaves the week as it was.
     connect(Combo3, &QComboBox::editTextChanged, this, [this] { validarSabado(false); });
     Guardia::alElegir(Combo3, this, [this] { validarSabado(true); });
     connect(Text2, &QLineEdit::textChanged, this, &FrmFirmas::OcultarVistasPrevias);
@@ -188,6 +190,9 @@ void FrmFirmas::elegirSemana()
     OcultarVistasPrevias();
 }
 
+// A text typed that is neither entry is refused at once, and the week goes
+// back to Monday to Friday; an entry's text takes effect only as the choice
+// (elegido), never while the pick is still being asked about.
 void FrmFirmas::validarSabado(bool elegido)
 {
     const QString texto = Combo3->currentText();
@@ -195,12 +200,15 @@ void FrmFirmas::validarSabado(bool elegido)
         MsgBox(QStringLiteral("Debe seleccionar la opción 'Si' o 'No'"), QMessageBox::Information, QMessageBox::Ok,
                QStringLiteral(""));
         Combo3->setEditText(QStringLiteral("No"));
+        IncluyeSabado = false;
+        CalcularSemana();
         return;
     }
+    if (!elegido)
+        return;
     IncluyeSabado = texto == QLatin1String("Si");
     CalcularSemana();
-    if (elegido)
-        OcultarVistasPrevias();
+    OcultarVistasPrevias();
 }
 
 void FrmFirmas::generar()

@@ -239,9 +239,8 @@ void Listados::ajustarColumnasPlanilla()
 
 QString Listados::cambiosPendientes()
 {
-    editorDocu->confirmar();
-    return TipoListado == TipoDocumentacion && marcasActivas_ && PlanillaModificada ? QStringLiteral("la planilla")
-                                                                                    : QString();
+    const bool modificada = PlanillaModificada || editorDocu->pendiente();
+    return TipoListado == TipoDocumentacion && marcasActivas_ && modificada ? QStringLiteral("la planilla") : QString();
 }
 
 bool Listados::guardarPendientes()

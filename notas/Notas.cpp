@@ -99,9 +99,12 @@ void Notas::construir()
                        style()->standardIcon(QStyle::SP_FileDialogContentsView));
     MenuNotas->separador();
     MenuNotas->agregar(QStringLiteral("Impresiones"), QStringLiteral("Impresiones"), Iconos::de(Iconos::Imprimir));
-    for (const BotonDeModo& b : BotonesDeModo)
-        Guardia::nombrarAccion(MenuNotas->boton(b.indice), QStringLiteral("CAMBIAR DE PÁGINA"));
-    connect(MenuNotas, &BarraHerramientas::pulsado, this, conAviso(this, &Notas::alMenuNotas));
+    // The question names the mode the button goes to, by the title it shows.
+    for (const BotonDeModo& b : BotonesDeModo) {
+        Guardia::nombrarAccion(MenuNotas->boton(b.indice),
+                               QStringLiteral("PASAR A ") + QString::fromUtf8(b.titulo).toUpper());
+    }
+    Guardia::alPulsar(MenuNotas, this, conAviso(this, &Notas::alMenuNotas));
     arriba->addWidget(MenuNotas);
     LbelTitulo = Controles::etiqueta(Frame1, QStringLiteral("LbelTitulo"), QStringLiteral("Notas por Curso"));
     LbelTitulo->setStyleSheet(QStringLiteral("font-family: Arial; font-size: 18pt; font-weight: bold;"));

@@ -256,8 +256,7 @@ void PaginaDatosBoletin::EditarCelda2(int codigo)
     editor2->editar(codigo);
 }
 
-bool PaginaDatosBoletin::conCambios()
+bool PaginaDatosBoletin::conCambios() const
 {
-    editor2->confirmar();
-    return CambiosSinGuardar;
+    return CambiosSinGuardar || editor2->pendiente();
 }

@@ -29,9 +29,9 @@ public:
     // Writes the grid back to the rows it was loaded from.
     void GuardarDatosBoletin();
     void EditarCelda2(int codigo);
-    // The grid holds figures typed and not saved yet; an edit still open in
-    // its box is put in its cell first.
-    bool conCambios();
+    // The grid holds figures typed and not saved yet, one still open in its
+    // box included, which it leaves open.
+    bool conCambios() const;
 
     QString CursoBoletin;
     // True from a cell typed into until the grid is saved, loaded or emptied.

@@ -354,8 +354,7 @@ void PaginaNotasCurso::llenarPlanilla(Database& db, const QStringList& encabezad
 }
 
 // A grade still in the box is a change only once it differs from its cell.
-bool PaginaNotasCurso::conCambios()
+bool PaginaNotasCurso::conCambios() const
 {
-    editor1->confirmar();
-    return CambiosSinGuardar;
+    return CambiosSinGuardar || editor1->pendiente();
 }

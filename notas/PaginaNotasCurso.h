@@ -43,9 +43,9 @@ public:
     void CargarNotasCurso();
     // Writes the loaded grades back to the rows they were read from.
     void GuardarNotas();
-    // The grid holds grades typed or averaged and not saved yet; an edit
-    // still open in its box is put in its cell first.
-    bool conCambios();
+    // The grid holds grades typed or averaged and not saved yet, one still
+    // open in its box included, which it leaves open.
+    bool conCambios() const;
     void EditarCelda(int codigo);
 
     bool CambiosSinGuardar = false;

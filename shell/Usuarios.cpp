@@ -108,17 +108,20 @@ void Usuarios::construir()
     Toolbar1 = new BarraHerramientas(QStringLiteral("Toolbar1"), Picture1);
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     panel->addWidget(Toolbar1);
+    // The question about a user typed names what each button does.
     const struct {
         const char* nombre;
         const char* texto;
         Iconos::Accion accion;
-    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo},
-                   {"Modifica", "Modifica", Iconos::Modificar},
-                   {"Elimina", "Elimina", Iconos::Eliminar}};
+        const char* antesDe;
+    } botones[] = {{"Nuevo", " Nuevo", Iconos::Nuevo, "CREAR UN NUEVO USUARIO"},
+                   {"Modifica", "Modifica", Iconos::Modificar, "MODIFICAR LA CONTRASEÑA"},
+                   {"Elimina", "Elimina", Iconos::Eliminar, "ELIMINAR EL USUARIO"}};
     int indice = 0;
     for (const auto& b : botones) {
         Toolbar1->agregar(QString::fromLatin1(b.texto), QString(), b.accion);
         Toolbar1->boton(++indice)->setObjectName(QString::fromLatin1(b.nombre));
+        Guardia::nombrarAccion(Toolbar1->boton(indice), QString::fromUtf8(b.antesDe));
     }
     Toolbar1->alPulsar(this, {[this] { nuevo(); }, [this] { modifica(); }, [this] { elimina(); }});
     raiz->addWidget(Picture1);
@@ -161,10 +164,42 @@ void Usuarios::construir()
     pie->addWidget(Salir);
     raiz->addLayout(pie);
     Guardia::alPulsar(Aceptar, this, conAviso(this, &Usuarios::aceptar));
+    // Nothing typed is saved: the button drops it, with no question.
     Guardia::alPulsar(Salir, this, [this] {
         Toolbar1->setEnabled(true);
-        close();
+        done(QDialog::Rejected);
     });
+}
+
+QString Usuarios::cambiosPendientes()
+{
+    if (!ModoEdicionUsuario)
+        return {};
+    const bool tecleado = !Text2->text().isEmpty() || !Text3->text().isEmpty();
+    if (ModoCambioClave)
+        return tecleado ? QStringLiteral("la contraseña del usuario") : QString();
+    return tecleado || !Text1->text().isEmpty() ? QStringLiteral("el nuevo usuario") : QString();
+}
+
+QList<QWidget*> Usuarios::areaDeEdicion()
+{
+    return {Text1, Text2, Text3, Aceptar, Salir};
+}
+
+bool Usuarios::guardarPendientes()
+{
+    guardar();
+    return !ModoEdicionUsuario;
+}
+
+// Back to the list, as a save leaves it, with nothing typed kept.
+void Usuarios::descartarPendientes()
+{
+    ModoEdicionUsuario = false;
+    ModoCambioClave = false;
+    Toolbar1->setEnabled(true);
+    Text1->setEnabled(true);
+    tomar(Disposicion::Lista);
 }
 
 void Usuarios::enterEnClave()

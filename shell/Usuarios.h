@@ -22,6 +22,14 @@ public:
     // user but "Administrador" exists (so the first one can be created).
     static bool puedeAdministrar();
 
+protected:
+    // A new user or a new password typed and not accepted: leaving the
+    // screen by Esc or its title bar asks first; "Cancelar" drops it.
+    QString cambiosPendientes() override;
+    QList<QWidget*> areaDeEdicion() override;
+    bool guardarPendientes() override;
+    void descartarPendientes() override;
+
 private:
     enum class Disposicion { Ingreso, Lista, NuevoUsuario, CambioClave };
 

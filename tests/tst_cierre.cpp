@@ -166,6 +166,9 @@ QList<Caso> casos()
         {"FrmFirmas, licencia", "FrmFirmas", "Command2", false, [] { return conLinea("PasaLicen"); },
          {{"Text3(8)", "Enfermedad"}}, "la licencia",
          "select coalesce(motivo, '') as x from firmas where docente = 'ALBA Ana'", "", "Enfermedad"},
+        {"Usuarios, Nuevo", "Usuarios", "Salir", true, [] { return conClic(abrir("Usuarios"), "Nuevo"); },
+         {{"Text2", "clave1"}, {"Text3", "clave1"}, {"Text1", "rosa"}}, "el nuevo usuario",
+         "select coalesce(group_concat(nombreusuario, ', '), '') as x from Pass", "", "rosa"},
     };
 }
 
@@ -238,6 +241,19 @@ QList<PreguntaGuardar> preguntasGuardar()
           << PreguntaGuardar{"Fechas de examen, otro curso", "OtrosForm", fechaTecleada,
                              elegirEn("Combo7", "Segundo B"), fechas + "¿DESEA GUARDAR ANTES DE CAMBIAR DE CURSO?",
                              "MSFlexGrid1", {1, 0}, "5/12", fecha, "Combo7"}
+          << PreguntaGuardar{"Notas, Notas x Alumno", "Notas", notaTecleada, pulsarBoton("MenuNotas(3)"),
+                             notas + "¿DESEA GUARDAR ANTES DE PASAR A NOTAS POR ALUMNO?", "MSFlexGrid1", {2, 0}, "8",
+                             nota, "Combo3"}
+          << PreguntaGuardar{"Notas, Notas x Alumno por su tecla", "Notas", notaTecleada,
+                             [](QWidget*) { pulsar(ctrl(2)); },
+                             notas + "¿DESEA GUARDAR ANTES DE PASAR A NOTAS POR ALUMNO?", "MSFlexGrid1", {2, 0}, "8",
+                             nota, "Combo3"}
+          << PreguntaGuardar{"Notas, Datos Boletín", "Notas", notaTecleada, pulsarBoton("MenuNotas(5)"),
+                             notas + "¿DESEA GUARDAR ANTES DE PASAR A DATOS DEL BOLETÍN?", "MSFlexGrid1", {2, 0}, "8",
+                             nota, "Combo3"}
+          << PreguntaGuardar{"Notas, Impresiones", "Notas", notaTecleada, pulsarBoton("MenuNotas(7)"),
+                             notas + "¿DESEA GUARDAR ANTES DE PASAR A IMPRESIONES?", "MSFlexGrid1", {2, 0}, "8",
+                             nota, "Combo3"}
           << PreguntaGuardar{"Fechas de examen, imprimir los permisos", "OtrosForm", fechaTecleada,
                              pulsarBoton("PrintFicha"), fechas + "¿DESEA GUARDAR ANTES DE IMPRIMIR?", "MSFlexGrid1",
                              {1, 0}, "5/12", fecha, "Combo7"};

@@ -315,10 +315,10 @@ private slots:
         QVERIFY(contestador.vistos.isEmpty());
     }
 
-    // A cell left refused by an action that asks first (another course
-    // picked with the edit still open) is told once the question is
-    // answered, never over it: Cancel keeps the course, and the refusal
-    // opens the cell again on its faulty part.
+    // An action that asks first (another course picked with the edit still
+    // open) tells no refusal over its question: Cancel keeps the course and
+    // the cell's editor as it was, with the focus; the cell left then is
+    // refused, and opened again on its faulty part.
     void grillaDeExamenesPreguntaPrimero()
     {
         QWidget* w = grillaDeExamenes(1, QString());
@@ -331,12 +331,16 @@ private slots:
         auto* cursos = control<QComboBox>(w, QStringLiteral("Combo7"));
         cursos->setFocus(Qt::MouseFocusReason);
         elegir(w, QStringLiteral("Combo7"), QStringLiteral("Segundo B"));
-        QVERIFY(QTest::qWaitFor([&] { return contestador.vistos.size() == 2; }, 5000));
+        QCOMPARE(contestador.vistos.size(), 1);
         QVERIFY2(contestador.vistos.at(0).texto.startsWith(
                      QStringLiteral("No se han guardado los cambios en las Fechas de Examen.")),
                  qPrintable(contestador.vistos.at(0).texto));
-        QCOMPARE(contestador.vistos.at(1).texto, QStringLiteral("La fecha 31-02-2024 no existe."));
         QCOMPARE(cursos->currentText(), QStringLiteral("Primero A"));
+        QVERIFY(deVueltaEn(editor));
+        QCOMPARE(editor->text(), QStringLiteral("31-02-2024"));
+        pulsar(Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return contestador.vistos.size() == 2; }, 5000));
+        QCOMPARE(contestador.vistos.at(1).texto, QStringLiteral("La fecha 31-02-2024 no existe."));
         QVERIFY(deVueltaEn(editor));
         QCOMPARE(grilla->currentRow(), 2);
         QCOMPARE(grilla->currentColumn(), 1);

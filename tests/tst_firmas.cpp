@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -699,9 +700,11 @@ private slots:
         AppTemporal app;
         libro(1, QStringLiteral("Secundaria"));
         FrmFirmas* w = abrir();
+        // The line opened while the name is not changed yet: a name changed
+        // first is asked about before the roster's buttons act.
         clic(w, QStringLiteral("CmdModifL"));
-        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         lineaDeAlba(w);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         enfocar(control(w, foco));
         app.mensajes.clear();
         app.respuestas << QMessageBox::No;
@@ -722,8 +725,8 @@ private slots:
         libro(1, QStringLiteral("Secundaria"));
         QPointer<FrmFirmas> w = abrir();
         clic(w, QStringLiteral("CmdModifL"));
-        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         lineaDeAlba(w);
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
         app.mensajes.clear();
         app.respuestas << QMessageBox::Yes;
         w->close();
@@ -1006,6 +1009,105 @@ private slots:
         QCOMPARE(datosImpresos(42, 42), QStringList{"LICENCIA 8"});
         QCOMPARE(nulos(48, 50), 3);
         QCOMPARE(datosImpresos(51, 51), QStringList{"3"});
+    }
+
+    // "Agregar Legajo" with the book's name changed and not saved asks
+    // first: Sí saves the name, No drops it, and either way the line added
+    // then is stored under the name the box shows; Cancel opens no line.
+    void agregarConElNombreCambiado_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << "Secundaria B";
+        QTest::newRow("No") << int(QMessageBox::No) << "Secundaria";
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << "Secundaria B";
+    }
+
+    void agregarConElNombreCambiado()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(QString, nombre);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        FrmFirmas* w = abrir();
+        clic(w, QStringLiteral("CmdModifL"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::StandardButton(respuesta)};
+        clic(w, QStringLiteral("AgregarDoc"));
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en el libro de firmas.\r"
+                                                            "¿DESEA GUARDAR ANTES DE AGREGAR LEGAJO?"));
+        QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), nombre);
+        if (respuesta == QMessageBox::Cancel) {
+            QVERIFY(!control(w, QStringLiteral("FAgregar"))->isVisible());
+            QCOMPARE(unValor(QStringLiteral("select count(*) as x from firmas where Legajo = 45")), QStringLiteral("0"));
+            app.respuestas = {QMessageBox::No};
+            w->close();
+            return;
+        }
+        elegirDocente(w, QStringLiteral("ALBA Ana"), QStringLiteral("45"));
+        escribir(w, QStringLiteral("Text3(3)"), QStringLiteral("Historia"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("3"));
+        clic(w, QStringLiteral("Command5(0)"));
+        QCOMPARE(unValor(QStringLiteral("select group_concat(distinct NombreLibro) as x from firmas where LF = 1")),
+                 nombre);
+        QCOMPARE(unValor(QStringLiteral("select count(*) as x from firmas where Legajo = 45")), QStringLiteral("1"));
+        w->close();
+    }
+
+    // With a teacher's line open and its hours typed, "Si" picked in
+    // "¿Incluye Sábado?" waits for the question about the line: Cancel leaves
+    // the box, the week and the printed sheet as they were; Sí saves the line,
+    // No drops it, and either takes the Saturday.
+    void sabadoTrasLaPregunta_data()
+    {
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<bool>("sabado");
+        QTest::addColumn<QString>("horas");
+        QTest::newRow("Sí") << int(QMessageBox::Yes) << true << "18";
+        QTest::newRow("No") << int(QMessageBox::No) << true << "4";
+        QTest::newRow("Cancelar") << int(QMessageBox::Cancel) << false << "4";
+    }
+
+    void sabadoTrasLaPregunta()
+    {
+        QFETCH(int, respuesta);
+        QFETCH(bool, sabado);
+        QFETCH(QString, horas);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("PEREZ Ana"));
+        QPointer<FrmFirmas> w = mostrarEnOficina(new FrmFirmas);
+        control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(QDate(2026, 12, 21));
+        seleccionar(w, QStringLiteral("ListFirmas"), 0);
+        clic(w, QStringLiteral("ModificaDoc"));
+        escribir(w, QStringLiteral("Text3(4)"), QStringLiteral("18"));
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::StandardButton(respuesta)};
+        // The list opened with a click, "Si" taken with its keys.
+        auto* sabadoCaja = control<QComboBox>(w, QStringLiteral("Combo3"));
+        QTest::mouseClick(sabadoCaja, Qt::LeftButton, {}, QPoint(sabadoCaja->width() - 8, sabadoCaja->height() / 2));
+        auto* opciones = sabadoCaja->findChild<QListView*>();
+        QVERIFY(opciones && QTest::qWaitFor([opciones] { return opciones->isVisible(); }));
+        while (opciones->currentIndex().row() != 0)
+            QTest::keyClick(opciones, opciones->currentIndex().row() > 0 ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(opciones, Qt::Key_Return);
+        QCOMPARE(app.mensajes.size(), respuesta == QMessageBox::Yes ? 2 : 1);
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en el docente del libro.\r"
+                                                            "¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?"));
+        QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo3"))->currentText(),
+                 sabado ? QStringLiteral("Si") : QStringLiteral("No"));
+        QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(1)"))->date(), QDate(2026, 12, sabado ? 26 : 25));
+        QCOMPARE(control(w, QStringLiteral("Check1(5)"))->isVisible(), sabado);
+        QCOMPARE(filasConsulta(QStringLiteral("select horas from firmas where docente = 'PEREZ Ana'"), {}, {"horas"}),
+                 QList<QStringList>{{horas}});
+        if (control(w, QStringLiteral("FAgregar"))->isVisible())
+            clic(w, QStringLiteral("Command5(1)"));
+        clic(w, QStringLiteral("Command3"));
+        QCOMPARE(hoja().at(0).at(10), sabado ? QStringLiteral("26 / 12") : QStringLiteral("Fecha1"));
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 
     // Choosing another book clears the holidays and Saturday, so a holiday

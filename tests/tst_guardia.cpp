@@ -4,6 +4,7 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "common/pantallas/BarraHerramientas.h"
 #include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/EdicionEnPanel.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -98,9 +100,10 @@ QList<Actor> actoresFuera(QWidget* w, const Escena& e)
         const bool fuera = !dentro(c, e.area) || e.fuera.contains(c->objectName());
         if (!fuera)
             continue;
-        // The parts of larger controls are acted on through them.
+        // The parts of larger controls are acted on through them, a list's
+        // header through its list.
         if (qobject_cast<QTabBar*>(c->parentWidget()) || qobject_cast<QComboBox*>(c->parentWidget())
-            || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
+            || qobject_cast<QAbstractSpinBox*>(c->parentWidget()) || qobject_cast<QHeaderView*>(c))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(c); b && !Guardia::libre(b))
             actores << Actor{c, Clase::Boton};
@@ -314,6 +317,32 @@ QList<Ruta> rutasDeLista(QAbstractItemView* v)
     return rutas;
 }
 
+void abrirCalendario(CajaFecha* c)
+{
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2));
+}
+
+// The day after the date held, clicked in the open calendar.
+void clicEnDiaSiguiente(CajaFecha* c)
+{
+    QCalendarWidget* calendario = c->calendarWidget();
+    QVERIFY(calendario->isVisible());
+    auto* dias = calendario->findChild<QTableView*>();
+    const QDate otro = c->date().addDays(1);
+    calendario->setSelectedDate(c->date());
+    // The next day's cell, as the calendar lays it out.
+    for (int fila = 0; fila < dias->model()->rowCount(); ++fila) {
+        for (int col = 0; col < dias->model()->columnCount(); ++col) {
+            const QModelIndex i = dias->model()->index(fila, col);
+            if (i.data().toString() == QString::number(otro.day()) && fila > 0 && (otro.day() > 7 || fila < 3)) {
+                QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, dias->visualRect(i).center());
+                return;
+            }
+        }
+    }
+    QFAIL("el calendario no muestra el día siguiente");
+}
+
 QList<Ruta> rutasDeFecha(CajaFecha* f)
 {
     QList<Ruta> rutas{{QStringLiteral("fecha tecleada y Tab"),
@@ -326,27 +355,8 @@ QList<Ruta> rutasDeFecha(CajaFecha* f)
                       {QStringLiteral("flecha arriba"), [](QWidget* c) { enfocar(c); }, [](QWidget*) { pulsar(Qt::Key_Up); }}};
     if (f->calendarPopup())
         rutas << Ruta{QStringLiteral("día del calendario"),
-                      [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() - 6, c->height() / 2)); },
-                      [](QWidget* c) {
-                          QCalendarWidget* calendario = static_cast<CajaFecha*>(c)->calendarWidget();
-                          QVERIFY(calendario->isVisible());
-                          auto* dias = calendario->findChild<QTableView*>();
-                          const QDate otro = static_cast<CajaFecha*>(c)->date().addDays(1);
-                          calendario->setSelectedDate(static_cast<CajaFecha*>(c)->date());
-                          // The next day's cell, as the calendar lays it out.
-                          for (int fila = 0; fila < dias->model()->rowCount(); ++fila) {
-                              for (int col = 0; col < dias->model()->columnCount(); ++col) {
-                                  const QModelIndex i = dias->model()->index(fila, col);
-                                  if (i.data().toString() == QString::number(otro.day()) && fila > 0
-                                      && (otro.day() > 7 || fila < 3)) {
-                                      QTest::mouseClick(dias->viewport(), Qt::LeftButton, {}, dias->visualRect(i).center());
-                                      return;
-                                  }
-                              }
-                          }
-                          QFAIL("el calendario no muestra el día siguiente");
-                      },
-                      false, true};
+                      [](QWidget* c) { abrirCalendario(static_cast<CajaFecha*>(c)); },
+                      [](QWidget* c) { clicEnDiaSiguiente(static_cast<CajaFecha*>(c)); }, false, true};
     return rutas;
 }
 
@@ -369,23 +379,21 @@ QList<Ruta> rutasDe(const Actor& a, QWidget* caja)
     return {};
 }
 
-// Whether acting on it loads or replaces something: any button the guard
-// watches, a box or a strip whose change the screen acts on, the record
-// chooser, a date the screen loads from.
-bool actua(const Actor& a, const Escena& e)
+// Whether acting on it must ask: any plain button (a tick only marks
+// something unless what it changes says otherwise), the record chooser, a
+// date the screen loads from. Whether any other control acts is seen from
+// what it changes on the screen.
+bool debePreguntar(const Actor& a, const Escena& e)
 {
-    const bool vigilada = a.control->findChild<Guardia::Vigia*>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
     switch (a.clase) {
     case Clase::Boton:
-        // A tick that only marks something asks nothing.
-        return !static_cast<QAbstractButton*>(a.control.data())->isCheckable() || vigilada;
+        return !static_cast<QAbstractButton*>(a.control.data())->isCheckable();
     case Clase::Selector:
         return true;
-    case Clase::Caja:
-    case Clase::Pestanias:
-        return vigilada;
     case Clase::Fecha:
         return e.fechasQueCargan.contains(a.control->objectName());
+    case Clase::Caja:
+    case Clase::Pestanias:
     case Clase::Lista:
         return false;
     }
@@ -668,6 +676,98 @@ private:
     EdicionEnPanel* edicion_;
 };
 
+// A screen of the kit with an edit in a panel and, outside it, one of the
+// kit's own controls, heard by a handler that only counts: plainly, or
+// through the guard.
+class PantallaDeControl : public Pantalla {
+public:
+    PantallaDeControl(const QString& clase, bool porGuardia) : Pantalla(QStringLiteral("PantallaDeControl"))
+    {
+        auto* panel = new QWidget(this);
+        auto* nombre = new QLineEdit(panel);
+        nombre->setObjectName(QStringLiteral("Nombre"));
+        auto* guardar = new QPushButton(QStringLiteral("Guardar"), panel);
+        (new QVBoxLayout(panel))->addWidget(nombre);
+        panel->layout()->addWidget(guardar);
+        auto* edicion = new EdicionEnPanel(panel, guardar, nullptr, QStringLiteral("el nombre"));
+        auto* raiz = new QVBoxLayout(this);
+        raiz->addWidget(panel);
+        const auto oir = [this] { ++oidos; };
+        if (clase == QLatin1String("ComboAutocompletar")) {
+            auto* c = new ComboAutocompletar(QStringLiteral("Control"), this);
+            c->llenar({QStringLiteral("ALBA Ana"), QStringLiteral("BRAVO Luis")}, {1, 2});
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alElegir(c, this, oir) : connect(c, &ComboAutocompletar::elegida, this, oir);
+        } else if (clase == QLatin1String("CajaFecha")) {
+            auto* c = new CajaFecha(QDate(2024, 3, 4), this);
+            c->setObjectName(QStringLiteral("Control"));
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alConfirmarFecha(c, this, oir) : connect(c, &CajaFecha::fechaConfirmada, this, oir);
+        } else {
+            auto* c = new BarraHerramientas(QStringLiteral("Control"), this);
+            c->agregar(QStringLiteral("Uno"), QString(), QIcon());
+            raiz->addWidget(c);
+            porGuardia ? Guardia::alPulsar(c, this, oir) : connect(c, &BarraHerramientas::pulsado, this, oir);
+        }
+        edicion->empezar();
+    }
+
+    int oidos = 0;
+};
+
+// The grid's cell editor opened with a figure on the scene's cell; the editor.
+QLineEdit* editorAbierto(QWidget* w, const Escena& e, const QString& cifra)
+{
+    auto* grilla = control<QTableWidget>(w, e.caja);
+    clicEnCelda(grilla, 0, e.columna);
+    teclear(cifra);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return editor && grilla->isAncestorOf(editor) && editor->isVisible() ? editor : nullptr;
+}
+
+// The date the box would be typed another day, digits only.
+QString otroDia(CajaFecha* c)
+{
+    return c->date().addDays(9).toString(QStringLiteral("ddMMyyyy"));
+}
+
+// Every way to commit another date into a box, as one action.
+struct RutaFecha {
+    QString nombre;
+    std::function<void(CajaFecha*)> hacer;
+};
+
+QList<RutaFecha> rutasFecha()
+{
+    return {{QStringLiteral("tecleada y Enter"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Return);
+             }},
+            {QStringLiteral("tecleada y Tab"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Tab);
+             }},
+            {QStringLiteral("flecha arriba"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 pulsar(Qt::Key_Up);
+             }},
+            {QStringLiteral("tecleada y flecha arriba"),
+             [](CajaFecha* c) {
+                 enfocar(c);
+                 teclear(otroDia(c));
+                 pulsar(Qt::Key_Up);
+             }},
+            {QStringLiteral("día del calendario"), [](CajaFecha* c) {
+                 abrirCalendario(c);
+                 clicEnDiaSiguiente(c);
+             }}};
+}
+
 }
 
 class PruebasGuardia : public QObject {
@@ -703,6 +803,10 @@ private slots:
                     continue;
                 const QString que = nombreDe(a.control) + QStringLiteral(", ") + r.nombre;
                 QPointer<QWidget> foco = QApplication::focusWidget();
+                // What the user saw before going to the control, which the way
+                // there (a text typed, a list opened) changes only in the control.
+                const QStringList pantalla = estadoDe(w, true, {a.control});
+                const QStringList sinAspecto = estadoDe(w, false, {a.control});
                 if (r.llegar)
                     r.llegar(a.control);
                 if (r.vigente && !r.vigente(a.control))
@@ -718,11 +822,21 @@ private slots:
                 const QString dicho = que + QStringLiteral(": ") + app.textosMensajes().join(QStringLiteral(" | "));
                 QVERIFY2(w && caja->isVisible() && textoDe(caja).contains(e.tecleado), qPrintable(dicho));
                 QVERIFY2(almacenado(e) == e.almacenado, qPrintable(dicho));
-                QVERIFY2(n == (r.inerte || !actua(a, e) ? 0 : 1), qPrintable(dicho));
+                QVERIFY2(r.inerte ? n == 0 : debePreguntar(a, e) ? n == 1 : n <= 1, qPrintable(dicho));
                 if (n == 1) {
+                    // Cancel: nothing the action would cause is left on the screen.
                     QVERIFY2(estado(a.control) == antes, qPrintable(dicho + QStringLiteral(", quedó ") + estado(a.control)));
+                    const QStringList despues = estadoDe(w, true, {a.control});
+                    QVERIFY2(despues == pantalla,
+                             qPrintable(dicho + QStringLiteral(", cambió ") + diferencia(pantalla, despues)));
                     // A list or calendar closed gives the window back its keyboard some time after.
                     QVERIFY2(foco && deVueltaEn(foco), qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
+                } else {
+                    // What acts on the screen asks first: with no question, nothing
+                    // else shows another text, choice, row or date.
+                    const QStringList despues = estadoDe(w, false, {a.control});
+                    const QString cambio = diferencia(sinAspecto, despues);
+                    QVERIFY2(despues == sinAspecto, qPrintable(dicho + QStringLiteral(", actúa sin preguntar: ") + cambio));
                 }
             }
         }
@@ -790,9 +904,10 @@ private slots:
         }
     }
 
-    // Cancel on a real question after a click on a button or a box: the
-    // focus is back in the box typed into, so the next letter lands there
-    // and Space presses nothing.
+    // Cancel on a real question after a click on a button or a box, a
+    // closing push button's included (it takes the focus from the click, as
+    // the picture buttons do not): the focus is back in the box typed into,
+    // so the next letter lands there and Space presses nothing.
     void cancelarDevuelveElFoco_data()
     {
         QTest::addColumn<QString>("escena");
@@ -802,6 +917,10 @@ private slots:
         QTest::newRow("Alumnos, Solo Activos") << "Alumnos" << "BuscaActivos";
         QTest::newRow("FrmFirmas, Nuevo Libro") << "FrmFirmas, libro" << "CmdNuevoL";
         QTest::newRow("Notas, otro curso") << "Notas, calificaciones" << "Combo1";
+        QTest::newRow("Alarma, Aceptar") << "Alarma" << "cmdAceptar";
+        QTest::newRow("Tipos de Inasistencias, Cerrar") << "Docentes, tipo" << "cerrarddocente";
+        QTest::newRow("inasistencia de un docente, Cerrar") << "Docentes, inasistencia" << "cerrarddocente";
+        QTest::newRow("períodos, Cerrar") << "Periodos" << "Command1";
     }
 
     void cancelarDevuelveElFoco()
@@ -944,6 +1063,257 @@ private slots:
         cerrarPor(w, Cierre::Esc, QString());
         QCOMPARE(app.textosMensajes(), QStringList());
         QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+    }
+
+    // "Sí" on leaving the screen stores what the edit's own save stores, and
+    // nothing more: every table is read back after each, from the same start.
+    void siAlSalirComoSuGuardado_data()
+    {
+        filasPorCaso(escenasDeEdicion());
+    }
+
+    void siAlSalirComoSuGuardado()
+    {
+        QFETCH(int, caso);
+        const Escena e = escenasDeEdicion().at(caso);
+        QStringList guardado;
+        {
+            AppTemporal app;
+            QPointer<QWidget> w = abrirEscena(e);
+            QVERIFY(w);
+            if (!e.guardar.isEmpty()) {
+                clicConMouse(w, e.guardar);
+            } else {
+                QWidget* caja = control(w, e.caja);
+                if (auto* grilla = qobject_cast<QTableWidget*>(caja))
+                    clicEnCelda(grilla, 0, 0);
+                else
+                    enfocar(caja);
+                pulsar(Guardar());
+            }
+            asentar();
+            QCOMPARE(almacenado(e), e.guardado);
+            guardado = volcado(e.variables).replaceInStrings(app.carpeta(), QStringLiteral("<carpeta>"));
+            app.respuestas = {QMessageBox::No};
+            if (w)
+                w->close();
+        }
+        Pantallas::fijarSinEspera(true);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::Yes};
+        cerrarPor(w, Cierre::Esc, QString());
+        QTRY_VERIFY(!w);
+        const QStringList alSalir = volcado(e.variables).replaceInStrings(app.carpeta(), QStringLiteral("<carpeta>"));
+        QVERIFY2(alSalir == guardado, qPrintable(app.textosMensajes().join(QStringLiteral(" | ")) + QStringLiteral(": ")
+                                                 + diferencia(guardado, alSalir)));
+    }
+
+    // A date the screen loads from, committed by any route, asks once; on
+    // the real question, Cancel (Esc) leaves the box showing the date it
+    // holds and the screen as it was, nothing reloaded and nothing stored,
+    // and "Sí" (Enter) saves once and goes on ("Hasta" then shows the end
+    // of the week "Desde" starts).
+    void unaPreguntaPorFecha_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("fecha");
+        QTest::addColumn<int>("ruta");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<bool>("otraFecha");
+        const QList<RutaFecha> rutas = rutasFecha();
+        for (const auto& [escena, fecha, otraFecha] : {std::tuple{"Asistencia, horario", "FechaParte", true},
+                                                       std::tuple{"FrmFirmas, línea", "DTPickerFirmas(0)", true},
+                                                       std::tuple{"FrmFirmas, licencia", "DTPickerFirmas(1)", false}}) {
+            for (int i = 0; i < rutas.size(); ++i) {
+                for (const QString& respuesta : {Cierre::Esc, QStringLiteral("Enter")})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3, %4")
+                                                 .arg(QString::fromUtf8(escena), QString::fromUtf8(fecha),
+                                                      rutas[i].nombre, respuesta)))
+                        << QString::fromUtf8(escena) << QString::fromUtf8(fecha) << i << respuesta << otraFecha;
+            }
+        }
+    }
+
+    void unaPreguntaPorFecha()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, fecha);
+        QFETCH(int, ruta);
+        QFETCH(QString, respuesta);
+        QFETCH(bool, otraFecha);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        auto* caja = control<CajaFecha>(w, fecha);
+        const QDate tenia = caja->date();
+        const QStringList pantalla = estadoDe(w, true);
+        {
+            ContestadorReal contestador(respuesta);
+            rutasFecha().at(ruta).hacer(caja);
+            asentar();
+            QStringList textos;
+            for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))
+                textos << m.texto;
+            QCOMPARE(preguntas(textos), 1);
+            QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE FECHA?")),
+                     qPrintable(textos.first()));
+        }
+        app.atenderMensajes();
+        QVERIFY(w);
+        if (respuesta == Cierre::Esc) {
+            QCOMPARE(caja->date(), tenia);
+            QVERIFY(caja->muestraFecha());
+            const QStringList despues = estadoDe(w, true);
+            QVERIFY2(despues == pantalla, qPrintable(diferencia(pantalla, despues)));
+            QCOMPARE(almacenado(e), e.almacenado);
+        } else {
+            QCOMPARE(caja->date() != tenia, otraFecha);
+            QVERIFY(caja->muestraFecha());
+            QCOMPARE(almacenado(e), e.guardado);
+        }
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A cell's editor open with a figure typed, and a click outside the
+    // grid that asks: after Cancel the editor is open again with its text and
+    // the focus, so the next figure goes on it, whatever was clicked.
+    void editorAbiertoTrasCancelar_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("control");
+        const QString notas = QStringLiteral("Notas, calificaciones");
+        const QString boletin = QStringLiteral("Notas, boletín");
+        const QString fechas = QStringLiteral("OtrosForm, fechas de examen");
+        const QString docu = QStringLiteral("Listados, documentación");
+        QTest::newRow("calificaciones, Notas x Alumno") << notas << "MenuNotas(3)";
+        QTest::newRow("calificaciones, otro curso") << notas << "Combo1";
+        QTest::newRow("calificaciones, Incluye Egresados Activos") << notas << "SoloActivos";
+        QTest::newRow("calificaciones, Cerrar") << notas << "btonCerrar";
+        QTest::newRow("Datos Boletín, Notas Por Curso") << boletin << "MenuNotas(1)";
+        QTest::newRow("Datos Boletín, otro curso") << boletin << "Combo1";
+        QTest::newRow("Datos Boletín, Cerrar") << boletin << "btonCerrar";
+        QTest::newRow("fechas de examen, Resumen Notas") << fechas << "Toolbar1(1)";
+        QTest::newRow("fechas de examen, otro curso") << fechas << "Combo7";
+        QTest::newRow("fechas de examen, Cerrar") << fechas << "Command1";
+        QTest::newRow("Documentación Faltante, otro curso") << docu << "Combo1";
+        QTest::newRow("Documentación Faltante, Tipo de Listado") << docu << "TipodeListados";
+        QTest::newRow("Documentación Faltante, Cerrar") << docu << "btonCerrar";
+    }
+
+    void editorAbiertoTrasCancelar()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, control);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QVERIFY2(editor, qPrintable(nombreDelFoco()));
+        QWidget* actor = ::control(w, control);
+        const QString antes = estado(actor);
+        {
+            ContestadorReal contestador(Cierre::Esc);
+            if (auto* combo = qobject_cast<QComboBox*>(actor)) {
+                abrirLista(combo);
+                tomarEntrada(combo, otraEntrada(combo));
+            } else {
+                QTest::mouseClick(actor, Qt::LeftButton);
+            }
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY2(deVueltaEn(editor), qPrintable(nombreDelFoco()));
+            QVERIFY(editor->isVisible());
+            QCOMPARE(editor->text(), QStringLiteral("9"));
+            QCOMPARE(estado(actor), antes);
+            teclear(QStringLiteral("5"));
+            QCOMPARE(editor->text(), QStringLiteral("95"));
+            QCOMPARE(contestador.vistos.size(), 1);
+            QCOMPARE(preguntas({contestador.vistos.first().texto}), 1);
+        }
+        app.atenderMensajes();
+        QCOMPARE(almacenado(e), e.almacenado);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // Asking whether an action would ask only reads: the wheel over a box
+    // outside the grid, which it leaves alone while the grid holds changes,
+    // leaves the cell's editor open with its text.
+    void ruedaConElEditorAbierto_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("calificaciones, asignatura") << "Notas, calificaciones" << "Combo3";
+        QTest::newRow("Datos Boletín, período") << "Notas, boletín" << "Combo4";
+        QTest::newRow("fechas de examen, curso") << "OtrosForm, fechas de examen" << "Combo7";
+        QTest::newRow("Documentación Faltante, curso") << "Listados, documentación" << "Combo1";
+    }
+
+    void ruedaConElEditorAbierto()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, control);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QVERIFY2(editor, qPrintable(nombreDelFoco()));
+        auto* caja = ::control<QComboBox>(w, control);
+        QVERIFY(caja->isVisible());
+        const QString antes = estado(caja);
+        app.mensajes.clear();
+        const QPointF centro(caja->width() / 2.0, caja->height() / 2.0);
+        QWheelEvent rueda(centro, caja->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(caja, &rueda);
+        asentar();
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(estado(caja), antes);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("9"));
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // The kit's controls ask only when their action is connected through
+    // the guard: a plain connect (one that only moves the focus) asks
+    // nothing and hears the action; through the guard, Cancel keeps it.
+    void soloPorLaGuardia_data()
+    {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<bool>("porGuardia");
+        for (const char* clase : {"ComboAutocompletar", "CajaFecha", "BarraHerramientas"}) {
+            for (const auto& [como, porGuardia] : {std::pair{"connect", false}, std::pair{"Guardia", true}})
+                QTest::addRow("%s, %s", clase, como) << QString::fromLatin1(clase) << porGuardia;
+        }
+    }
+
+    void soloPorLaGuardia()
+    {
+        QFETCH(QString, clase);
+        QFETCH(bool, porGuardia);
+        AppTemporal app;
+        auto* p = new PantallaDeControl(clase, porGuardia);
+        QPointer<QWidget> w = mostrar(p);
+        escribir(w, QStringLiteral("Nombre"), QStringLiteral("Zeta"));
+        QWidget* c = control(w, QStringLiteral("Control"));
+        app.respuestas = {QMessageBox::Cancel};
+        if (auto* barra = qobject_cast<BarraHerramientas*>(c)) {
+            QTest::mouseClick(barra->boton(1), Qt::LeftButton);
+        } else {
+            enfocar(c);
+            pulsar(qobject_cast<CajaFecha*>(c) ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QCOMPARE(preguntas(app), porGuardia ? 1 : 0);
+        QCOMPARE(p->oidos, porGuardia ? 0 : 1);
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 };
 

@@ -485,10 +485,9 @@ private slots:
                                                     Actualizada}
                                      << "8";
         // Leaving the grades' page for the report-card data asks as closing does.
-        QTest::newRow("report-card mode, course") << "boletin" << int(QMessageBox::Yes)
-                                                  << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE CAMBIAR DE PÁGINA?",
-                                                                 Actualizada}
-                                                  << "8";
+        QTest::newRow("report-card mode, course")
+            << "boletin" << int(QMessageBox::Yes)
+            << QStringList{Pregunta + "¿DESEA GUARDAR ANTES DE PASAR A DATOS DEL BOLETÍN?", Actualizada} << "8";
     }
 
     void preguntas()

@@ -519,8 +519,10 @@ private slots:
 
         app.respuestas << QMessageBox::StandardButton(respuesta);
         pulsar(Qt::Key(Qt::Key_0 + pagina), Qt::ControlModifier);
+        // The question names the page, as its title does.
+        const QString destino = QStringList{{}, {}, "NOTAS POR ALUMNO", "DATOS DEL BOLETÍN", "IMPRESIONES"}.at(pagina);
         QCOMPARE(app.mensajes.value(0).texto,
-                 pregunta(QStringLiteral("las calificaciones"), QStringLiteral("CAMBIAR DE PÁGINA")));
+                 pregunta(QStringLiteral("las calificaciones"), QStringLiteral("PASAR A ") + destino));
         QCOMPARE(app.mensajes.value(0).botones, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         const QString titulo = control<QLabel>(w, QStringLiteral("LbelTitulo"))->text();
         if (respuesta == QMessageBox::Cancel) {
@@ -550,7 +552,7 @@ private slots:
     {
         QTest::addColumn<QString>("accion");
         QTest::addColumn<QString>("antesDe");
-        QTest::newRow("otra página") << "pagina" << "CAMBIAR DE PÁGINA";
+        QTest::newRow("otra página") << "pagina" << "PASAR A NOTAS POR CURSO";
         QTest::newRow("otro período") << "periodo" << "CAMBIAR DE PERÍODO";
         QTest::newRow("otro curso") << "curso" << "CAMBIAR DE CURSO";
         QTest::newRow("Cerrar") << "cerrar" << "SALIR";

@@ -195,6 +195,57 @@ private slots:
         QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass")), QStringList{"Ana"});
     }
 
+    // A user typed and not accepted is asked about before a toolbar button
+    // acts, the question naming what the button does: Sí creates the user
+    // first, No drops it, Cancel keeps the typing.
+    void botonesConUnUsuarioTecleado_data()
+    {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<int>("respuesta");
+        QTest::addColumn<QStringList>("usuarios");
+        const QString nuevo = QStringLiteral("CREAR UN NUEVO USUARIO");
+        QTest::newRow("Nuevo, Sí") << "Nuevo" << nuevo << int(QMessageBox::Yes) << QStringList{"Ana", "rosa"};
+        QTest::newRow("Nuevo, No") << "Nuevo" << nuevo << int(QMessageBox::No) << QStringList{"Ana"};
+        QTest::newRow("Nuevo, Cancelar") << "Nuevo" << nuevo << int(QMessageBox::Cancel) << QStringList{"Ana"};
+        QTest::newRow("Modifica, Cancelar") << "Modifica" << "MODIFICAR LA CONTRASEÑA" << int(QMessageBox::Cancel)
+                                           << QStringList{"Ana"};
+        QTest::newRow("Elimina, Cancelar") << "Elimina" << "ELIMINAR EL USUARIO" << int(QMessageBox::Cancel)
+                                          << QStringList{"Ana"};
+    }
+
+    void botonesConUnUsuarioTecleado()
+    {
+        QFETCH(QString, boton);
+        QFETCH(QString, accion);
+        QFETCH(int, respuesta);
+        QFETCH(QStringList, usuarios);
+        AppTemporal app;
+        agregar(QStringLiteral("Ana"), Clave::cifrar(QStringLiteral("vieja")));
+        QWidget* w = ingresar(QStringLiteral("Ana"), QStringLiteral("vieja"));
+        clic(w, QStringLiteral("Nuevo"));
+        escribir(w, QStringLiteral("Text2"), QStringLiteral("clave1"));
+        escribir(w, QStringLiteral("Text3"), QStringLiteral("clave1"));
+        escribir(w, QStringLiteral("Text1"), QStringLiteral("rosa"));
+        app.mensajes.clear();
+        app.respuestas = {QMessageBox::StandardButton(respuesta)};
+        clic(w, boton);
+        QVERIFY(!app.mensajes.isEmpty());
+        QCOMPARE(app.mensajes.first().texto, QStringLiteral("No se han guardado los cambios en el nuevo usuario.\r"
+                                                            "¿DESEA GUARDAR ANTES DE %1?").arg(accion));
+        QCOMPARE(filas(QStringLiteral("select nombreusuario from Pass order by idUsuario")), usuarios);
+        if (respuesta == QMessageBox::Cancel) {
+            QCOMPARE(app.mensajes.size(), 1);
+            QCOMPARE(control<QLabel>(w, QStringLiteral("SkinLabel1"))->text(), QStringLiteral("Nuevo Usuario"));
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QStringLiteral("rosa"));
+        } else {
+            // "Nuevo" then empties the boxes for the next one.
+            QCOMPARE(control<QLineEdit>(w, QStringLiteral("Text1"))->text(), QString());
+        }
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
     void ingreso_data()
     {
         QTest::addColumn<QString>("nombre");

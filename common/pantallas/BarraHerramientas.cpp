@@ -66,9 +66,10 @@ void BarraHerramientas::agregar(const QString& leyenda, const QString& ayuda, co
     auto* b = qobject_cast<QToolButton*>(widgetForAction(accion));
     b->setObjectName(QStringLiteral("%1(%2)").arg(objectName()).arg(indice));
     botones_.insert(indice, b);
-    // By a click or by its key, the same action: asked about first.
+    // By a click or by its key, the same action: asked about first when the
+    // bar is connected through the guard.
     connect(accion, &QAction::triggered, this, [this, b, indice] {
-        if (Guardia::dejarActuar(b))
+        if (!Guardia::vigilado(this) || Guardia::dejarActuar(b))
             emit pulsado(indice);
     });
 }
@@ -94,7 +95,7 @@ void BarraHerramientas::habilitar(const QList<int>& indices, bool habilitado)
 
 void BarraHerramientas::alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones)
 {
-    connect(this, &BarraHerramientas::pulsado, contexto, conAviso([acciones](int indice) {
+    Guardia::alPulsar(this, contexto, conAviso([acciones](int indice) {
         if (indice >= 1 && indice <= acciones.size())
             acciones.at(indice - 1)();
     }));

@@ -16,8 +16,8 @@ class QToolButton;
 // A toolbar whose buttons are known by their index, counted from 1 with the
 // separators included, as the screens' handlers number them. Each button is
 // named after the bar and its index, "Toolbar2(1)", and a click or its key
-// reports its index through pulsado(), once the guard of an edit in progress
-// lets it (Guardia).
+// reports its index through pulsado(); connected through the guard
+// (Guardia::alPulsar), once the guard of an edit in progress lets it.
 //
 // Every button has a key, pressed from any control of its window while the
 // button is shown and enabled, and named in its tool tip: one key per action
@@ -44,7 +44,8 @@ public:
     QToolButton* boton(int indice) const;
     void habilitar(const QList<int>& indices, bool habilitado);
     // The action of each button in index order from 1, for as long as the
-    // context lives; a database refusal it meets is told there (conAviso).
+    // context lives, through the guard; a database refusal it meets is told
+    // there (conAviso).
     void alPulsar(QObject* contexto, const QList<std::function<void()>>& acciones);
 
 signals:

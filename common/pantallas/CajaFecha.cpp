@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QCalendarWidget>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -84,9 +83,9 @@ CajaFecha::CajaFecha(const QDate& fecha, QWidget* parent) : QDateEdit(fecha, par
     // read as a whole here instead.
     disconnect(lineEdit(), &QLineEdit::cursorPositionChanged, this, nullptr);
     lineEdit()->installEventFilter(this);
-    // Heard first, before any screen: a day picked from the calendar waits
-    // for the guard like any other commit.
-    connect(this, &QDateEdit::dateChanged, this, &CajaFecha::alCambiarFecha);
+    // The user's changes reach the date once the guard let them go: every
+    // change of the date held is told.
+    connect(this, &QDateEdit::dateChanged, this, &CajaFecha::fechaConfirmada);
 }
 
 CajaFecha::CajaFecha(QWidget* parent) : CajaFecha(QDate::currentDate(), parent) {}
@@ -247,22 +246,56 @@ void CajaFecha::stepBy(int pasos)
     if (!dejarFecha(hasta))
         return;
     olvidarTecleado();
-    const QScopedValueRollback<bool> decidida(decidida_, true);
     setDate(hasta);
     elegir(parte);
 }
 
 void CajaFecha::mousePressEvent(QMouseEvent* evento)
 {
-    antesDelCalendario_ = date();
-    rehusadaEnCalendario_ = {};
+    tomarCalendario();
     QDateEdit::mousePressEvent(evento);
+}
+
+void CajaFecha::tomarCalendario()
+{
+    QCalendarWidget* dias = calendarWidget();
+    QWidget* emergente =
+        dias ? findChild<QWidget*>(QStringLiteral("qt_datetimedit_calendar"), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!emergente || emergente == calendario_)
+        return;
+    calendario_ = emergente;
+    // The base class takes every day the calendar selects, the keys moving
+    // over it included, and the date it held when it closes: only the day
+    // picked is taken here, once the guard lets it.
+    disconnect(emergente, SIGNAL(newDateSelected(QDate)), this, SLOT(setDate(QDate)));
+    disconnect(emergente, SIGNAL(hidingCalendar(QDate)), this, SLOT(setDate(QDate)));
+    disconnect(emergente, SIGNAL(activated(QDate)), this, SLOT(setDate(QDate)));
+    connect(dias, &QCalendarWidget::clicked, this, &CajaFecha::diaDelCalendario);
+    connect(dias, &QCalendarWidget::activated, this, &CajaFecha::diaDelCalendario);
+    emergente->installEventFilter(this);
+}
+
+void CajaFecha::diaDelCalendario(const QDate& fecha)
+{
+    // The calendar tells one pick more than once (clicked, activated): the
+    // first since it opened is the pick, and it has closed by now.
+    if (!std::exchange(eligiendoEnCalendario_, false) || !fecha.isValid())
+        return;
+    olvidarTecleado();
+    if (fecha == date()) {
+        // The date held picked again over what was typed: no change, but the
+        // user committed it.
+        mostrar({date().toString(displayFormat()), 0, 0});
+        emit fechaConfirmada(fecha);
+        return;
+    }
+    if (dejarFecha(fecha))
+        setDate(fecha);
 }
 
 void CajaFecha::keyPressEvent(QKeyEvent* evento)
 {
-    antesDelCalendario_ = date();
-    rehusadaEnCalendario_ = {};
+    tomarCalendario();
     if (Foco::esModificador(evento->key()))
         return QDateEdit::keyPressEvent(evento);
     if (!isReadOnly() && evento->matches(QKeySequence::Paste))
@@ -519,8 +552,10 @@ void CajaFecha::mostrar(const Edicion& e)
 
 bool CajaFecha::confirmar(bool delUsuario)
 {
-    // Left as the focus is given back after a Cancel: the typing waits.
-    if (delUsuario && Guardia::devolviendo())
+    // Left as the focus is given back after a Cancel, or while the question
+    // about this very commit is open (it takes the keyboard): the typing waits,
+    // and one action asks once.
+    if (delUsuario && (Guardia::devolviendo() || preguntando_))
         return true;
     // Typed since the box was entered, or refused before: a commit of the user's.
     const bool tecleada = !tecleado_.isEmpty() || cambiada() || !rechazado_.isNull();
@@ -541,7 +576,6 @@ bool CajaFecha::confirmar(bool delUsuario)
     const int inicio = l->selectionStart();
     const int largo = int(l->selectedText().size());
     const int cursor = l->cursorPosition();
-    const QScopedValueRollback<bool> decidida(decidida_, true);
     setDate(fecha);
     const QSignalBlocker quieto(l);
     if (largo > 0)
@@ -553,35 +587,17 @@ bool CajaFecha::confirmar(bool delUsuario)
 
 bool CajaFecha::dejarFecha(const QDate& fecha)
 {
-    // A box whose date nothing loads asks nothing.
-    const bool carga = isSignalConnected(QMetaMethod::fromSignal(&CajaFecha::fechaConfirmada));
-    if (fecha == date() || !carga || Guardia::dejarActuar(this))
+    // A box whose date is not connected through the guard asks nothing.
+    if (fecha == date() || !Guardia::vigilado(this))
         return true;
+    {
+        const QScopedValueRollback<bool> preguntando(preguntando_, true);
+        if (Guardia::dejarActuar(this))
+            return true;
+    }
     olvidarTecleado();
     mostrar({date().toString(displayFormat()), 0, 0});
     return false;
-}
-
-void CajaFecha::alCambiarFecha(const QDate& fecha)
-{
-    // The program's own change, or one of the user's already let go.
-    const bool delCalendario = calendarPopup() && calendarWidget()->isVisible();
-    if (decidida_ || !delCalendario) {
-        emit fechaConfirmada(fecha);
-        return;
-    }
-    {
-        const QSignalBlocker quieta(this);
-        setDate(antesDelCalendario_);
-    }
-    // The calendar tells one pick several times (selected, clicked,
-    // closed): the user is asked once.
-    if (fecha == rehusadaEnCalendario_ || !dejarFecha(fecha)) {
-        rehusadaEnCalendario_ = fecha;
-        return;
-    }
-    const QScopedValueRollback<bool> decidida(decidida_, true);
-    setDate(fecha);
 }
 
 void CajaFecha::restaurar(const QString& texto)
@@ -684,6 +700,8 @@ void CajaFecha::focusInEvent(QFocusEvent* evento)
 
 bool CajaFecha::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (objeto == calendario_ && evento->type() == QEvent::Show)
+        eligiendoEnCalendario_ = true;
     if (objeto == lineEdit() && evento->type() == QEvent::MouseButtonPress)
         olvidarTecleado();
     // A click into the text selects the part under it, to be typed over; the

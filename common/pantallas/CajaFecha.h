@@ -3,6 +3,7 @@
 #include "common/pantallas/Controles.h"
 
 #include <QDateEdit>
+#include <QPointer>
 
 struct DiaMesAnio;
 
@@ -70,11 +71,13 @@ signals:
     // The typed text changed, whether it names a date or not.
     void textoCambiado();
     // The date the box holds, changed by the program, or committed by the
-    // user (a text read, a step, a day of the calendar) once the guard of an
-    // edit in progress let the change go (Guardia): Cancel there leaves the
-    // date held, shown again, and tells nothing. A date typed again over the
-    // date held is told too, with no question. A screen that loads what the
-    // date shows listens here, never to dateChanged.
+    // user (a text read, a step, a day of the calendar). A screen that loads
+    // what the date shows listens here, never to dateChanged, and through the
+    // guard (Guardia::alConfirmarFecha): the user's change is told once the
+    // guard of an edit in progress let it go, with one question however the
+    // date was committed; Cancel there leaves the date held, shown again, and
+    // tells nothing. A date typed again over the date held is told too, with no
+    // question.
     void fechaConfirmada(const QDate& fecha);
 
 protected:
@@ -115,8 +118,10 @@ private:
     // The user's change to that date may go on (Guardia); otherwise the box
     // shows the date it holds again, nothing typed kept.
     bool dejarFecha(const QDate& fecha);
-    // Every change of the date held: told on once decided.
-    void alCambiarFecha(const QDate& fecha);
+    // The calendar's day picked is the box's commit, as a date typed and
+    // left is: the toolkit's popup, once made, tells the box only that.
+    void tomarCalendario();
+    void diaDelCalendario(const QDate& fecha);
 
     // Keys typed, or the text pasted, go on with the run, or start one where
     // the box is now.
@@ -181,10 +186,10 @@ private:
     Edicion origen_ = {QString(), 0, 0};
     QString tecleado_;
     QString mostrado_;
-    // A change of the user's already let go by the guard, being made.
-    bool decidida_ = false;
-    // The date held when the calendar opened, by a click or a key, and the
-    // day of it the user stayed away from on the question.
-    QDate antesDelCalendario_;
-    QDate rehusadaEnCalendario_;
+    // The question about a change of the user's is open.
+    bool preguntando_ = false;
+    // The calendar's popup, taken, and whether it has opened since its last
+    // day picked.
+    QPointer<QWidget> calendario_;
+    bool eligiendoEnCalendario_ = false;
 };

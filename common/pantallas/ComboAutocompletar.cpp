@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
-#include <QMetaMethod>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -263,8 +262,8 @@ void ComboAutocompletar::tomarTexto()
 
 std::optional<int> ComboAutocompletar::dejarElegir(int indice)
 {
-    // A box whose choice nothing loads asks nothing.
-    if (!isSignalConnected(QMetaMethod::fromSignal(&ComboAutocompletar::elegida)) || !Guardia::preguntaria(this))
+    // A box whose choice is not connected through the guard asks nothing.
+    if (!Guardia::vigilado(this) || !Guardia::preguntaria(this))
         return indice;
     // The question is about the screen behind the list.
     hidePopup();

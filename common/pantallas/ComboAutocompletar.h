@@ -39,7 +39,9 @@ class Recordset;
 //
 // Hosting it: create it, say how it is read with fijarLectura(), fill it with
 // llenar() (texts and keys in the host's order), and connect elegida() to
-// what taking a row does; that and every action that uses the person read
+// what taking a row does, through the guard (Guardia::alElegir) where taking it
+// loads or replaces something, so an edit in progress is asked about first;
+// that and every action that uses the person read
 // the box again, with leer() or persona(). Where a name taken leads on to an
 // accept button, the host names it with fijarAceptar() and connects elegida()
 // to pasarAAceptar() (pasarA() for another control): the focus moves there,

@@ -7,14 +7,19 @@
 #include <type_traits>
 #include <utility>
 
-// A handler that reads or writes the database, for connect(): a refusal it
-// throws (another workstation keeps the file, a replaced file) is told with
-// MostrarErrorBase where the handler runs. An exception must not cross the
-// toolkit's signal and event code, which does not clean up after one; the
-// application's notify() is only the last resort.
+// A handler that reads or writes the database, for connect() and the guard's
+// connections: a refusal it throws (another workstation keeps the file, a
+// replaced file) is told with MostrarErrorBase where the handler runs. An
+// exception must not cross the toolkit's signal and event code, which does not
+// clean up after one; the application's notify() is only the last resort.
 //
-//     connect(boton, &QPushButton::clicked, this, conAviso(this, &Pantalla::guardar));
-//     connect(combo, &QComboBox::activated, this, conAviso([this](int i) { elegir(i); }));
+//     Guardia::alPulsar(boton, this, conAviso(this, &Pantalla::guardar));
+//     Guardia::alElegir(combo, this, conAviso([this](int i) { elegir(i); }));
+//     connect(reloj, &QTimer::timeout, this, conAviso(this, &Pantalla::refrescar));
+//
+// The user's actions go through the guard (Guardia), which asks about an edit
+// in progress before they act; what the program starts itself, a timer,
+// connects plainly.
 //
 // Like a slot, it takes as many of the signal's arguments as the handler does.
 // Called where the toolkit asks for an answer, it gives the handler's, or

@@ -15,8 +15,10 @@ public:
     virtual ~EdicionAbierta() = default;
 
     // The edit's name, as the question speaks of it ("la planilla"), while it
-    // holds changes; empty when it holds none. A cell editor still open is
-    // put in its cell first.
+    // holds changes; empty when it holds none. It only reads: a cell editor
+    // still open counts with what it holds and stays open (EditorCelda::
+    // pendiente), to be put in its cell by the save the answer runs, or
+    // dropped with the edit; after Cancel it is open as it was.
     virtual QString cambiosPendientes() = 0;
     // Where the edit is made, its own save and cancel included: an action
     // there goes on without asking about this edit. A button that opens or

@@ -105,6 +105,14 @@ bool EditorCelda::abierta() const
     return caja_->isVisibleTo(grilla_->viewport());
 }
 
+bool EditorCelda::pendiente() const
+{
+    if (!abierta() || fila_ < 0 || fila_ >= grilla_->rowCount() || columna_ < 0 || columna_ >= grilla_->columnCount())
+        return false;
+    const QTableWidgetItem* celda = grilla_->item(fila_, columna_);
+    return sinControles(caja_->text()) != (celda ? celda->text() : QString());
+}
+
 void EditorCelda::editar(int codigo)
 {
     const bool reemplaza = codigo > 32 || codigo < 0;

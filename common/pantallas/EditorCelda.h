@@ -38,7 +38,8 @@ class QWidget;
 // the host's screen names them, and the refused columns. Call preparar() from
 // the host's grid layout routine; connect celdaCambiada() if the host marks
 // unsaved changes (teclaEnCaja() fires for every key pressed in the box, Esc
-// included);
+// included), and count pendiente() with them where the host only asks
+// whether it holds changes, which must leave the box open;
 // call confirmar() before anything reads the grid (a save, a print, a
 // computation), so an edit still open in the box is not left out.
 class EditorCelda : public QObject {
@@ -64,6 +65,9 @@ public:
     // Writes an open edit back into its cell; nothing when no edit is open.
     void confirmar();
     bool abierta() const;
+    // An edit open whose text is not its cell's yet: a change not written,
+    // which only reading leaves open (the guard's check asks this).
+    bool pendiente() const;
     // The box as a layout leaves it: no border, the grid's font, hidden.
     void preparar();
     // A grid only to read: no cell opens the box, and Tab leaves it at once.

@@ -9,6 +9,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Foco.h"
+#include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
 
 #include <QBoxLayout>
@@ -44,7 +45,7 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, const QString& l
     registro_ = registro;
     edicion_ = edicion;
     selector_->fijarLectura(leyenda, noValido(), noValido(), {tabla_, Clave, columnaNombre_});
-    connect(selector_, &ComboAutocompletar::elegida, this, conAviso([this](int) {
+    Guardia::alElegir(selector_, this, conAviso([this](int) {
         antesDeBuscar();
         cargarElegido();
     }));

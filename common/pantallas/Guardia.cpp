@@ -17,6 +17,7 @@
 namespace {
 
 const char* const Libre = "accionSinGuardia";
+const char* const Vigilado = "accionConGuardia";
 const char* const Nombre = "nombreDeAccion";
 
 // The screen a control acts on: its window's, or that of the box whose
@@ -91,11 +92,13 @@ protected:
     }
 
 private:
-    // A box's choice or a page turned by the wheel is not offered meanwhile:
-    // the wheel is for scrolling past them.
+    // A box's choice or a page turned by the wheel, which the guard would ask
+    // about, is not offered meanwhile: the wheel is for scrolling past them.
     static bool rueda(QWidget* w)
     {
-        return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && Guardia::preguntaria(w);
+        QWidget* control = qobject_cast<QTabBar*>(w) ? w->parentWidget() : w;
+        return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && control && Guardia::vigilado(control)
+            && Guardia::preguntaria(w);
     }
 
     struct CambioDeFoco {
@@ -201,12 +204,29 @@ void dejarLibre(QAbstractButton* boton)
 void alCerrar(QAbstractButton* boton, QWidget* ventana)
 {
     dejarLibre(boton);
-    QObject::connect(boton, &QAbstractButton::clicked, ventana, &QWidget::close);
+    // A push button takes the focus from the click: when the window stays,
+    // its question answered Cancel, the focus goes back where the user was,
+    // as with Esc or the title bar.
+    QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
+        const QPointer<QWidget> antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : nullptr;
+        if (!ventana->close())
+            devolverFoco(antes);
+    });
 }
 
 bool libre(const QWidget* control)
 {
     return control->property(Libre).toBool();
+}
+
+bool vigilado(const QWidget* control)
+{
+    return control->property(Vigilado).toBool();
+}
+
+void vigilar(QWidget* control)
+{
+    control->setProperty(Vigilado, true);
 }
 
 Vigia::Vigia(QWidget* control) : QObject(control), control_(control) {}
@@ -216,6 +236,7 @@ Vigia* Vigia::de(QAbstractButton* boton)
     if (auto* hecho = boton->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(boton);
+    vigilar(boton);
     connect(boton, &QAbstractButton::clicked, vigia, &Vigia::alPulsar);
     return vigia;
 }
@@ -225,6 +246,7 @@ Vigia* Vigia::de(QComboBox* caja)
     if (auto* hecho = caja->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(caja);
+    vigilar(caja);
     vigia->actual_ = {caja->currentIndex(), caja->currentText()};
     connect(caja, &QComboBox::activated, vigia, &Vigia::alActivar);
     connect(caja, &QComboBox::currentIndexChanged, vigia, &Vigia::alCambiarEntrada);
@@ -248,6 +270,7 @@ Vigia* Vigia::de(QTabWidget* pestanias)
     if (auto* hecho = pestanias->findChild<Vigia*>(QString(), Qt::FindDirectChildrenOnly))
         return hecho;
     auto* vigia = new Vigia(pestanias);
+    vigilar(pestanias);
     vigia->actual_.indice = pestanias->currentIndex();
     connect(pestanias, &QTabWidget::currentChanged, vigia, &Vigia::alCambiarPagina);
     return vigia;

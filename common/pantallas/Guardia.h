@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/pantallas/BarraHerramientas.h"
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ComboAutocompletar.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,10 +28,14 @@ class QWidget;
 // showed (the page, the choice, the tick, the date) and the focus back where
 // it was before the user's click or key.
 //
-// The kit's own controls ask before they tell (BarraHerramientas::pulsado,
-// ComboAutocompletar::elegida, CajaFecha's date); a screen connects the
-// toolkit's buttons, boxes and tab strips through alPulsar, alElegir and
-// alCambiarPagina, which take what connect() takes after the signal.
+// A control asks only when its action is connected through the guard, one
+// way for every control: alPulsar, alElegir and alCambiarPagina for the
+// toolkit's buttons, boxes and tab strips; alPulsar, alElegir and
+// alConfirmarFecha for the kit's toolbars, type-ahead choosers and date boxes.
+// Each takes what connect() takes after the signal. A plain connect() (a
+// listener that only moves the focus) makes nothing ask. The kit's own
+// controls ask before they tell, so what they put back on Cancel is theirs
+// to put back; one action asks once.
 namespace Guardia {
 
 // Installed once on the application: it notes where the focus was before
@@ -57,10 +65,16 @@ void nombrarAccion(QWidget* control, const QString& antesDe);
 void dejarLibre(QAbstractButton* boton);
 // A closing button, said so where it is built: its click, by whatever
 // route, closes the window, whose closing asks about every edit
-// (Pantalla::reject), so the guard leaves it to that question.
+// (Pantalla::reject), so the guard leaves it to that question; when the
+// window stays, the focus is back where the click or key found it.
 void alCerrar(QAbstractButton* boton, QWidget* ventana);
 // Marked free, or closing.
 bool libre(const QWidget* control);
+
+// The control's action is connected through the guard, as the al...
+// connections below mark it: the kit's controls ask only then.
+bool vigilado(const QWidget* control);
+void vigilar(QWidget* control);
 
 // Hears a toolkit control's own signal and passes it on once the guard lets
 // the action go; one per control, its child.
@@ -124,6 +138,30 @@ template <typename... Resto>
 QMetaObject::Connection alCambiarPagina(QTabWidget* pestanias, Resto&&... resto)
 {
     return QObject::connect(Vigia::de(pestanias), &Vigia::paginaCambiada, std::forward<Resto>(resto)...);
+}
+
+// A toolbar's button pressed, by its index (BarraHerramientas::pulsado).
+template <typename... Resto>
+QMetaObject::Connection alPulsar(BarraHerramientas* barra, Resto&&... resto)
+{
+    vigilar(barra);
+    return QObject::connect(barra, &BarraHerramientas::pulsado, std::forward<Resto>(resto)...);
+}
+
+// A row taken in the type-ahead chooser (ComboAutocompletar::elegida).
+template <typename... Resto>
+QMetaObject::Connection alElegir(ComboAutocompletar* caja, Resto&&... resto)
+{
+    vigilar(caja);
+    return QObject::connect(caja, &ComboAutocompletar::elegida, std::forward<Resto>(resto)...);
+}
+
+// A date committed (CajaFecha::fechaConfirmada).
+template <typename... Resto>
+QMetaObject::Connection alConfirmarFecha(CajaFecha* caja, Resto&&... resto)
+{
+    vigilar(caja);
+    return QObject::connect(caja, &CajaFecha::fechaConfirmada, std::forward<Resto>(resto)...);
 }
 
 }

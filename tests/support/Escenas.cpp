@@ -5,10 +5,28 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "common/Module1.h"
+#include "common/datos/Recordset.h"
+#include "common/pantallas/FechaOpcional.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +119,8 @@ QString textoDe(QWidget* caja)
         return combo->currentText();
     if (auto* linea = qobject_cast<QLineEdit*>(caja))
         return linea->text();
+    if (auto* fecha = qobject_cast<QAbstractSpinBox*>(caja))
+        return fecha->text();
     QStringList fila;
     if (auto* grilla = qobject_cast<QTableWidget*>(caja)) {
         for (int c = 0; grilla->rowCount() > 0 && c < grilla->columnCount(); ++c)
@@ -109,6 +129,123 @@ QString textoDe(QWidget* caja)
         fila = filaLista(lista->topLevelItem(0));
     }
     return fila.join(QLatin1Char('|'));
+}
+
+namespace {
+
+// What one control shows, empty for one that shows nothing of its own.
+QString contenido(QWidget* c)
+{
+    if (auto* f = qobject_cast<QDateTimeEdit*>(c))
+        return f->text();
+    if (auto* combo = qobject_cast<QComboBox*>(c))
+        return QStringLiteral("%1 de %2").arg(combo->currentText()).arg(combo->count());
+    if (auto* linea = qobject_cast<QLineEdit*>(c))
+        return linea->text();
+    if (auto* etiqueta = qobject_cast<QLabel*>(c))
+        return etiqueta->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(c))
+        return b->text() + (b->isCheckable() ? QString::fromLatin1(b->isChecked() ? " [x]" : " [ ]") : QString());
+    if (auto* texto = qobject_cast<QPlainTextEdit*>(c))
+        return texto->toPlainText();
+    if (auto* t = qobject_cast<QTabWidget*>(c))
+        return QString::number(t->currentIndex());
+    if (auto* pila = qobject_cast<QStackedWidget*>(c))
+        return QString::number(pila->currentIndex());
+    if (auto* g = qobject_cast<QGroupBox*>(c))
+        return g->title() + (g->isCheckable() ? QString::fromLatin1(g->isChecked() ? " [x]" : " [ ]") : QString());
+    QStringList filas;
+    if (auto* grilla = qobject_cast<QTableWidget*>(c)) {
+        for (int f = 0; f < grilla->rowCount(); ++f) {
+            QStringList celdas;
+            for (int col = 0; col < grilla->columnCount(); ++col)
+                celdas << (grilla->item(f, col) ? grilla->item(f, col)->text() : QString());
+            filas << celdas.join(QLatin1Char('|'));
+        }
+    } else if (auto* arbol = qobject_cast<QTreeWidget*>(c)) {
+        for (int f = 0; f < arbol->topLevelItemCount(); ++f)
+            filas << filaLista(arbol->topLevelItem(f)).join(QLatin1Char('|'));
+    } else if (auto* lista = qobject_cast<QListWidget*>(c)) {
+        for (int f = 0; f < lista->count(); ++f)
+            filas << lista->item(f)->text();
+    }
+    return filas.join(QStringLiteral(" / "));
+}
+
+// The parts of a larger control (a combo's line, a date's, a strip's bar)
+// show through it.
+bool parteDeOtro(const QWidget* c)
+{
+    const QWidget* p = c->parentWidget();
+    return qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)
+        || qobject_cast<const QTabBar*>(c);
+}
+
+}
+
+QStringList estadoDe(QWidget* ventana, bool conAspecto, const QList<QWidget*>& salvo)
+{
+    QStringList estado;
+    for (QWidget* c : ventana->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->window() != ventana || parteDeOtro(c))
+            continue;
+        const auto bajo = [c](const QWidget* s) { return s && (s == c || s->isAncestorOf(c)); };
+        if (std::any_of(salvo.cbegin(), salvo.cend(), bajo))
+            continue;
+        const QString visto = contenido(c);
+        const QString aspecto = conAspecto && !c->isEnabled() ? QStringLiteral(" (inhabilitado)") : QString();
+        // A control with no name is told by what it shows, under the nearest one named.
+        QString nombre = c->objectName();
+        if (nombre.isEmpty()) {
+            if (visto.isEmpty())
+                continue;
+            const QWidget* p = c->parentWidget();
+            while (p && p != ventana && p->objectName().isEmpty())
+                p = p->parentWidget();
+            nombre = (p ? p->objectName() : QString()) + QLatin1Char('/') + QLatin1String(c->metaObject()->className());
+        }
+        estado << nombre + QStringLiteral(": ") + visto + aspecto;
+    }
+    estado.sort();
+    return estado;
+}
+
+QString diferencia(const QStringList& antes, const QStringList& despues)
+{
+    QStringList lineas;
+    for (const QString& l : antes) {
+        if (!despues.contains(l))
+            lineas << QStringLiteral("- ") + l;
+    }
+    for (const QString& l : despues) {
+        if (!antes.contains(l))
+            lineas << QStringLiteral("+ ") + l;
+    }
+    return lineas.join(QStringLiteral("; "));
+}
+
+QStringList volcado(const QStringList& variables)
+{
+    QStringList filas;
+    Recordset tablas(Module1::BaseDatos);
+    tablas.openQuery(QStringLiteral("select name from sqlite_master where type = 'table' and name not like 'sqlite_%' "
+                                    "order by name"));
+    for (; !tablas.eof(); tablas.moveNext()) {
+        const QString tabla = tablas.field(0).toText();
+        Recordset rs(Module1::BaseDatos);
+        rs.openQuery(QStringLiteral("select * from \"%1\" order by rowid").arg(tabla));
+        for (; !rs.eof(); rs.moveNext()) {
+            QStringList columnas;
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                const QString valor = rs.field(i).toText();
+                const QString columna = tabla + QLatin1Char('.') + rs.fieldName(i);
+                const bool variable = variables.contains(columna, Qt::CaseInsensitive);
+                columnas << (variable ? QString::fromLatin1(valor.isEmpty() ? "" : "*") : valor);
+            }
+            filas << tabla + QStringLiteral(": ") + columnas.join(QLatin1Char('|'));
+        }
+    }
+    return filas;
 }
 
 QString almacenado(const Escena& e)
@@ -179,6 +316,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(fechadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1"),
                     QString(),
                     QStringLiteral("10/12/2024")};
+    lista.last().columna = 1;
     lista << Escena{QStringLiteral("Listados, documentación"),
                     [] {
                         QWidget* w = abrir(QStringLiteral("Listados"));
@@ -194,6 +332,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(docum1, '') as v from alumnos where legajo = 701"),
                     QString(),
                     QStringLiteral("FOTOCOPIA")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("Asistencia, horario"),
                     [] {
                         QWidget* w = abrir(QStringLiteral("Asistencia"));
@@ -219,6 +358,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(max(nota1), '') as v from califanual where legajo = 701"),
                     QString(),
                     QStringLiteral("8")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("Notas, boletín"),
                     boletinTecleado,
                     QStringLiteral("MSFlexGrid2"),
@@ -228,6 +368,7 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select coalesce(max(Inas1TR), '') as v from DatosBoletin where Legajo = 701"),
                     QString(),
                     QStringLiteral("3")};
+    lista.last().columna = 2;
     lista << Escena{QStringLiteral("FrmFirmas, libro"),
                     [] {
                         libroDeFirmas();
@@ -237,7 +378,9 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("Text1"),
                     QStringLiteral("Secundaria B"),
                     {QStringLiteral("FrmFirmas")},
-                    {QStringLiteral("Combo1"), QStringLiteral("CmdNuevoL")},
+                    {QStringLiteral("Combo1"), QStringLiteral("CmdNuevoL"), QStringLiteral("AgregarDoc"),
+                     QStringLiteral("ModificaDoc"), QStringLiteral("SacardeLibro"), QStringLiteral("PasaLicen"),
+                     QStringLiteral("RestablecerLeg")},
                     QStringLiteral("select NombreLibro as v from firmas where LF = 1 order by rowid limit 1"),
                     QStringLiteral("Secundaria"),
                     QStringLiteral("Secundaria B")};
@@ -306,12 +449,54 @@ QList<Escena> escenasDeEdicion()
                     QStringLiteral("select count(*) as v from tipoinasdoc where causal = 'Licencia'"),
                     QStringLiteral("0"),
                     QStringLiteral("1")};
+    lista << Escena{QStringLiteral("Usuarios, nuevo"),
+                    [] {
+                        QWidget* w = conClic(abrir(QStringLiteral("Usuarios")), QStringLiteral("Nuevo"));
+                        escribir(w, QStringLiteral("Text2"), QStringLiteral("clave1"));
+                        escribir(w, QStringLiteral("Text3"), QStringLiteral("clave1"));
+                        return conEscrito(w, QStringLiteral("Text1"), QStringLiteral("rosa"));
+                    },
+                    QStringLiteral("Text1"),
+                    QStringLiteral("rosa"),
+                    {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
+                     QStringLiteral("Aceptar"), QStringLiteral("Salir")},
+                    {},
+                    QStringLiteral("select count(*) as v from Pass where nombreusuario = 'rosa'"),
+                    QStringLiteral("0"),
+                    QStringLiteral("1")};
+    lista.last().guardar = QStringLiteral("Aceptar");
+    lista.last().variables = {QStringLiteral("Pass.contras")};
     return lista;
+}
+
+namespace {
+
+// The edits that are the whole window.
+QList<Escena> escenasEnteras()
+{
+    return {Escena{QStringLiteral("Periodos"),
+                   [] {
+                       QWidget* w = periodos();
+                       auto* inicio = control<FechaOpcional>(w, QStringLiteral("DTPicker1(0)"));
+                       QTest::mouseClick(inicio->casilla(), Qt::LeftButton);
+                       enfocar(inicio->editor());
+                       teclear(QStringLiteral("04032024"));
+                       return w;
+                   },
+                   QStringLiteral("Fecha"),
+                   QStringLiteral("04/03/2024"),
+                   {QStringLiteral("ConfigFechas")},
+                   {},
+                   QStringLiteral("select coalesce(inicio1tr, '') as v from secciones"),
+                   QString(),
+                   QStringLiteral("2024-03-04")}};
+}
+
 }
 
 Escena escenaDeEdicion(const QString& nombre)
 {
-    for (const Escena& e : escenasDeEdicion()) {
+    for (const Escena& e : escenasDeEdicion() + escenasEnteras()) {
         if (e.nombre == nombre)
             return e;
     }
