@@ -292,6 +292,7 @@ void PaginaNotasCurso::alImprimirPlanilla()
             return !CambiosSinGuardar;
         }))
         return;
+    editor1->confirmar();
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);
