@@ -29,6 +29,15 @@ BaseTemporal::~BaseTemporal()
 {
     Module1::BaseDatos.close();
 }
+
+void conAlumnos()
+{
+    struct Escuela {
+        BaseTemporal base;
+        Escuela() { llenar(Module1::BaseDatos); }
+    };
+    static Escuela escuela;
+}
 namespace {
 
 const QStringList Apellidos{

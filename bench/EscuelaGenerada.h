@@ -30,6 +30,10 @@ struct Medidas {
 // Fills an open main database whose tables exist already.
 void llenar(Database& db, const Medidas& medidas = {});
 
+// The school llenar makes, as the program-wide BaseDatos: made on the first
+// call, kept until the program ends.
+void conAlumnos();
+
 // Every course's grade rows of every subject for the given year, with empty
 // grades, made as a caller making a whole year's does: in one transaction.
 void llenarNotas(Database& db, int anio = 2026);

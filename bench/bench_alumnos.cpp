@@ -18,17 +18,6 @@
 
 namespace {
 
-struct Escuela {
-    EscuelaGenerada::BaseTemporal base;
-    Escuela() { EscuelaGenerada::llenar(Module1::BaseDatos); }
-};
-
-Escuela& escuela()
-{
-    static Escuela e;
-    return e;
-}
-
 // The same names, read and joined with nothing else around.
 QStringList nombresConSql()
 {
@@ -45,7 +34,7 @@ QStringList nombresConSql()
 
 void BM_AbrirAlumnos(benchmark::State& state)
 {
-    escuela();
+    EscuelaGenerada::conAlumnos();
     LadoALado::comparar(state,
                         {[] {
                             Alumnos pantalla;
@@ -57,7 +46,7 @@ void BM_AbrirAlumnos(benchmark::State& state)
 
 void BM_RecargarAlumnos(benchmark::State& state)
 {
-    escuela();
+    EscuelaGenerada::conAlumnos();
     Alumnos pantalla;
     LadoALado::comparar(state, {[&pantalla] { pantalla.RecargarAlumnos(); }},
                         {[] { benchmark::DoNotOptimize(nombresConSql().size()); }});
@@ -71,7 +60,7 @@ const QStringList Prefijos{QStringLiteral("á"), QStringLiteral("d'a"), QStringL
 // for in the same texts with QString::startsWith, letter case ignored.
 void BM_Completar1000(benchmark::State& state)
 {
-    escuela();
+    EscuelaGenerada::conAlumnos();
     Alumnos pantalla;
     auto* combo = pantalla.findChild<ComboAutocompletar*>(QStringLiteral("ComboAlumnos"));
     QStringList textos;

@@ -20,17 +20,6 @@
 
 namespace {
 
-struct Escuela {
-    EscuelaGenerada::BaseTemporal base;
-    Escuela() { EscuelaGenerada::llenar(Module1::BaseDatos); }
-};
-
-Escuela& escuela()
-{
-    static Escuela e;
-    return e;
-}
-
 void ejecutar(QSqlQuery& q)
 {
     if (!q.exec())
@@ -67,7 +56,7 @@ Valores conTelefono(Valores v, const QString& telefono)
 
 void BM_GuardarAlumno(benchmark::State& state)
 {
-    escuela();
+    EscuelaGenerada::conAlumnos();
     Database& db = Module1::BaseDatos;
     const qint64 legajo = unLegajo();
     RegistroCargado cargado(QStringLiteral("alumnos"), QStringLiteral("legajo"));
@@ -120,7 +109,7 @@ void horarioEntero(const QString& dia, const QString& curso, const QString& prec
 
 void BM_GuardarHorario(benchmark::State& state)
 {
-    escuela();
+    EscuelaGenerada::conAlumnos();
     const QString dia = QStringLiteral("Lunes");
     QSqlQuery c(Module1::BaseDatos.connection());
     c.exec(QStringLiteral("select cod from cursos order by id limit 1"));
