@@ -50,7 +50,7 @@ private slots:
         QFETCH(QString, viernes);
         abiertos_.cerrar();
         AppTemporal app;
-        libroDeFirmas();
+        libroDeUnaLinea();
         auto* w = mostrarEnOficina(new FrmFirmas);
         auto* caja = control<CajaFecha>(w, QStringLiteral("DTPickerFirmas(0)"));
         caja->setDate(tenia);

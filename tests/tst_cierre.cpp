@@ -156,7 +156,7 @@ QList<Caso> casos()
          "select coalesce(group_concat(causal, ', '), '') as x from tipoinasdoc", "", "Licencia"},
         {"FrmFirmas, libro nuevo", "FrmFirmas", "Command2", false,
          [] {
-             libroDeFirmas();
+             libroDeUnaLinea();
              return conClic(abrir("FrmFirmas"), "CmdNuevoL");
          },
          {{"Text1", "Primaria"}}, "el libro de firmas", libros, "Secundaria", "Secundaria, Primaria"},

@@ -124,7 +124,7 @@ QWidget* cursoNuevo(const QString& caja, const QString& tecleado)
 // ALBA Ana of book 1 sent on leave from the 2nd to the 4th of December 2026.
 QWidget* licencia(const QString& caja, const QString& tecleado)
 {
-    libroDeFirmas();
+    libroDeUnaLinea();
     QWidget* w = abrir(QStringLiteral("FrmFirmas"));
     auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     nomina->setCurrentItem(nomina->topLevelItem(0));
@@ -518,7 +518,7 @@ private slots:
         QFETCH(QString, tecleado);
         AppTemporal app;
         asistencia();
-        libroDeFirmas();
+        libroDeUnaLinea();
         QWidget* w = abrir(pantalla);
         if (pantalla == QLatin1String("Asistencia")) {
             control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(QDate(2024, 3, 4));

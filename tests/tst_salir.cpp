@@ -50,7 +50,7 @@ void escuela()
     escuelaChica();
     segundoCurso();
     agregarFila(QStringLiteral("tipoinasdoc"), {"causal"}, {"Enfermedad"});
-    libroDeFirmas();
+    libroDeUnaLinea();
 }
 
 QString unValor(const QString& consulta)

@@ -359,7 +359,7 @@ Definicion licenciaEnFirmas(int cual)
 {
     Definicion d;
     d.leyenda = cual == 0 ? QStringLiteral("Desde") : QStringLiteral("Hasta");
-    d.datos = [](const QDate&) { libroDeFirmas(); };
+    d.datos = [](const QDate&) { libroDeUnaLinea(); };
     d.abrir = [cual] {
         auto* w = mostrarEnOficina(new FrmFirmas);
         Anfitrion a;
@@ -447,7 +447,7 @@ void rueda(int muescas)
 
 }
 
-void libroDeFirmas()
+void libroDeUnaLinea()
 {
     agregarFila(QStringLiteral("firmas"), {"LF", "NombreLibro", "Legajo", "lic"}, {1, "Secundaria", 99999, false});
     agregarFila(QStringLiteral("firmas"),

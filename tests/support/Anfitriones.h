@@ -13,7 +13,7 @@ class AppTemporal;
 class CajaFecha;
 
 // Signature book 1 with one teacher, ALBA Ana, from Monday to Friday.
-void libroDeFirmas();
+void libroDeUnaLinea();
 
 // One screen holding a date box: opened on a record whose date is the one
 // the box holds, its save, and what the save stored.

@@ -106,7 +106,7 @@ QWidget* boletinTecleado()
 
 QWidget* conLinea(const QString& boton)
 {
-    libroDeFirmas();
+    libroDeUnaLinea();
     QWidget* w = abrir(QStringLiteral("FrmFirmas"));
     auto* nomina = control<QTreeWidget>(w, QStringLiteral("ListFirmas"));
     nomina->setCurrentItem(nomina->topLevelItem(0));
@@ -371,7 +371,7 @@ QList<Escena> escenasDeEdicion()
     lista.last().columna = 2;
     lista << Escena{QStringLiteral("FrmFirmas, libro"),
                     [] {
-                        libroDeFirmas();
+                        libroDeUnaLinea();
                         return conEscrito(conClic(abrir(QStringLiteral("FrmFirmas")), QStringLiteral("CmdModifL")),
                                           QStringLiteral("Text1"), QStringLiteral("Secundaria B"));
                     },
