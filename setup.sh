@@ -6,7 +6,9 @@ PAQUETES=(cmake g++ make qt6-base-dev libqt6sql6-sqlite qt6-multimedia-dev qt6-t
           libsqlite3-dev libssl-dev libgl-dev fonts-liberation libbenchmark-dev
           adwaita-icon-theme
           # The screen tests' desktop: a virtual X display and a window manager.
-          xvfb openbox x11-utils libxcb1-dev)
+          xvfb openbox x11-utils libxcb1-dev
+          # The mouse and keys of a person, made by the X server (XTest).
+          xdotool)
 
 faltan=()
 for p in "${PAQUETES[@]}"; do

@@ -30,9 +30,13 @@ Pantalla* pantallaDe(const QWidget* w)
     return qobject_cast<Pantalla*>(ventana);
 }
 
-bool enVentanaEmergente(const QObject* receptor)
+// A click or key the user aimed at a control: the platform's window hears it
+// first, and the clicks and keys inside a box's open list belong to the pick
+// that opened it.
+bool haciaUnControl(const QEvent* evento, const QObject* receptor)
 {
-    return receptor->isWidgetType() && static_cast<const QWidget*>(receptor)->window()->windowType() == Qt::Popup;
+    return evento->spontaneous() && receptor->isWidgetType()
+        && static_cast<const QWidget*>(receptor)->window()->windowType() != Qt::Popup;
 }
 
 QString sinAtajo(QString texto)
@@ -69,8 +73,7 @@ protected:
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            // The clicks inside a box's open list belong to the pick that opened it.
-            if (evento->spontaneous() && !enVentanaEmergente(receptor)) {
+            if (haciaUnControl(evento, receptor)) {
                 const CambioDeFoco clic = std::exchange(porClic_, {});
                 const bool tomado = clic.a && clic.a == QApplication::focusWidget();
                 focoAntes_ = tomado ? clic.de.data() : QApplication::focusWidget();
@@ -78,7 +81,7 @@ protected:
             break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
-            if (evento->spontaneous() && !enVentanaEmergente(receptor)) {
+            if (haciaUnControl(evento, receptor)) {
                 porClic_ = {};
                 focoAntes_ = QApplication::focusWidget();
             }

@@ -1,5 +1,6 @@
 #include "Ventanas.h"
 
+#include "EntradaReal.h"
 #include "Fixture.h"
 
 #include "common/pantallas/MsgBox.h"
@@ -153,7 +154,7 @@ void cerrarPorLaBarra(QWidget* ventana)
         vigilada->removeEventFilter(&oido);
 }
 
-ContestadorReal::ContestadorReal(const QString& camino) : camino_(camino)
+ContestadorReal::ContestadorReal(const QString& camino, bool teclasReales) : camino_(camino), teclasReales_(teclasReales)
 {
     Mensajes::instalarContestador({});
     reloj_.setInterval(10);
@@ -180,6 +181,8 @@ void ContestadorReal::contestar()
              qPrintable(QStringLiteral("\"%1\" no toma el teclado").arg(caja->text())));
     if (camino_ == Cierre::Barra)
         cerrarPorLaBarra(caja);
+    else if (teclasReales_)
+        Real::teclas(QLatin1String(camino_ == Cierre::Esc ? "Escape" : "Return"));
     else
         teclear(caja, camino_ == Cierre::Esc ? Qt::Key_Escape : Qt::Key_Return);
     reloj_.start();

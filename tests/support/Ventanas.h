@@ -49,7 +49,8 @@ void cerrarPorLaBarra(QWidget* ventana);
 // AppTemporal's answers for the rest of the test; what each box said is kept.
 class ContestadorReal {
 public:
-    explicit ContestadorReal(const QString& camino);
+    // With teclasReales the keys are the X server's own, as a person's are.
+    explicit ContestadorReal(const QString& camino, bool teclasReales = false);
     ~ContestadorReal();
 
     QList<Mensajes::Mensaje> vistos;
@@ -58,6 +59,7 @@ private:
     void contestar();
 
     QString camino_;
+    bool teclasReales_;
     QTimer reloj_;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+// The user's own mouse and keys: input the X server makes (the XTest
+// extension, through xdotool), which reaches the program as a person's does,
+// through the window manager, the grabs of an open list and the toolkit's
+// own handling of a press, a wheel turn or a pop-up closing. Each returns
+// once the program has taken in what the server sent it.
+namespace Real {
+
+// A left click at a point of the control, its middle when none is given.
+void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
+// The wheel turned over the control, one notch at a time; down when negative.
+void rueda(QWidget* control, int muescas);
+// Keys by their X names, "Escape", "ctrl+Tab", "Down", one after the other.
+void teclas(const QString& nombres);
+// Text typed as on the keyboard.
+void escribir(const QString& texto);
+
+// A box's list opened by a click on its arrow and one of its entries clicked.
+void elegirConMouse(QComboBox* caja, int fila);
+
+}
