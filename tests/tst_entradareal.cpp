@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 
@@ -52,6 +54,21 @@ bool llegaA(QLineEdit* editor, const QString& esperado)
     return QTest::qWaitFor([&] { return editor->text() == esperado; }, 2000);
 }
 
+// A click into the box's text after its last letter, where the caret goes.
+void clicAlFinal(QWidget* caja)
+{
+    auto* combo = qobject_cast<QComboBox*>(caja);
+    QWidget* texto = combo && combo->lineEdit() ? combo->lineEdit() : caja;
+    Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
+}
+
+QString textoDeCaja(QWidget* caja)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(caja))
+        return combo->currentText();
+    return qobject_cast<QLineEdit*>(caja)->text();
+}
+
 }
 
 class PruebasEntradaReal : public QObject {
@@ -67,22 +84,25 @@ private slots:
     {
         QTest::addColumn<QString>("escena");
         QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("respuesta");
         const QString notas = QStringLiteral("Notas, calificaciones");
         const QString boletin = QStringLiteral("Notas, boletín");
-        QTest::newRow("calificaciones, curso") << notas << "Combo1";
-        QTest::newRow("calificaciones, Asignatura") << notas << "Combo3";
-        QTest::newRow("calificaciones, Orden") << notas << "Combo2";
-        QTest::newRow("Datos Boletín, Periodo") << boletin << "Combo4";
-        QTest::newRow("Datos Boletín, curso") << boletin << "Combo1";
-        QTest::newRow("fechas de examen, curso") << "OtrosForm, fechas de examen" << "Combo7";
-        QTest::newRow("Documentación Faltante, curso") << "Listados, documentación" << "Combo1";
-        QTest::newRow("Documentación Faltante, Tipo de Listado") << "Listados, documentación" << "TipodeListados";
+        const QString docu = QStringLiteral("Listados, documentación");
+        for (const auto& [escena, caja] : {std::pair{notas, "Combo1"}, std::pair{notas, "Combo3"}, std::pair{notas, "Combo2"},
+                                           std::pair{boletin, "Combo4"}, std::pair{boletin, "Combo1"},
+                                           std::pair{QStringLiteral("OtrosForm, fechas de examen"), "Combo7"},
+                                           std::pair{docu, "Combo1"}, std::pair{docu, "TipodeListados"}}) {
+            for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
+                QTest::addRow("%s, %s, %s", qPrintable(escena), caja, qPrintable(respuesta))
+                    << escena << QString::fromLatin1(caja) << respuesta;
+        }
     }
 
     void cajaTrasCancelar()
     {
         QFETCH(QString, escena);
         QFETCH(QString, caja);
+        QFETCH(QString, respuesta);
         const Escena e = escenaDeEdicion(escena);
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
@@ -92,7 +112,7 @@ private slots:
         auto* combo = control<QComboBox>(w, caja);
         const QString antes = combo->currentText();
         {
-            ContestadorReal contestador(Cierre::Esc, true);
+            ContestadorReal contestador(respuesta, true);
             Real::elegirConMouse(combo, combo->currentIndex() == 0 ? 1 : 0);
             QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
             QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
@@ -105,6 +125,61 @@ private slots:
             asentar();
             QCOMPARE(preguntas(contestador.vistos), 1);
             QCOMPARE(combo->currentText(), antes);
+        }
+        app.atenderMensajes();
+        QCOMPARE(almacenado(e), e.almacenado);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A course's form typed into, another page asked for by Ctrl+Tab or a
+    // click on its tab, Esc on the question: the page stays and the next
+    // letters go on where the typing was.
+    void paginaTrasCancelar_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("ruta");
+        QTest::addColumn<QString>("respuesta");
+        for (const char* caja : {"DescripCurso", "ComboTurno"}) {
+            for (const char* ruta : {"Ctrl+Tab", "clic"}) {
+                for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
+                    QTest::addRow("%s, %s, %s", caja, ruta, qPrintable(respuesta))
+                        << QString::fromLatin1(caja) << QString::fromLatin1(ruta) << respuesta;
+            }
+        }
+    }
+
+    void paginaTrasCancelar()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, ruta);
+        QFETCH(QString, respuesta);
+        const Escena e = escenaDeEdicion(QStringLiteral("Cursos, curso"));
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QWidget* tecleada = control(w, caja);
+        clicAlFinal(tecleada);
+        Real::escribir(QStringLiteral("X"));
+        const QString escrito = textoDeCaja(tecleada);
+        QVERIFY2(escrito.endsWith(QLatin1Char('X')), qPrintable(escrito));
+        auto* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"));
+        const int pagina = pestanias->currentIndex();
+        {
+            ContestadorReal contestador(respuesta, true);
+            if (ruta == QLatin1String("clic"))
+                Real::clic(pestanias->tabBar(), pestanias->tabBar()->tabRect(pagina == 0 ? 1 : 0).center());
+            else
+                Real::teclas(QStringLiteral("ctrl+Tab"));
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QCOMPARE(pestanias->currentIndex(), pagina);
+            Real::escribir(QStringLiteral("Z"));
+            QVERIFY2(QTest::qWaitFor([&] { return textoDeCaja(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDeCaja(tecleada)));
+            asentar();
+            QCOMPARE(preguntas(contestador.vistos), 1);
+            QCOMPARE(pestanias->currentIndex(), pagina);
         }
         app.atenderMensajes();
         QCOMPARE(almacenado(e), e.almacenado);

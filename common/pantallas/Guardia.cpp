@@ -58,6 +58,9 @@ public:
     }
 
     QWidget* focoAntes() const { return focoAntes_; }
+    // Counts the user's clicks and keys: what the program does meanwhile is
+    // told apart from what the user does next.
+    quint64 acciones() const { return acciones_; }
 
 protected:
     bool eventFilter(QObject* receptor, QEvent* evento) override
@@ -74,6 +77,7 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             if (haciaUnControl(evento, receptor)) {
+                ++acciones_;
                 const CambioDeFoco clic = std::exchange(porClic_, {});
                 const bool tomado = clic.a && clic.a == QApplication::focusWidget();
                 focoAntes_ = tomado ? clic.de.data() : QApplication::focusWidget();
@@ -82,6 +86,7 @@ protected:
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
             if (haciaUnControl(evento, receptor)) {
+                ++acciones_;
                 porClic_ = {};
                 focoAntes_ = QApplication::focusWidget();
             }
@@ -112,6 +117,7 @@ private:
     QPointer<QWidget> perdido_;
     QPointer<QWidget> focoAntes_;
     CambioDeFoco porClic_;
+    quint64 acciones_ = 0;
 };
 
 bool& devolviendoFoco()
@@ -120,19 +126,28 @@ bool& devolviendoFoco()
     return devolviendo;
 }
 
-// The focus back on a control still there to take it; a list or calendar
-// still open gives the focus to its box as it closes, so it is given back
-// once more then.
-void devolverFoco(const QPointer<QWidget>& volver)
+// The focus back on a control still there to take it. The control whose
+// signal asked goes on after the answer with the toolkit's own handling (a
+// list closing gives the focus to its box, a tab strip takes it when the
+// window has none while the question's box closes): after Cancel, or while
+// a list is still open, it is given back once more when the event loop comes
+// back, unless the user clicked or typed meanwhile. An action let go moves
+// the focus as its own.
+void devolverFoco(const QPointer<QWidget>& volver, bool cancelada)
 {
     const auto dar = [volver] {
         const QScopedValueRollback<bool> devolviendo(devolviendoFoco(), true);
-        if (volver && volver->isVisible() && volver->isEnabled() && volver != QApplication::focusWidget())
+        if (volver && volver->isVisible() && volver->isEnabled() && volver != volver->window()->focusWidget())
             volver->setFocus(Qt::OtherFocusReason);
     };
     dar();
-    if (volver && QApplication::activePopupWidget())
-        QTimer::singleShot(0, volver, dar);
+    Guardian* guardian = Guardian::instancia();
+    if (!volver || !guardian || (!cancelada && !QApplication::activePopupWidget()))
+        return;
+    QTimer::singleShot(0, volver, [dar, guardian, acciones = guardian->acciones()] {
+        if (guardian->acciones() == acciones)
+            dar();
+    });
 }
 
 }
@@ -168,7 +183,7 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
     const QPointer<QWidget> despues = QApplication::focusWidget();
     const QString accion = antesDe.isEmpty() ? nombreDeAccion(control) : antesDe;
     const bool dejada = pantallaDe(control)->dejarActuar(control, accion);
-    devolverFoco(dejada ? despues : antes);
+    devolverFoco(dejada ? despues : antes, !dejada);
     return dejada;
 }
 
@@ -213,7 +228,7 @@ void alCerrar(QAbstractButton* boton, QWidget* ventana)
     QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
         const QPointer<QWidget> antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : nullptr;
         if (!ventana->close())
-            devolverFoco(antes);
+            devolverFoco(antes, true);
     });
 }
 

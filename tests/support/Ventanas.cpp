@@ -181,6 +181,8 @@ void ContestadorReal::contestar()
              qPrintable(QStringLiteral("\"%1\" no toma el teclado").arg(caja->text())));
     if (camino_ == Cierre::Barra)
         cerrarPorLaBarra(caja);
+    else if (camino_ == Cierre::Cancelar)
+        Real::clic(caja->button(QMessageBox::Cancel));
     else if (teclasReales_)
         Real::teclas(QLatin1String(camino_ == Cierre::Esc ? "Escape" : "Return"));
     else

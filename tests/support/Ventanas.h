@@ -16,6 +16,8 @@ inline const QString Boton = QStringLiteral("botón");
 inline const QString Esc = QStringLiteral("Esc");
 inline const QString Barra = QStringLiteral("barra de título");
 inline const QStringList Todos{Boton, Esc, Barra};
+// A question's "Cancelar" clicked.
+inline const QString Cancelar = QStringLiteral("Cancelar");
 }
 
 // Shows the window and makes it the active one, as a click on it would; the
@@ -44,8 +46,9 @@ QString nombreDelFoco();
 void cerrarPorLaBarra(QWidget* ventana);
 
 // The program's real message boxes, each answered as a person at the desktop
-// does once it has the keyboard: "Enter" (its default button), Esc, or the
-// close button of its title bar (Cierre::Barra). It takes the place of an
+// does once it has the keyboard: "Enter" (its default button), Esc, the
+// close button of its title bar (Cierre::Barra) or, with the real mouse, its
+// "Cancelar" (Cierre::Cancelar). It takes the place of an
 // AppTemporal's answers for the rest of the test; what each box said is kept.
 class ContestadorReal {
 public:
