@@ -186,6 +186,42 @@ private slots:
         app.respuestas = {QMessageBox::No};
         w->close();
     }
+
+    // The wheel turned over a box outside the grid while a cell's editor is
+    // open asks nothing, changes nothing and leaves the keyboard in the
+    // editor: the next figure goes on there.
+    void ruedaSinTomarElTeclado_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("caja");
+        QTest::newRow("Datos Boletín, Periodo") << "Notas, boletín" << "Combo4";
+        QTest::newRow("calificaciones, Asignatura") << "Notas, calificaciones" << "Combo3";
+    }
+
+    void ruedaSinTomarElTeclado()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, caja);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QLineEdit* editor = editorReal(w, e, QStringLiteral("4"));
+        QVERIFY2(editor, qPrintable(nombreDelFoco()));
+        auto* combo = control<QComboBox>(w, caja);
+        const QString antes = combo->currentText();
+        app.mensajes.clear();
+        for (int muescas : {-1, 1, -2})
+            Real::rueda(combo, muescas);
+        asentar();
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(combo->currentText(), antes);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        Real::escribir(QStringLiteral("5"));
+        QVERIFY2(llegaA(editor, QStringLiteral("45")), qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasEntradaReal)

@@ -13,6 +13,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -92,7 +94,7 @@ protected:
             }
             break;
         case QEvent::Wheel:
-            return receptor->isWidgetType() && rueda(static_cast<QWidget*>(receptor));
+            return rueda(bajoLaRueda(receptor, static_cast<QWheelEvent*>(evento)));
         default:
             break;
         }
@@ -100,10 +102,28 @@ protected:
     }
 
 private:
+    // The box or tab strip the wheel turns over, the text inside a box
+    // included. The platform's window hears the wheel before the toolkit
+    // gives the box under it the keyboard, so it is found there too.
+    static QWidget* bajoLaRueda(QObject* receptor, const QWheelEvent* rueda)
+    {
+        QWidget* w = receptor->isWidgetType() ? static_cast<QWidget*>(receptor)
+            : qobject_cast<QWindow*>(receptor)   ? QApplication::widgetAt(rueda->globalPosition().toPoint())
+                                                 : nullptr;
+        for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QTabBar*>(p))
+                return p;
+        }
+        return nullptr;
+    }
+
     // A box's choice or a page turned by the wheel, which the guard would ask
-    // about, is not offered meanwhile: the wheel is for scrolling past them.
+    // about, is not offered meanwhile: the wheel is for scrolling past them,
+    // and the box does not take the keyboard.
     static bool rueda(QWidget* w)
     {
+        if (!w)
+            return false;
         QWidget* control = qobject_cast<QTabBar*>(w) ? w->parentWidget() : w;
         return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && control && Guardia::vigilado(control)
             && Guardia::preguntaria(w);
