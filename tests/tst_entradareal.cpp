@@ -4,9 +4,12 @@
 #include "support/Fixture.h"
 #include "support/Ventanas.h"
 
+#include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Pantalla.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -219,6 +222,67 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editor);
         Real::escribir(QStringLiteral("5"));
         QVERIFY2(llegaA(editor, QStringLiteral("45")), qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A date box's day typed, the month part then selected, the window's
+    // "Cerrar" clicked and its question answered Cancel: the month part is
+    // selected again, so the next two digits are the month.
+    void parteDeFechaTrasCancelar_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("respuesta");
+        for (const char* pantalla : {"períodos", "inasistencia de un docente"}) {
+            for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
+                QTest::addRow("%s, %s", pantalla, qPrintable(respuesta)) << QString::fromUtf8(pantalla) << respuesta;
+        }
+    }
+
+    void parteDeFechaTrasCancelar()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, respuesta);
+        AppTemporal app;
+        escuelaChica();
+        QPointer<QWidget> w;
+        CajaFecha* caja = nullptr;
+        QString cerrar;
+        if (pantalla == QLatin1String("períodos")) {
+            w = periodos();
+            auto* inicio = control<FechaOpcional>(w, QStringLiteral("DTPicker1(0)"));
+            Real::clic(inicio->casilla());
+            caja = inicio->editor();
+            cerrar = QStringLiteral("Command1");
+        } else {
+            w = escenaDeEdicion(QStringLiteral("Docentes, inasistencia")).abrir();
+            caja = control<CajaFecha>(w, QStringLiteral("DTPicker1(0)"));
+            cerrar = QStringLiteral("cerrarddocente");
+        }
+        QVERIFY(w && caja && caja->isEnabled());
+        auto* texto = caja->findChild<QLineEdit*>();
+        Real::clic(texto, QPoint(6, texto->height() / 2));
+        Real::escribir(QStringLiteral("05"));
+        QVERIFY2(texto->text().startsWith(QLatin1String("05/")), qPrintable(texto->text()));
+        const QString mes = texto->text().mid(3, 2);
+        QCOMPARE(texto->selectedText(), mes);
+        const int desde = texto->selectionStart();
+        {
+            ContestadorReal contestador(respuesta, true);
+            Real::clic(control(w, cerrar));
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(w);
+            QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
+            QCOMPARE(texto->selectedText(), mes);
+            QCOMPARE(texto->selectionStart(), desde);
+            const QString otroMes = mes == QLatin1String("07") ? QStringLiteral("08") : QStringLiteral("07");
+            Real::escribir(otroMes);
+            QVERIFY2(QTest::qWaitFor([&] { return texto->text().startsWith(QStringLiteral("05/%1/").arg(otroMes)); }, 2000),
+                     qPrintable(texto->text()));
+            QCOMPARE(preguntas(contestador.vistos), 1);
+        }
+        app.atenderMensajes();
         app.respuestas = {QMessageBox::No};
         w->close();
     }

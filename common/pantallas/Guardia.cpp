@@ -3,6 +3,7 @@
 #include "common/pantallas/Pantalla.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -46,9 +47,56 @@ QString sinAtajo(QString texto)
     return texto.remove(QLatin1Char('&')).simplified();
 }
 
+// The text line of a control the keyboard types into: a box's own, or the
+// one inside a date box or an editable list box.
+QLineEdit* lineaDe(QWidget* w)
+{
+    if (auto* linea = qobject_cast<QLineEdit*>(w))
+        return linea;
+    if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))
+        return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+    return nullptr;
+}
+
+// A control with the focus, and where the typing was in its text: the
+// caret, and the part selected to be typed over.
+struct Lugar {
+    QPointer<QWidget> control;
+    int inicio = -1;
+    int largo = 0;
+
+    static Lugar de(QWidget* w)
+    {
+        Lugar lugar{w};
+        if (QLineEdit* linea = w ? lineaDe(w) : nullptr) {
+            lugar.largo = int(linea->selectedText().size());
+            lugar.inicio = lugar.largo > 0 ? linea->selectionStart() : linea->cursorPosition();
+        }
+        return lugar;
+    }
+
+    // The focus on the control again, its text as the typing left it.
+    void volver() const
+    {
+        if (!control || !control->isVisible() || !control->isEnabled())
+            return;
+        if (control != control->window()->focusWidget())
+            control->setFocus(Qt::OtherFocusReason);
+        QLineEdit* linea = inicio >= 0 ? lineaDe(control) : nullptr;
+        if (!linea || inicio > linea->text().size())
+            return;
+        const QSignalBlocker quieta(linea);
+        if (largo > 0)
+            linea->setSelection(inicio, largo);
+        else
+            linea->setCursorPosition(inicio);
+    }
+};
+
 // Where the focus was before the user's last click or key, and what a click
 // took it from meanwhile: the toolkit moves the focus to a clicked control
-// before anyone hears the click.
+// before anyone hears the click, and a line losing the focus to a click
+// drops its selection.
 class Guardian : public QObject {
 public:
     using QObject::QObject;
@@ -59,7 +107,7 @@ public:
         return g;
     }
 
-    QWidget* focoAntes() const { return focoAntes_; }
+    const Lugar& focoAntes() const { return focoAntes_; }
     // Counts the user's clicks and keys: what the program does meanwhile is
     // told apart from what the user does next.
     quint64 acciones() const { return acciones_; }
@@ -73,8 +121,9 @@ protected:
                 porClic_ = {perdido_, static_cast<QWidget*>(receptor)};
             break;
         case QEvent::FocusOut:
+            // Heard before the control itself, its selection still whole.
             if (receptor->isWidgetType())
-                perdido_ = static_cast<QWidget*>(receptor);
+                perdido_ = Lugar::de(static_cast<QWidget*>(receptor));
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
@@ -82,7 +131,7 @@ protected:
                 ++acciones_;
                 const CambioDeFoco clic = std::exchange(porClic_, {});
                 const bool tomado = clic.a && clic.a == QApplication::focusWidget();
-                focoAntes_ = tomado ? clic.de.data() : QApplication::focusWidget();
+                focoAntes_ = tomado ? clic.de : Lugar::de(QApplication::focusWidget());
             }
             break;
         case QEvent::KeyPress:
@@ -90,7 +139,7 @@ protected:
             if (haciaUnControl(evento, receptor)) {
                 ++acciones_;
                 porClic_ = {};
-                focoAntes_ = QApplication::focusWidget();
+                focoAntes_ = Lugar::de(QApplication::focusWidget());
             }
             break;
         case QEvent::Wheel:
@@ -130,12 +179,12 @@ private:
     }
 
     struct CambioDeFoco {
-        QPointer<QWidget> de;
+        Lugar de;
         QPointer<QWidget> a;
     };
 
-    QPointer<QWidget> perdido_;
-    QPointer<QWidget> focoAntes_;
+    Lugar perdido_;
+    Lugar focoAntes_;
     CambioDeFoco porClic_;
     quint64 acciones_ = 0;
 };
@@ -146,25 +195,23 @@ bool& devolviendoFoco()
     return devolviendo;
 }
 
-// The focus back on a control still there to take it. The control whose
-// signal asked goes on after the answer with the toolkit's own handling (a
-// list closing gives the focus to its box, a tab strip takes it when the
-// window has none while the question's box closes): after Cancel, or while
-// a list is still open, it is given back once more when the event loop comes
-// back, unless the user clicked or typed meanwhile. An action let go moves
-// the focus as its own.
-void devolverFoco(const QPointer<QWidget>& volver, bool cancelada)
+// The focus back where the typing was. The control whose signal asked goes
+// on after the answer with the toolkit's own handling (a list closing gives
+// the focus to its box, a tab strip takes it when the window has none while
+// the question's box closes): after Cancel, or while a list is still open,
+// it is given back once more when the event loop comes back, unless the user
+// clicked or typed meanwhile. An action let go moves the focus as its own.
+void devolverFoco(const Lugar& volver, bool cancelada)
 {
     const auto dar = [volver] {
         const QScopedValueRollback<bool> devolviendo(devolviendoFoco(), true);
-        if (volver && volver->isVisible() && volver->isEnabled() && volver != volver->window()->focusWidget())
-            volver->setFocus(Qt::OtherFocusReason);
+        volver.volver();
     };
     dar();
     Guardian* guardian = Guardian::instancia();
-    if (!volver || !guardian || (!cancelada && !QApplication::activePopupWidget()))
+    if (!volver.control || !guardian || (!cancelada && !QApplication::activePopupWidget()))
         return;
-    QTimer::singleShot(0, volver, [dar, guardian, acciones = guardian->acciones()] {
+    QTimer::singleShot(0, volver.control, [dar, guardian, acciones = guardian->acciones()] {
         if (guardian->acciones() == acciones)
             dar();
     });
@@ -197,10 +244,10 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
 {
     if (!preguntaria(control))
         return true;
-    const QPointer<QWidget> antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : nullptr;
+    const Lugar antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : Lugar{};
     // Where the user's click or key put it: a save's own move of the focus
     // is undone, so the action finds the focus as with no question.
-    const QPointer<QWidget> despues = QApplication::focusWidget();
+    const Lugar despues = Lugar::de(QApplication::focusWidget());
     const QString accion = antesDe.isEmpty() ? nombreDeAccion(control) : antesDe;
     const bool dejada = pantallaDe(control)->dejarActuar(control, accion);
     devolverFoco(dejada ? despues : antes, !dejada);
@@ -246,7 +293,7 @@ void alCerrar(QAbstractButton* boton, QWidget* ventana)
     // its question answered Cancel, the focus goes back where the user was,
     // as with Esc or the title bar.
     QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
-        const QPointer<QWidget> antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : nullptr;
+        const Lugar antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : Lugar{};
         if (!ventana->close())
             devolverFoco(antes, true);
     });
