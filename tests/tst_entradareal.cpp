@@ -286,6 +286,63 @@ private slots:
         app.respuestas = {QMessageBox::No};
         w->close();
     }
+
+    // A roster line open with a change, a click into the text of a box of
+    // the week and Down: one question, however the box then loses the
+    // keyboard to it; after Cancel the box keeps its choice and the week
+    // its days, after Yes the line is saved and the choice taken once.
+    void unaTeclaUnaPregunta_data()
+    {
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("respuesta");
+        for (const char* caja : {"Combo3", "Combo2(0)"}) {
+            for (const char* respuesta : {"Esc", "Enter"})
+                QTest::addRow("%s, %s", caja, respuesta) << QString::fromLatin1(caja) << QString::fromLatin1(respuesta);
+        }
+    }
+
+    void unaTeclaUnaPregunta()
+    {
+        QFETCH(QString, caja);
+        QFETCH(QString, respuesta);
+        const Escena e = escenaDeEdicion(QStringLiteral("FrmFirmas, línea"));
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        if (caja == QLatin1String("Combo2(0)"))
+            Real::clic(control(w, QStringLiteral("Check1(0)")));
+        auto* combo = control<QComboBox>(w, caja);
+        QVERIFY(combo->isEnabled());
+        const QString antes = combo->currentText();
+        const QString hasta = textoDe(control(w, QStringLiteral("DTPickerFirmas(1)")));
+        clicAlFinal(combo);
+        {
+            ContestadorReal contestador(respuesta, true);
+            Real::teclas(QStringLiteral("Down"));
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            asentar();
+            QStringList textos;
+            for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))
+                textos << m.texto;
+            QCOMPARE(preguntas(contestador.vistos), 1);
+            QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?")),
+                     qPrintable(textos.first()));
+        }
+        app.atenderMensajes();
+        if (respuesta == QLatin1String("Esc")) {
+            QCOMPARE(combo->currentText(), antes);
+            QCOMPARE(almacenado(e), e.almacenado);
+            QCOMPARE(QApplication::focusWidget(), combo);
+        } else {
+            QVERIFY(combo->currentText() != antes);
+            QCOMPARE(almacenado(e), e.guardado);
+        }
+        if (caja == QLatin1String("Combo2(0)") || respuesta == QLatin1String("Esc"))
+            QCOMPARE(textoDe(control(w, QStringLiteral("DTPickerFirmas(1)"))), hasta);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
 };
 
 KOLMO_TEST_MAIN(PruebasEntradaReal)

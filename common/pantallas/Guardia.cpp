@@ -42,6 +42,14 @@ bool haciaUnControl(const QEvent* evento, const QObject* receptor)
         && static_cast<const QWidget*>(receptor)->window()->windowType() != Qt::Popup;
 }
 
+// While a question is open the user acts on it alone: a box it took the
+// keyboard from, which the toolkit reads as it is left, makes no choice.
+bool bajoUnaPregunta(const QWidget* control)
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != control->window() && !modal->isAncestorOf(control);
+}
+
 QString sinAtajo(QString texto)
 {
     return texto.remove(QLatin1Char('&')).simplified();
@@ -407,12 +415,14 @@ void Vigia::alActivar(int indice)
     const Mostrado antes = recienCambiada_ ? anterior_ : actual_;
     recienCambiada_ = false;
     // The text the program put in the box on no entry, not typed, taken as
-    // its entry as the box is left (its own list opened, the focus going on), or
-    // the focus being given back after a Cancel: nothing the user sees
-    // changes, nothing is asked or told.
+    // its entry as the box is left (its own list opened, the focus going on),
+    // the focus being given back after a Cancel, or a question taking the
+    // keyboard from the box: nothing the user sees changes, nothing is asked
+    // or told.
     const bool tomada = !tecleada_ && antes.indice < 0 && entrada == antes.texto;
-    if (tomada || devolviendo()) {
-        if (entrada != antes.texto) {
+    const bool preguntada = bajoUnaPregunta(caja);
+    if (tomada || devolviendo() || preguntada) {
+        if (entrada != antes.texto || (preguntada && caja->currentIndex() != antes.indice)) {
             const QSignalBlocker quieta(caja);
             caja->setCurrentIndex(antes.indice);
             caja->setEditText(antes.texto);

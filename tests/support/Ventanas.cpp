@@ -170,11 +170,18 @@ ContestadorReal::~ContestadorReal()
 void ContestadorReal::contestar()
 {
     auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!caja || !caja->isVisible())
+    if (!caja || !caja->isVisible() || respondidas_.contains(caja))
         return;
     // Answering waits on the desktop: no second answer to the same box meanwhile.
-    reloj_.stop();
+    respondidas_ << caja;
     vistos << Mensajes::Mensaje{caja->text(), caja->windowTitle(), caja->icon(), caja->standardButtons()};
+    // From a timer of its own, so that a box opening while this one is
+    // answered is seen and answered too.
+    QTimer::singleShot(0, caja, [this, caja] { responder(caja); });
+}
+
+void ContestadorReal::responder(QMessageBox* caja)
+{
     // A person answers once the box has the keyboard, which the desktop
     // gives it some time after the program shows it.
     QVERIFY2(QTest::qWaitFor([caja] { return tieneElTeclado(caja); }, 5000),
@@ -187,7 +194,6 @@ void ContestadorReal::contestar()
         Real::teclas(QLatin1String(camino_ == Cierre::Esc ? "Escape" : "Return"));
     else
         teclear(caja, camino_ == Cierre::Esc ? Qt::Key_Escape : Qt::Key_Return);
-    reloj_.start();
 }
 
 int anchoParaLaLeyenda(const QString& titulo)

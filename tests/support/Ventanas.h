@@ -3,6 +3,8 @@
 #include "common/pantallas/MsgBox.h"
 
 #include <QList>
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -60,7 +62,9 @@ public:
 
 private:
     void contestar();
+    void responder(QMessageBox* caja);
 
+    QList<QPointer<QMessageBox>> respondidas_;
     QString camino_;
     bool teclasReales_;
     QTimer reloj_;
