@@ -911,7 +911,16 @@ private slots:
                                                 "Elija una de la lista.");
         QTest::newRow("the book shown") << "1" << QString() << "ALBA Ana";
         QTest::newRow("another book") << "3" << QString() << "BRUNO Juan";
+        // A number names its book however it is written.
+        QTest::newRow("the book shown, a zero before") << "01" << QString() << "ALBA Ana";
+        QTest::newRow("the book shown, a blank before") << " 1" << QString() << "ALBA Ana";
+        QTest::newRow("another book, zeros before") << "003" << QString() << "BRUNO Juan";
         QTest::newRow("no such book") << "2" << sinLibro << QString();
+        QTest::newRow("no such book, a zero before")
+            << "02"
+            << QStringLiteral("No hay ninguna entrada \"02\" en la lista de \"Libro de Firmas N°\". Elija una de la "
+                              "lista.")
+            << QString();
         QTest::newRow("blank") << "" << "Debe elegir un libro de la lista de \"Libro de Firmas N°\"." << QString();
     }
 
@@ -944,6 +953,36 @@ private slots:
         QVERIFY2(pagina(QStringLiteral("LibroFirmas")).contains(docente),
                  qPrintable(pagina(QStringLiteral("LibroFirmas")).join('|')));
         cerrarReporte();
+    }
+
+    void libroTecleadoConEnter_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QStringList>("lista");
+        QTest::newRow("the number") << "3" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("a zero before") << "03" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("a blank before") << " 3" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("zeros before") << "003" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("no such book") << "2" << QStringList{"1 ALBA Ana"};
+    }
+
+    // Enter in "Libro de Firmas N°" chooses the book its number names,
+    // however it is written; a number of no book leaves the book shown.
+    void libroTecleadoConEnter()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QStringList, lista);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        libro(3, QStringLiteral("Terciario"));
+        linea(3, 1, QStringLiteral("BRUNO Juan"));
+        auto* w = mostrarEnOficina(abrir());
+        escribir(w, QStringLiteral("Combo1"), tecleado);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(nomina(w), lista);
+        QCOMPARE(w->LibroActual, lista.first().endsWith(QLatin1String("BRUNO Juan")) ? 3 : 1);
+        QVERIFY(app.mensajes.isEmpty());
     }
 
     void semanaConTodosDeLicencia_data()
