@@ -72,15 +72,18 @@ void Asistencia::imprimir()
 }
 
 // The names come from the lists themselves, never from the count box, which
-// is printed as it reads.
+// is printed as it reads. The course is checked after the date is read: a
+// day typed and not left yet is committed here, and another day empties it.
 void Asistencia::imprimirDiario()
 {
+    if (!fechaValida())
+        return;
     if (Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso"));
         Combo1->setFocus();
         return;
     }
-    if (!fechaValida() || !Controles::Cumple({tipoLeido(), Frame3->materiasLeidas()}, Atencion))
+    if (!Controles::Cumple({tipoLeido(), Frame3->materiasLeidas()}, Atencion))
         return;
     try {
         CargarTardes();

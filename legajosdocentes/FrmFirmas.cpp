@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,7 @@ void FrmFirmas::conectarLibros()
     edicionLibro_->fijarReemplazos(
         {Combo1, CmdNuevoL, AgregarDoc, ModificaDoc, SacardeLibro, PasaLicen, RestablecerLeg});
     Guardia::nombrarAccion(Combo1, QStringLiteral("CAMBIAR DE LIBRO"));
+    Combo1->installEventFilter(this);
     Guardia::alElegir(Combo1, this, conAviso([this](int i) { elegirLibro(Combo1->itemText(i)); }));
     Controles::conTecla(CmdNuevoL, Iconos::Nuevo);
     Controles::conTecla(CmdModifL, Iconos::Modificar);
@@ -183,11 +185,30 @@ bool FrmFirmas::numeroDeLibro(int& numero) const
     return false;
 }
 
+// The box lists each book by its number: "01", " 1" and "001" name book 1
+// as "1" does, whether Enter or an action reads them.
+void FrmFirmas::leerNumeroComoLibro()
+{
+    bool numero = false;
+    const int libro = Combo1->currentText().trimmed().toInt(&numero);
+    const int entrada = numero ? Combo1->findData(libro) : -1;
+    if (entrada >= 0 && Combo1->currentText() != Combo1->itemText(entrada))
+        Combo1->setEditText(Combo1->itemText(entrada));
+}
+
+bool FrmFirmas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == Combo1 && evento->type() == QEvent::KeyPress && Foco::esEnter(static_cast<QKeyEvent*>(evento)))
+        leerNumeroComoLibro();
+    return Pantalla::eventFilter(objeto, evento);
+}
+
 // What an action writes and what the lists show are about the book the
 // bar's number names: a number that names no stored book is refused naming
 // the box; one that names another book is loaded, as choosing it does.
 bool FrmFirmas::libroDeLaBarra()
 {
+    leerNumeroComoLibro();
     const CajaDeFila::Lectura libro = CajaDeFila::leer(
         Combo1, LeyendaLibro, QStringLiteral("Debe elegir un libro de la lista de \"%1\".").arg(LeyendaLibro));
     if (!Controles::Cumple({libro.requisito}, Atencion))

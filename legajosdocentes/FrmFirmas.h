@@ -53,6 +53,9 @@ public:
     int OrdenNuevo = 0;
     bool IncluyeSabado = false;
 
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     void construir();
     QWidget* construirLibros();
@@ -70,6 +73,8 @@ private:
     void cancelarLibro();
     void eliminarLibro();
     bool numeroDeLibro(int& numero) const;
+    // A number typed in the book box as its book's entry shows it.
+    void leerNumeroComoLibro();
     bool libroDeLaBarra();
     bool crearLibro(int numero, const QString& nombre);
     QString renombrarLibro(int numero, const QString& nombre, QString& guardado);

@@ -25,6 +25,8 @@ using namespace Firmas;
 
 namespace {
 
+// The Saturday of a week without one: the templates leave the day out on it.
+const QString SinSabado = QStringLiteral("Fecha1");
 // A day the teacher does not attend is crossed out on the sheet.
 const QString DiaSinFirma = QString(14, QLatin1Char('\\'));
 // The sheet's lines are filled with blank ones up to the next of these.
@@ -149,6 +151,9 @@ void FrmFirmas::CalcularSemana()
     }
     for (int i = 0; i < dias; ++i)
         Descrip[i]->setText(desde.addDays(i).toString(QStringLiteral("dd / MM")));
+    // A Saturday taken back leaves none behind for the sheet.
+    if (!IncluyeSabado)
+        Descrip[5]->setText(SinSabado);
     Descrip[5]->setVisible(IncluyeSabado);
     Check1[5]->setVisible(IncluyeSabado);
     Combo2[5]->setVisible(IncluyeSabado);
@@ -249,6 +254,12 @@ void FrmFirmas::llenarHoja(Database& db)
     db.exec(QStringLiteral("delete from impfirmas"));
     Recordset hoja(db);
     hoja.openQuery(QStringLiteral("select * from impfirmas"));
+    // The pages take their heading and day columns from the first line, which
+    // is a blank one when the whole roster is on leave: every line carries the week.
+    const auto conLaSemana = [this, &hoja] {
+        for (int d = 0; d < 6; ++d)
+            hoja.setField(11 + d, Descrip[d]->text());
+    };
     const int n = ListFirmas->topLevelItemCount();
     for (int r = 0; r < n; ++r) {
         const QTreeWidgetItem* fila = ListFirmas->topLevelItem(r);
@@ -262,8 +273,8 @@ void FrmFirmas::llenarHoja(Database& db)
             else if (fila->text(PrimerDiaNomina + d).isEmpty())
                 celda = DiaSinFirma;
             hoja.setField(5 + d, celda);
-            hoja.setField(11 + d, Descrip[d]->text());
         }
+        conLaSemana();
         hoja.update();
     }
     int objetivo = LineasPorHoja;
@@ -272,6 +283,7 @@ void FrmFirmas::llenarHoja(Database& db)
     for (int orden = n + 1; orden <= objetivo; ++orden) {
         hoja.addNew();
         hoja.setField(0, QString::number(orden));
+        conLaSemana();
         hoja.update();
     }
 

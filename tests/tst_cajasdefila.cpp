@@ -610,6 +610,11 @@ private slots:
               LineaAgregada, false);
         fila(agregar, "blanks around", " 2 ", enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"},
               LineaAgregada, false);
+        // A number names its book however it is written.
+        fila(agregar, "the book loaded, a zero before", "01",
+              enLibros + QStringList{enLibro1, "libro 1: PAZ Luis, GÓMEZ Analía"}, LineaAgregada, false);
+        fila(agregar, "another book, zeros before", "002",
+              enLibros + QStringList{enLibro2, "libro 2: SOSA Rita, GÓMEZ Analía"}, LineaAgregada, false);
         fila(agregar, "names no book", "7", enLibros + QStringList{"libro 7: PAZ Luis"},
               ninguna("7", "Libro de Firmas N°"), true);
         fila(agregar, "blank", "", enLibros + QStringList{"libro : PAZ Luis"},

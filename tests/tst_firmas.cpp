@@ -888,7 +888,11 @@ private slots:
             QCOMPARE(h.at(i).at(0), QString::number(i + 1));
         if (!primerBlanco.isEmpty()) {
             QCOMPARE(h.at(lineas).at(0), primerBlanco);
-            QCOMPARE(h.at(lineas).mid(1), QStringList(10, QString()));
+            QCOMPARE(h.at(lineas).mid(1, 7), QStringList(7, QString()));
+            // The week's days, which the pages' heading reads from the first line.
+            QCOMPARE(h.at(lineas).mid(8), (QStringList{control<QLabel>(w, QStringLiteral("Descrip(0)"))->text(),
+                                                       control<QLabel>(w, QStringLiteral("Descrip(4)"))->text(),
+                                                       QStringLiteral("Fecha1")}));
         }
         QVERIFY(control(w, QStringLiteral("VistaIz"))->isVisible());
         QVERIFY(!control(w, QStringLiteral("Command3"))->isVisible());
@@ -907,7 +911,16 @@ private slots:
                                                 "Elija una de la lista.");
         QTest::newRow("the book shown") << "1" << QString() << "ALBA Ana";
         QTest::newRow("another book") << "3" << QString() << "BRUNO Juan";
+        // A number names its book however it is written.
+        QTest::newRow("the book shown, a zero before") << "01" << QString() << "ALBA Ana";
+        QTest::newRow("the book shown, a blank before") << " 1" << QString() << "ALBA Ana";
+        QTest::newRow("another book, zeros before") << "003" << QString() << "BRUNO Juan";
         QTest::newRow("no such book") << "2" << sinLibro << QString();
+        QTest::newRow("no such book, a zero before")
+            << "02"
+            << QStringLiteral("No hay ninguna entrada \"02\" en la lista de \"Libro de Firmas N°\". Elija una de la "
+                              "lista.")
+            << QString();
         QTest::newRow("blank") << "" << "Debe elegir un libro de la lista de \"Libro de Firmas N°\"." << QString();
     }
 
@@ -939,6 +952,88 @@ private slots:
         clicConMouse(w, QStringLiteral("VistaIz"));
         QVERIFY2(pagina(QStringLiteral("LibroFirmas")).contains(docente),
                  qPrintable(pagina(QStringLiteral("LibroFirmas")).join('|')));
+        cerrarReporte();
+    }
+
+    void libroTecleadoConEnter_data()
+    {
+        QTest::addColumn<QString>("tecleado");
+        QTest::addColumn<QStringList>("lista");
+        QTest::newRow("the number") << "3" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("a zero before") << "03" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("a blank before") << " 3" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("zeros before") << "003" << QStringList{"1 BRUNO Juan"};
+        QTest::newRow("no such book") << "2" << QStringList{"1 ALBA Ana"};
+    }
+
+    // Enter in "Libro de Firmas N°" chooses the book its number names,
+    // however it is written; a number of no book leaves the book shown.
+    void libroTecleadoConEnter()
+    {
+        QFETCH(QString, tecleado);
+        QFETCH(QStringList, lista);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        libro(3, QStringLiteral("Terciario"));
+        linea(3, 1, QStringLiteral("BRUNO Juan"));
+        auto* w = mostrarEnOficina(abrir());
+        escribir(w, QStringLiteral("Combo1"), tecleado);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(nomina(w), lista);
+        QCOMPARE(w->LibroActual, lista.first().endsWith(QLatin1String("BRUNO Juan")) ? 3 : 1);
+        QVERIFY(app.mensajes.isEmpty());
+    }
+
+    void semanaConTodosDeLicencia_data()
+    {
+        QTest::addColumn<int>("licencias");
+        QTest::addColumn<QStringList>("sabado");  // the answers to "¿Incluye Sábado?", in order
+        QTest::addColumn<QString>("hasta");
+        const QStringList no{"No"};
+        QTest::newRow("all on leave") << 2 << no << "16 / 03";
+        QTest::newRow("all on leave, with Saturday") << 2 << QStringList{"Si"} << "17 / 03";
+        QTest::newRow("all on leave, Saturday taken back") << 2 << QStringList{"Si", "No"} << "16 / 03";
+        QTest::newRow("no line at all") << 0 << no << "16 / 03";
+    }
+
+    // A book whose whole roster is on leave prints only blank lines: the
+    // heading and the day columns of both pages still name the week of
+    // "Desde" and "Hasta".
+    void semanaConTodosDeLicencia()
+    {
+        QFETCH(int, licencias);
+        QFETCH(QStringList, sabado);
+        QFETCH(QString, hasta);
+        AppTemporal app;
+        libro(1, QStringLiteral("Secundaria"));
+        for (int i = 1; i <= licencias; ++i)
+            linea(1, i, QStringLiteral("LICENCIA %1").arg(i), QStringLiteral("LMMJV-"), true);
+        FrmFirmas* w = abrir();
+        QCOMPARE(nomina(w), QStringList());
+        for (const QString& respuesta : sabado)
+            elegir(w, QStringLiteral("Combo3"), respuesta);
+        control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(0)"))->setDate(QDate(2012, 3, 12));
+        QCOMPARE(control<QDateEdit>(w, QStringLiteral("DTPickerFirmas(1)"))->text().left(5),
+                 QString(hasta).remove(QLatin1Char(' ')));
+        clic(w, QStringLiteral("Command3"));
+        QVERIFY(app.mensajes.isEmpty());
+        const QString titulo = QStringLiteral("LIBRO DE FIRMAS – Semana del 12 / 03 al ") + hasta;
+        const bool conSabado = sabado.last() == QLatin1String("Si");
+
+        clic(w, QStringLiteral("VistaIz"));
+        QStringList textos = pagina(QStringLiteral("LibroFirmas"));
+        for (const QString& t : {titulo, QStringLiteral("Lunes 12 / 03"), QStringLiteral("Martes 13 / 03"),
+                                 QStringLiteral("Miércoles 14 / 03")})
+            QVERIFY2(textos.contains(t), qPrintable(t + QStringLiteral(" en ") + textos.join('|')));
+        cerrarReporte();
+
+        clic(w, QStringLiteral("VistaDe"));
+        textos = pagina(QStringLiteral("LibroFirmas2"));
+        for (const QString& t : {titulo, QStringLiteral("Jueves 15 / 03"), QStringLiteral("Viernes 16 / 03")})
+            QVERIFY2(textos.contains(t), qPrintable(t + QStringLiteral(" en ") + textos.join('|')));
+        QCOMPARE(textos.contains(QStringLiteral("Sábado 17 / 03")), conSabado);
+        QCOMPARE(textos.contains(QStringLiteral("LICENCIA 1")), licencias > 0);
         cerrarReporte();
     }
 

@@ -1,3 +1,4 @@
+#include "support/Anfitriones.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
@@ -5,6 +6,7 @@
 #include "common/Impresion.h"
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
+#include "common/pantallas/CajaFecha.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
 #include "common/frmReporte.h"
@@ -18,6 +20,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+
+#include <tuple>
 
 // The general sheets of the attendance screen and its printouts, on real
 // databases: sheet numbers, the courses of a sheet with the day's figures,
@@ -464,6 +468,64 @@ private slots:
         QCOMPARE(fila, esperado);
         cerrarReporte();
         QVERIFY(control<QToolButton>(w, QStringLiteral("btonImprimir"))->isEnabled());
+    }
+
+    void diaTecleado_data()
+    {
+        QTest::addColumn<QString>("digitos");
+        QTest::addColumn<QStringList>("mensajes");
+        QTest::addColumn<QStringList>("impreso");  // course, absent, late; empty when nothing is printed
+        QTest::newRow("another day") << "06112026" << QStringList{"Debe Seleccionar un Curso"} << QStringList();
+        QTest::newRow("the day shown, typed again")
+            << "02112026" << QStringList() << QStringList{"1ES - Primero E", "ACOSTA Ana", "PEREZ Ana"};
+    }
+
+    // A day typed and not left when "Imprimir" is clicked is committed by the
+    // print, and the course is checked after it: another day empties the
+    // course box, so the print is refused and nothing is written; the day
+    // shown typed again keeps the course and prints it.
+    void diaTecleado()
+    {
+        QFETCH(QString, digitos);
+        QFETCH(QStringList, mensajes);
+        QFETCH(QStringList, impreso);
+        AppTemporal app;
+        curso(QStringLiteral("1ES"), QStringLiteral("Primero E"));
+        const QDate lunes(2026, 11, 2);
+        const QDate viernes(2026, 11, 6);
+        for (const auto& [fecha, apellido, tipo] : {std::tuple{lunes, "ACOSTA", "Clase"},
+                                                    std::tuple{lunes, "PEREZ", "Tarde"},
+                                                    std::tuple{viernes, "GOMEZ", "Clase"},
+                                                    std::tuple{viernes, "SOSA", "Tarde"}})
+            agregarFila(QStringLiteral("asistencia"), {"fecha", "apellido", "nombres", "curso", "tipo"},
+                        {fecha, QLatin1String(apellido), QStringLiteral("Ana"), QStringLiteral("1ES"),
+                         QLatin1String(tipo)});
+        Module1::BaseImpresion.exec(QStringLiteral("update imprparte set Campo19 = 'viejo'"));
+        Pantallas::fijarSinEspera(true);
+        QWidget* w = mostrarEnOficina(new Asistencia);
+        auto* fecha = control<CajaFecha>(w, QStringLiteral("FechaParte"));
+        fecha->setDate(lunes);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("1ES"));
+        QCOMPARE(control<ListaReporte>(w, QStringLiteral("Ausent"))->topLevelItemCount(), 1);
+        entrar(fecha, false);
+        teclear(digitos);
+        clicConMouse(w, QStringLiteral("btonImprimir"));
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(fecha->date(), QDate::fromString(digitos, QStringLiteral("ddMMyyyy")));
+        const QStringList fila = imprparte();
+        if (impreso.isEmpty()) {
+            QVERIFY(!ventanaReporte());
+            QCOMPARE(fila.at(18), QStringLiteral("viejo"));
+            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
+            QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Combo1")));
+        } else {
+            QVERIFY(ventanaReporte());
+            QCOMPARE((QStringList{fila.at(18), fila.at(25), fila.at(65)}), impreso);
+            QCOMPARE(fila.at(26), QString());
+            QCOMPARE(fila.at(66), QString());
+            cerrarReporte();
+        }
+        w->close();
     }
 
     // 42 absent and 43 late: each area holds what fits, nothing spills into
