@@ -6,10 +6,27 @@
 
 namespace {
 
-// A day's students of a course: the active ones who had not left by then.
-const QString DelDia =
-    QStringLiteral("from alumnos where curso = ? and activo <> 0 and (fegreso is null or fegreso > ?)");
+// A day's students of a course.
+QString delDia()
+{
+    return QStringLiteral("from alumnos where curso = ? and ") + CondicionAlumnoVigente();
+}
 
+}
+
+QString CondicionAlumnoVigente()
+{
+    return QStringLiteral("activo <> 0 and (fegreso is null or fegreso > ?)");
+}
+
+QString MotivoNoVigente(Recordset& alumno, const QDate& dia)
+{
+    if (!alumno.field(QStringLiteral("activo")).toBool())
+        return QStringLiteral("no es alumno/a activo/a");
+    const QDate egreso = alumno.field(QStringLiteral("fegreso")).toDate();
+    if (egreso.isValid() && egreso <= dia)
+        return QStringLiteral("egresó el %1").arg(egreso.toString(QStringLiteral("dd/MM/yyyy")));
+    return QString();
 }
 
 QString OrdenSqlAlumnos(OrdenAlumnos orden)
@@ -34,14 +51,14 @@ void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos
 
 void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia)
 {
-    alumnos.openQuery(QStringLiteral("select * ") + DelDia + OrdenSqlAlumnos(OrdenAlumnos::Alfabetico),
+    alumnos.openQuery(QStringLiteral("select * ") + delDia() + OrdenSqlAlumnos(OrdenAlumnos::Alfabetico),
                       {codCurso, dia});
 }
 
 int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia)
 {
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select count(*) ") + DelDia, {codCurso, dia});
+    rs.openQuery(QStringLiteral("select count(*) ") + delDia(), {codCurso, dia});
     return rs.field(0).toInt();
 }
 

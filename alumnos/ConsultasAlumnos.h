@@ -16,9 +16,15 @@ QString OrdenSqlAlumnos(OrdenAlumnos orden);
 // The students of a course in the order given, only the active ones when
 // soloActivos is set.
 void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos orden, bool soloActivos);
-// The course's students on that day, by name: the active ones whose leaving
-// date, if any, comes after it. The day's attendance sheet counts them
-// (AlumnosDelDia) and offers them to be marked absent or late.
+// Who is a current student on a day: an active one who had not left by
+// then (a leaving date, if any, after it). The condition on alumnos, its one
+// parameter the day; and why the student of the row rs is on is not one,
+// "no es alumno/a activo/a" or "egresó el dd/mm/aaaa", empty when he is.
+QString CondicionAlumnoVigente();
+QString MotivoNoVigente(Recordset& alumno, const QDate& dia);
+// The course's current students on that day, by name. The day's attendance
+// sheet counts them (AlumnosDelDia) and offers them to be marked absent or
+// late.
 void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia);
 int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia);
 // The course's active students in the order they were written; with

@@ -1,17 +1,21 @@
 #include "alumnos/ListaAlumnos.h"
 
 #include "alumnos/ClavesAlumno.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/MsgBox.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
 // Read forward only: a chooser of a whole school fills on every reload.
-bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
+bool llenar(ComboAutocompletar* combo, const QString& condicion, const QVariantList& valores)
 {
     Database& base = Module1::BaseDatos;
     try {
@@ -19,9 +23,11 @@ bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
         base.checkNotReplaced();
         QSqlQuery q(base.connection());
         q.setForwardOnly(true);
-        if (!q.exec(soloActivos ? QStringLiteral("select apellido, nombres, curso, legajo from alumnos where activo = 1 "
-                                                 "order by apellido")
-                                : QStringLiteral("select apellido, nombres, curso, legajo from alumnos order by apellido")))
+        q.prepare(QStringLiteral("select apellido, nombres, curso, legajo from alumnos%1 order by apellido")
+                      .arg(condicion.isEmpty() ? QString() : QStringLiteral(" where ") + condicion));
+        for (const QVariant& valor : valores)
+            q.addBindValue(Database::toStorage(valor));
+        if (!q.exec())
             throw Database::errorFrom(q.lastError(), base.path());
         QStringList textos;
         QVariantList claves;
@@ -36,6 +42,18 @@ bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
         MostrarErrorBase(e);
         return false;
     }
+}
+
+}
+
+bool LlenarComboAlumnos(ComboAutocompletar* combo, bool soloActivos)
+{
+    return llenar(combo, soloActivos ? QStringLiteral("activo = 1") : QString(), {});
+}
+
+bool LlenarComboAlumnosVigentes(ComboAutocompletar* combo, const QDate& dia)
+{
+    return llenar(combo, CondicionAlumnoVigente(), {dia});
 }
 
 CajaDeFila::Filas filasAlumnos()

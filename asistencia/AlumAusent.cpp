@@ -226,14 +226,11 @@ QString AlumAusent::fueraDelParte(Recordset& alumno) const
 {
     const Ausencias::Dia& dia = entrada_.dia;
     const QString curso = alumno.field(QStringLiteral("curso")).toText();
-    const QDate egreso = alumno.field(QStringLiteral("fegreso")).toDate();
-    QString motivo = QStringLiteral("no figuraba en la lista al abrir esta ventana");
+    QString motivo = MotivoNoVigente(alumno, dia.fecha);
     if (QString::compare(curso, dia.codCurso, Qt::CaseInsensitive) != 0)
         motivo = QStringLiteral("es alumno/a del curso %1").arg(curso);
-    else if (!alumno.field(QStringLiteral("activo")).toBool())
-        motivo = QStringLiteral("no es alumno/a activo/a");
-    else if (egreso.isValid() && egreso <= dia.fecha)
-        motivo = QStringLiteral("egresó el %1").arg(egreso.toString(QStringLiteral("dd/MM/yyyy")));
+    else if (motivo.isEmpty())
+        motivo = QStringLiteral("no figuraba en la lista al abrir esta ventana");
     const QString nombre = ClavesAlumno::nomcomp(alumno.field(QStringLiteral("apellido")).toText(),
                                                  alumno.field(QStringLiteral("nombres")).toText(), curso);
     return QStringLiteral("\"%1\" no está en la lista del curso %2 del %3: %4. Debe seleccionar un alumno del "

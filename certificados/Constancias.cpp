@@ -1,5 +1,6 @@
 #include "certificados/Constancias.h"
 
+#include "alumnos/ConsultasAlumnos.h"
 #include "common/Fechas.h"
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -32,7 +33,9 @@ const QString TituloMensaje = QStringLiteral("Mensaje del Sistema");
 const QString EtiquetaAlumnoF4 = QStringLiteral("           Alumno (Presionar F4)");
 constexpr int MaximoDescripcion = 305;
 
-enum class ListaPersonas { Activos, Todos, Docentes };
+// Vigentes: the students current on the certificate's day, those of a
+// certificate that says the student attends this year.
+enum class ListaPersonas { Vigentes, Activos, Todos, Docentes };
 enum class Descripcion { OcultaConservada, OcultaVaciada, Vaciada, TextoA, TextoB, TextoC };
 
 struct TipoDeConstancia {
@@ -42,16 +45,14 @@ struct TipoDeConstancia {
     ListaPersonas personas;
     Descripcion descripcion;
     const char* clave;
-    // It says the student attends this year: none but an active one.
-    bool alumnoActual = false;
 };
 
 // The eight kinds in list order; a kind is always taken by its position.
 const TipoDeConstancia Tipos[] = {
-    {"Alumno Regular", "Constancia de Alumno Regular", nullptr, ListaPersonas::Activos, Descripcion::OcultaConservada,
-     "Constancias", true},
-    {"Salario Familiar", "Constancia de Salario Familiar", nullptr, ListaPersonas::Activos,
-     Descripcion::OcultaVaciada, "Constancias", true},
+    {"Alumno Regular", "Constancia de Alumno Regular", nullptr, ListaPersonas::Vigentes,
+     Descripcion::OcultaConservada, "Constancias"},
+    {"Salario Familiar", "Constancia de Salario Familiar", nullptr, ListaPersonas::Vigentes,
+     Descripcion::OcultaVaciada, "Constancias"},
     {"Constancia General (Alumnos)", "Constancia General", "Alumno", ListaPersonas::Activos, Descripcion::Vaciada,
      "Gene"},
     {"Título en trámite", "Constancia de Título en Trámite", "Alumno", ListaPersonas::Todos, Descripcion::TextoA,
@@ -280,13 +281,13 @@ void Constancias::cargar()
         MostrarErrorBase(error);
     }
     CajaDeFila::llenar(ComboAutorid, LeyendaAutoridad, nombres, ids, cargos);
-    const QDate hoy = QDate::currentDate();
-    Info->setText(FechaEnPalabras(hoy));
+    fecha_ = QDate::currentDate();
+    Info->setText(FechaEnPalabras(fecha_));
     Ausente->setEnabled(false);
     TipoCon->setCurrentIndex(-1);
     ElegirTipoConstancia();
     // The program's short date (Spanish, Argentina), whatever the machine's language.
-    Label2->setText(QLocale().toString(hoy, QLocale::ShortFormat));
+    Label2->setText(QLocale().toString(fecha_, QLocale::ShortFormat));
     lbelSeleccionar->hide();
 }
 
@@ -308,6 +309,7 @@ void Constancias::ElegirTipoConstancia()
     legajoCargado_ = 0;
     leerPersonaComo();
     switch (tipo.personas) {
+    case ListaPersonas::Vigentes: CargarAlumnosVigentes(); break;
     case ListaPersonas::Activos: CargarAlumnosActivos(); break;
     case ListaPersonas::Todos: CargarTodosAlumnos(); break;
     case ListaPersonas::Docentes: CargarDocentes(); break;
@@ -332,7 +334,8 @@ void Constancias::ElegirTipoConstancia()
 
 bool Constancias::certificaAlumnoActual() const
 {
-    return TipoConstancia >= 0 && TipoConstancia < CantidadTipos && Tipos[TipoConstancia].alumnoActual;
+    return TipoConstancia >= 0 && TipoConstancia < CantidadTipos
+           && Tipos[TipoConstancia].personas == ListaPersonas::Vigentes;
 }
 
 void Constancias::repartirAlto(bool descripcionOculta)
@@ -370,8 +373,8 @@ void Constancias::imprimir()
         const CajaDeFila::Filas filas = filasPersona();
         persona = CajaDeFila::leerFila(Ausente, leyendaPersona(), sinPersona, rs, filas, sinPersona);
         // The list may be older than a change another PC made: the student
-        // certified as attending is active as the file holds him now.
-        if (!persona.requisito.falta && certificaAlumnoActual() && !rs.field(QStringLiteral("activo")).toBool())
+        // certified as attending is current as the file holds him now.
+        if (!persona.requisito.falta && certificaAlumnoActual() && !MotivoNoVigente(rs, fecha_).isEmpty())
             persona.requisito = {true, Ausente, filas.fueraDeLista(rs)};
         quien = firmante(ComboAutorid);
     } catch (const DbError& error) {

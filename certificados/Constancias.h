@@ -3,6 +3,7 @@
 #include "common/pantallas/CajaDeFila.h"
 #include "common/pantallas/Pantalla.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +28,7 @@ public:
     // The position of the chosen kind, -1 while none is chosen.
     int TipoConstancia = -1;
 
+    void CargarAlumnosVigentes();
     void CargarAlumnosActivos();
     void CargarTodosAlumnos();
     void CargarDocentes();
@@ -53,8 +55,8 @@ private:
     QString leyendaPersona() const;
     // The rows the kind's list stands for.
     CajaDeFila::Filas filasPersona() const;
-    // The kind certifies a student of the present year: only the active
-    // students its list offers are taken.
+    // The kind certifies a student of the present year: only the students
+    // current on the certificate's day its list offers are taken.
     bool certificaAlumnoActual() const;
     void leerPersonaComo();
     void CargarPersona();
@@ -79,4 +81,7 @@ private:
     // The file number of the person in Dato(1) to Dato(4); 0 while no person
     // of the current kind's list is loaded.
     qint64 legajoCargado_ = 0;
+    // The day the certificate is dated, the one Info writes out: today when
+    // the screen opened.
+    QDate fecha_;
 };

@@ -3,6 +3,7 @@
 #include "certificados/Constancias.h"
 
 #include "common/NombreCompleto.h"
+#include "alumnos/ConsultasAlumnos.h"
 #include "alumnos/ListaAlumnos.h"
 #include "common/Module1.h"
 #include "common/datos/DbError.h"
@@ -27,6 +28,11 @@ Database& base()
     return Module1::BaseDatos;
 }
 
+}
+
+void Constancias::CargarAlumnosVigentes()
+{
+    LlenarComboAlumnosVigentes(Ausente, fecha_);
 }
 
 void Constancias::CargarAlumnosActivos()
@@ -73,10 +79,17 @@ CajaDeFila::Filas Constancias::filasPersona() const
     if (!certificaAlumnoActual())
         return filasAlumnos();
     const QString constancia = LblTitulo->text();
-    return filasAlumnos().soloListadas([constancia](Recordset& alumno) {
-        return QStringLiteral("\"%1\" no es alumno/a activo/a: no se le puede extender la %2. Debe seleccionar un "
-                              "alumno del listado.")
-            .arg(alumno.field(QStringLiteral("nomcomp")).toText(), constancia);
+    const QDate dia = fecha_;
+    return filasAlumnos().soloListadas([constancia, dia](Recordset& alumno) {
+        const QString nombre = alumno.field(QStringLiteral("nomcomp")).toText();
+        const QString motivo = MotivoNoVigente(alumno, dia);
+        // Made current by another PC since the list was filled.
+        if (motivo.isEmpty())
+            return QStringLiteral("\"%1\" no figuraba en la lista al elegir el tipo de constancia. Debe seleccionar "
+                                  "un alumno del listado.")
+                .arg(nombre);
+        return QStringLiteral("\"%1\" %2: no se le puede extender la %3. Debe seleccionar un alumno del listado.")
+            .arg(nombre, motivo, constancia);
     });
 }
 

@@ -1,12 +1,14 @@
 #include "notas/BusarAl.h"
 
 #include "common/Module1.h"
+#include "common/NombreCompleto.h"
 #include "common/datos/Recordset.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ConAviso.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
+#include "notas/ConsultasNotas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +22,13 @@ const QString NoValido = QStringLiteral("Debe seleccionar el nombre de un alumno
 Database& base()
 {
     return Module1::BaseDatos;
+}
+
+QString sinNotas(const QString& nombre, const QString& codCurso)
+{
+    return QStringLiteral("\"%1\" no tiene calificaciones en el curso %2: no se puede imprimir su boletín de ese "
+                          "curso. Debe seleccionar un alumno del listado.")
+        .arg(nombre, codCurso);
 }
 
 }
@@ -69,15 +78,24 @@ void BusarAl::llenarLista(const QString& codCurso)
 {
     // The course's students are listed, and only they are taken: the report
     // card printed is of that course, and one of another course would carry
-    // its heading over none of his grades.
+    // its heading over none of his grades. A student typed who has no grade
+    // row there is told so, whether his rows are of another course or none.
     const CajaDeFila::Filas notas{QStringLiteral("califanual"), QStringLiteral("legajo"), QStringLiteral("nomcompl")};
-    Ausente->fijarLectura(QStringLiteral("Seleccionar Alumno"), NoValido, NoValido,
-                          notas.soloListadas([codCurso](Recordset& fila) {
-                              return QStringLiteral("\"%1\" no tiene calificaciones en el curso %2: no se puede "
-                                                    "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
-                                                    "listado.")
-                                  .arg(fila.field(QStringLiteral("nomcompl")).toText(), codCurso);
-                          }));
+    Ausente->fijarLectura(
+        QStringLiteral("Seleccionar Alumno"), NoValido, NoValido,
+        notas
+            .soloListadas([codCurso](Recordset& fila) {
+                return sinNotas(fila.field(QStringLiteral("nomcompl")).toText(), codCurso);
+            })
+            .conMotivoSinFila([codCurso](const QString& texto, Recordset& alumnos) {
+                AbrirAlumnosSinNotasCurso(alumnos, codCurso);
+                for (; !alumnos.eof(); alumnos.moveNext()) {
+                    const QString nombre = nombreCompleto(alumnos);
+                    if (CajaDeFila::nombra(texto, nombre))
+                        return sinNotas(nombre, codCurso);
+                }
+                return QString();
+            }));
     Recordset rs(base());
     rs.openQuery(QStringLiteral("select legajo, nomcompl from califanual where curso = ? "
                                 "group by legajo, nomcompl order by nomcompl, legajo"),

@@ -17,6 +17,14 @@ void AbrirNotasCursoAnio(Recordset& notas, qint64 legajo, const QString& codCurs
                     {legajo, codCurso, anio});
 }
 
+void AbrirAlumnosSinNotasCurso(Recordset& alumnos, const QString& codCurso)
+{
+    alumnos.openQuery(QStringLiteral("select legajo, apellido, nombres from alumnos where not exists "
+                                     "(select 1 from califanual where califanual.legajo = alumnos.legajo "
+                                     "and califanual.curso = ?)"),
+                      {codCurso});
+}
+
 void AbrirNotasSinEgreso(Recordset& notas)
 {
     notas.openQuery(QStringLiteral("select * from califanual where cfechaegreso is null"));

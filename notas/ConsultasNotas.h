@@ -11,6 +11,9 @@ enum class OrdenAlumnos;
 void AbrirNotasAlumno(Recordset& notas, qint64 legajo);
 // The student's grade rows of one course and year, in the order they were made.
 void AbrirNotasCursoAnio(Recordset& notas, qint64 legajo, const QString& codCurso, const QString& anio);
+// The students (alumnos) without a grade row in the course, whatever their
+// own course or active flag.
+void AbrirAlumnosSinNotasCurso(Recordset& alumnos, const QString& codCurso);
 // Every grade row of the students who have not left.
 void AbrirNotasSinEgreso(Recordset& notas);
 // The grade rows of one subject in one course (by its description) of the

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "certificados/Constancias.h"
@@ -529,6 +530,150 @@ private slots:
         QCOMPARE(reporte()->documento().paginas.size(), 1);
         const QString impresos = reporte()->documento().paginas.first().textosPlanos().join(QLatin1Char(' '));
         QVERIFY(impresos.contains(QStringLiteral("palabra ").repeated(38).trimmed()));
+    }
+
+    // Who a current student's certificate takes: active, and not left by
+    // the certificate's day (today, the date it prints), as the day's
+    // attendance takes him. By every route a user takes: picked from the
+    // list, typed whole and confirmed with Enter, or current when picked
+    // and changed by another PC before the print. Refused, one message per
+    // action says why, and nothing is printed; the other kinds still print
+    // a student who left.
+    void alumnoVigente_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("activo");
+        QTest::addColumn<QDate>("egreso");  // null: none
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("motivo"); // empty: printed
+
+        const QDate hoy = QDate::currentDate();
+        const struct {
+            const char* caso;
+            bool activo;
+            QDate egreso;
+        } casos[] = {{"activo sin egreso", true, QDate()},
+                     {"egresó hace dos meses", true, hoy.addMonths(-2)},
+                     {"egresa ese día", true, hoy},
+                     {"no activo", false, QDate()},
+                     {"egresa después del día", true, hoy.addMonths(1)}};
+        const struct {
+            int tipo;
+            const char* nombre;
+        } tipos[] = {{0, "alumno regular"}, {1, "salario familiar"}, {2, "general"}};
+        for (const auto& t : tipos) {
+            for (const auto& c : casos) {
+                QString motivo;
+                if (t.tipo <= 1 && !c.activo)
+                    motivo = QStringLiteral("no es alumno/a activo/a");
+                else if (t.tipo <= 1 && c.egreso.isValid() && c.egreso <= hoy)
+                    motivo = QStringLiteral("egresó el ") + c.egreso.toString(QStringLiteral("dd/MM/yyyy"));
+                // The general certificate lists active students only.
+                if (t.tipo == 2 && !c.activo)
+                    continue;
+                for (const char* via : {"lista", "enter", "otra terminal"})
+                    QTest::addRow("%s, %s, %s", t.nombre, c.caso, via)
+                        << t.tipo << c.activo << c.egreso << QString::fromLatin1(via) << motivo;
+            }
+        }
+    }
+
+    void alumnoVigente()
+    {
+        QFETCH(int, tipo);
+        QFETCH(bool, activo);
+        QFETCH(QDate, egreso);
+        QFETCH(QString, via);
+        QFETCH(QString, motivo);
+        const QString salas = QStringLiteral("SALAS Eva   |   4B");
+        const QString fijar = QStringLiteral("update alumnos set activo = ?, fegreso = ? where legajo = 601");
+        const QVariantList valores{activo, egreso.isValid() ? QVariant(egreso) : QVariant()};
+        alumno(601, QStringLiteral("SALAS"), QStringLiteral("Eva"), QStringLiteral("42000601"), QStringLiteral("4B"),
+               QStringLiteral("4° Año B"), true);
+        if (via != QLatin1String("otra terminal"))
+            Module1::BaseDatos.exec(fijar, valores);
+        w = new Constancias;
+        w->show();
+        elegirTipo(w, tipo);
+        const QString titulo = texto(w, "LblTitulo");
+        elegirAutoridad(w, 0);
+        marcarReptit();
+        const QStringList antes = reptit();
+        const bool rechazado = !motivo.isEmpty();
+        enfocar(persona(w));
+        if (via == QLatin1String("enter")) {
+            teclear(salas);
+            pulsar(Qt::Key_Delete);
+        } else {
+            teclear(QStringLiteral("sal"));
+        }
+        if (via == QLatin1String("lista")) {
+            // Only the students the kind takes are offered.
+            QStringList ofrecidos;
+            for (int i = 0; i < persona(w)->count(); ++i)
+                ofrecidos << persona(w)->itemText(i);
+            QCOMPARE(ofrecidos.contains(salas), !rechazado);
+            QCOMPARE(persona(w)->currentText(), rechazado ? QStringLiteral("sal") : salas);
+            if (rechazado) {
+                QVERIFY(app->mensajes.isEmpty());
+                return;
+            }
+        }
+        pulsar(Qt::Key_Return);
+        const QString mensaje = QStringLiteral("\"%1\" %2: no se le puede extender la %3. Debe seleccionar un alumno "
+                                               "del listado.")
+                                    .arg(salas, motivo, titulo);
+        if (via == QLatin1String("enter") && rechazado) {
+            QCOMPARE(app->textosMensajes(), QStringList{mensaje});
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(persona(w)));
+            app->mensajes.clear();
+        } else {
+            QCOMPARE(app->textosMensajes(), QStringList());
+            QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("SALAS"));
+        }
+        if (via == QLatin1String("otra terminal")) {
+            OtraTerminal otra;
+            otra.exec(fijar, valores);
+        }
+        clic(w, "btonImprimir");
+        if (rechazado) {
+            QCOMPARE(app->textosMensajes(), QStringList{mensaje});
+            QVERIFY(!reporte());
+            QCOMPARE(reptit(), antes);
+            return;
+        }
+        QCOMPARE(app->textosMensajes(), QStringList());
+        QVERIFY(reporte());
+        const QStringList datos = reptit();
+        QCOMPARE(datos.mid(1, 3), (QStringList{"SALAS", "Eva", "42000601"}));
+        QCOMPARE(datos.at(6), FechaEnPalabras(QDate::currentDate()));
+        QCOMPARE(datos.at(8), titulo);
+    }
+
+    // A student made current by another PC after the list was filled, typed
+    // whole: the list did not offer him, and the refusal says so rather than
+    // a reason he no longer has.
+    void alumnoVigenteFueraDeLaLista()
+    {
+        w = new Constancias;
+        w->show();
+        elegirTipo(w, 0);
+        {
+            OtraTerminal otra;
+            otra.exec(QStringLiteral("update alumnos set activo = 1 where legajo = 501"));
+        }
+        enfocar(persona(w));
+        teclear(Zapata);
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app->textosMensajes(),
+                 QStringList{QStringLiteral("\"ZAPATA Eva   |   5A\" no figuraba en la lista al elegir el tipo de "
+                                            "constancia. Debe seleccionar un alumno del listado.")});
+        app->mensajes.clear();
+        // The kind chosen again lists him.
+        elegirTipo(w, 0);
+        enter(w, Zapata);
+        QVERIFY(app->mensajes.isEmpty());
+        QCOMPARE(texto(w, "Dato(1)"), QStringLiteral("ZAPATA"));
     }
 
     void elMenuAbreLasConstancias()

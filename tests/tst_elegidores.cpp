@@ -749,8 +749,8 @@ private slots:
         const QString boletin = QStringLiteral("\"%1 Eva\" no tiene calificaciones en el curso 1AS: no se puede "
                                                "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
                                                "listado.");
-        const QString constancia = QStringLiteral("\"%1 Eva   |   1AS\" no es alumno/a activo/a: no se le puede "
-                                                  "extender la %2. Debe seleccionar un alumno del listado.");
+        const QString constancia = QStringLiteral("\"%1 Eva   |   1AS\" %2: no se le puede extender la %3. Debe "
+                                                  "seleccionar un alumno del listado.");
         const struct {
             const char* caso;
             const char* apellido;
@@ -774,10 +774,15 @@ private slots:
                     mensaje = parte.arg(apellido, curso, motivo);
                 } else if (host == QLatin1String("Buscar Alumno, notas") && a.legajo == 31) {
                     mensaje = boletin.arg(apellido);
-                } else if (host.endsWith(QLatin1String("Alumno Regular")) && a.legajo == 32) {
-                    mensaje = constancia.arg(apellido, QStringLiteral("Constancia de Alumno Regular"));
-                } else if (host.endsWith(QLatin1String("Salario Familiar")) && a.legajo == 32) {
-                    mensaje = constancia.arg(apellido, QStringLiteral("Constancia de Salario Familiar"));
+                } else if ((host.endsWith(QLatin1String("Alumno Regular"))
+                            || host.endsWith(QLatin1String("Salario Familiar")))
+                           && a.legajo != 31) {
+                    const QString motivo = a.legajo == 32 ? QStringLiteral("no es alumno/a activo/a")
+                                                          : QStringLiteral("egresó el 10/04/2026");
+                    mensaje = constancia.arg(apellido, motivo,
+                                             host.endsWith(QLatin1String("Alumno Regular"))
+                                                 ? QStringLiteral("Constancia de Alumno Regular")
+                                                 : QStringLiteral("Constancia de Salario Familiar"));
                 }
                 QTest::addRow("%s: %s, %s", anfitriones.at(i).nombre, a.caso, mensaje.isEmpty() ? "taken" : "refused")
                     << i << apellido << curso << a.legajo << mensaje;

@@ -920,7 +920,8 @@ private slots:
     // The chooser lists the course's students as the grade rows store the
     // course, and hands back the picked student's own legajo even when two
     // share a name; a name from another course, typed in full, is refused
-    // naming the course, and so is one nobody has: nothing is handed back.
+    // naming the course, and so is one of the course without grade rows; one
+    // nobody has is refused too: nothing is handed back.
     void busarAl()
     {
         AppTemporal app;
@@ -972,10 +973,17 @@ private slots:
         QCOMPARE(pantalla(QStringLiteral("BusarAl")), b);
         QCOMPARE(control<QLabel>(w, QStringLiteral("Descrip"))->text(), QStringLiteral("PEREZ Ana"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
+        // A student of the course with no grade rows at all is told so too.
+        const QString sinNotas = QStringLiteral("\"SOSA Eva\" no tiene calificaciones en el curso 1AS: no se puede "
+                                                "imprimir su boletín de ese curso. Debe seleccionar un alumno del "
+                                                "listado.");
+        escribir(b, QStringLiteral("Ausente"), QStringLiteral("sosa eva"));
+        pulsar(Qt::Key_Return);
+        clic(b, QStringLiteral("Agregar1"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("NADIE"));
         pulsar(Qt::Key_Return);
         clic(b, QStringLiteral("Agregar1"));
-        QCOMPARE(app.textosMensajes(), (QStringList{otroCurso, otroCurso, noValido, noValido}));
+        QCOMPARE(app.textosMensajes(), (QStringList{otroCurso, otroCurso, sinNotas, sinNotas, noValido, noValido}));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("302"));
         escribir(b, QStringLiteral("Ausente"), QStringLiteral("ABAD Luis"));
         clic(b, QStringLiteral("Agregar1"));
@@ -984,7 +992,7 @@ private slots:
         b = abrirChooser();
         clic(b, QStringLiteral("Cancelar"));
         QCOMPARE(control<QLineEdit>(w, QStringLiteral("L2"))->text(), QStringLiteral("303"));
-        QCOMPARE(app.mensajes.size(), 4);
+        QCOMPARE(app.mensajes.size(), 6);
     }
 
     // Alone, the chooser lists the course it is given and hands the pick

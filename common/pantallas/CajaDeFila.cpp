@@ -280,6 +280,11 @@ Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia
             lectura.requisito = {true, caja, filas.fueraDeLista(rs)};
             return lectura;
         }
+        if (lectura.nombradas == 0 && filas.motivoSinFila) {
+            const QString motivo = filas.motivoSinFila(caja->currentText(), rs);
+            if (!motivo.isEmpty())
+                lectura.requisito = {true, caja, motivo};
+        }
     }
     if (lectura.requisito.falta || filas.tabla.isEmpty())
         return lectura;

@@ -103,16 +103,31 @@ struct Filas {
         return f;
     }
 
+    // Why a whole text that names none of the rows cannot be taken, where
+    // the host can tell it from the text (one of the people the action is
+    // about, with no row at all in the table); rs is free for its lookup.
+    // Empty where it cannot: the box's message for a text that names none.
+    using MotivoSinFila = std::function<QString(const QString& texto, Recordset& rs)>;
+
+    Filas conMotivoSinFila(MotivoSinFila motivo) const
+    {
+        Filas f = *this;
+        f.motivoSinFila = std::move(motivo);
+        return f;
+    }
+
     QString tabla;
     QString clave = QStringLiteral("id");
     QString texto;
     Motivo fueraDeLista;
+    MotivoSinFila motivoSinFila;
 };
 // The same as leer, with the row named opened in rs from its table. A text
 // that came from no entry names the entries it names and every row whose
 // text column names it, listed or not (only listed where the rows are
-// soloListadas): one row is that row; several are refused, and so is none.
-// A row gone since the list was filled is refused as a text that names none.
+// soloListadas): one row is that row; several are refused, and so is none,
+// with the host's motive where it tells one (conMotivoSinFila). A row gone
+// since the list was filled is refused as a text that names none.
 // Throws DbError.
 Lectura leerFila(QComboBox* caja, const QString& leyenda, const QString& siVacia, Recordset& rs, const Filas& filas,
                  const QString& siNinguna = QString());
