@@ -333,7 +333,7 @@ private slots:
         if (respuesta == QLatin1String("Esc")) {
             QCOMPARE(combo->currentText(), antes);
             QCOMPARE(almacenado(e), e.almacenado);
-            QCOMPARE(QApplication::focusWidget(), combo);
+            QVERIFY2(deVueltaEn(combo), qPrintable(nombreDelFoco()));
         } else {
             QVERIFY(combo->currentText() != antes);
             QCOMPARE(almacenado(e), e.guardado);
