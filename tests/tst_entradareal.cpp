@@ -29,14 +29,11 @@ int preguntas(const QList<Mensajes::Mensaje>& vistos)
     return n;
 }
 
-QPointer<QWidget> abrirEscena(const Escena& e)
+// A question came and was answered: no message box is open any more.
+bool contestado(const ContestadorReal& contestador)
 {
-    escuelaChica();
-    segundoCurso();
-    QPointer<QWidget> w = e.abrir();
-    if (w)
-        asentar();
-    return w;
+    return QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); })
+        && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
 }
 
 // The scene's cell clicked and a figure typed, by the mouse and the keys:
@@ -117,8 +114,7 @@ private slots:
         {
             ContestadorReal contestador(respuesta, true);
             Real::elegirConMouse(combo, combo->currentIndex() == 0 ? 1 : 0);
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
-            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(contestado(contestador));
             QCOMPARE(combo->currentText(), antes);
             QVERIFY(editor->isVisible());
             QCOMPARE(editor->text(), QStringLiteral("3"));
@@ -174,8 +170,7 @@ private slots:
                 Real::clic(pestanias->tabBar(), pestanias->tabBar()->tabRect(pagina == 0 ? 1 : 0).center());
             else
                 Real::teclas(QStringLiteral("ctrl+Tab"));
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
-            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(contestado(contestador));
             QCOMPARE(pestanias->currentIndex(), pagina);
             Real::escribir(QStringLiteral("Z"));
             QVERIFY2(QTest::qWaitFor([&] { return textoDeCaja(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
@@ -186,42 +181,6 @@ private slots:
         }
         app.atenderMensajes();
         QCOMPARE(almacenado(e), e.almacenado);
-        app.respuestas = {QMessageBox::No};
-        w->close();
-    }
-
-    // The wheel turned over a box outside the grid while a cell's editor is
-    // open asks nothing, changes nothing and leaves the keyboard in the
-    // editor: the next figure goes on there.
-    void ruedaSinTomarElTeclado_data()
-    {
-        QTest::addColumn<QString>("escena");
-        QTest::addColumn<QString>("caja");
-        QTest::newRow("Datos Boletín, Periodo") << "Notas, boletín" << "Combo4";
-        QTest::newRow("calificaciones, Asignatura") << "Notas, calificaciones" << "Combo3";
-    }
-
-    void ruedaSinTomarElTeclado()
-    {
-        QFETCH(QString, escena);
-        QFETCH(QString, caja);
-        const Escena e = escenaDeEdicion(escena);
-        AppTemporal app;
-        QPointer<QWidget> w = abrirEscena(e);
-        QVERIFY(w);
-        QLineEdit* editor = editorReal(w, e, QStringLiteral("4"));
-        QVERIFY2(editor, qPrintable(nombreDelFoco()));
-        auto* combo = control<QComboBox>(w, caja);
-        const QString antes = combo->currentText();
-        app.mensajes.clear();
-        for (int muescas : {-1, 1, -2})
-            Real::rueda(combo, muescas);
-        asentar();
-        QCOMPARE(app.textosMensajes(), QStringList());
-        QCOMPARE(combo->currentText(), antes);
-        QCOMPARE(QApplication::focusWidget(), editor);
-        Real::escribir(QStringLiteral("5"));
-        QVERIFY2(llegaA(editor, QStringLiteral("45")), qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
         app.respuestas = {QMessageBox::No};
         w->close();
     }
@@ -270,8 +229,7 @@ private slots:
         {
             ContestadorReal contestador(respuesta, true);
             Real::clic(control(w, cerrar));
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
-            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(contestado(contestador));
             QVERIFY(w);
             QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
             QCOMPARE(texto->selectedText(), mes);
@@ -319,8 +277,7 @@ private slots:
         {
             ContestadorReal contestador(respuesta, true);
             Real::teclas(QStringLiteral("Down"));
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
-            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(contestado(contestador));
             asentar();
             QStringList textos;
             for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))

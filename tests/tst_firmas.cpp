@@ -64,6 +64,17 @@ class PruebasFirmas : public QObject {
         return w;
     }
 
+    // Books 1 and 3, ALBA Ana on the first and BRUNO Juan on the other, the
+    // screen open on book 1.
+    static FrmFirmas* dosLibros()
+    {
+        libro(1, QStringLiteral("Secundaria"));
+        linea(1, 1, QStringLiteral("ALBA Ana"));
+        libro(3, QStringLiteral("Terciario"));
+        linea(3, 1, QStringLiteral("BRUNO Juan"));
+        return mostrarEnOficina(abrir());
+    }
+
     static QTreeWidget* lista(QWidget* w, const QString& nombre) { return control<QTreeWidget>(w, nombre); }
 
     // The first value a query gives, its column named x.
@@ -930,11 +941,7 @@ private slots:
         QFETCH(QString, mensaje);
         QFETCH(QString, docente);
         AppTemporal app;
-        libro(1, QStringLiteral("Secundaria"));
-        linea(1, 1, QStringLiteral("ALBA Ana"));
-        libro(3, QStringLiteral("Terciario"));
-        linea(3, 1, QStringLiteral("BRUNO Juan"));
-        auto* w = mostrarEnOficina(abrir());
+        auto* w = dosLibros();
         QCOMPARE(nomina(w), QStringList{"1 ALBA Ana"});
         escribir(w, QStringLiteral("Combo1"), tecleado);
         clicConMouse(w, QStringLiteral("Command3"));
@@ -973,11 +980,7 @@ private slots:
         QFETCH(QString, tecleado);
         QFETCH(QStringList, lista);
         AppTemporal app;
-        libro(1, QStringLiteral("Secundaria"));
-        linea(1, 1, QStringLiteral("ALBA Ana"));
-        libro(3, QStringLiteral("Terciario"));
-        linea(3, 1, QStringLiteral("BRUNO Juan"));
-        auto* w = mostrarEnOficina(abrir());
+        auto* w = dosLibros();
         escribir(w, QStringLiteral("Combo1"), tecleado);
         pulsar(Qt::Key_Return);
         QCOMPARE(nomina(w), lista);

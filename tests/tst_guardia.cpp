@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Escenas.h"
 #include "support/EscuelaChica.h"
 #include "support/Fixture.h"
@@ -60,18 +61,6 @@ bool dentro(const QWidget* w, const QStringList& nombres)
             return true;
     }
     return false;
-}
-
-// Shows the screen with its edit open, the school and its second course in a
-// fresh folder.
-QPointer<QWidget> abrirEscena(const Escena& e)
-{
-    escuelaChica();
-    segundoCurso();
-    QPointer<QWidget> w = e.abrir();
-    if (w)
-        asentar();
-    return w;
 }
 
 // ---------------------------------------------------------------------------
@@ -1243,21 +1232,30 @@ private slots:
 
     // Asking whether an action would ask only reads: the wheel over a box
     // outside the grid, which it leaves alone while the grid holds changes,
-    // leaves the cell's editor open with its text.
+    // leaves the cell's editor open with its text and the keyboard, the
+    // mouse's own wheel too (the toolkit gives a box the keyboard before
+    // the box hears it): the next figure goes on in the editor.
     void ruedaConElEditorAbierto_data()
     {
         QTest::addColumn<QString>("escena");
         QTest::addColumn<QString>("control");
-        QTest::newRow("calificaciones, asignatura") << "Notas, calificaciones" << "Combo3";
-        QTest::newRow("Datos Boletín, período") << "Notas, boletín" << "Combo4";
-        QTest::newRow("fechas de examen, curso") << "OtrosForm, fechas de examen" << "Combo7";
-        QTest::newRow("Documentación Faltante, curso") << "Listados, documentación" << "Combo1";
+        QTest::addColumn<bool>("real");
+        for (const auto& [fila, escena, control] :
+             {std::tuple{"calificaciones, asignatura", "Notas, calificaciones", "Combo3"},
+              std::tuple{"Datos Boletín, período", "Notas, boletín", "Combo4"},
+              std::tuple{"fechas de examen, curso", "OtrosForm, fechas de examen", "Combo7"},
+              std::tuple{"Documentación Faltante, curso", "Listados, documentación", "Combo1"}}) {
+            for (const bool real : {false, true})
+                QTest::addRow("%s%s", fila, real ? ", rueda del mouse" : "")
+                    << QString::fromUtf8(escena) << QString::fromLatin1(control) << real;
+        }
     }
 
     void ruedaConElEditorAbierto()
     {
         QFETCH(QString, escena);
         QFETCH(QString, control);
+        QFETCH(bool, real);
         const Escena e = escenaDeEdicion(escena);
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
@@ -1268,15 +1266,26 @@ private slots:
         QVERIFY(caja->isVisible());
         const QString antes = estado(caja);
         app.mensajes.clear();
-        const QPointF centro(caja->width() / 2.0, caja->height() / 2.0);
-        QWheelEvent rueda(centro, caja->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(caja, &rueda);
+        if (real) {
+            for (int muescas : {-1, 1, -2})
+                Real::rueda(caja, muescas);
+        } else {
+            const QPointF centro(caja->width() / 2.0, caja->height() / 2.0);
+            QWheelEvent rueda(centro, caja->mapToGlobal(centro), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(caja, &rueda);
+        }
         asentar();
         QCOMPARE(app.textosMensajes(), QStringList());
         QCOMPARE(estado(caja), antes);
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->text(), QStringLiteral("9"));
+        QCOMPARE(QApplication::focusWidget(), editor);
+        if (real) {
+            Real::escribir(QStringLiteral("5"));
+            QVERIFY2(QTest::qWaitFor([editor] { return editor->text() == QLatin1String("95"); }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
+        }
         app.respuestas = {QMessageBox::No};
         w->close();
     }

@@ -253,6 +253,16 @@ QString almacenado(const Escena& e)
     return filasConsulta(e.consulta, {}, {QStringLiteral("v")}).value(0).value(0);
 }
 
+QPointer<QWidget> abrirEscena(const Escena& e)
+{
+    escuelaChica();
+    segundoCurso();
+    QPointer<QWidget> w = e.abrir();
+    if (w)
+        asentar();
+    return w;
+}
+
 QList<Escena> escenasDeEdicion()
 {
     QList<Escena> lista;

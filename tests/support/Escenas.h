@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ struct Escena {
     // password's salted hash).
     QStringList variables = {};
 };
+
+// Shows the screen with its edit open, the school and its second course in a
+// fresh folder.
+QPointer<QWidget> abrirEscena(const Escena& e);
 
 QList<Escena> escenasDeEdicion();
 // The scenes above, and those whose edit is the whole window, so that no
