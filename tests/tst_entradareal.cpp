@@ -21,14 +21,6 @@
 
 namespace {
 
-int preguntas(const QList<Mensajes::Mensaje>& vistos)
-{
-    int n = 0;
-    for (const Mensajes::Mensaje& m : vistos)
-        n += m.texto.contains(QStringLiteral("DESEA GUARDAR ANTES DE"));
-    return n;
-}
-
 // A question came and was answered: no message box is open any more.
 bool contestado(const ContestadorReal& contestador)
 {
@@ -122,7 +114,7 @@ private slots:
             QVERIFY2(llegaA(editor, QStringLiteral("34")), qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
             QCOMPARE(QApplication::focusWidget(), editor);
             asentar();
-            QCOMPARE(preguntas(contestador.vistos), 1);
+            QCOMPARE(preguntas(contestador.textos()), 1);
             QCOMPARE(combo->currentText(), antes);
         }
         app.atenderMensajes();
@@ -176,7 +168,7 @@ private slots:
             QVERIFY2(QTest::qWaitFor([&] { return textoDeCaja(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDeCaja(tecleada)));
             asentar();
-            QCOMPARE(preguntas(contestador.vistos), 1);
+            QCOMPARE(preguntas(contestador.textos()), 1);
             QCOMPARE(pestanias->currentIndex(), pagina);
         }
         app.atenderMensajes();
@@ -238,7 +230,7 @@ private slots:
             Real::escribir(otroMes);
             QVERIFY2(QTest::qWaitFor([&] { return texto->text().startsWith(QStringLiteral("05/%1/").arg(otroMes)); }, 2000),
                      qPrintable(texto->text()));
-            QCOMPARE(preguntas(contestador.vistos), 1);
+            QCOMPARE(preguntas(contestador.textos()), 1);
         }
         app.atenderMensajes();
         app.respuestas = {QMessageBox::No};
@@ -279,10 +271,8 @@ private slots:
             Real::teclas(QStringLiteral("Down"));
             QVERIFY(contestado(contestador));
             asentar();
-            QStringList textos;
-            for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))
-                textos << m.texto;
-            QCOMPARE(preguntas(contestador.vistos), 1);
+            const QStringList textos = contestador.textos();
+            QCOMPARE(preguntas(textos), 1);
             QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?")),
                      qPrintable(textos.first()));
         }

@@ -41,14 +41,6 @@ namespace {
 
 using Respuesta = QMessageBox::StandardButton;
 
-int preguntas(const QStringList& textos)
-{
-    int n = 0;
-    for (const QString& t : textos)
-        n += t.contains(QStringLiteral("DESEA GUARDAR ANTES DE"));
-    return n;
-}
-
 int preguntas(const AppTemporal& app)
 {
     return preguntas(app.textosMensajes());
@@ -1144,9 +1136,7 @@ private slots:
             ContestadorReal contestador(respuesta);
             rutasFecha().at(ruta).hacer(caja);
             asentar();
-            QStringList textos;
-            for (const Mensajes::Mensaje& m : std::as_const(contestador.vistos))
-                textos << m.texto;
+            const QStringList textos = contestador.textos();
             QCOMPARE(preguntas(textos), 1);
             QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR DE FECHA?")),
                      qPrintable(textos.first()));

@@ -253,6 +253,14 @@ QString almacenado(const Escena& e)
     return filasConsulta(e.consulta, {}, {QStringLiteral("v")}).value(0).value(0);
 }
 
+int preguntas(const QStringList& textos)
+{
+    int n = 0;
+    for (const QString& t : textos)
+        n += t.contains(QStringLiteral("DESEA GUARDAR ANTES DE"));
+    return n;
+}
+
 QPointer<QWidget> abrirEscena(const Escena& e)
 {
     escuelaChica();

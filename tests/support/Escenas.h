@@ -40,6 +40,9 @@ struct Escena {
     QStringList variables = {};
 };
 
+// How many of the texts ask to save before an action.
+int preguntas(const QStringList& textos);
+
 // Shows the screen with its edit open, the school and its second course in a
 // fresh folder.
 QPointer<QWidget> abrirEscena(const Escena& e);

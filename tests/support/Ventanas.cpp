@@ -167,6 +167,14 @@ ContestadorReal::~ContestadorReal()
     reloj_.stop();
 }
 
+QStringList ContestadorReal::textos() const
+{
+    QStringList dichos;
+    for (const Mensajes::Mensaje& m : vistos)
+        dichos << m.texto;
+    return dichos;
+}
+
 void ContestadorReal::contestar()
 {
     auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

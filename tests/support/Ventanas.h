@@ -59,6 +59,8 @@ public:
     ~ContestadorReal();
 
     QList<Mensajes::Mensaje> vistos;
+    // What each box said, in order.
+    QStringList textos() const;
 
 private:
     void contestar();
