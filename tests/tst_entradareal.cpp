@@ -16,7 +16,6 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -28,37 +27,12 @@ bool contestado(const ContestadorReal& contestador)
         && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
 }
 
-// The scene's cell clicked and a figure typed, by the mouse and the keys:
-// its editor, open.
-QLineEdit* editorReal(QWidget* w, const Escena& e, const QString& cifra)
-{
-    auto* grilla = control<QTableWidget>(w, e.caja);
-    grilla->scrollToItem(grilla->item(0, e.columna));
-    Real::clic(grilla->viewport(), grilla->visualItemRect(grilla->item(0, e.columna)).center());
-    Real::escribir(cifra);
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    return editor && grilla->isAncestorOf(editor) && editor->isVisible() ? editor : nullptr;
-}
-
-// Keys typed land in the control: its text grows to what is expected.
-bool llegaA(QLineEdit* editor, const QString& esperado)
-{
-    return QTest::qWaitFor([&] { return editor->text() == esperado; }, 2000);
-}
-
 // A click into the box's text after its last letter, where the caret goes.
 void clicAlFinal(QWidget* caja)
 {
     auto* combo = qobject_cast<QComboBox*>(caja);
     QWidget* texto = combo && combo->lineEdit() ? combo->lineEdit() : caja;
     Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
-}
-
-QString textoDeCaja(QWidget* caja)
-{
-    if (auto* combo = qobject_cast<QComboBox*>(caja))
-        return combo->currentText();
-    return qobject_cast<QLineEdit*>(caja)->text();
 }
 
 }
@@ -68,60 +42,6 @@ class PruebasEntradaReal : public QObject {
 
 private slots:
     void init() { Pantallas::fijarSinEspera(true); }
-
-    // A cell's editor open with a figure, another entry of a box outside the
-    // grid picked with the mouse, the question answered Esc: the next figure
-    // typed goes on in the editor, and nothing else asks.
-    void cajaTrasCancelar_data()
-    {
-        QTest::addColumn<QString>("escena");
-        QTest::addColumn<QString>("caja");
-        QTest::addColumn<QString>("respuesta");
-        const QString notas = QStringLiteral("Notas, calificaciones");
-        const QString boletin = QStringLiteral("Notas, boletín");
-        const QString docu = QStringLiteral("Listados, documentación");
-        for (const auto& [escena, caja] : {std::pair{notas, "Combo1"}, std::pair{notas, "Combo3"}, std::pair{notas, "Combo2"},
-                                           std::pair{boletin, "Combo4"}, std::pair{boletin, "Combo1"},
-                                           std::pair{QStringLiteral("OtrosForm, fechas de examen"), "Combo7"},
-                                           std::pair{docu, "Combo1"}, std::pair{docu, "TipodeListados"}}) {
-            for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
-                QTest::addRow("%s, %s, %s", qPrintable(escena), caja, qPrintable(respuesta))
-                    << escena << QString::fromLatin1(caja) << respuesta;
-        }
-    }
-
-    void cajaTrasCancelar()
-    {
-        QFETCH(QString, escena);
-        QFETCH(QString, caja);
-        QFETCH(QString, respuesta);
-        const Escena e = escenaDeEdicion(escena);
-        AppTemporal app;
-        QPointer<QWidget> w = abrirEscena(e);
-        QVERIFY(w);
-        QLineEdit* editor = editorReal(w, e, QStringLiteral("3"));
-        QVERIFY2(editor, qPrintable(nombreDelFoco()));
-        auto* combo = control<QComboBox>(w, caja);
-        const QString antes = combo->currentText();
-        {
-            ContestadorReal contestador(respuesta, true);
-            Real::elegirConMouse(combo, combo->currentIndex() == 0 ? 1 : 0);
-            QVERIFY(contestado(contestador));
-            QCOMPARE(combo->currentText(), antes);
-            QVERIFY(editor->isVisible());
-            QCOMPARE(editor->text(), QStringLiteral("3"));
-            Real::escribir(QStringLiteral("4"));
-            QVERIFY2(llegaA(editor, QStringLiteral("34")), qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
-            QCOMPARE(QApplication::focusWidget(), editor);
-            asentar();
-            QCOMPARE(preguntas(contestador.textos()), 1);
-            QCOMPARE(combo->currentText(), antes);
-        }
-        app.atenderMensajes();
-        QCOMPARE(almacenado(e), e.almacenado);
-        app.respuestas = {QMessageBox::No};
-        w->close();
-    }
 
     // A course's form typed into, another page asked for by Ctrl+Tab or a
     // click on its tab, Esc on the question: the page stays and the next
@@ -152,7 +72,7 @@ private slots:
         QWidget* tecleada = control(w, caja);
         clicAlFinal(tecleada);
         Real::escribir(QStringLiteral("X"));
-        const QString escrito = textoDeCaja(tecleada);
+        const QString escrito = textoDe(tecleada);
         QVERIFY2(escrito.endsWith(QLatin1Char('X')), qPrintable(escrito));
         auto* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"));
         const int pagina = pestanias->currentIndex();
@@ -165,8 +85,8 @@ private slots:
             QVERIFY(contestado(contestador));
             QCOMPARE(pestanias->currentIndex(), pagina);
             Real::escribir(QStringLiteral("Z"));
-            QVERIFY2(QTest::qWaitFor([&] { return textoDeCaja(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
-                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDeCaja(tecleada)));
+            QVERIFY2(QTest::qWaitFor([&] { return textoDe(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDe(tecleada)));
             asentar();
             QCOMPARE(preguntas(contestador.textos()), 1);
             QCOMPARE(pestanias->currentIndex(), pagina);

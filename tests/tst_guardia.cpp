@@ -696,12 +696,19 @@ public:
     int oidos = 0;
 };
 
-// The grid's cell editor opened with a figure on the scene's cell; the editor.
-QLineEdit* editorAbierto(QWidget* w, const Escena& e, const QString& cifra)
+// The grid's cell editor opened with a figure on the scene's cell, by the
+// toolkit's events or the X server's own mouse and keys; the editor.
+QLineEdit* editorAbierto(QWidget* w, const Escena& e, const QString& cifra, bool real = false)
 {
     auto* grilla = control<QTableWidget>(w, e.caja);
-    clicEnCelda(grilla, 0, e.columna);
-    teclear(cifra);
+    if (real) {
+        grilla->scrollToItem(grilla->item(0, e.columna));
+        Real::clic(grilla->viewport(), grilla->visualItemRect(grilla->item(0, e.columna)).center());
+        Real::escribir(cifra);
+    } else {
+        clicEnCelda(grilla, 0, e.columna);
+        teclear(cifra);
+    }
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     return editor && grilla->isAncestorOf(editor) && editor->isVisible() ? editor : nullptr;
 }
@@ -1160,47 +1167,69 @@ private slots:
 
     // A cell's editor open with a figure typed, and a click outside the
     // grid that asks: after Cancel the editor is open again with its text and
-    // the focus, so the next figure goes on it, whatever was clicked.
+    // the focus, so the next figure goes on it, whatever was clicked. By the
+    // toolkit's events, and by the X server's mouse and keys answered Esc or
+    // "Cancelar" (a box's open list closing, the window manager giving the
+    // window back, decide there where the focus lands).
     void editorAbiertoTrasCancelar_data()
     {
         QTest::addColumn<QString>("escena");
         QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("respuesta");
         const QString notas = QStringLiteral("Notas, calificaciones");
         const QString boletin = QStringLiteral("Notas, boletín");
         const QString fechas = QStringLiteral("OtrosForm, fechas de examen");
         const QString docu = QStringLiteral("Listados, documentación");
-        QTest::newRow("calificaciones, Notas x Alumno") << notas << "MenuNotas(3)";
-        QTest::newRow("calificaciones, otro curso") << notas << "Combo1";
-        QTest::newRow("calificaciones, Incluye Egresados Activos") << notas << "SoloActivos";
-        QTest::newRow("calificaciones, Cerrar") << notas << "btonCerrar";
-        QTest::newRow("Datos Boletín, Notas Por Curso") << boletin << "MenuNotas(1)";
-        QTest::newRow("Datos Boletín, otro curso") << boletin << "Combo1";
-        QTest::newRow("Datos Boletín, Cerrar") << boletin << "btonCerrar";
-        QTest::newRow("fechas de examen, Resumen Notas") << fechas << "Toolbar1(1)";
-        QTest::newRow("fechas de examen, otro curso") << fechas << "Combo7";
-        QTest::newRow("fechas de examen, Cerrar") << fechas << "Command1";
-        QTest::newRow("Documentación Faltante, otro curso") << docu << "Combo1";
-        QTest::newRow("Documentación Faltante, Tipo de Listado") << docu << "TipodeListados";
-        QTest::newRow("Documentación Faltante, Cerrar") << docu << "btonCerrar";
+        const QList<std::tuple<const char*, QString, const char*>> filas{
+            {"calificaciones, Notas x Alumno", notas, "MenuNotas(3)"},
+            {"calificaciones, otro curso", notas, "Combo1"},
+            {"calificaciones, Asignatura", notas, "Combo3"},
+            {"calificaciones, Orden", notas, "Combo2"},
+            {"calificaciones, Incluye Egresados Activos", notas, "SoloActivos"},
+            {"calificaciones, Cerrar", notas, "btonCerrar"},
+            {"Datos Boletín, Notas Por Curso", boletin, "MenuNotas(1)"},
+            {"Datos Boletín, otro curso", boletin, "Combo1"},
+            {"Datos Boletín, Periodo", boletin, "Combo4"},
+            {"Datos Boletín, Cerrar", boletin, "btonCerrar"},
+            {"fechas de examen, Resumen Notas", fechas, "Toolbar1(1)"},
+            {"fechas de examen, otro curso", fechas, "Combo7"},
+            {"fechas de examen, Cerrar", fechas, "Command1"},
+            {"Documentación Faltante, otro curso", docu, "Combo1"},
+            {"Documentación Faltante, Tipo de Listado", docu, "TipodeListados"},
+            {"Documentación Faltante, Cerrar", docu, "btonCerrar"}};
+        for (const auto& [fila, escena, control] : filas) {
+            QTest::addRow("%s", fila) << escena << QString::fromLatin1(control) << false << Cierre::Esc;
+            for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
+                QTest::addRow("%s, mouse y teclado, %s", fila, qPrintable(respuesta))
+                    << escena << QString::fromLatin1(control) << true << respuesta;
+        }
     }
 
     void editorAbiertoTrasCancelar()
     {
         QFETCH(QString, escena);
         QFETCH(QString, control);
+        QFETCH(bool, real);
+        QFETCH(QString, respuesta);
         const Escena e = escenaDeEdicion(escena);
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
-        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"), real);
         QVERIFY2(editor, qPrintable(nombreDelFoco()));
         QWidget* actor = ::control(w, control);
         const QString antes = estado(actor);
         {
-            ContestadorReal contestador(Cierre::Esc);
-            if (auto* combo = qobject_cast<QComboBox*>(actor)) {
+            ContestadorReal contestador(respuesta, real);
+            auto* combo = qobject_cast<QComboBox*>(actor);
+            if (combo && real) {
+                Real::elegirConMouse(combo, otraEntrada(combo));
+            } else if (combo) {
                 abrirLista(combo);
                 tomarEntrada(combo, otraEntrada(combo));
+            } else if (real) {
+                Real::clic(actor);
             } else {
                 QTest::mouseClick(actor, Qt::LeftButton);
             }
@@ -1209,8 +1238,15 @@ private slots:
             QVERIFY(editor->isVisible());
             QCOMPARE(editor->text(), QStringLiteral("9"));
             QCOMPARE(estado(actor), antes);
-            teclear(QStringLiteral("5"));
-            QCOMPARE(editor->text(), QStringLiteral("95"));
+            if (real) {
+                Real::escribir(QStringLiteral("5"));
+                QVERIFY2(QTest::qWaitFor([editor] { return editor->text() == QLatin1String("95"); }, 2000),
+                         qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
+            } else {
+                teclear(QStringLiteral("5"));
+                QCOMPARE(editor->text(), QStringLiteral("95"));
+            }
+            asentar();
             QCOMPARE(contestador.vistos.size(), 1);
             QCOMPARE(preguntas({contestador.vistos.first().texto}), 1);
         }
@@ -1250,7 +1286,7 @@ private slots:
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
-        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"));
+        QLineEdit* editor = editorAbierto(w, e, QStringLiteral("9"), real);
         QVERIFY2(editor, qPrintable(nombreDelFoco()));
         auto* caja = ::control<QComboBox>(w, control);
         QVERIFY(caja->isVisible());
