@@ -27,11 +27,26 @@ bool contestado(const ContestadorReal& contestador)
         && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
 }
 
+// The text line a click into the control types into.
+QWidget* textoTecleado(QWidget* control)
+{
+    auto* combo = qobject_cast<QComboBox*>(control);
+    return combo && combo->lineEdit() ? combo->lineEdit() : control;
+}
+
+// The box under the wheel by its name: a date box's own when it sits in an
+// optional date.
+QWidget* cajaDeRueda(QWidget* w, const QString& nombre)
+{
+    QWidget* c = control(w, nombre);
+    auto* opcional = qobject_cast<FechaOpcional*>(c);
+    return opcional ? opcional->editor() : c;
+}
+
 // A click into the box's text after its last letter, where the caret goes.
 void clicAlFinal(QWidget* caja)
 {
-    auto* combo = qobject_cast<QComboBox*>(caja);
-    QWidget* texto = combo && combo->lineEdit() ? combo->lineEdit() : caja;
+    QWidget* texto = textoTecleado(caja);
     Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
 }
 
@@ -207,6 +222,89 @@ private slots:
         }
         if (caja == QLatin1String("Combo2(0)") || respuesta == QLatin1String("Esc"))
             QCOMPARE(textoDe(control(w, QStringLiteral("DTPickerFirmas(1)"))), hasta);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // An edit open and typed into, the wheel turned over a box, a date box
+    // or a tab strip the user is not in, inside the edit or outside it: it
+    // asks nothing, changes nothing on the screen and leaves the keyboard
+    // where the typing is, its caret moved by the last keys or the text
+    // clicked into since, so the next letter goes on there.
+    void ruedaSobreUnaCaja_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("tecleada");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<QString>("clic");
+        QTest::addColumn<QString>("bajo");
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("esperado");
+        const QString asistencia = QStringLiteral("Asistencia, horario");
+        const QString linea = QStringLiteral("FrmFirmas, línea");
+        const auto fila = [](const char* nombre, const QString& escena, const char* tecleada, const QStringList& pasos,
+                             const char* clic, const char* bajo, const char* letra, const char* esperado) {
+            QTest::newRow(nombre) << escena << QString::fromLatin1(tecleada) << pasos << QString::fromLatin1(clic)
+                                  << QString::fromLatin1(bajo) << QString::fromLatin1(letra)
+                                  << QString::fromUtf8(esperado);
+        };
+        fila("preceptor, Home, fecha", asistencia, "Precep", {"Ana", "@Home", "xy"}, "", "FechaParte", "Q", "xyQAna");
+        fila("preceptor, clic en 1°Hora, fecha", asistencia, "Precep", {"ab"}, "Materia(0)", "FechaParte", "Z", "Z");
+        fila("1°Hora, fecha", asistencia, "Materia(0)", {"Matem"}, "", "FechaParte", "X", "MatemX");
+        fila("Asignat., Desde", linea, "Text3(3)", {"abc"}, "", "DTPickerFirmas(0)", "Z", "abcZ");
+        fila("Asignat. a cuatro del final, Hasta", linea, "Text3(3)",
+             {"Matematica", "@Left Left Left Left"}, "", "DTPickerFirmas(1)", "Y", "MatemaYtica");
+        fila("Modif. Nombre, Hasta", QStringLiteral("FrmFirmas, libro"), "Text1", {"Tarde"}, "", "DTPickerFirmas(1)",
+             "7", "Tarde7");
+        for (const char* bajo : {"ComboCurso", "ComboSexo", "Nacim"})
+            fila(qPrintable(QStringLiteral("Teléfono, %1").arg(QLatin1String(bajo))), QStringLiteral("Alumnos"), "Telef",
+                 {"5551"}, "", bajo, "9", "55519");
+        for (const char* bajo : {"ComboSexo", "ComboSec"})
+            fila(qPrintable(QStringLiteral("docente, %1").arg(QLatin1String(bajo))), QStringLiteral("FrmDocentes"),
+                 "LugarNac", {"Jujuy"}, "", bajo, "Z", "JujuyZ");
+        fila("autoridades, cargo", QStringLiteral("Autoridades"), "TextNomSecc", {"Ruiz"}, "", "Combo1", "Z", "RuizZ");
+        fila("timbres, Usuario", QStringLiteral("Alarma"), "MensAlarm", {"Recreo"}, "", "UsuarAlarm", "Z", "RecreoZ");
+    }
+
+    void ruedaSobreUnaCaja()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, tecleada);
+        QFETCH(QStringList, pasos);
+        QFETCH(QString, clic);
+        QFETCH(QString, bajo);
+        QFETCH(QString, letra);
+        QFETCH(QString, esperado);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        QWidget* caja = cajaDeRueda(w, bajo);
+        QVERIFY2(caja->isVisible(), qPrintable(bajo));
+        clicAlFinal(control(w, tecleada));
+        Real::teclas(QStringLiteral("ctrl+a"));
+        for (const QString& paso : pasos)
+            paso.startsWith(QLatin1Char('@')) ? Real::teclas(paso.mid(1)) : Real::escribir(paso);
+        QWidget* destino = control(w, clic.isEmpty() ? tecleada : clic);
+        if (!clic.isEmpty())
+            clicAlFinal(destino);
+        QWidget* foco = QApplication::focusWidget();
+        QVERIFY2(foco == destino || destino->isAncestorOf(foco), qPrintable(nombreDelFoco()));
+        const QList<QWidget*> tecleadas{control(w, tecleada), destino};
+        const QStringList antes = estadoDe(w, true, tecleadas);
+        {
+            ContestadorReal contestador(Cierre::Esc, true);
+            for (int muescas : {-1, -2, 1})
+                Real::rueda(caja, muescas);
+            asentar();
+            QCOMPARE(contestador.textos(), QStringList());
+            QCOMPARE(QApplication::focusWidget(), foco);
+            QVERIFY2(estadoDe(w, true, tecleadas) == antes, qPrintable(diferencia(antes, estadoDe(w, true, tecleadas))));
+            Real::escribir(letra);
+            QVERIFY2(QTest::qWaitFor([&] { return textoDe(destino) == esperado; }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDe(destino)));
+        }
+        app.atenderMensajes();
         app.respuestas = {QMessageBox::No};
         w->close();
     }

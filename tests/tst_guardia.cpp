@@ -22,12 +22,16 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -667,8 +671,11 @@ public:
         auto* panel = new QWidget(this);
         auto* nombre = new QLineEdit(panel);
         nombre->setObjectName(QStringLiteral("Nombre"));
+        auto* otro = new QLineEdit(panel);
+        otro->setObjectName(QStringLiteral("Otro"));
         auto* guardar = new QPushButton(QStringLiteral("Guardar"), panel);
         (new QVBoxLayout(panel))->addWidget(nombre);
+        panel->layout()->addWidget(otro);
         panel->layout()->addWidget(guardar);
         auto* edicion = new EdicionEnPanel(panel, guardar, nullptr, QStringLiteral("el nombre"));
         auto* raiz = new QVBoxLayout(this);
@@ -1347,6 +1354,123 @@ private slots:
         }
         QCOMPARE(preguntas(app), porGuardia ? 1 : 0);
         QCOMPARE(p->oidos, porGuardia ? 0 : 1);
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A question raised by no click, key or wheel of the user (a timer):
+    // Cancel gives the keyboard back where the typing is then, the caret
+    // moved by the last keys, in the text clicked into last.
+    void lugarAlPreguntarSinAccion_data()
+    {
+        QTest::addColumn<bool>("clicEnOtro");
+        QTest::addColumn<QString>("letra");
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("otro");
+        QTest::newRow("Home") << false << QStringLiteral("Q") << QStringLiteral("xyQAna") << QString();
+        QTest::newRow("clic en otra caja") << true << QStringLiteral("Z") << QStringLiteral("xyAna") << QStringLiteral("Z");
+    }
+
+    void lugarAlPreguntarSinAccion()
+    {
+        QFETCH(bool, clicEnOtro);
+        QFETCH(QString, letra);
+        QFETCH(QString, nombre);
+        QFETCH(QString, otro);
+        AppTemporal app;
+        auto* p = new PantallaDeControl(QStringLiteral("CajaFecha"), true);
+        QPointer<QWidget> w = mostrar(p);
+        auto* cajaNombre = control<QLineEdit>(w, QStringLiteral("Nombre"));
+        auto* cajaOtro = control<QLineEdit>(w, QStringLiteral("Otro"));
+        Real::clic(cajaNombre);
+        Real::escribir(QStringLiteral("Ana"));
+        Real::teclas(QStringLiteral("Home"));
+        Real::escribir(QStringLiteral("xy"));
+        if (clicEnOtro)
+            Real::clic(cajaOtro);
+        {
+            ContestadorReal contestador(Cierre::Esc, true);
+            QTimer::singleShot(0, p, [p] { Guardia::dejarActuar(control(p, QStringLiteral("Control"))); });
+            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            Real::escribir(letra);
+            QVERIFY2(QTest::qWaitFor([&] { return cajaNombre->text() == nombre && cajaOtro->text() == otro; }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + cajaNombre->text() + QStringLiteral(" / ")
+                                + cajaOtro->text()));
+            QCOMPARE(preguntas(contestador.textos()), 1);
+        }
+        app.atenderMensajes();
+        app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // The wheel over a box, a date box or a tab strip the user is not in
+    // scrolls the form under it and leaves the box and the keyboard alone;
+    // the box the user clicked into takes the turn.
+    void ruedaPasaDeLargo_data()
+    {
+        QTest::addColumn<QString>("caja");
+        for (const char* caja : {"Lista", "Fecha", "Pestanias"})
+            QTest::newRow(caja) << QString::fromLatin1(caja);
+    }
+
+    void ruedaPasaDeLargo()
+    {
+        QFETCH(QString, caja);
+        AppTemporal app;
+        auto* p = new Pantalla(QStringLiteral("Formulario"));
+        auto* area = new QScrollArea(p);
+        auto* hoja = new QWidget;
+        auto* filas = new QVBoxLayout(hoja);
+        auto* texto = new QLineEdit(hoja);
+        texto->setObjectName(QStringLiteral("Texto"));
+        auto* lista = new QComboBox(hoja);
+        lista->setObjectName(QStringLiteral("Lista"));
+        lista->addItems({QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")});
+        auto* fecha = new CajaFecha(QDate(2026, 3, 9), hoja);
+        fecha->setObjectName(QStringLiteral("Fecha"));
+        auto* pestanias = new QTabWidget(hoja);
+        pestanias->setObjectName(QStringLiteral("Pestanias"));
+        pestanias->addTab(new QWidget, QStringLiteral("Uno"));
+        pestanias->addTab(new QWidget, QStringLiteral("Dos"));
+        for (QWidget* c : std::initializer_list<QWidget*>{texto, lista, fecha, pestanias})
+            filas->addWidget(c);
+        filas->addSpacing(2000);
+        area->setWidget(hoja);
+        (new QVBoxLayout(p))->addWidget(area);
+        p->resize(400, 300);
+        QPointer<QWidget> w = mostrar(p);
+        QWidget* bajo = control(w, caja);
+        if (auto* t = qobject_cast<QTabWidget*>(bajo))
+            bajo = t->tabBar();
+        Real::clic(texto);
+        Real::escribir(QStringLiteral("ab"));
+        const QStringList antes = estadoDe(w, false);
+        QScrollBar* barra = area->verticalScrollBar();
+        Real::rueda(bajo, -1);
+        QVERIFY2(QTest::qWaitFor([barra] { return barra->value() > 0; }, 2000), "el formulario no se desplaza");
+        QCOMPARE(estadoDe(w, false), antes);
+        QCOMPARE(QApplication::focusWidget(), texto);
+        Real::escribir(QStringLiteral("c"));
+        QTRY_COMPARE(texto->text(), QStringLiteral("abc"));
+        barra->setValue(0);
+        // A tab strip takes the keyboard by Tab alone.
+        const auto enLaCaja = [bajo] {
+            return QApplication::focusWidget() == bajo || bajo->isAncestorOf(QApplication::focusWidget());
+        };
+        if (qobject_cast<QTabBar*>(bajo)) {
+            for (int i = 0; i < 8 && !enLaCaja(); ++i)
+                Real::teclas(QStringLiteral("Tab"));
+        } else {
+            Real::clic(bajo, QPoint(6, bajo->height() / 2));
+            if (QApplication::activePopupWidget())
+                Real::teclas(QStringLiteral("Escape"));
+        }
+        QTRY_VERIFY(enLaCaja());
+        const QStringList tomada = estadoDe(w, false);
+        Real::rueda(bajo, -1);
+        QVERIFY2(QTest::qWaitFor([&] { return estadoDe(w, false) != tomada; }, 2000), "la caja no toma la rueda");
+        QCOMPARE(barra->value(), 0);
         app.respuestas = {QMessageBox::No};
         w->close();
     }

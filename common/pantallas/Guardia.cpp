@@ -101,10 +101,11 @@ struct Lugar {
     }
 };
 
-// Where the focus was before the user's last click or key, and what a click
-// took it from meanwhile: the toolkit moves the focus to a clicked control
-// before anyone hears the click, and a line losing the focus to a click
-// drops its selection.
+// Where the typing is: before the user's click, key or wheel turn in course,
+// where that action found it; between actions, where it is now, after every
+// key already typed and every click that moved it. The toolkit moves the
+// focus to a clicked control before anyone hears the click, and a line
+// losing the focus to a click drops its selection.
 class Guardian : public QObject {
 public:
     using QObject::QObject;
@@ -115,7 +116,15 @@ public:
         return g;
     }
 
-    const Lugar& focoAntes() const { return focoAntes_; }
+    Lugar lugarDeLaTecleada(const QWidget* control) const
+    {
+        if (enCurso_)
+            return focoAntes_;
+        QWidget* foco = QApplication::focusWidget();
+        if (!foco && control)
+            foco = control->window()->focusWidget();
+        return Lugar::de(foco);
+    }
     // Counts the user's clicks and keys: what the program does meanwhile is
     // told apart from what the user does next.
     quint64 acciones() const { return acciones_; }
@@ -139,7 +148,7 @@ protected:
                 ++acciones_;
                 const CambioDeFoco clic = std::exchange(porClic_, {});
                 const bool tomado = clic.a && clic.a == QApplication::focusWidget();
-                focoAntes_ = tomado ? clic.de : Lugar::de(QApplication::focusWidget());
+                empezar(tomado ? clic.de : Lugar::de(QApplication::focusWidget()));
             }
             break;
         case QEvent::KeyPress:
@@ -147,11 +156,16 @@ protected:
             if (haciaUnControl(evento, receptor)) {
                 ++acciones_;
                 porClic_ = {};
-                focoAntes_ = Lugar::de(QApplication::focusWidget());
+                empezar(Lugar::de(QApplication::focusWidget()));
             }
             break;
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+            if (evento->spontaneous())
+                terminar();
+            break;
         case QEvent::Wheel:
-            return rueda(bajoLaRueda(receptor, static_cast<QWheelEvent*>(evento)));
+            return rueda(receptor, static_cast<QWheelEvent*>(evento));
         default:
             break;
         }
@@ -159,31 +173,82 @@ protected:
     }
 
 private:
-    // The box or tab strip the wheel turns over, the text inside a box
-    // included. The platform's window hears the wheel before the toolkit
-    // gives the box under it the keyboard, so it is found there too.
-    static QWidget* bajoLaRueda(QObject* receptor, const QWheelEvent* rueda)
+    void empezar(const Lugar& lugar)
     {
-        QWidget* w = receptor->isWidgetType() ? static_cast<QWidget*>(receptor)
-            : qobject_cast<QWindow*>(receptor)   ? QApplication::widgetAt(rueda->globalPosition().toPoint())
-                                                 : nullptr;
+        focoAntes_ = lugar;
+        enCurso_ = true;
+    }
+
+    // The action is over once the event loop comes back after its release,
+    // unless it opened a list, whose pick is still part of it.
+    void terminar()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (!QApplication::activePopupWidget())
+                enCurso_ = false;
+        });
+    }
+
+    // The box, date box or tab strip the wheel turns over, the text inside a
+    // box included; none inside an open list.
+    static QWidget* cajaBajo(QWidget* w)
+    {
         for (QWidget* p = w; p && !p->isWindow(); p = p->parentWidget()) {
-            if (qobject_cast<QComboBox*>(p) || qobject_cast<QTabBar*>(p))
+            if (qobject_cast<QComboBox*>(p) || qobject_cast<QAbstractSpinBox*>(p) || qobject_cast<QTabBar*>(p))
                 return p;
         }
         return nullptr;
     }
 
-    // A box's choice or a page turned by the wheel, which the guard would ask
-    // about, is not offered meanwhile: the wheel is for scrolling past them,
-    // and the box does not take the keyboard.
-    static bool rueda(QWidget* w)
+    static bool conElTeclado(const QWidget* caja)
     {
-        if (!w)
+        const QWidget* foco = QApplication::focusWidget();
+        return foco && (foco == caja || caja->isAncestorOf(foco));
+    }
+
+    // A box takes a wheel turn only when it has the keyboard: the user
+    // turning the wheel over one he is not in means to move on, and the turn
+    // goes to what lies under it, a list or a form that scrolls. One he is in
+    // leaves its choice, page or date alone while an edit outside it holds
+    // changes, which the guard would ask about. The platform's window hears
+    // the wheel before the toolkit gives the box under it the keyboard, so it
+    // is stopped there.
+    bool rueda(QObject* receptor, QWheelEvent* giro)
+    {
+        if (QApplication::activePopupWidget())
             return false;
-        QWidget* control = qobject_cast<QTabBar*>(w) ? w->parentWidget() : w;
-        return (qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w)) && control && Guardia::vigilado(control)
-            && Guardia::preguntaria(w);
+        auto* ventana = qobject_cast<QWindow*>(receptor);
+        if (ventana && giro->spontaneous()) {
+            empezar(Lugar::de(QApplication::focusWidget()));
+            terminar();
+        }
+        QWidget* bajo = ventana ? QApplication::widgetAt(giro->globalPosition().toPoint())
+            : receptor->isWidgetType() ? static_cast<QWidget*>(receptor)
+                                       : nullptr;
+        QWidget* caja = cajaBajo(bajo);
+        if (!caja)
+            return false;
+        if (!conElTeclado(caja)) {
+            pasarDeLargo(caja, giro);
+            return true;
+        }
+        QWidget* control = qobject_cast<QTabBar*>(caja) ? caja->parentWidget() : caja;
+        return control && Guardia::vigilado(control) && Guardia::preguntaria(control);
+    }
+
+    // The turn given to the first of the box's parents that takes it, as the
+    // toolkit passes on a turn a control leaves.
+    static void pasarDeLargo(QWidget* caja, const QWheelEvent* giro)
+    {
+        const QPointF global = giro->globalPosition();
+        for (QWidget* w = caja->parentWidget(); w; w = w->parentWidget()) {
+            QWheelEvent pasado(w->mapFromGlobal(global), global, giro->pixelDelta(), giro->angleDelta(),
+                               giro->buttons(), giro->modifiers(), giro->phase(), giro->inverted(), giro->source());
+            if (QCoreApplication::sendEvent(w, &pasado) && pasado.isAccepted())
+                return;
+            if (w->isWindow() || w->testAttribute(Qt::WA_NoMousePropagation))
+                return;
+        }
     }
 
     struct CambioDeFoco {
@@ -193,6 +258,7 @@ private:
 
     Lugar perdido_;
     Lugar focoAntes_;
+    bool enCurso_ = false;
     CambioDeFoco porClic_;
     quint64 acciones_ = 0;
 };
@@ -252,7 +318,7 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
 {
     if (!preguntaria(control))
         return true;
-    const Lugar antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : Lugar{};
+    const Lugar antes = Guardian::instancia() ? Guardian::instancia()->lugarDeLaTecleada(control) : Lugar{};
     // Where the user's click or key put it: a save's own move of the focus
     // is undone, so the action finds the focus as with no question.
     const Lugar despues = Lugar::de(QApplication::focusWidget());
@@ -301,7 +367,7 @@ void alCerrar(QAbstractButton* boton, QWidget* ventana)
     // its question answered Cancel, the focus goes back where the user was,
     // as with Esc or the title bar.
     QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
-        const Lugar antes = Guardian::instancia() ? Guardian::instancia()->focoAntes() : Lugar{};
+        const Lugar antes = Guardian::instancia() ? Guardian::instancia()->lugarDeLaTecleada(ventana) : Lugar{};
         if (!ventana->close())
             devolverFoco(antes, true);
     });

@@ -38,9 +38,12 @@ class QWidget;
 // to put back; one action asks once.
 namespace Guardia {
 
-// Installed once on the application: it notes where the focus was before
-// each click or key, to give it back after Cancel; and while an edit holds
-// changes the wheel over a box or a tab strip outside it does nothing.
+// Installed once on the application: it notes where the typing is, to give
+// it back after Cancel (before the user's click, key or wheel turn in course,
+// where that action found it; else where it is when the question opens); and
+// it gives the wheel to a box, a date box or a tab strip only when it has the
+// keyboard, the turn otherwise going to what lies under it, and even then not
+// while an edit outside it holds changes.
 QObject* instalar(QApplication& app);
 
 // Whether the user's action on the control may go on, once the control's
