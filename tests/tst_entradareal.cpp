@@ -173,23 +173,29 @@ private slots:
     }
 
     // A roster line open with a change, a click into the text of a box of
-    // the week and Down: one question, however the box then loses the
-    // keyboard to it; after Cancel the box keeps its choice and the week
-    // its days, after Yes the line is saved and the choice taken once.
+    // the week, shown with no entry chosen, and Down: one question, however
+    // the box then loses the keyboard to it. After Cancel the box is as it
+    // was, in what it shows and in the entry the next Down moves on from, and
+    // the week keeps its days; after Yes or No, for that Down or for one
+    // pressed again after a Cancel, the box takes the entry one Down takes
+    // from it, once: Yes saves the line, No drops its change.
     void unaTeclaUnaPregunta_data()
     {
         QTest::addColumn<QString>("caja");
-        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QStringList>("respuestas");
         for (const char* caja : {"Combo3", "Combo2(0)"}) {
-            for (const char* respuesta : {"Esc", "Enter"})
-                QTest::addRow("%s, %s", caja, respuesta) << QString::fromLatin1(caja) << QString::fromLatin1(respuesta);
+            for (const QStringList& respuestas :
+                 {QStringList{Cierre::Esc}, QStringList{QStringLiteral("Enter")},
+                  QStringList{Cierre::Esc, QStringLiteral("Enter")}, QStringList{Cierre::Esc, Cierre::No}})
+                QTest::addRow("%s, %s", caja, qPrintable(respuestas.join(QStringLiteral(" y "))))
+                    << QString::fromLatin1(caja) << respuestas;
         }
     }
 
     void unaTeclaUnaPregunta()
     {
         QFETCH(QString, caja);
-        QFETCH(QString, respuesta);
+        QFETCH(QStringList, respuestas);
         const Escena e = escenaDeEdicion(QStringLiteral("FrmFirmas, línea"));
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
@@ -198,10 +204,12 @@ private slots:
             Real::clic(control(w, QStringLiteral("Check1(0)")));
         auto* combo = control<QComboBox>(w, caja);
         QVERIFY(combo->isEnabled());
+        QCOMPARE(combo->currentIndex(), -1);
         const QString antes = combo->currentText();
+        const QString abajo = combo->itemText(0);
         const QString hasta = textoDe(control(w, QStringLiteral("DTPickerFirmas(1)")));
         clicAlFinal(combo);
-        {
+        for (const QString& respuesta : respuestas) {
             ContestadorReal contestador(respuesta, true);
             Real::teclas(QStringLiteral("Down"));
             QVERIFY(contestado(contestador));
@@ -210,17 +218,24 @@ private slots:
             QCOMPARE(preguntas(textos), 1);
             QVERIFY2(textos.first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?")),
                      qPrintable(textos.first()));
+            if (respuesta == Cierre::Esc) {
+                QCOMPARE(combo->currentText(), antes);
+                QCOMPARE(combo->currentIndex(), -1);
+                QVERIFY2(deVueltaEn(combo), qPrintable(nombreDelFoco()));
+            }
         }
         app.atenderMensajes();
-        if (respuesta == QLatin1String("Esc")) {
-            QCOMPARE(combo->currentText(), antes);
+        const QString ultima = respuestas.last();
+        if (ultima == Cierre::Esc) {
             QCOMPARE(almacenado(e), e.almacenado);
-            QVERIFY2(deVueltaEn(combo), qPrintable(nombreDelFoco()));
         } else {
-            QVERIFY(combo->currentText() != antes);
-            QCOMPARE(almacenado(e), e.guardado);
+            QCOMPARE(combo->currentText(), abajo);
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(almacenado(e), ultima == Cierre::No ? e.almacenado : e.guardado);
         }
-        if (caja == QLatin1String("Combo2(0)") || respuesta == QLatin1String("Esc"))
+        const bool sabado = caja == QLatin1String("Combo3") && ultima != Cierre::Esc && abajo == QLatin1String("Si");
+        QCOMPARE(control(w, QStringLiteral("Combo2(5)"))->isVisible(), sabado);
+        if (!sabado)
             QCOMPARE(textoDe(control(w, QStringLiteral("DTPickerFirmas(1)"))), hasta);
         app.respuestas = {QMessageBox::No};
         w->close();

@@ -509,7 +509,15 @@ void Vigia::alActivar(int indice)
             mostrar(i, entrada);
         return i >= 0;
     };
-    const bool dejada = dejar([&] { mostrar(antes.indice, antes.texto); }, volverAElegir);
+    // While asked the box shows, and is, what it was before the key: a
+    // choice the toolkit makes meanwhile, or the next key after Cancel,
+    // starts from there.
+    const auto mostrarAntes = [&] {
+        mostrar(antes.indice, antes.texto);
+        actual_ = {caja->currentIndex(), caja->currentText()};
+        recienCambiada_ = false;
+    };
+    const bool dejada = dejar(mostrarAntes, volverAElegir);
     actual_ = {caja->currentIndex(), caja->currentText()};
     // After Cancel the text typed is still the user's, not a choice yet.
     tecleada_ = !dejada && tecleada_;

@@ -198,6 +198,8 @@ void ContestadorReal::responder(QMessageBox* caja)
         cerrarPorLaBarra(caja);
     else if (camino_ == Cierre::Cancelar)
         Real::clic(caja->button(QMessageBox::Cancel));
+    else if (camino_ == Cierre::No)
+        Real::clic(caja->button(QMessageBox::No));
     else if (teclasReales_)
         Real::teclas(QLatin1String(camino_ == Cierre::Esc ? "Escape" : "Return"));
     else

@@ -20,6 +20,8 @@ inline const QString Barra = QStringLiteral("barra de título");
 inline const QStringList Todos{Boton, Esc, Barra};
 // A question's "Cancelar" clicked.
 inline const QString Cancelar = QStringLiteral("Cancelar");
+// Its "No" clicked.
+inline const QString No = QStringLiteral("No");
 }
 
 // Shows the window and makes it the active one, as a click on it would; the
