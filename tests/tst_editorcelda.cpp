@@ -141,6 +141,8 @@ private slots:
                                                        << "6" << 0;
         QTest::newRow("scrolled, the next key goes on") << 0 << 2 << QStringList{"8", "Desplazar", "5", "Enter"}
                                                         << false << "85" << 2 << "85" << 0;
+        QTest::newRow("scrolled, Esc drops") << 0 << 2 << QStringList{"8", "Desplazar", "Esc"} << false << "8" << 1
+                                             << "6" << 0;
         QTest::newRow("refused column 0, blank") << 1 << 0 << QStringList{"Blanco"} << false << "" << 0 << "6" << 1;
         QTest::newRow("refused column 1 double click") << 1 << 1 << QStringList{"DobleClic"} << false << "" << 0 << "6"
                                                        << 1;

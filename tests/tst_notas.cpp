@@ -1298,7 +1298,7 @@ private slots:
     }
 
     // 5CS's grades and report-card figures: a cell double-clicked and a
-    // figure typed, the wheel turned over the grid, more figures typed. The
+    // figure typed, the wheel turned where the pointer is, more figures typed. The
     // box stays open on its cell, moving with the grid (out of sight when the
     // cell scrolls out) with the keyboard in it; the figures typed after the
     // wheel go on with its text, the cell back in view; Enter writes it into
@@ -1363,10 +1363,11 @@ private slots:
         Real::escribir(QStringLiteral("6"));
         QCOMPARE(editor->text(), QStringLiteral("6"));
 
+        // Where the double click left the pointer, over the box.
         const QModelIndex celda = g->model()->index(fila, columnaGrilla);
-        Real::rueda(g->viewport(), -muescas);
+        Real::rueda(editor, -muescas);
         QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
-        QCOMPARE(QApplication::focusWidget(), editor);
+        QVERIFY2(QApplication::focusWidget() == editor, qPrintable(nombreDelFoco()));
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->text(), QStringLiteral("6"));
         QCOMPARE(editor->geometry(), g->visualRect(celda));

@@ -311,8 +311,7 @@ bool EditorCelda::teclaDeCaja(QEvent* evento)
     emit teclaEnCaja();
     auto* tecla = static_cast<QKeyEvent*>(evento);
     // What is typed is seen: a key in the box brings its cell back into view.
-    if (!esDeLaVentana(tecla))
-        grilla_->scrollTo(grilla_->model()->index(fila_, columna_));
+    grilla_->scrollTo(grilla_->model()->index(fila_, columna_));
     if (esSalida(tecla)) {
         dejar(haciaAdelante(tecla));
         return true;
