@@ -1330,11 +1330,10 @@ private slots:
         const QString dato = boletin ? QStringLiteral("Inas1TR") : QStringLiteral("nota3");
         const int columnaGrilla = boletin ? 2 : 4;
         const auto cargar = [&] {
-            if (boletin) {
+            if (boletin)
                 elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(0));
-            } else {
+            else
                 elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
-            }
         };
         if (boletin)
             clic(w, QStringLiteral("MenuNotas(5)"));
@@ -1363,8 +1362,8 @@ private slots:
         Real::escribir(QStringLiteral("6"));
         QCOMPARE(editor->text(), QStringLiteral("6"));
 
-        // Where the double click left the pointer, over the box.
         const QModelIndex celda = g->model()->index(fila, columnaGrilla);
+        // Where the double click left the pointer, over the box.
         Real::rueda(editor, -muescas);
         QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
         QVERIFY2(QApplication::focusWidget() == editor, qPrintable(nombreDelFoco()));
