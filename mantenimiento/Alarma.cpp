@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -94,8 +93,6 @@ Alarma::Alarma(Modo modo, int indice, QWidget* parent)
     setWindowTitle(QStringLiteral("Alarma"));
     construir();
     HoraActual->setText(ahora());
-    Reloj[0]->hide();
-    Reloj[1]->hide();
     if (edicion)
         disponerEdicion();
     else
@@ -154,14 +151,12 @@ void Alarma::construir()
     Mensaje->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
     Mensaje->setAlignment(Qt::AlignCenter);
     Mensaje->setWordWrap(true);
-    for (int i = 0; i < 2; ++i) {
-        Reloj[i] = new QToolButton(this);
-        Reloj[i]->setObjectName(QStringLiteral("Reloj(%1)").arg(i));
-        Reloj[i]->setAutoRaise(true);
-        Reloj[i]->setIconSize(QSize(80, 80));
-        Reloj[i]->setIcon(dibujoReloj(i == 0 ? -14 : 14));
-    }
-
+    dibujosReloj[0] = dibujoReloj(-14);
+    dibujosReloj[1] = dibujoReloj(14);
+    Reloj = new QToolButton(this);
+    Reloj->setObjectName(QStringLiteral("Reloj"));
+    Reloj->setAutoRaise(true);
+    Reloj->setIconSize(QSize(80, 80));
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -235,6 +230,7 @@ void Alarma::disponerEdicion()
     ContadorTimbre = UltimoTick + 1;
     Label2->hide();
     Mensaje->hide();
+    Reloj->hide();
     auto* cabecera = new QHBoxLayout;
     cabecera->addWidget(Frame2);
     cabecera->addStretch();
@@ -255,12 +251,11 @@ void Alarma::disponerTimbre()
 {
     Frame2->hide();
     vista->hide();
-    auto* relojes = new QGridLayout;
-    relojes->addWidget(Reloj[0], 0, 0, Qt::AlignCenter);
-    relojes->addWidget(Reloj[1], 0, 0, Qt::AlignCenter);
+    // In view from the start, so the window keeps its layout when the shaking begins.
+    mostrarReloj(0);
     auto* raiz = new QVBoxLayout(this);
     raiz->addWidget(Label2);
-    raiz->addLayout(relojes);
+    raiz->addWidget(Reloj, 0, Qt::AlignHCenter);
     raiz->addWidget(Mensaje, 1);
     raiz->addWidget(HoraActual, 0, Qt::AlignHCenter);
     raiz->addWidget(cmdAceptar, 0, Qt::AlignHCenter);
@@ -580,23 +575,25 @@ void Alarma::done(int resultado)
     Pantalla::done(resultado);
 }
 
+void Alarma::mostrarReloj(int dibujo)
+{
+    Reloj->setIcon(dibujosReloj[dibujo]);
+    Reloj->show();
+}
+
 void Alarma::alTimer2()
 {
     if (ContadorTimbre < TicksSacudida) {
-        Reloj[0]->setVisible(AlternaReloj);
-        Reloj[1]->setVisible(!AlternaReloj);
+        mostrarReloj(AlternaReloj ? 0 : 1);
         AlternaReloj = !AlternaReloj;
         ++ContadorTimbre;
         return;
     }
-    // The editor keeps its own mode: a bell ringing meanwhile never closes it.
-    if (edicion) {
-        Reloj[0]->hide();
-        Reloj[1]->hide();
+    // The editor keeps its own mode and its clock hidden: a bell ringing
+    // meanwhile never closes it.
+    if (edicion)
         return;
-    }
-    Reloj[0]->hide();
-    Reloj[1]->show();
+    mostrarReloj(1);
     if (++ContadorTimbre > UltimoTick)
         close();
 }

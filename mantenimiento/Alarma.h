@@ -5,6 +5,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "common/pantallas/RegistroCargado.h"
 
+#include <QIcon>
 #include <QList>
 
 class BarraHerramientas;
@@ -75,6 +76,8 @@ private:
     // The bell row of the selected line, or false when none can be read.
     bool abrirElegida(Recordset& rs);
     void sonar();
+    // The clock shown tilted as picture Reloj(dibujo).
+    void mostrarReloj(int dibujo);
 
     const bool edicion;
     const int indice_;
@@ -102,7 +105,10 @@ private:
     QLabel* HoraActual = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Mensaje = nullptr;
-    QToolButton* Reloj[2] = {};
+    // One button for the clock, so the keyboard stays on it while it shakes;
+    // its picture turns between the two tilts, Reloj(0) and Reloj(1).
+    QToolButton* Reloj = nullptr;
+    QIcon dibujosReloj[2];
     QObject* MMControl1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;

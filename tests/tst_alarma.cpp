@@ -11,10 +11,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -66,6 +69,13 @@ QList<QWidget*> ventanasAlarma(bool sonando = false)
             ventanas << p;
     }
     return ventanas;
+}
+
+// The clock's picture as the window shows it now; none when it is hidden.
+QImage dibujoDelReloj(QWidget* alarma)
+{
+    auto* reloj = control<QToolButton>(alarma, QStringLiteral("Reloj"));
+    return reloj->isVisible() ? reloj->icon().pixmap(reloj->iconSize()).toImage() : QImage();
 }
 
 QString hor(MenuPrinc& menu, int i)
@@ -293,14 +303,50 @@ private slots:
         QVERIFY(QFile::exists(timbre));
         QCOMPARE(Alarma::timbre()->property("source").toUrl(), QUrl::fromLocalFile(timbre));
 
-        tic(alarma, "Timer2", 30);
-        QVERIFY(control(alarma, "Reloj(0)")->isVisible() != control(alarma, "Reloj(1)")->isVisible());
-        tic(alarma, "Timer2", 170);
-        QVERIFY(control(alarma, "Reloj(1)")->isVisible());
+        // The clock shakes, turned the other way at each tick, then rests as
+        // the first tick turned it.
+        QImage antes = dibujoDelReloj(alarma);
+        QVERIFY(!antes.isNull());
+        QImage primero;
+        for (int i = 1; i <= 30; ++i) {
+            tic(alarma, "Timer2");
+            const QImage ahora = dibujoDelReloj(alarma);
+            QVERIFY2(!ahora.isNull() && ahora != antes, qPrintable(QStringLiteral("tic %1").arg(i)));
+            if (i == 1)
+                primero = ahora;
+            antes = ahora;
+        }
+        for (int i = 31; i <= 200; ++i) {
+            tic(alarma, "Timer2");
+            QVERIFY2(dibujoDelReloj(alarma) == primero, qPrintable(QStringLiteral("tic %1").arg(i)));
+        }
         QVERIFY(!qobject_cast<Pantalla*>(alarma)->cerrada());
         tic(alarma, "Timer2");
         QVERIFY(qobject_cast<Pantalla*>(alarma)->cerrada());
         QVERIFY(siguienteEsEditor());
+    }
+
+    // Tab reaches the shaking clock and the keyboard stays there while its
+    // picture turns; Enter and Space press it, which leaves the bell ringing.
+    void elTecladoSigueEnElRelojQueSeSacude()
+    {
+        AppTemporal app;
+        QWidget* alarma = mostrarEnOficina(Pantallas::nueva<Alarma>(Alarma::Timbre, 0));
+        auto* reloj = control<QAbstractButton>(alarma, "Reloj");
+        tabularHasta(reloj);
+        QSignalSpy pulsado(reloj, &QAbstractButton::clicked);
+        for (int i = 1; i <= 40; ++i) {
+            tic(alarma, "Timer2");
+            asentar();
+            QVERIFY2(QApplication::focusWidget() == reloj,
+                     qPrintable(QStringLiteral("tic %1: el foco en %2").arg(i).arg(nombreDelFoco())));
+            if (i == 10)
+                pulsar(Qt::Key_Return);
+            if (i == 20)
+                pulsar(Qt::Key_Space);
+        }
+        QCOMPARE(pulsado.count(), 2);
+        QVERIFY(!qobject_cast<Pantalla*>(alarma)->cerrada());
     }
 
     void aceptarCierraYUnTimbrePropioQueda()

@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 
 #include "common/pantallas/EditorCelda.h"
@@ -37,6 +38,8 @@ struct Anfitrion {
             for (int c = 0; c < 4; ++c)
                 grilla->setItem(f, c, new QTableWidgetItem(QStringLiteral("6")));
         editor.preparar();
+        // Ten rows or so in view, thirty more below.
+        ventana.resize(420, 420);
         ventana.show();
         ventana.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&ventana));
@@ -134,7 +137,12 @@ private slots:
                                                           << 1 << "8" << 1;
         QTest::newRow("refocusing the grid commits") << 1 << 2 << QStringList{"8", "Foco"} << false << "8" << 1 << "8"
                                                      << 1;
-        QTest::newRow("scrolling commits") << 0 << 2 << QStringList{"8", "Desplazar"} << false << "8" << 1 << "8" << 0;
+        QTest::newRow("scrolling keeps the edit open") << 0 << 2 << QStringList{"8", "Desplazar"} << true << "8" << 1
+                                                       << "6" << 0;
+        QTest::newRow("scrolled, the next key goes on") << 0 << 2 << QStringList{"8", "Desplazar", "5", "Enter"}
+                                                        << false << "85" << 2 << "85" << 0;
+        QTest::newRow("scrolled, Esc drops") << 0 << 2 << QStringList{"8", "Desplazar", "Esc"} << false << "8" << 1
+                                             << "6" << 0;
         QTest::newRow("refused column 0, blank") << 1 << 0 << QStringList{"Blanco"} << false << "" << 0 << "6" << 1;
         QTest::newRow("refused column 1 double click") << 1 << 1 << QStringList{"DobleClic"} << false << "" << 0 << "6"
                                                        << 1;
@@ -281,6 +289,57 @@ private slots:
         QVERIFY(!a.editor.abierta());
         QTEST(a.cambiadas(), "cambiadas");
         QTEST(a.dondeEsta(), "final");
+    }
+
+    // The wheel turned over the grid with a cell being edited, by the X
+    // server's own mouse and keys: the box stays open on its cell and moves
+    // with it, out of sight when the cell scrolls out, the keyboard still in
+    // it; the next figures go on with its text, bringing the cell back into
+    // view, and Enter writes it into that cell. From a full cell (a figure
+    // replaces it) and an emptied one.
+    void rueda_data()
+    {
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<int>("muescas");
+        QTest::addColumn<bool>("aLaVista");
+
+        QTest::newRow("full cell, one notch") << "" << 1 << true;
+        QTest::newRow("full cell, out of sight") << "" << 3 << false;
+        QTest::newRow("emptied cell, one notch") << "Delete" << 1 << true;
+        QTest::newRow("emptied cell, out of sight") << "Delete" << 3 << false;
+    }
+
+    void rueda()
+    {
+        QFETCH(QString, antes);
+        QFETCH(int, muescas);
+        AppTemporal app(false);
+        Anfitrion a;
+        QTableWidget* g = a.grilla;
+        const QModelIndex celda = g->model()->index(5, 2);
+        Real::clic(g->viewport(), g->visualRect(celda).center());
+        QCOMPARE(a.dondeEsta(), QStringLiteral("5,2"));
+        if (!antes.isEmpty())
+            Real::teclas(antes);
+        Real::escribir(QStringLiteral("8"));
+        QCOMPARE(QApplication::focusWidget(), a.caja);
+
+        Real::rueda(g->viewport(), -muescas);
+        QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
+        QVERIFY(a.editor.abierta());
+        QCOMPARE(QApplication::focusWidget(), a.caja);
+        QCOMPARE(a.caja->text(), QStringLiteral("8"));
+        QCOMPARE(a.caja->geometry(), g->visualRect(celda));
+        QTEST(g->viewport()->rect().intersects(a.caja->geometry()), "aLaVista");
+
+        Real::escribir(QStringLiteral("5"));
+        QCOMPARE(a.caja->text(), QStringLiteral("85"));
+        QVERIFY(g->viewport()->rect().contains(a.caja->geometry()));
+        QCOMPARE(a.caja->geometry(), g->visualRect(celda));
+        Real::teclas(QStringLiteral("Return"));
+        QVERIFY(!a.editor.abierta());
+        QCOMPARE(a.cambiadas(), QStringList{"5,2=85"});
+        QCOMPARE(a.dondeEsta(), QStringLiteral("5,2"));
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

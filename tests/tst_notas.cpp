@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/Ventanas.h"
 #include "support/PantallaLista.h"
@@ -9,6 +10,7 @@
 #include "common/pantallas/Pantalla.h"
 #include "notas/BusarAl.h"
 #include "notas/EleccionesNotas.h"
+#include "notas/Grillas.h"
 #include "notas/Notas.h"
 #include "notas/PaginaDatosBoletin.h"
 #include "notas/PaginaNotasCurso.h"
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -160,6 +163,31 @@ QStringList enLaLineaDe(const Informe::Pagina& pagina, const QString& texto)
     for (const Informe::TextoEnPagina& t : enLinea)
         textos << t.texto;
     return textos;
+}
+
+// Course 5CS "Quinto C" with Matemática and 68 students, more than a grid
+// shows at the office size.
+void quintoC()
+{
+    curso(QStringLiteral("5CS"), QStringLiteral("Quinto C"));
+    materia(QStringLiteral("Matemática"), QStringLiteral("5CS"), 1);
+    for (int i = 1; i <= 68; ++i)
+        alumno(500 + i, QStringLiteral("ALUMNO%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ana"),
+               QStringLiteral("Femenino"), QStringLiteral("5CS"));
+    Module1::AnioActivoSistema = 2024;
+}
+
+// A double click of the X server's own mouse on a cell in view: two clicks,
+// the double click's time stretched meanwhile so that a busy machine cannot
+// part them.
+void dobleClic(QTableWidget* g, int fila, int columna)
+{
+    const int intervalo = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000);
+    const QPoint centro = g->visualRect(g->model()->index(fila, columna)).center();
+    Real::clic(g->viewport(), centro);
+    Real::clic(g->viewport(), centro);
+    QApplication::setDoubleClickInterval(intervalo);
 }
 
 QStringList notasDe(int legajo, const QString& columnas)
@@ -1267,6 +1295,101 @@ private slots:
         QVERIFY(paginas.last().textosPlanos().contains(QStringLiteral("41")));
         if (qEnvironmentVariableIsSet("KOLMO_PDF"))
             ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF"));
+    }
+
+    // 5CS's grades and report-card figures: a cell double-clicked and a
+    // figure typed, the wheel turned where the pointer is, more figures typed. The
+    // box stays open on its cell, moving with the grid (out of sight when the
+    // cell scrolls out) with the keyboard in it; the figures typed after the
+    // wheel go on with its text, the cell back in view; Enter writes it into
+    // that cell and the save stores it, nothing else. From an empty cell and
+    // a full one.
+    void ruedaConLaCeldaAbierta_data()
+    {
+        QTest::addColumn<bool>("boletin");
+        QTest::addColumn<QString>("lleno");
+        QTest::addColumn<bool>("borrar");
+        QTest::addColumn<int>("muescas");
+
+        QTest::newRow("3° Trim., empty cell, one notch") << false << "" << false << 1;
+        QTest::newRow("3° Trim., full cell, out of sight") << false << "8" << true << 3;
+        QTest::newRow("Inasist.1T, empty cell, out of sight") << true << "" << false << 3;
+        QTest::newRow("Inasist.1T, full cell, one notch") << true << "8" << true << 1;
+    }
+
+    void ruedaConLaCeldaAbierta()
+    {
+        QFETCH(bool, boletin);
+        QFETCH(QString, lleno);
+        QFETCH(bool, borrar);
+        QFETCH(int, muescas);
+        AppTemporal app;
+        quintoC();
+        Notas* w = mostrarEnOficina(abrir());
+        const QString tabla = boletin ? QStringLiteral("DatosBoletin") : QStringLiteral("califanual");
+        const QString dato = boletin ? QStringLiteral("Inas1TR") : QStringLiteral("nota3");
+        const int columnaGrilla = boletin ? 2 : 4;
+        const auto cargar = [&] {
+            if (boletin)
+                elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(0));
+            else
+                elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
+        };
+        if (boletin)
+            clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("5CS - Quinto C"));
+        cargar();
+        auto* g = control<QTableWidget>(w, boletin ? QStringLiteral("MSFlexGrid2") : QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 68);
+        const int fila = 6;
+        // The row the grid's row was read from.
+        const qint64 clave = g->item(fila, 0)->data(Grillas::RolClave).toLongLong();
+        const QString guardado = QStringLiteral("select coalesce(%1, '') as v from %2 where rowid = ?").arg(dato, tabla);
+        const QString otros = QStringLiteral("select count(*) as v from %1 where rowid <> ? and coalesce(%2, '') <> ''")
+                                  .arg(tabla, dato);
+        if (!lleno.isEmpty()) {
+            db().exec(QStringLiteral("update %1 set %2 = ? where rowid = ?").arg(tabla, dato), {lleno, clave});
+            cargar();
+        }
+        QCOMPARE(Grillas::texto(g, fila, columnaGrilla), lleno);
+
+        dobleClic(g, fila, columnaGrilla);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor && g->isAncestorOf(editor), qPrintable(nombreDelFoco()));
+        QCOMPARE(editor->text(), lleno);
+        if (borrar)
+            Real::teclas(QStringLiteral("BackSpace"));
+        Real::escribir(QStringLiteral("6"));
+        QCOMPARE(editor->text(), QStringLiteral("6"));
+
+        const QModelIndex celda = g->model()->index(fila, columnaGrilla);
+        // Where the double click left the pointer, over the box.
+        Real::rueda(editor, -muescas);
+        QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
+        QVERIFY2(QApplication::focusWidget() == editor, qPrintable(nombreDelFoco()));
+        QVERIFY(editor->isVisible());
+        QCOMPARE(editor->text(), QStringLiteral("6"));
+        QCOMPARE(editor->geometry(), g->visualRect(celda));
+        QCOMPARE(g->viewport()->rect().intersects(editor->geometry()), muescas == 1);
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.png").arg(QTest::currentDataTag()));
+
+        Real::escribir(QStringLiteral(",5"));
+        const QString esperado = QStringLiteral("6,5");
+        QCOMPARE(editor->text(), esperado);
+        QVERIFY(g->viewport()->rect().contains(editor->geometry()));
+        QCOMPARE(editor->geometry(), g->visualRect(celda));
+        Real::teclas(QStringLiteral("Return"));
+        QCOMPARE(Grillas::texto(g, fila, columnaGrilla), esperado);
+        QCOMPARE(QApplication::focusWidget(), g);
+        QCOMPARE(g->currentRow(), fila);
+        QCOMPARE(g->currentColumn(), columnaGrilla);
+
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{boletin ? "La planilla ha sido actualizada con éxito" : Actualizada});
+        QCOMPARE(filasConsulta(guardado, {clave}, {"v"}), QList<QStringList>{{esperado}});
+        QCOMPARE(filasConsulta(otros, {clave}, {"v"}), QList<QStringList>{{"0"}});
+        w->close();
     }
 
     // Every subject the student has, beyond the fourteen rows; read-only.

@@ -4,7 +4,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -88,9 +87,8 @@ EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>
     caja_->installEventFilter(this);
     connect(grilla_, &QTableWidget::cellDoubleClicked, this, [this] { editar(32); });
     connect(grilla_, &QTableWidget::currentCellChanged, this, &EditorCelda::confirmar);
-    // A scrolled grid would leave the box over another row than the one it writes.
-    connect(grilla_->verticalScrollBar(), &QScrollBar::valueChanged, this, &EditorCelda::confirmar);
-    connect(grilla_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorCelda::confirmar);
+    // A scroll commits nothing: the box, a child of the viewport, scrolls
+    // with its cell, and keeps its text and the keyboard out of sight.
 }
 
 void EditorCelda::preparar()
@@ -312,6 +310,8 @@ bool EditorCelda::teclaDeCaja(QEvent* evento)
 {
     emit teclaEnCaja();
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // What is typed is seen: a key in the box brings its cell back into view.
+    grilla_->scrollTo(grilla_->model()->index(fila_, columna_));
     if (esSalida(tecla)) {
         dejar(haciaAdelante(tecla));
         return true;

@@ -28,9 +28,13 @@ class QWidget;
 // - A character typed on a refused cell before the row's editable cells (a
 //   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
-//   then move one row, never past the data rows). Moving to another cell,
-//   scrolling the grid or giving it the focus commits it too, always into
-//   the edited cell. A cell never takes a control character.
+//   then move one row, never past the data rows). Moving to another cell or
+//   giving the grid the focus commits it too, always into the edited cell.
+//   A cell never takes a control character.
+// - Scrolling the grid (the wheel, its bars) leaves the edit open: the box
+//   moves with its cell, out of sight while the cell is scrolled out, and
+//   keeps its text and the keyboard; the next key in it brings the cell back
+//   into view and goes on with the text.
 // - The refused columns never open the box; a disabled grid, or one only to
 //   read, opens nothing.
 //
