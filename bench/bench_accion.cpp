@@ -11,11 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -90,5 +95,47 @@ void BM_TecleoConLaGuardia(benchmark::State& state)
     conYSinReglas(state, [&] { teclear(caja); }, &Guardia::instalar);
 }
 BENCHMARK(BM_TecleoConLaGuardia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+
+// Wheel turns over a control, as the toolkit sends each notch.
+void girar(QWidget& control, int veces)
+{
+    const QPointF centro(control.width() / 2.0, control.height() / 2.0);
+    for (int i = 0; i < veces; ++i) {
+        QWheelEvent giro(centro, control.mapToGlobal(centro), QPoint(), QPoint(0, i % 2 ? 120 : -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&control, &giro);
+    }
+}
+
+// A list scrolled by the wheel: what the guard adds to a turn it lets go.
+void BM_RuedaSobreUnaListaConLaGuardia(benchmark::State& state)
+{
+    QListWidget lista;
+    for (int i = 0; i < 500; ++i)
+        lista.addItem(QString::number(i));
+    lista.resize(200, 200);
+    conYSinReglas(state, [&] { girar(*lista.viewport(), Eventos / 100); }, &Guardia::instalar);
+}
+BENCHMARK(BM_RuedaSobreUnaListaConLaGuardia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// A form scrolled by the wheel over a box the user is not in, passed on by the
+// guard, beside the same turn sent to the form itself.
+void BM_RuedaSobreUnaCajaPasada(benchmark::State& state)
+{
+    QScrollArea area;
+    auto* hoja = new QWidget;
+    auto* caja = new QComboBox(hoja);
+    caja->addItems({QStringLiteral("Uno"), QStringLiteral("Dos")});
+    (new QVBoxLayout(hoja))->addWidget(caja);
+    hoja->layout()->addItem(new QSpacerItem(10, 5000));
+    area.setWidget(hoja);
+    area.resize(200, 200);
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    QObject* guardia = Guardia::instalar(*app);
+    LadoALado::comparar(state, {[&] { girar(*caja, Eventos / 100); }}, {[&] { girar(*area.viewport(), Eventos / 100); }});
+    delete guardia;
+}
+BENCHMARK(BM_RuedaSobreUnaCajaPasada)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(40);
 
 }
