@@ -20,13 +20,6 @@
 
 namespace {
 
-// A question came and was answered: no message box is open any more.
-bool contestado(const ContestadorReal& contestador)
-{
-    return QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); })
-        && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
-}
-
 // The text line a click into the control types into.
 QWidget* textoTecleado(QWidget* control)
 {

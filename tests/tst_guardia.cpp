@@ -1391,8 +1391,7 @@ private slots:
         {
             ContestadorReal contestador(Cierre::Esc, true);
             QTimer::singleShot(0, p, [p] { Guardia::dejarActuar(control(p, QStringLiteral("Control"))); });
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
-            QVERIFY(QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }));
+            QVERIFY(contestado(contestador));
             Real::escribir(letra);
             QVERIFY2(QTest::qWaitFor([&] { return cajaNombre->text() == nombre && cajaOtro->text() == otro; }, 2000),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + cajaNombre->text() + QStringLiteral(" / ")

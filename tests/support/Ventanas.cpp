@@ -206,6 +206,12 @@ void ContestadorReal::responder(QMessageBox* caja)
         teclear(caja, camino_ == Cierre::Esc ? Qt::Key_Escape : Qt::Key_Return);
 }
 
+bool contestado(const ContestadorReal& contestador)
+{
+    return QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); })
+        && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+}
+
 int anchoParaLaLeyenda(const QString& titulo)
 {
     const QString& programa = Mensajes::TituloAplicacion;

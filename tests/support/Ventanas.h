@@ -74,6 +74,9 @@ private:
     QTimer reloj_;
 };
 
+// A question came and was answered: no message box is open any more.
+bool contestado(const ContestadorReal& contestador);
+
 // The width a title bar takes to show a window's whole caption as the
 // program has the desktop write it: the title, " — " and the program's name
 // (the name alone for no title), in the bold title-bar font, beside the
