@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 class BarraHerramientas;
 class CajaFecha;
 class QCheckBox;
@@ -124,6 +126,11 @@ private:
     void imprimirDiario();
     void imprimirGeneral();
     void imprimirRegistro();
+    // Whether the box names a choice once the date is read: a day typed and
+    // not left yet is committed first, and another day empties the course and
+    // the sheet boxes. Without a choice, rechazo tells why and the focus goes
+    // to the box.
+    bool elegidoTrasLaFecha(QComboBox* caja, const std::function<void()>& rechazo);
     void porAsignatura(bool marcado);
     void NombreMesParte();
     QString textoFechaParte();

@@ -479,25 +479,39 @@ private slots:
 
     void diaTecleado_data()
     {
+        QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QStringList>("mensajes");
-        QTest::addColumn<QStringList>("impreso");  // course, absent, late; empty when nothing is printed
-        QTest::newRow("another day") << "06112026" << QStringList{"Debe Seleccionar un Curso"} << QStringList();
+        // Daily: course, absent, late; general: the first course, its students, the sheet's name. Empty
+        // when nothing is printed.
+        QTest::addColumn<QStringList>("impreso");
+        QTest::newRow("another day") << 1 << "06112026" << QStringList{"Debe Seleccionar un Curso"} << QStringList();
         QTest::newRow("the day shown, typed again")
-            << "02112026" << QStringList() << QStringList{"1ES - Primero E", "ACOSTA Ana", "PEREZ Ana"};
+            << 1 << "02112026" << QStringList() << QStringList{"1ES - Primero E", "ACOSTA Ana", "PEREZ Ana"};
+        QTest::newRow("general sheet, another day")
+            << 2 << "06112026" << QStringList{"Debe Seleccionar un Parte para Imprimir"} << QStringList();
+        QTest::newRow("general sheet, the day shown, typed again")
+            << 2 << "02112026" << QStringList() << QStringList{"1ES", "2", "Turno Tarde"};
     }
 
     // A day typed and not left when "Imprimir" is clicked is committed by the
-    // print, and the course is checked after it: another day empties the
-    // course box, so the print is refused and nothing is written; the day
-    // shown typed again keeps the course and prints it.
+    // print, and the course, or the sheet, is checked after it: another day
+    // empties its box, so the print is refused for want of it and nothing is
+    // written; the day shown typed again keeps it and prints it.
     void diaTecleado()
     {
+        QFETCH(int, modo);
         QFETCH(QString, digitos);
         QFETCH(QStringList, mensajes);
         QFETCH(QStringList, impreso);
         AppTemporal app;
-        curso(QStringLiteral("1ES"), QStringLiteral("Primero E"));
+        const qint64 id = curso(QStringLiteral("1ES"), QStringLiteral("Primero E"));
+        hoja(1);
+        enHoja(1, id, QStringLiteral("1ES"), 1, QStringLiteral("Turno Tarde"));
+        for (int k = 2; k <= 3; ++k) {
+            const QString cod = QStringLiteral("%1ES").arg(k);
+            enHoja(1, curso(cod), cod, k, QStringLiteral("Turno Tarde"));
+        }
         const QDate lunes(2026, 11, 2);
         const QDate viernes(2026, 11, 6);
         for (const auto& [fecha, apellido, tipo] : {std::tuple{lunes, "ACOSTA", "Clase"},
@@ -514,6 +528,12 @@ private slots:
         fecha->setDate(lunes);
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1ES"));
         QCOMPARE(control<ListaReporte>(w, QStringLiteral("Ausent"))->topLevelItemCount(), 1);
+        const QString caja = modo == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2");
+        if (modo == 2) {
+            clic(w, QStringLiteral("MenuAsistencia(2)"));
+            elegir(w, caja, QStringLiteral("1"));
+            QCOMPARE(filas(w).size(), 3);
+        }
         entrar(fecha, false);
         teclear(digitos);
         clicConMouse(w, QStringLiteral("btonImprimir"));
@@ -523,13 +543,19 @@ private slots:
         if (impreso.isEmpty()) {
             QVERIFY(!ventanaReporte());
             QCOMPARE(fila.at(18), QStringLiteral("viejo"));
-            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
-            QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Combo1")));
-        } else {
+            QCOMPARE(control<QComboBox>(w, caja)->currentText(), QString());
+            QCOMPARE(QApplication::focusWidget(), control(w, caja));
+        } else if (modo == 1) {
             QVERIFY(ventanaReporte());
             QCOMPARE((QStringList{fila.at(18), fila.at(25), fila.at(65)}), impreso);
             QCOMPARE(fila.at(26), QString());
             QCOMPARE(fila.at(66), QString());
+            cerrarReporte();
+        } else {
+            QVERIFY(ventanaReporte());
+            QCOMPARE((QStringList{fila.at(0), fila.at(40), fila.at(101)}), impreso);
+            QCOMPARE((QStringList{fila.at(1), fila.at(41), fila.at(61), fila.at(81)}),
+                     (QStringList{"2ES", "Parte", "Sin", "Imprimir"}));
             cerrarReporte();
         }
         w->close();
