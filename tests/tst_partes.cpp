@@ -679,7 +679,7 @@ private slots:
         const auto alumnosDe = [&](const QString& cod, qint64 primero, int cantidad, int ausentes) {
             for (int i = 0; i < cantidad; ++i) {
                 const qint64 legajo = primero + i;
-                const QString apellido = QLatin1String(apellidos[i % 5]) + QStringLiteral(" %1").arg(i + 1);
+                const QString apellido = QString::fromUtf8(apellidos[i % 5]) + QStringLiteral(" %1").arg(i + 1);
                 const QString nombres = QStringLiteral("María de los Ángeles");
                 agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo"},
                             {legajo, apellido, nombres, cod, true});
