@@ -77,7 +77,8 @@ QString alumnosDelDia()
 
 QString nombreEn(Recordset& rs)
 {
-    return rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ') + rs.field(QStringLiteral("nombres")).toText();
+    return rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+           + rs.field(QStringLiteral("nombres")).toText();
 }
 
 // Extra types carry their own code; class absences and lates 1 and 2.
@@ -181,7 +182,8 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
     for (; !rs.eof(); rs.moveNext()) {
         const QString nombre = nombreEn(rs);
         const qint64 legajo = rs.field(QStringLiteral("legajo")).toLong();
-        const QString alumno = legajo != 0 ? QString::number(legajo) : porNombre.value(nombre, QLatin1Char('|') + nombre);
+        const QString alumno =
+            legajo != 0 ? QString::number(legajo) : porNombre.value(nombre, QLatin1Char('|') + nombre);
         grupo.insert(alumno);
         if (rs.field(QStringLiteral("deltipo")).toBool()) {
             ++cuenta.ausentes;

@@ -814,21 +814,22 @@ private slots:
         const QStringList dia{"5", "3", "2"};
         const QStringList comp{"5", "1", "4"};
         const QStringList cuarto{"2", "0", "2"};
+        const QString alumnos = QStringLiteral("update alumnos set %1 where legajo %2");
         QTest::newRow("nobody left") << "" << dia << comp << cuarto;
-        QTest::newRow("an absent made inactive") << "update alumnos set activo = 0 where legajo = 301" << dia << comp << cuarto;
-        QTest::newRow("an absent gone that day") << "update alumnos set fegreso = '2026-11-02' where legajo = 302" << dia << comp
-                                                 << cuarto;
-        QTest::newRow("an absent gone before it") << "update alumnos set fegreso = '2026-10-30' where legajo = 302" << dia << comp
-                                                  << cuarto;
+        QTest::newRow("an absent made inactive") << alumnos.arg("activo = 0", "= 301") << dia << comp << cuarto;
+        QTest::newRow("an absent gone that day")
+            << alumnos.arg("fegreso = '2026-11-02'", "= 302") << dia << comp << cuarto;
+        QTest::newRow("an absent gone before it")
+            << alumnos.arg("fegreso = '2026-10-30'", "= 302") << dia << comp << cuarto;
         // His entry places him in 3CS that day, so 4CS does not count him then.
-        QTest::newRow("an absent moved") << "update alumnos set curso = '4CS' where legajo = 303" << dia << comp << cuarto;
-        QTest::newRow("every absent made inactive") << "update alumnos set activo = 0 where legajo in (301, 302, 303)" << dia << comp
-                                                    << cuarto;
-        QTest::newRow("the late made inactive") << "update alumnos set activo = 0 where legajo = 304" << dia << comp << cuarto;
+        QTest::newRow("an absent moved") << alumnos.arg("curso = '4CS'", "= 303") << dia << comp << cuarto;
+        QTest::newRow("every absent made inactive")
+            << alumnos.arg("activo = 0", "in (301, 302, 303)") << dia << comp << cuarto;
+        QTest::newRow("the late made inactive") << alumnos.arg("activo = 0", "= 304") << dia << comp << cuarto;
         // Nothing tells he was on the roll that day.
-        QTest::newRow("the present made inactive")
-            << "update alumnos set activo = 0 where legajo = 305" << QStringList{"4", "3", "1"} << QStringList{"4", "1", "3"} << cuarto;
-        QTest::newRow("the present moved") << "update alumnos set curso = '4CS' where legajo = 305" << QStringList{"4", "3", "1"}
+        QTest::newRow("the present made inactive") << alumnos.arg("activo = 0", "= 305") << QStringList{"4", "3", "1"}
+                                                   << QStringList{"4", "1", "3"} << cuarto;
+        QTest::newRow("the present moved") << alumnos.arg("curso = '4CS'", "= 305") << QStringList{"4", "3", "1"}
                                            << QStringList{"4", "1", "3"} << QStringList{"3", "0", "3"};
         // Older entries carry no legajo: each is its student's by name.
         const QString sinLegajo = QStringLiteral("insert into asistencia (fecha, apellido, nombres, curso, tipo) "

@@ -671,8 +671,9 @@ private slots:
         QFETCH(QStringList, cuarto);
         QFETCH(QStringList, sumas);
         AppTemporal app;
-        Module1::BaseDatos.exec(QStringLiteral("update Licencia set nombreinstitucion = ?"),
-                                {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
+        Module1::BaseDatos.exec(
+            QStringLiteral("update Licencia set nombreinstitucion = ?"),
+            {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
         const QDate dia(2026, 11, 2);
         static const char* const apellidos[] = {"BUSTAMANTE ECHEVERRÍA", "FERNÁNDEZ DE LA VEGA", "GUTIÉRREZ SOLANA",
                                                 "MONTENEGRO IRIBARREN", "VILLAFAÑE QUIROGA"};
