@@ -4,16 +4,6 @@
 
 #include <QDate>
 
-namespace {
-
-// A day's students of a course.
-QString delDia()
-{
-    return QStringLiteral("from alumnos where curso = ? and ") + CondicionAlumnoVigente();
-}
-
-}
-
 QString CondicionAlumnoVigente()
 {
     return QStringLiteral("activo <> 0 and (fegreso is null or fegreso > ?)");
@@ -51,15 +41,9 @@ void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos
 
 void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia)
 {
-    alumnos.openQuery(QStringLiteral("select * ") + delDia() + OrdenSqlAlumnos(OrdenAlumnos::Alfabetico),
+    alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ? and ") + CondicionAlumnoVigente()
+                          + OrdenSqlAlumnos(OrdenAlumnos::Alfabetico),
                       {codCurso, dia});
-}
-
-int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia)
-{
-    Recordset rs(db);
-    rs.openQuery(QStringLiteral("select count(*) ") + delDia(), {codCurso, dia});
-    return rs.field(0).toInt();
 }
 
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados)

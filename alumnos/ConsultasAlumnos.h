@@ -22,11 +22,9 @@ void AbrirAlumnosCurso(Recordset& alumnos, const QString& codCurso, OrdenAlumnos
 // "no es alumno/a activo/a" or "egresó el dd/mm/aaaa", empty when he is.
 QString CondicionAlumnoVigente();
 QString MotivoNoVigente(Recordset& alumno, const QDate& dia);
-// The course's current students on that day, by name. The day's attendance
-// sheet counts them (AlumnosDelDia) and offers them to be marked absent or
-// late.
+// The course's current students on that day, by name: those the day's
+// attendance sheet offers to be marked absent or late.
 void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia);
-int AlumnosDelDia(Database& db, const QString& codCurso, const QDate& dia);
 // The course's active students in the order they were written; with
 // sinEgresados only those who have not left.
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);

@@ -577,11 +577,6 @@ void Asistencia::CargarCursoPorId()
     cursoMostrado_ = Combo1->currentData();
 }
 
-int Asistencia::contarAlumnos() const
-{
-    return AlumnosDelDia(base(), CodCurso, FechaParte->date());
-}
-
 void Asistencia::CargarTiposAsistencia()
 {
     ListaTipoAsist->clear();
@@ -629,9 +624,7 @@ void Asistencia::cursoElegido()
 void Asistencia::leerCurso()
 {
     CargarCursoPorId();
-    TotalAlumnos = contarAlumnos();
     Frame3->llenarMaterias(CodCurso);
-    TOTAL->setText(QString::number(TotalAlumnos));
 }
 
 void Asistencia::leerDiaDelCurso()
@@ -639,7 +632,7 @@ void Asistencia::leerDiaDelCurso()
     CargarAusentes();
     CargarTardes();
     Frame3->CargarHorario(diaDelHorario(), CodCurso);
-    Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso}, TotalAlumnos);
+    Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso});
 }
 
 void Asistencia::tipoElegido()
@@ -672,15 +665,20 @@ Controles::Requisito Asistencia::tipoLeido()
         .requisito;
 }
 
+// The three counts are of one group, the day's roll, as the head-count row
+// stores them (Ausencias::contar).
 void Asistencia::CargarAusentes()
 {
     const QString tipo = ListaTipoAsist->currentText() == ClaseYTarde ? Clase : ListaTipoAsist->currentText();
+    const Ausencias::Dia dia{FechaParte->date(), CodCurso};
     Recordset rs(base());
-    rs.openQuery(ConsultaEntradas, {FechaParte->date(), CodCurso, tipo});
+    rs.openQuery(ConsultaEntradas, {dia.fecha, dia.codCurso, tipo});
     Ausent->llenar(rs);
     CantAusentes = Ausent->topLevelItemCount();
-    EstadAus->setText(QString::number(CantAusentes));
-    Presentes->setText(QString::number(TotalAlumnos - CantAusentes));
+    const Ausencias::Cuenta cuenta = Ausencias::contar(base(), dia, tipo);
+    TOTAL->setText(QString::number(cuenta.total));
+    EstadAus->setText(QString::number(cuenta.ausentes));
+    Presentes->setText(QString::number(cuenta.presentes));
 }
 
 void Asistencia::CargarTardes()
@@ -707,8 +705,6 @@ void Asistencia::refrescarTrasCambio(bool tardesPrimero)
 {
     ActualizarTrasGuardar(
         [&] {
-            TotalAlumnos = contarAlumnos();
-            TOTAL->setText(QString::number(TotalAlumnos));
             if (tardesPrimero)
                 CargarTardes();
             CargarAusentes();

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
+
 class BarraHerramientas;
 class CajaFecha;
 class QCheckBox;
@@ -79,9 +81,9 @@ private:
     void VistaParteGeneral();
 
     void cursoElegido();
-    // The chosen course read: its code, head-count and subjects.
+    // The chosen course read: its code and subjects.
     void leerCurso();
-    // Its day: absent and late students, timetable and the day's head-count row.
+    // Its day: absent and late students, the counts, timetable and the day's head-count row.
     void leerDiaDelCurso();
     void tipoElegido();
     // "Tipo de Inasistencia" read as an entry of its list, its own text then
@@ -90,7 +92,6 @@ private:
     void CargarAusentes();
     void CargarTardes();
     void CargarAlumnosCurso();
-    int contarAlumnos() const;
     // The hours or the preceptor typed over the course's.
     bool horarioPendiente() const;
     void guardarHorario();
@@ -125,6 +126,11 @@ private:
     void imprimirDiario();
     void imprimirGeneral();
     void imprimirRegistro();
+    // Whether the box names a choice once the date is read: a day typed and
+    // not left yet is committed first, and another day empties the course and
+    // the sheet boxes. Without a choice, rechazo tells why and the focus goes
+    // to the box.
+    bool elegidoTrasLaFecha(QComboBox* caja, const std::function<void()>& rechazo);
     void porAsignatura(bool marcado);
     void NombreMesParte();
     QString textoFechaParte();
@@ -137,7 +143,6 @@ private:
     QString CodCurso;
     // The course whose day the sheet shows, by its id in the course box.
     QVariant cursoMostrado_;
-    int TotalAlumnos = 0;
     int CantAusentes = 0;
     int CantTardes = 0;
     int NumerosUsados[11] = {};

@@ -71,18 +71,23 @@ void Asistencia::imprimir()
     }
 }
 
-// The names come from the lists themselves, never from the count box, which
-// is printed as it reads. The course is checked after the date is read: a
-// day typed and not left yet is committed here, and another day empties it.
-void Asistencia::imprimirDiario()
+bool Asistencia::elegidoTrasLaFecha(QComboBox* caja, const std::function<void()>& rechazo)
 {
     if (!fechaValida())
+        return false;
+    if (!caja->currentText().isEmpty())
+        return true;
+    rechazo();
+    caja->setFocus();
+    return false;
+}
+
+// The names come from the lists themselves, never from the count box, which
+// is printed as it reads.
+void Asistencia::imprimirDiario()
+{
+    if (!elegidoTrasLaFecha(Combo1, [] { MsgBox(QStringLiteral("Debe Seleccionar un Curso")); }))
         return;
-    if (Combo1->currentText().isEmpty()) {
-        MsgBox(QStringLiteral("Debe Seleccionar un Curso"));
-        Combo1->setFocus();
-        return;
-    }
     if (!Controles::Cumple({tipoLeido(), Frame3->materiasLeidas()}, Atencion))
         return;
     try {
@@ -122,12 +127,7 @@ void Asistencia::imprimirDiario()
 // so the printed totals always add up.
 void Asistencia::imprimirGeneral()
 {
-    if (Combo2->currentText().isEmpty()) {
-        informar(QStringLiteral("Debe Seleccionar un Parte para Imprimir"));
-        Combo2->setFocus();
-        return;
-    }
-    if (!fechaValida())
+    if (!elegidoTrasLaFecha(Combo2, [] { informar(QStringLiteral("Debe Seleccionar un Parte para Imprimir")); }))
         return;
     if (CursosPG->vacia()) {
         informar(QStringLiteral("No hay Cursos Asignados a este parte para imprimir"));

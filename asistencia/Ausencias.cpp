@@ -7,6 +7,9 @@
 #include "common/datos/Recordset.h"
 #include "institucion/ConsultasCursos.h"
 
+#include <QHash>
+#include <QSet>
+
 namespace Ausencias {
 
 namespace {
@@ -57,8 +60,25 @@ void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& 
     escribir();
     if (trasEntrada())
         trasEntrada()();
-    GrabarParteGeneral(db, dia, AlumnosDelDia(db, dia.codCurso, dia.fecha));
+    GrabarParteGeneral(db, dia);
     t.commit();
+}
+
+// The course's current students of the day, less those an entry of that day
+// places in another course: moved since, they were that course's then.
+// Bound: the course, the day (twice), the course.
+QString alumnosDelDia()
+{
+    return QStringLiteral("select legajo, apellido, nombres from alumnos a where curso = ? and ")
+           + CondicionAlumnoVigente()
+           + QStringLiteral(" and not exists (select 1 from asistencia o where o.fecha = ? and o.legajo = a.legajo "
+                            "and o.curso <> ?)");
+}
+
+QString nombreEn(Recordset& rs)
+{
+    return rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
+           + rs.field(QStringLiteral("nombres")).toText();
 }
 
 // Extra types carry their own code; class absences and lates 1 and 2.
@@ -139,23 +159,57 @@ QString yaNoFigura()
     return QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha; se ha actualizado la lista.");
 }
 
+// Each student of the group once, by his legajo; an entry written without
+// one is its student's by the name it carries. The present are counted as
+// students and the absent as entries, so a student entered twice under one
+// type (older data) can never make the present negative.
+Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
+{
+    QSet<QString> grupo;
+    QHash<QString, QString> porNombre;
+    Recordset rs(db);
+    rs.openQuery(alumnosDelDia(), {dia.codCurso, dia.fecha, dia.fecha, dia.codCurso});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString legajo = QString::number(rs.field(QStringLiteral("legajo")).toLong());
+        grupo.insert(legajo);
+        porNombre.insert(nombreEn(rs), legajo);
+    }
+    Cuenta cuenta;
+    QSet<QString> conEntradaDelTipo;
+    rs.openQuery(QStringLiteral("select legajo, apellido, nombres, tipo = ? as deltipo from asistencia "
+                                "where fecha = ? and curso = ?"),
+                 {tipo, dia.fecha, dia.codCurso});
+    for (; !rs.eof(); rs.moveNext()) {
+        const QString nombre = nombreEn(rs);
+        const qint64 legajo = rs.field(QStringLiteral("legajo")).toLong();
+        const QString alumno =
+            legajo != 0 ? QString::number(legajo) : porNombre.value(nombre, QLatin1Char('|') + nombre);
+        grupo.insert(alumno);
+        if (rs.field(QStringLiteral("deltipo")).toBool()) {
+            ++cuenta.ausentes;
+            conEntradaDelTipo.insert(alumno);
+        }
+    }
+    cuenta.presentes = int(grupo.size() - conEntradaDelTipo.size());
+    cuenta.total = cuenta.presentes + cuenta.ausentes;
+    return cuenta;
+}
+
 // One row per day and course even when two workstations write it at once. A
 // row that already holds these figures is left alone: picking a course must
 // not cost a commit and its disk syncs, nor wait for another workstation's.
-void GrabarParteGeneral(Database& db, const Dia& dia, int totalAlumnos)
+void GrabarParteGeneral(Database& db, const Dia& dia)
 {
     const DatosCurso curso = leerCurso(db, dia.codCurso);
+    const Cuenta cuenta = contar(db, dia, Clase);
     Recordset rs(db);
-    rs.openQuery(QStringLiteral("select count(*) from asistencia where fecha = ? and curso = ? and tipo = ?"),
-                 {dia.fecha, dia.codCurso, Clase});
-    const int ausentes = rs.field(0).toInt();
     const QVariantList valores{dia.fecha,
                                dia.codCurso,
                                curso.descrip,
                                curso.id,
-                               totalAlumnos,
-                               ausentes,
-                               totalAlumnos - ausentes,
+                               cuenta.total,
+                               cuenta.ausentes,
+                               cuenta.presentes,
                                curso.nombreseccion,
                                curso.codseccion,
                                curso.num,

@@ -21,9 +21,8 @@ struct Dia {
 
 // The student absent with that type ("Clase" or an extra type) or, with
 // "Tarde", late; nomcomp is the text he was chosen by. False, with nothing
-// written, when legajo names none of the day's students of the course, those
-// its head-count counts (another PC may have changed him since the list was
-// read).
+// written, when legajo names none of the course's current students of the day
+// (another PC may have changed him since the list was read).
 bool agregar(Database& db, const Dia& dia, qint64 legajo, const QString& nomcomp, const QString& tipo);
 // The entry keeps its id, date and student; as a late arrival it falls under
 // the class key, so a student already late or absent from class that day is
@@ -37,10 +36,24 @@ bool sigue(Database& db, qint64 id);
 // What the user is told of an entry that was no longer there.
 QString yaNoFigura();
 
-// The day's head-count row of the course, with its general sheet: totalAlumnos
-// students of the day (AlumnosDelDia), the class absences whatever type is on
-// screen.
-void GrabarParteGeneral(Database& db, const Dia& dia, int totalAlumnos);
+// The day's head-count of a course under one type of absence ("Clase" for
+// class, or an extra type). Its group is the day's roll: the course's current
+// students that day (CondicionAlumnoVigente) whom no entry of the day places
+// in another course, and every student the course's entries of the day name,
+// since a student absent or late then was on that roll even if he has since
+// been made inactive, left or moved. ausentes are the type's entries, as
+// listed; presentes the students of the group with none of them, so
+// presentes = total - ausentes and is never negative.
+struct Cuenta {
+    int total = 0;
+    int ausentes = 0;
+    int presentes = 0;
+};
+Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
+
+// The day's head-count row of the course, with its general sheet: the class
+// absences whatever type is on screen.
+void GrabarParteGeneral(Database& db, const Dia& dia);
 
 // For the stop tests: runs after an entry is written, before its head-count.
 void fijarTrasEntrada(std::function<void()> paso);

@@ -21,6 +21,8 @@
 
 #include <sqlite3.h>
 
+#include <tuple>
+
 namespace {
 
 const QDate Lunes(2012, 3, 5);
@@ -795,6 +797,93 @@ private slots:
         QCOMPARE(filas.size(), 2);
         QCOMPARE(filas[0].mid(6), (QStringList{"3", "Parte General número: 3", "2"}));
         QCOMPARE(filas[1].mid(3), (QStringList{"0", "0", "0", "0", "", ""}));
+    }
+
+    // The three counts are of one group, the day's roll: the course's current
+    // students of the day and every student its entries of the day name, who
+    // was on that roll to be absent or late, whether made inactive, gone or
+    // moved since. Shown and stored alike, under any type, never negative.
+    // 3CS: ALBA, BRAVO and CASAS absent, DIAZ late, ESPINOSA present, ALBA
+    // also absent from "Computación"; 4CS: FARIAS and GIMENEZ.
+    void cuentasDelGrupo_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QStringList>("tercero");      // TOTAL, Ausentes, Presentes of 3CS
+        QTest::addColumn<QStringList>("computacion");  // of 3CS under "Computación"
+        QTest::addColumn<QStringList>("cuarto");       // of 4CS
+        const QStringList dia{"5", "3", "2"};
+        const QStringList comp{"5", "1", "4"};
+        const QStringList cuarto{"2", "0", "2"};
+        const QString alumnos = QStringLiteral("update alumnos set %1 where legajo %2");
+        QTest::newRow("nobody left") << "" << dia << comp << cuarto;
+        QTest::newRow("an absent made inactive") << alumnos.arg("activo = 0", "= 301") << dia << comp << cuarto;
+        QTest::newRow("an absent gone that day")
+            << alumnos.arg("fegreso = '2026-11-02'", "= 302") << dia << comp << cuarto;
+        QTest::newRow("an absent gone before it")
+            << alumnos.arg("fegreso = '2026-10-30'", "= 302") << dia << comp << cuarto;
+        // His entry places him in 3CS that day, so 4CS does not count him then.
+        QTest::newRow("an absent moved") << alumnos.arg("curso = '4CS'", "= 303") << dia << comp << cuarto;
+        QTest::newRow("every absent made inactive")
+            << alumnos.arg("activo = 0", "in (301, 302, 303)") << dia << comp << cuarto;
+        QTest::newRow("the late made inactive") << alumnos.arg("activo = 0", "= 304") << dia << comp << cuarto;
+        // Nothing tells he was on the roll that day.
+        QTest::newRow("the present made inactive") << alumnos.arg("activo = 0", "= 305") << QStringList{"4", "3", "1"}
+                                                   << QStringList{"4", "1", "3"} << cuarto;
+        QTest::newRow("the present moved") << alumnos.arg("curso = '4CS'", "= 305") << QStringList{"4", "3", "1"}
+                                           << QStringList{"4", "1", "3"} << QStringList{"3", "0", "3"};
+        // Older entries carry no legajo: each is its student's by name.
+        const QString sinLegajo = QStringLiteral("insert into asistencia (fecha, apellido, nombres, curso, tipo) "
+                                                 "values ('2026-11-02', '%1', 'Eva', '3CS', 'Clase')");
+        QTest::newRow("an older entry of one gone") << sinLegajo.arg("VIEJO") << QStringList{"6", "4", "2"}
+                                                    << QStringList{"6", "1", "5"} << cuarto;
+        QTest::newRow("an older entry of the present") << sinLegajo.arg("ESPINOSA") << QStringList{"5", "4", "1"}
+                                                       << comp << cuarto;
+    }
+
+    void cuentasDelGrupo()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QStringList, tercero);
+        QFETCH(QStringList, computacion);
+        QFETCH(QStringList, cuarto);
+        AppTemporal app;
+        const QDate dia(2026, 11, 2);
+        curso(QStringLiteral("3CS"), QStringLiteral("Tercero C Ciencias Sociales"));
+        curso(QStringLiteral("4CS"), QStringLiteral("Cuarto C Ciencias Sociales"));
+        agregarFila(QStringLiteral("tipoasistencia"), {"cod", "nombre"}, {3, QStringLiteral("Computación")});
+        const QList<std::tuple<qint64, const char*, const char*, const char*>> alumnos{
+            {301, "ALBA", "3CS", "Clase"},  {302, "BRAVO", "3CS", "Clase"}, {303, "CASAS", "3CS", "Clase"},
+            {304, "DIAZ", "3CS", "Tarde"},  {305, "ESPINOSA", "3CS", ""},   {401, "FARIAS", "4CS", ""},
+            {402, "GIMENEZ", "4CS", ""}};
+        const auto ausente = [&](qint64 legajo, const QString& apellido, const QString& tipo) {
+            const QString clave = tipo == QLatin1String("Tarde") ? QStringLiteral("Clase") : tipo;
+            agregarFila(QStringLiteral("asistencia"),
+                        {"fecha", "nomcomp", "legajo", "apellido", "nombres", "curso", "tipo", "claveunica"},
+                        {dia, nomcomp(apellido, QStringLiteral("Eva"), QStringLiteral("3CS")), legajo, apellido,
+                         QStringLiteral("Eva"), QStringLiteral("3CS"), tipo,
+                         QStringLiteral("%1|%2|2026-11-02").arg(legajo).arg(clave)});
+        };
+        for (const auto& [legajo, apellido, cod, tipo] : alumnos) {
+            alumno(legajo, QLatin1String(apellido), QStringLiteral("Eva"), QLatin1String(cod));
+            if (*tipo)
+                ausente(legajo, QLatin1String(apellido), QLatin1String(tipo));
+        }
+        ausente(301, QStringLiteral("ALBA"), QStringLiteral("Computación"));
+        if (!cambio.isEmpty())
+            Module1::BaseDatos.exec(cambio);
+        QWidget* w = abrir(dia);
+        elegirCurso(w, QStringLiteral("3CS"));
+        QCOMPARE(cuentas(w), tercero);
+        QCOMPARE(control<ListaReporte>(w, QStringLiteral("Ausent"))->topLevelItemCount(), tercero.at(1).toInt());
+        elegirTipo(w, QStringLiteral("Computación"));
+        QCOMPARE(cuentas(w), computacion);
+        elegirCurso(w, QStringLiteral("4CS"));
+        QCOMPARE(cuentas(w), cuarto);
+        const QList<QStringList> filas = partes();
+        QCOMPARE(filas.size(), 2);
+        QCOMPARE(filas[0].mid(1, 1) + filas[0].mid(3, 3), QStringList{"3CS"} + tercero);
+        QCOMPARE(filas[1].mid(1, 1) + filas[1].mid(3, 3), QStringList{"4CS"} + cuarto);
+        QCOMPARE(app.textosMensajes(), QStringList());
     }
 
     // Back at "Partes Diarios" (Ctrl+1) from another page, the course box

@@ -116,6 +116,13 @@ void cerrarReporte()
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// For a look at a document: saved as PDF when KOLMO_PDF names a folder.
+void guardarSiSePide(frmReporte* ventana, const QString& nombre)
+{
+    if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+        ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + nombre + QStringLiteral(".pdf"));
+}
+
 QStringList nombres(const QString& prefijo, int cantidad)
 {
     QStringList t;
@@ -129,12 +136,12 @@ QStringList nombres(const QString& prefijo, int cantidad)
 class PruebasPartes : public QObject {
     Q_OBJECT
 
-    static QWidget* abrir(int modo)
+    static QWidget* abrir(int modo, const QDate& fecha = Lunes)
     {
         Pantallas::fijarSinEspera(true);
         auto* w = new Asistencia;
         w->show();
-        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(Lunes);
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(fecha);
         clic(w, QStringLiteral("MenuAsistencia(%1)").arg(modo));
         return w;
     }
@@ -472,25 +479,39 @@ private slots:
 
     void diaTecleado_data()
     {
+        QTest::addColumn<int>("modo");
         QTest::addColumn<QString>("digitos");
         QTest::addColumn<QStringList>("mensajes");
-        QTest::addColumn<QStringList>("impreso");  // course, absent, late; empty when nothing is printed
-        QTest::newRow("another day") << "06112026" << QStringList{"Debe Seleccionar un Curso"} << QStringList();
+        // Daily: course, absent, late; general: the first course, its students, the sheet's name. Empty
+        // when nothing is printed.
+        QTest::addColumn<QStringList>("impreso");
+        QTest::newRow("another day") << 1 << "06112026" << QStringList{"Debe Seleccionar un Curso"} << QStringList();
         QTest::newRow("the day shown, typed again")
-            << "02112026" << QStringList() << QStringList{"1ES - Primero E", "ACOSTA Ana", "PEREZ Ana"};
+            << 1 << "02112026" << QStringList() << QStringList{"1ES - Primero E", "ACOSTA Ana", "PEREZ Ana"};
+        QTest::newRow("general sheet, another day")
+            << 2 << "06112026" << QStringList{"Debe Seleccionar un Parte para Imprimir"} << QStringList();
+        QTest::newRow("general sheet, the day shown, typed again")
+            << 2 << "02112026" << QStringList() << QStringList{"1ES", "2", "Turno Tarde"};
     }
 
     // A day typed and not left when "Imprimir" is clicked is committed by the
-    // print, and the course is checked after it: another day empties the
-    // course box, so the print is refused and nothing is written; the day
-    // shown typed again keeps the course and prints it.
+    // print, and the course, or the sheet, is checked after it: another day
+    // empties its box, so the print is refused for want of it and nothing is
+    // written; the day shown typed again keeps it and prints it.
     void diaTecleado()
     {
+        QFETCH(int, modo);
         QFETCH(QString, digitos);
         QFETCH(QStringList, mensajes);
         QFETCH(QStringList, impreso);
         AppTemporal app;
-        curso(QStringLiteral("1ES"), QStringLiteral("Primero E"));
+        const qint64 id = curso(QStringLiteral("1ES"), QStringLiteral("Primero E"));
+        hoja(1);
+        enHoja(1, id, QStringLiteral("1ES"), 1, QStringLiteral("Turno Tarde"));
+        for (int k = 2; k <= 3; ++k) {
+            const QString cod = QStringLiteral("%1ES").arg(k);
+            enHoja(1, curso(cod), cod, k, QStringLiteral("Turno Tarde"));
+        }
         const QDate lunes(2026, 11, 2);
         const QDate viernes(2026, 11, 6);
         for (const auto& [fecha, apellido, tipo] : {std::tuple{lunes, "ACOSTA", "Clase"},
@@ -507,6 +528,12 @@ private slots:
         fecha->setDate(lunes);
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("1ES"));
         QCOMPARE(control<ListaReporte>(w, QStringLiteral("Ausent"))->topLevelItemCount(), 1);
+        const QString caja = modo == 1 ? QStringLiteral("Combo1") : QStringLiteral("Combo2");
+        if (modo == 2) {
+            clic(w, QStringLiteral("MenuAsistencia(2)"));
+            elegir(w, caja, QStringLiteral("1"));
+            QCOMPARE(filas(w).size(), 3);
+        }
         entrar(fecha, false);
         teclear(digitos);
         clicConMouse(w, QStringLiteral("btonImprimir"));
@@ -516,13 +543,19 @@ private slots:
         if (impreso.isEmpty()) {
             QVERIFY(!ventanaReporte());
             QCOMPARE(fila.at(18), QStringLiteral("viejo"));
-            QCOMPARE(control<QComboBox>(w, QStringLiteral("Combo1"))->currentText(), QString());
-            QCOMPARE(QApplication::focusWidget(), control(w, QStringLiteral("Combo1")));
-        } else {
+            QCOMPARE(control<QComboBox>(w, caja)->currentText(), QString());
+            QCOMPARE(QApplication::focusWidget(), control(w, caja));
+        } else if (modo == 1) {
             QVERIFY(ventanaReporte());
             QCOMPARE((QStringList{fila.at(18), fila.at(25), fila.at(65)}), impreso);
             QCOMPARE(fila.at(26), QString());
             QCOMPARE(fila.at(66), QString());
+            cerrarReporte();
+        } else {
+            QVERIFY(ventanaReporte());
+            QCOMPARE((QStringList{fila.at(0), fila.at(40), fila.at(101)}), impreso);
+            QCOMPARE((QStringList{fila.at(1), fila.at(41), fila.at(61), fila.at(81)}),
+                     (QStringList{"2ES", "Parte", "Sin", "Imprimir"}));
             cerrarReporte();
         }
         w->close();
@@ -603,6 +636,108 @@ private slots:
         cerrarReporte();
     }
 
+    void cuentasImpresas_data()
+    {
+        QTest::addColumn<QStringList>("cambios");
+        QTest::addColumn<QStringList>("tercero");  // Presentes, Ausentes, TOTAL of 3CS
+        QTest::addColumn<QStringList>("cuarto");
+        QTest::addColumn<QStringList>("sumas");  // Alumnos, Presentes, Ausentes of the sheet
+        const QStringList tercero{"12", "21", "33"};
+        const QStringList cuarto{"20", "0", "20"};
+        const QStringList totales{"53", "32", "21"};
+        // His absence places the moved student in 3CS that day, not in 4CS.
+        QTest::newRow("an absent made inactive, another moved")
+            << QStringList{"update alumnos set activo = 0 where legajo = 3001",
+                           "update alumnos set curso = '4CS' where legajo = 3002"}
+            << tercero << cuarto << totales;
+        QTest::newRow("every absent made inactive")
+            << QStringList{"update alumnos set activo = 0 where legajo <= 3021"} << tercero << cuarto << totales;
+        QTest::newRow("an absent gone that day")
+            << QStringList{"update alumnos set fegreso = '2026-11-02' where legajo = 3005"} << tercero << cuarto
+            << totales;
+        QTest::newRow("a present gone before the day")
+            << QStringList{"update alumnos set fegreso = '2026-10-30' where legajo = 3033"}
+            << QStringList{"11", "21", "32"} << cuarto << QStringList{"52", "31", "21"};
+    }
+
+    // 3CS has 33 students, 21 of them absent and 2 late on 02/11/2026, some
+    // of whom have left the roll since; 4CS 20, none absent; 5CS has no
+    // head-count. Each sheet prints one group: the present are TOTAL less the
+    // absent, never negative, as the screen shows and the head-count stores.
+    void cuentasImpresas()
+    {
+        QFETCH(QStringList, cambios);
+        QFETCH(QStringList, tercero);
+        QFETCH(QStringList, cuarto);
+        QFETCH(QStringList, sumas);
+        AppTemporal app;
+        Module1::BaseDatos.exec(
+            QStringLiteral("update Licencia set nombreinstitucion = ?"),
+            {QStringLiteral("Escuela de Educación Secundaria N° 14 «Juana Azurduy de Padilla»")});
+        const QDate dia(2026, 11, 2);
+        static const char* const apellidos[] = {"BUSTAMANTE ECHEVERRÍA", "FERNÁNDEZ DE LA VEGA", "GUTIÉRREZ SOLANA",
+                                                "MONTENEGRO IRIBARREN", "VILLAFAÑE QUIROGA"};
+        const auto alumnosDe = [&](const QString& cod, qint64 primero, int cantidad, int ausentes) {
+            for (int i = 0; i < cantidad; ++i) {
+                const qint64 legajo = primero + i;
+                const QString apellido = QString::fromUtf8(apellidos[i % 5]) + QStringLiteral(" %1").arg(i + 1);
+                const QString nombres = QStringLiteral("María de los Ángeles");
+                agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo"},
+                            {legajo, apellido, nombres, cod, true});
+                const QString tipo = i < ausentes ? QStringLiteral("Clase")
+                                     : i < ausentes + 2 ? QStringLiteral("Tarde") : QString();
+                if (!tipo.isEmpty())
+                    agregarFila(QStringLiteral("asistencia"),
+                                {"fecha", "legajo", "apellido", "nombres", "curso", "tipo", "claveunica"},
+                                {dia, legajo, apellido, nombres, cod, tipo,
+                                 QStringLiteral("%1|Clase|2026-11-02").arg(legajo)});
+            }
+        };
+        hoja(1);
+        int orden = 0;
+        for (const char* cod : {"3CS", "4CS", "5CS"}) {
+            const QString c = QLatin1String(cod);
+            const qint64 id = curso(c, QStringLiteral("%1 de la modalidad Ciencias Sociales y Humanidades").arg(c));
+            enHoja(1, id, c, ++orden, QStringLiteral("Turno Mañana – Ciclo Orientado"));
+        }
+        alumnosDe(QStringLiteral("3CS"), 3001, 33, 21);
+        alumnosDe(QStringLiteral("4CS"), 4001, 20, 0);
+        for (const QString& cambio : cambios)
+            Module1::BaseDatos.exec(cambio);
+
+        QWidget* w = abrir(1, dia);
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("3CS"));
+        clic(w, QStringLiteral("btonImprimir"));
+        QVERIFY(ventanaReporte());
+        guardarSiSePide(ventanaReporte(), QStringLiteral("diario ") + QString::fromLatin1(QTest::currentDataTag()));
+        QStringList fila = imprparte();
+        QCOMPARE(campos(fila, 20, 22), tercero);
+        QCOMPARE(campos(fila, 26, 65).indexOf(QString()), 21);
+        QCOMPARE(campos(fila, 66, 67).indexOf(QString()), -1);
+        cerrarReporte();
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("4CS"));
+        for (const auto& [cod, cuentas] : {std::pair{"3CS", tercero}, std::pair{"4CS", cuarto}})
+            QCOMPARE(filasConsulta(QStringLiteral("select presentes, ausentes, total from partegeneral "
+                                                  "where codcurso = ?"),
+                                   {QLatin1String(cod)}, {"presentes", "ausentes", "total"}),
+                     QList<QStringList>{cuentas});
+
+        clic(w, QStringLiteral("MenuAsistencia(2)"));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        QCOMPARE(totales(w), sumas);
+        clic(w, QStringLiteral("btonImprimir"));
+        QVERIFY(ventanaReporte());
+        guardarSiSePide(ventanaReporte(), QStringLiteral("general ") + QString::fromLatin1(QTest::currentDataTag()));
+        fila = imprparte();
+        QCOMPARE(campos(fila, 1, 3), (QStringList{"3CS", "4CS", "5CS"}));
+        QCOMPARE(campos(fila, 41, 43), (QStringList{tercero.at(2), cuarto.at(2), "Parte"}));
+        QCOMPARE(campos(fila, 61, 63), (QStringList{tercero.at(0), cuarto.at(0), "Sin"}));
+        QCOMPARE(campos(fila, 81, 83), (QStringList{tercero.at(1), cuarto.at(1), "Imprimir"}));
+        QCOMPARE(campos(fila, 103, 105), sumas);
+        cerrarReporte();
+        QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
     void documentos_data()
     {
         QTest::addColumn<QString>("tipo");
@@ -663,9 +798,7 @@ private slots:
         QVERIFY(!planos.join(' ').contains(QStringLiteral("Tipo: ____")));
         for (const Informe::TextoEnPagina& t : pagina.textos)
             QVERIFY2(t.recorte.isNull(), qPrintable(t.texto));
-        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
-            ventana->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + QTest::currentDataTag()
-                                + QStringLiteral(".pdf"));
+        guardarSiSePide(ventana, QString::fromLatin1(QTest::currentDataTag()));
         cerrarReporte();
     }
 
