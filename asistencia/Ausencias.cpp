@@ -71,7 +71,7 @@ QString alumnosDelDia()
 {
     return QStringLiteral("select legajo, apellido, nombres from alumnos a where curso = ? and ")
            + CondicionAlumnoVigente()
-           + QStringLiteral(" and not exists (select 1 from asistencia o where o.fecha = ? and o.legajo = a.legajo "
+           + QStringLiteral(" and not exists (select 1 from asistencia o where o.legajo = a.legajo and o.fecha = ? "
                             "and o.curso <> ?)");
 }
 

@@ -27,6 +27,9 @@ Tabla asistencia()
              {QStringLiteral("valor"), Tipo::Doble}}};
     t.unicos << QStringList{QStringLiteral("claveunica")};
     t.indices << QStringList{QStringLiteral("fecha"), QStringLiteral("curso"), QStringLiteral("tipo")};
+    // A student's entries of a day, which the day's head-count looks up for
+    // each student of the course.
+    t.indices << QStringList{QStringLiteral("legajo"), QStringLiteral("fecha")};
     return t;
 }
 
