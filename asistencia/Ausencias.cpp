@@ -4,6 +4,7 @@
 #include "asistencia/TablasAsistencia.h"
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
+#include "common/NombreCompleto.h"
 #include "common/datos/Recordset.h"
 #include "institucion/ConsultasCursos.h"
 
@@ -73,12 +74,6 @@ QString alumnosDelDia()
            + CondicionAlumnoVigente()
            + QStringLiteral(" and not exists (select 1 from asistencia o where o.legajo = a.legajo and o.fecha = ? "
                             "and o.curso <> ?)");
-}
-
-QString nombreEn(Recordset& rs)
-{
-    return rs.field(QStringLiteral("apellido")).toText() + QLatin1Char(' ')
-           + rs.field(QStringLiteral("nombres")).toText();
 }
 
 // Extra types carry their own code; class absences and lates 1 and 2.
@@ -172,7 +167,7 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
     for (; !rs.eof(); rs.moveNext()) {
         const QString legajo = QString::number(rs.field(QStringLiteral("legajo")).toLong());
         grupo.insert(legajo);
-        porNombre.insert(nombreEn(rs), legajo);
+        porNombre.insert(nombreCompleto(rs), legajo);
     }
     Cuenta cuenta;
     QSet<QString> conEntradaDelTipo;
@@ -180,7 +175,7 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
                                 "where fecha = ? and curso = ?"),
                  {tipo, dia.fecha, dia.codCurso});
     for (; !rs.eof(); rs.moveNext()) {
-        const QString nombre = nombreEn(rs);
+        const QString nombre = nombreCompleto(rs);
         const qint64 legajo = rs.field(QStringLiteral("legajo")).toLong();
         const QString alumno =
             legajo != 0 ? QString::number(legajo) : porNombre.value(nombre, QLatin1Char('|') + nombre);
