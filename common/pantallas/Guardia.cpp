@@ -101,8 +101,8 @@ struct Lugar {
     }
 };
 
-// Where the typing is: before the user's click, key or wheel turn in course,
-// where that action found it; between actions, where it is now, after every
+// Where the typing is: before the user's click or key in course, where that
+// action found it (a wheel turn never asks, nor moves the keyboard); between actions, where it is now, after every
 // key already typed and every click that moved it. The toolkit moves the
 // focus to a clicked control before anyone hears the click, and a line
 // losing the focus to a click drops its selection.
@@ -218,10 +218,6 @@ private:
         if (QApplication::activePopupWidget())
             return false;
         auto* ventana = qobject_cast<QWindow*>(receptor);
-        if (ventana && giro->spontaneous()) {
-            empezar(Lugar::de(QApplication::focusWidget()));
-            terminar();
-        }
         QWidget* bajo = ventana ? QApplication::widgetAt(giro->globalPosition().toPoint())
             : receptor->isWidgetType() ? static_cast<QWidget*>(receptor)
                                        : nullptr;
@@ -262,6 +258,13 @@ private:
     CambioDeFoco porClic_;
     quint64 acciones_ = 0;
 };
+
+// Where the typing is, for the focus given back after Cancel.
+Lugar lugarDeLaTecleada(const QWidget* control)
+{
+    Guardian* guardian = Guardian::instancia();
+    return guardian ? guardian->lugarDeLaTecleada(control) : Lugar{};
+}
 
 bool& devolviendoFoco()
 {
@@ -318,7 +321,7 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
 {
     if (!preguntaria(control))
         return true;
-    const Lugar antes = Guardian::instancia() ? Guardian::instancia()->lugarDeLaTecleada(control) : Lugar{};
+    const Lugar antes = lugarDeLaTecleada(control);
     // Where the user's click or key put it: a save's own move of the focus
     // is undone, so the action finds the focus as with no question.
     const Lugar despues = Lugar::de(QApplication::focusWidget());
@@ -367,7 +370,7 @@ void alCerrar(QAbstractButton* boton, QWidget* ventana)
     // its question answered Cancel, the focus goes back where the user was,
     // as with Esc or the title bar.
     QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
-        const Lugar antes = Guardian::instancia() ? Guardian::instancia()->lugarDeLaTecleada(ventana) : Lugar{};
+        const Lugar antes = lugarDeLaTecleada(ventana);
         if (!ventana->close())
             devolverFoco(antes, true);
     });

@@ -39,8 +39,8 @@ class QWidget;
 namespace Guardia {
 
 // Installed once on the application: it notes where the typing is, to give
-// it back after Cancel (before the user's click, key or wheel turn in course,
-// where that action found it; else where it is when the question opens); and
+// it back after Cancel (before the user's click or key in course, where that
+// action found it; else where it is when the question opens); and
 // it gives the wheel to a box, a date box or a tab strip only when it has the
 // keyboard, the turn otherwise going to what lies under it, and even then not
 // while an edit outside it holds changes.
