@@ -172,6 +172,13 @@ QString contenido(QWidget* c)
     return filas.join(QStringLiteral(" / "));
 }
 
+// What a screen changes by itself, whatever the user does: the bells'
+// clock, which shows the time each second.
+bool cambiaSolo(const QWidget* c)
+{
+    return c->objectName() == QLatin1String("HoraActual");
+}
+
 // The parts of a larger control (a combo's line, a date's, a strip's bar)
 // show through it.
 bool parteDeOtro(const QWidget* c)
@@ -187,7 +194,7 @@ QStringList estadoDe(QWidget* ventana, bool conAspecto, const QList<QWidget*>& s
 {
     QStringList estado;
     for (QWidget* c : ventana->findChildren<QWidget*>()) {
-        if (!c->isVisible() || c->window() != ventana || parteDeOtro(c))
+        if (!c->isVisible() || c->window() != ventana || parteDeOtro(c) || cambiaSolo(c))
             continue;
         const auto bajo = [c](const QWidget* s) { return s && (s == c || s->isAncestorOf(c)); };
         if (std::any_of(salvo.cbegin(), salvo.cend(), bajo))

@@ -61,8 +61,8 @@ QString textoDe(QWidget* caja);
 // What the window shows the user, control by control: each shown control's
 // text, choice, tick, date, page, rows or cells, and with conAspecto whether
 // it is enabled; the controls under those given left out (the one acted on
-// shows its own change). Two of them differ where an action changed what the
-// screen shows.
+// shows its own change), and those that change by themselves (a clock). Two
+// of them differ where an action changed what the screen shows.
 QStringList estadoDe(QWidget* ventana, bool conAspecto, const QList<QWidget*>& salvo = {});
 // The lines of one that the other lacks, for a failure to tell.
 QString diferencia(const QStringList& antes, const QStringList& despues);
