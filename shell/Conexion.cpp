@@ -17,6 +17,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -28,6 +29,69 @@ QString rutaBase(const QString& carpeta)
 {
     return QDir::toNativeSeparators(QDir(carpeta).filePath(QStringLiteral("Db.mdb")));
 }
+
+// Brings the data folder into view once the tree shows it among the folders
+// around it. Those are read in the background, each folder that holds it
+// adding rows and the sort that follows moving them, so it is brought into
+// view again after each until they are all read and sorted, or until the
+// user scrolls the tree or picks another folder. After that the tree stays
+// where the user leaves it, however often another workstation writes in a
+// folder it shows.
+class CarpetaEnVista : public QObject {
+public:
+    CarpetaEnVista(QTreeView* arbol, QFileSystemModel* modelo, const QModelIndex& carpeta)
+        : QObject(arbol), arbol_(arbol), carpeta_(carpeta)
+    {
+        for (QModelIndex p = carpeta.parent(); p.isValid(); p = p.parent())
+            porLeer_ << modelo->filePath(p);
+        connect(modelo, &QFileSystemModel::directoryLoaded, this, [this](const QString& leida) {
+            porLeer_.removeAll(leida);
+            mostrar();
+        });
+        connect(modelo, &QAbstractItemModel::rowsInserted, this, [this] { sinOrdenar_ = true; });
+        connect(modelo, &QAbstractItemModel::layoutChanged, this, [this] {
+            sinOrdenar_ = false;
+            mostrar();
+        });
+        // Only the user's scrolling triggers a scroll bar's action.
+        for (QScrollBar* barra : {arbol->verticalScrollBar(), arbol->horizontalScrollBar()})
+            connect(barra, &QAbstractSlider::actionTriggered, this, &CarpetaEnVista::terminar);
+        connect(arbol->selectionModel(), &QItemSelectionModel::currentChanged, this, &CarpetaEnVista::terminar);
+        arbol->installEventFilter(this);
+        mostrar();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show)
+            mostrar();
+        return false;
+    }
+
+private:
+    // Scrolling to it also opens the folders above it, which reads them.
+    void mostrar()
+    {
+        if (terminada_)
+            return;
+        arbol_->scrollTo(carpeta_, QAbstractItemView::PositionAtCenter);
+        if (arbol_->isVisible() && porLeer_.isEmpty() && !sinOrdenar_)
+            terminar();
+    }
+
+    void terminar()
+    {
+        terminada_ = true;
+        deleteLater();
+    }
+
+    QTreeView* arbol_;
+    QPersistentModelIndex carpeta_;
+    QStringList porLeer_;
+    bool sinOrdenar_ = false;
+    bool terminada_ = false;
+};
 
 }
 
@@ -44,19 +108,11 @@ void Conexion::mostrarCarpetaActual()
 {
     // Moving the tree to the data folder reports it like a choice of the user;
     // a data folder that no longer exists leaves the tree where it is.
-    const QPersistentModelIndex actual = modelo->index(Module1::CarpetaTrabajo);
+    const QModelIndex actual = modelo->index(Module1::CarpetaTrabajo);
     if (!actual.isValid())
         return;
     Dir1->setCurrentIndex(actual);
-    Dir1->scrollTo(actual, QAbstractItemView::PositionAtCenter);
-    // The folders above it are read in the background and each one read moves
-    // the rows: keep it in view until the user picks another folder.
-    auto seguir = [this, actual] {
-        if (actual.isValid() && Dir1->currentIndex() == actual)
-            Dir1->scrollTo(actual, QAbstractItemView::PositionAtCenter);
-    };
-    connect(modelo, &QFileSystemModel::directoryLoaded, this, seguir);
-    connect(modelo, &QAbstractItemModel::layoutChanged, this, seguir);
+    new CarpetaEnVista(Dir1, modelo, actual);
 }
 
 void Conexion::construir()

@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
@@ -22,6 +23,8 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
@@ -74,6 +77,18 @@ void escuela()
 QString paz(int i)
 {
     return QStringLiteral("PAZ%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+// Fifty entries, PAZ01 Ana to PAZ50 Ana, keyed 1 to 50.
+void cincuentaEntradas(ComboAutocompletar* combo)
+{
+    QStringList textos;
+    QVariantList claves;
+    for (int i = 1; i <= 50; ++i) {
+        textos << paz(i) + QStringLiteral(" Ana");
+        claves << i;
+    }
+    combo->llenar(textos, claves);
 }
 
 // Fifty students of 1AS, teachers too: more than an open list shows.
@@ -263,13 +278,7 @@ class PruebasAutocompletar : public QObject {
             raiz->addStretch(1);
             raiz->addWidget(combo);
             raiz->addWidget(new QPushButton(QStringLiteral("Aceptar"), &dialogo));
-            QStringList textos;
-            QVariantList claves;
-            for (int i = 1; i <= 50; ++i) {
-                textos << paz(i) + QStringLiteral(" Ana");
-                claves << i;
-            }
-            combo->llenar(textos, claves);
+            cincuentaEntradas(combo);
             dialogo.resize(500, alto);
             dialogo.show();
             if (!QTest::qWaitForWindowActive(&dialogo))
@@ -623,6 +632,63 @@ private slots:
                  QStringList{"Hay más de una entrada \"PEREZ Juan   |   1AS\" en la lista de \"Alumno\". Elija de la "
                              "lista la que corresponde."});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.combo));
+    }
+    void rueda_data()
+    {
+        QTest::addColumn<bool>("abierta");
+        QTest::addColumn<bool>("sobreLaLista");
+        QTest::newRow("lista cerrada, sobre la caja") << false << false;
+        QTest::newRow("lista abierta, sobre la caja") << true << false;
+        QTest::newRow("lista abierta, sobre la lista") << true << true;
+    }
+
+    // The real wheel over a chooser the user is in, on a form that scrolls,
+    // with an entry taken: it never changes the entry. Over the closed box
+    // it scrolls the form; over the open list it scrolls the list; over the
+    // box with the list open, nothing, the list staying under it.
+    void rueda()
+    {
+        QFETCH(bool, abierta);
+        QFETCH(bool, sobreLaLista);
+        QDialog dialogo;
+        auto* area = new QScrollArea(&dialogo);
+        auto* formulario = new QWidget;
+        auto* combo = new ComboAutocompletar(QStringLiteral("Ausente"), formulario);
+        auto* columna = new QVBoxLayout(formulario);
+        columna->addWidget(combo);
+        columna->addSpacing(1500);
+        area->setWidget(formulario);
+        area->setWidgetResizable(true);
+        (new QVBoxLayout(&dialogo))->addWidget(area);
+        cincuentaEntradas(combo);
+        dialogo.resize(500, 400);
+        dialogo.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        enfocar(combo);
+        teclear(paz(2));
+        pulsar(Qt::Key_Return);
+        if (abierta)
+            pulsar(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(combo->listaDesplegada(), abierta);
+        const QString tomada = combo->currentText();
+        QCOMPARE(tomada, paz(2) + QStringLiteral(" Ana"));
+        QSignalSpy elegidas(combo, &ComboAutocompletar::elegida);
+        QScrollBar* barraLista = combo->lista()->verticalScrollBar();
+        const int lista = barraLista->value();
+        const QRect lugar = enPantalla(combo->lista());
+
+        Real::rueda(sobreLaLista ? combo->lista()->viewport() : static_cast<QWidget*>(combo), -1);
+        asentar();
+        QCOMPARE(combo->currentText(), tomada);
+        QCOMPARE(combo->entradaElegida(), 1);
+        QCOMPARE(elegidas.size(), 0);
+        QCOMPARE(combo->listaDesplegada(), abierta);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(combo));
+        QCOMPARE(area->verticalScrollBar()->value() > 0, !abierta);
+        if (abierta) {
+            QCOMPARE(barraLista->value() > lista, sobreLaLista);
+            QCOMPARE(enPantalla(combo->lista()), lugar);
+        }
     }
 };
 

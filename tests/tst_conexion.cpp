@@ -1,4 +1,6 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
+#include "support/Ventanas.h"
 
 #include "common/Archivos.h"
 #include "common/Module1.h"
@@ -10,6 +12,9 @@
 #include <QDir>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeView>
 
@@ -73,23 +78,60 @@ class PruebasConexion : public QObject {
         escribirArchivo(archivo, bytes);
     }
 
+    // The names a00, a01… of that many folders.
+    static QStringList numeradas(const QString& prefijo, int cuantas)
+    {
+        QStringList nombres;
+        for (int i = 0; i < cuantas; ++i)
+            nombres << prefijo + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        return nombres;
+    }
+
+    // The screen opened on a data folder, datos, after thirty folders, more
+    // than the tree shows at once, and before the folders given; its tree.
+    // The test's waits on the rows read tell a folder not made.
+    static QTreeView* abrirEnDatos(const QDir& base, const QStringList& despues)
+    {
+        for (const QString& carpeta : numeradas(QStringLiteral("a"), 30) + QStringList{QStringLiteral("datos")} + despues)
+            base.mkdir(carpeta);
+        Module1::CarpetaTrabajo = base.filePath(QStringLiteral("datos"));
+        Pantallas::fijarSinEspera(true);
+        Pantallas::mostrarModal(new Conexion);
+        return control<QTreeView>(pantalla(QStringLiteral("Conexion")), QStringLiteral("Dir1"));
+    }
+
+    // The tree's current row shown whole.
+    static bool enVista(const QTreeView* arbol)
+    {
+        const QRect fila = arbol->visualRect(arbol->currentIndex());
+        return fila.isValid() && fila.top() >= 0 && fila.bottom() < arbol->viewport()->height();
+    }
+
+    // Where the scroll bar's handle is drawn.
+    static QRect asa(const QScrollBar* barra)
+    {
+        QStyleOptionSlider opcion;
+        opcion.initFrom(barra);
+        opcion.orientation = barra->orientation();
+        if (barra->orientation() == Qt::Horizontal)
+            opcion.state |= QStyle::State_Horizontal;
+        opcion.minimum = barra->minimum();
+        opcion.maximum = barra->maximum();
+        opcion.sliderPosition = barra->sliderPosition();
+        opcion.sliderValue = barra->value();
+        opcion.singleStep = barra->singleStep();
+        opcion.pageStep = barra->pageStep();
+        return barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, QStyle::SC_ScrollBarSlider, barra);
+    }
+
 private slots:
     void abreEnLaCarpetaActual()
     {
         AppTemporal app;
         QTemporaryDir raiz;
         const QDir base(raiz.path());
-        // More folders ahead of the data folder than the tree shows at once.
-        for (int i = 0; i < 30; ++i)
-            QVERIFY(base.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
-        QVERIFY(base.mkdir(QStringLiteral("datos")));
-        QVERIFY(base.mkdir(QStringLiteral("otra")));
-        Module1::CarpetaTrabajo = base.filePath(QStringLiteral("datos"));
-
-        Pantallas::fijarSinEspera(true);
-        Pantallas::mostrarModal(new Conexion);
-        QWidget* conexion = pantalla(QStringLiteral("Conexion"));
-        auto* arbol = control<QTreeView>(conexion, QStringLiteral("Dir1"));
+        QTreeView* arbol = abrirEnDatos(base, {QStringLiteral("otra")});
+        QWidget* conexion = arbol->window();
         auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
         auto* ruta = control<QLabel>(conexion, QStringLiteral("Ruta"));
         const QModelIndex actual = arbol->currentIndex();
@@ -98,14 +140,65 @@ private slots:
         QCOMPARE(ruta->text(), QDir::toNativeSeparators(Module1::CarpetaTrabajo));
         // Still in view once the folders around it have been read.
         QTRY_COMPARE(modelo->rowCount(actual.parent()), 32);
-        auto enVista = [arbol] {
-            const QRect fila = arbol->visualRect(arbol->currentIndex());
-            return fila.isValid() && fila.top() >= 0 && fila.bottom() < arbol->viewport()->height();
-        };
-        QTRY_VERIFY(enVista());
+        QTRY_VERIFY(enVista(arbol));
 
         elegir(conexion, base.filePath(QStringLiteral("otra")));
         QCOMPARE(ruta->text(), QDir::toNativeSeparators(base.filePath(QStringLiteral("otra"))));
+    }
+
+    // The tree opened at the data folder among many others, scrolled by the
+    // user with the real wheel and by dragging its scroll bar: it stays where
+    // the user left it while another workstation adds a folder beside the
+    // data folder and writes a file there.
+    void arbolDesplazable()
+    {
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        QTreeView* arbol = abrirEnDatos(base, numeradas(QStringLiteral("z"), 30));
+        QWidget* conexion = arbol->window();
+        activar(conexion);
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const QPersistentModelIndex actual = arbol->currentIndex();
+        QCOMPARE(modelo->filePath(actual), Module1::CarpetaTrabajo);
+        QTRY_COMPARE(modelo->rowCount(actual.parent()), 61);
+        QTRY_VERIFY(enVista(arbol));
+
+        QScrollBar* barra = arbol->verticalScrollBar();
+        const int centrada = barra->value();
+        Real::rueda(arbol->viewport(), -2);
+        QVERIFY2(barra->value() > centrada, qPrintable(QString::number(barra->value())));
+        const int trasLaRueda = barra->value();
+        const QPoint medio = asa(barra).center();
+        Real::arrastrar(barra, medio, medio + QPoint(0, 30));
+        QVERIFY2(barra->value() > trasLaRueda, qPrintable(QString::number(barra->value())));
+        const int dejada = barra->value();
+
+        QSignalSpy leidas(modelo, &QFileSystemModel::directoryLoaded);
+        QSignalSpy ordenadas(modelo, &QAbstractItemModel::layoutChanged);
+        const auto leida = [&leidas, &base] {
+            for (const QList<QVariant>& l : leidas) {
+                if (l.at(0).toString() == base.path())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(base.mkdir(QStringLiteral("b")));
+        QTRY_COMPARE(modelo->rowCount(actual.parent()), 62);
+        QTRY_VERIFY(leida() && !ordenadas.isEmpty());
+        asentar();
+        QCOMPARE(barra->value(), dejada);
+
+        leidas.clear();
+        QFile nota(base.filePath(QStringLiteral("nota.txt")));
+        QVERIFY(nota.open(QIODevice::WriteOnly));
+        QVERIFY(nota.write("otra terminal") > 0);
+        nota.close();
+        QTRY_VERIFY(leida());
+        asentar();
+        QCOMPARE(barra->value(), dejada);
+        QCOMPARE(arbol->currentIndex(), QModelIndex(actual));
+        conexion->close();
     }
 
     void carpetaDelPrograma_data()

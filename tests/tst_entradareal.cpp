@@ -2,6 +2,7 @@
 #include "support/Escenas.h"
 #include "support/EscuelaChica.h"
 #include "support/Fixture.h"
+#include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
 #include "common/pantallas/CajaFecha.h"
@@ -314,6 +315,119 @@ private slots:
         }
         app.atenderMensajes();
         app.respuestas = {QMessageBox::No};
+        w->close();
+    }
+
+    // A student's or a teacher's file loaded from its chooser, by a name
+    // typed and Enter or by Down in the open list, the wheel turned one notch
+    // over the chooser, the keyboard still in it: the box and the form name
+    // the one loaded, "Eliminar" asks about it on its first click and
+    // "Modificar" saves it under its own row.
+    void ruedaEnElElegidor_data()
+    {
+        QTest::addColumn<QString>("pantalla");
+        QTest::addColumn<QString>("elegidor");
+        QTest::addColumn<QStringList>("botones");  // Modificar, Eliminar, Guardar
+        QTest::addColumn<QString>("caja");         // typed into after Modificar
+        QTest::addColumn<QString>("consulta");     // that box's column, by legajo
+        QTest::addColumn<QString>("cargado");      // the chooser's text for ACOSTA Ramón
+        QTest::addColumn<bool>("conEnter");
+        QTest::addColumn<int>("muescas");
+        const QStringList alumno{"Modificar", "Eliminar", "Guardar"};
+        const QStringList docente{"Toolbar2(2)", "Toolbar2(3)", "Toolbar1(1)"};
+        for (const bool conEnter : {true, false}) {
+            for (const int muescas : {-1, 1}) {
+                const char* giro = muescas < 0 ? "abajo" : "arriba";
+                const char* llegada = conEnter ? "Enter" : "Down";
+                QTest::addRow("alumno, %s, %s", llegada, giro)
+                    << "Alumnos" << "ComboAlumnos" << alumno << "Telef"
+                    << "select coalesce(telefono, '') as v from alumnos where legajo = ?" << "ACOSTA Ramón   |   1AS"
+                    << conEnter << muescas;
+                QTest::addRow("docente, %s, %s", llegada, giro)
+                    << "FrmDocentes" << "ComboDocentes" << docente << "LugarNac"
+                    << "select coalesce(lugarnacimiento, '') as v from docentes where legajo = ?"
+                    << "ACOSTA Ramón | Legajo: 32" << conEnter << muescas;
+            }
+        }
+    }
+
+    void ruedaEnElElegidor()
+    {
+        QFETCH(QString, pantalla);
+        QFETCH(QString, elegidor);
+        QFETCH(QStringList, botones);
+        QFETCH(QString, caja);
+        QFETCH(QString, consulta);
+        QFETCH(QString, cargado);
+        QFETCH(bool, conEnter);
+        QFETCH(int, muescas);
+        AppTemporal app;
+        escuelaChica();
+        // Around ACOSTA Ramón in both lists: ACOSTA Belén before him, BRAVO Ana
+        // or LÓPEZ Juan after.
+        const QList<QStringList> acostas{{"702", "31", "Belén"}, {"703", "32", "Ramón"}};
+        for (const QStringList& a : acostas) {
+            agregarFila(QStringLiteral("alumnos"),
+                        {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso",
+                         "activo", "nomcomp"},
+                        {a[0].toLongLong(), 1, a[0].toLongLong(), "ACOSTA", a[2], "Femenino", "1AS", "Primero A", true,
+                         QStringLiteral("ACOSTA %1   |   1AS").arg(a[2])});
+            agregarFila(QStringLiteral("familia"), {"familia"}, {a[0].toLongLong()});
+            agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                        {a[1].toLongLong(), "ACOSTA", a[2], QStringLiteral("ACOSTA %1 | Legajo: %2").arg(a[2], a[1])});
+        }
+        const bool alumnos = pantalla == QLatin1String("Alumnos");
+        const qint64 ramon = alumnos ? 703 : 32;
+        const qint64 belen = ramon - 1;
+        const auto guardado = [&consulta](qint64 legajo) {
+            return filasConsulta(consulta, {legajo}, {"v"}).value(0).value(0);
+        };
+        QPointer<QWidget> w = abrir(pantalla);
+        auto* combo = control<QComboBox>(w, elegidor);
+        auto* nombres = control<QLineEdit>(w, QStringLiteral("Nombres"));
+        clicAlFinal(combo);
+        Real::escribir(conEnter ? QStringLiteral("ACOSTA Ram") : QStringLiteral("ACOSTA"));
+        Real::teclas(conEnter ? QStringLiteral("Return") : QStringLiteral("Down"));
+        QTRY_COMPARE(nombres->text(), QStringLiteral("Ramón"));
+        QCOMPARE(combo->currentText(), cargado);
+        const auto enElElegidor = [combo] {
+            return QApplication::focusWidget() == combo || combo->isAncestorOf(QApplication::focusWidget());
+        };
+        QVERIFY2(enElElegidor(), qPrintable(nombreDelFoco()));
+
+        Real::rueda(combo, muescas);
+        asentar();
+        QCOMPARE(combo->currentText(), cargado);
+        QCOMPARE(nombres->text(), QStringLiteral("Ramón"));
+        QVERIFY2(enElElegidor(), qPrintable(nombreDelFoco()));
+        // The list Down opened is closed as the user closes it, so that the
+        // click on "Eliminar" is not the one that only closes it.
+        if (!conEnter)
+            Real::teclas(QStringLiteral("Escape"));
+        QCOMPARE(combo->currentText(), cargado);
+        {
+            ContestadorReal contestador(Cierre::Esc, true);
+            Real::clic(control(w, botones[1]));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(contestador.textos().size(), 1);
+            QVERIFY2(contestador.textos().first().startsWith(QStringLiteral("¿ESTA SEGURO DE ELIMINAR")),
+                     qPrintable(contestador.textos().first()));
+            QVERIFY2(contestador.textos().first().contains(QStringLiteral("ACOSTA Ramón")),
+                     qPrintable(contestador.textos().first()));
+        }
+        app.atenderMensajes();
+        Real::clic(control(w, botones[0]));
+        clicAlFinal(control(w, caja));
+        Real::teclas(QStringLiteral("ctrl+a"));
+        Real::escribir(QStringLiteral("SALTA"));
+        Real::clic(control(w, botones[2]));
+        QTRY_COMPARE(guardado(ramon), QStringLiteral("SALTA"));
+        QCOMPARE(guardado(belen), QString());
+        const QString nombrados = QStringLiteral("select legajo, nombres from %1 where legajo in (?, ?) order by legajo")
+                                      .arg(alumnos ? QLatin1String("alumnos") : QLatin1String("docentes"));
+        QCOMPARE(filasConsulta(nombrados, {belen, ramon}, {"legajo", "nombres"}),
+                 (QList<QStringList>{{QString::number(belen), QStringLiteral("Belén")},
+                                     {QString::number(ramon), QStringLiteral("Ramón")}}));
         w->close();
     }
 };

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 // The entries and their keys, replaced whole: a school's list fills in one reset.
@@ -450,6 +451,14 @@ void ComboAutocompletar::focusOutEvent(QFocusEvent* evento)
 {
     hidePopup();
     QComboBox::focusOutEvent(evento);
+}
+
+// A combo's own turn would change the entry behind the host's back, with no
+// choice told. With the list open the turn stays here, so the list stays
+// under its box.
+void ComboAutocompletar::wheelEvent(QWheelEvent* evento)
+{
+    evento->setAccepted(listaDesplegada());
 }
 
 // Keys sent to the text box itself take the same way.

@@ -35,7 +35,11 @@ class Recordset;
 //   else; a click on an entry closes the list and chooses it (elegida);
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box;
-// - a click outside the open list only closes it.
+// - a click outside the open list only closes it;
+// - the wheel over the box never changes its entry, so the box never names
+//   a row the host did not take: the turn goes to what lies under the box,
+//   as over a box the user is not in, and with the list open nowhere; over
+//   the open list it scrolls the list.
 //
 // Hosting it: create it, say how it is read with fijarLectura(), fill it with
 // llenar() (texts and keys in the host's order), and connect elegida() to
@@ -115,6 +119,7 @@ protected:
     bool event(QEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+    void wheelEvent(QWheelEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -52,6 +52,13 @@ void clic(QWidget* control, QPoint donde)
     xdotool(irA(control, donde) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+void arrastrar(QWidget* control, QPoint desde, QPoint hasta)
+{
+    xdotool(irA(control, desde) << QStringLiteral("mousedown") << QStringLiteral("1"));
+    xdotool(irA(control, hasta));
+    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+}
+
 void rueda(QWidget* control, int muescas)
 {
     xdotool(irA(control, QPoint(-1, -1)) << QStringLiteral("click") << QStringLiteral("--repeat")

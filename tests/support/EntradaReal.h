@@ -15,6 +15,9 @@ namespace Real {
 
 // A left click at a point of the control, its middle when none is given.
 void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
+// The left button pressed at one point of the control, the mouse moved to
+// the other and the button released there.
+void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
 // The wheel turned over the control, one notch at a time; down when negative.
 void rueda(QWidget* control, int muescas);
 // Keys by their X names, "Escape", "ctrl+Tab", "Down", one after the other.
