@@ -291,55 +291,86 @@ private slots:
         QTEST(a.dondeEsta(), "final");
     }
 
-    // The wheel turned over the grid with a cell being edited, by the X
-    // server's own mouse and keys: the box stays open on its cell and moves
-    // with it, out of sight when the cell scrolls out, the keyboard still in
-    // it; the next figures go on with its text, bringing the cell back into
-    // view, and Enter writes it into that cell. From a full cell (a figure
-    // replaces it) and an emptied one.
-    void rueda_data()
+    // The grid scrolled, by the X server's own mouse and keys, by each way a
+    // person scrolls it (the wheel, the scroll bar's arrow, its bar, its
+    // slider dragged, a column's title border clicked or dragged) with a
+    // cell being edited: the box stays open on its cell and moves with it,
+    // out of sight when the cell scrolls out, its text uncommitted and the
+    // keyboard still in it; the next figures go on with its text, bringing
+    // the cell back into view, and Enter writes it into that cell. A figure
+    // typed on a cell scrolled out of sight opens the box in view. The steps:
+    // figures, X key names or ways of scrolling; the edited cell is 5,2.
+    void desplazamientos_data()
     {
-        QTest::addColumn<QString>("antes");
-        QTest::addColumn<int>("muescas");
-        QTest::addColumn<bool>("aLaVista");
+        QTest::addColumn<QStringList>("pasos");
+        QTest::addColumn<bool>("fueraDeVista");
+        QTest::addColumn<QStringList>("cambiadas");
+        QTest::addColumn<QString>("final");
 
-        QTest::newRow("full cell, one notch") << "" << 1 << true;
-        QTest::newRow("full cell, out of sight") << "" << 3 << false;
-        QTest::newRow("emptied cell, one notch") << "Delete" << 1 << true;
-        QTest::newRow("emptied cell, out of sight") << "Delete" << 3 << false;
+        const QStringList ochentaYCinco{"5,2=85"};
+        QTest::newRow("wheel, one notch") << QStringList{"8", "rueda", "5", "Return"} << false << ochentaYCinco << "5,2";
+        QTest::newRow("wheel, out of sight") << QStringList{"8", "rueda", "rueda", "rueda", "5", "Return"} << true
+                                             << ochentaYCinco << "5,2";
+        QTest::newRow("emptied cell, wheel, one notch") << QStringList{"Delete", "8", "rueda", "5", "Return"} << false
+                                                        << ochentaYCinco << "5,2";
+        QTest::newRow("emptied cell, wheel, out of sight")
+            << QStringList{"Delete", "8", "rueda", "rueda", "rueda", "5", "Return"} << true << ochentaYCinco << "5,2";
+        QTest::newRow("arrow") << QStringList{"8", "flecha", "5", "Return"} << false << ochentaYCinco << "5,2";
+        QTest::newRow("bar below the slider") << QStringList{"8", "canal", "5", "Return"} << true << ochentaYCinco << "5,2";
+        QTest::newRow("slider dragged") << QStringList{"8", "arrastre", "5", "Return"} << true << ochentaYCinco << "5,2";
+        QTest::newRow("emptied cell, slider dragged") << QStringList{"Delete", "8", "arrastre", "5", "Return"} << true
+                                                      << ochentaYCinco << "5,2";
+        QTest::newRow("title border clicked") << QStringList{"8", "borde", "5", "Return"} << false << ochentaYCinco
+                                              << "5,2";
+        QTest::newRow("column widened") << QStringList{"8", "ancho", "5", "Return"} << false << ochentaYCinco << "5,2";
+        QTest::newRow("slider dragged, Esc drops") << QStringList{"8", "arrastre", "Escape"} << true << QStringList{}
+                                                   << "5,2";
+        QTest::newRow("slider dragged, Tab commits and moves") << QStringList{"8", "arrastre", "Tab"} << true
+                                                               << QStringList{"5,2=8"} << "5,3";
+        QTest::newRow("typed after the slider dragged") << QStringList{"arrastre", "8", "Return"} << true
+                                                        << QStringList{"5,2=8"} << "5,2";
+        QTest::newRow("typed after the wheel") << QStringList{"rueda", "rueda", "rueda", "8", "Return"} << true
+                                               << QStringList{"5,2=8"} << "5,2";
     }
 
-    void rueda()
+    void desplazamientos()
     {
-        QFETCH(QString, antes);
-        QFETCH(int, muescas);
+        QFETCH(QStringList, pasos);
         AppTemporal app(false);
         Anfitrion a;
         QTableWidget* g = a.grilla;
+        QSignalSpy avisos(&a.editor, &EditorCelda::celdaCambiada);
         const QModelIndex celda = g->model()->index(5, 2);
         Real::clic(g->viewport(), g->visualRect(celda).center());
-        QCOMPARE(a.dondeEsta(), QStringLiteral("5,2"));
-        if (!antes.isEmpty())
-            Real::teclas(antes);
-        Real::escribir(QStringLiteral("8"));
-        QCOMPARE(QApplication::focusWidget(), a.caja);
-
-        Real::rueda(g->viewport(), -muescas);
-        QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
-        QVERIFY(a.editor.abierta());
-        QCOMPARE(QApplication::focusWidget(), a.caja);
-        QCOMPARE(a.caja->text(), QStringLiteral("8"));
-        QCOMPARE(a.caja->geometry(), g->visualRect(celda));
-        QTEST(g->viewport()->rect().intersects(a.caja->geometry()), "aLaVista");
-
-        Real::escribir(QStringLiteral("5"));
-        QCOMPARE(a.caja->text(), QStringLiteral("85"));
-        QVERIFY(g->viewport()->rect().contains(a.caja->geometry()));
-        QCOMPARE(a.caja->geometry(), g->visualRect(celda));
-        Real::teclas(QStringLiteral("Return"));
-        QVERIFY(!a.editor.abierta());
-        QCOMPARE(a.cambiadas(), QStringList{"5,2=85"});
-        QCOMPARE(a.dondeEsta(), QStringLiteral("5,2"));
+        QTRY_COMPARE(a.dondeEsta(), QStringLiteral("5,2"));
+        bool fueraDeVista = false;
+        for (const QString& paso : pasos) {
+            const QString texto = a.caja->text();
+            const bool abierta = a.editor.abierta();
+            const int avisados = int(avisos.count());
+            if (paso.at(0).isDigit()) {
+                Real::escribir(paso);
+                QTRY_COMPARE(a.caja->text(), (abierta ? texto : QString()) + paso);
+                QVERIFY(g->viewport()->rect().contains(a.caja->geometry()));
+            } else if (paso.at(0).isUpper()) {
+                Real::teclas(paso);
+                continue;
+            } else {
+                Real::desplazar(g, paso);
+                fueraDeVista = !g->viewport()->rect().intersects(g->visualRect(celda));
+                QCOMPARE(a.editor.abierta(), abierta);
+                QCOMPARE(a.caja->text(), texto);
+                QCOMPARE(int(avisos.count()), avisados);
+            }
+            if (a.editor.abierta()) {
+                QCOMPARE(QApplication::focusWidget(), a.caja);
+                QTRY_COMPARE(a.caja->geometry(), g->visualRect(celda));
+            }
+        }
+        QTEST(fueraDeVista, "fueraDeVista");
+        QTRY_VERIFY(!a.editor.abierta());
+        QTEST(a.cambiadas(), "cambiadas");
+        QTEST(a.dondeEsta(), "final");
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

@@ -1298,37 +1298,68 @@ private slots:
     }
 
     // 5CS's grades and report-card figures: a cell double-clicked and a
-    // figure typed, the wheel turned where the pointer is, more figures typed. The
-    // box stays open on its cell, moving with the grid (out of sight when the
-    // cell scrolls out) with the keyboard in it; the figures typed after the
-    // wheel go on with its text, the cell back in view; Enter writes it into
-    // that cell and the save stores it, nothing else. From an empty cell and
-    // a full one.
+    // figure typed, the grid scrolled by the X server's own mouse (the wheel
+    // over the cells, the scroll bar's arrow, its bar, its slider dragged,
+    // the column's title border clicked or dragged), more figures
+    // typed. The box stays open on its cell, moving with the grid (out of
+    // sight when the cell scrolls out) with the keyboard in it; the figures
+    // typed after the scroll go on with its text, the cell back in view;
+    // Enter writes it into that cell and the save stores it, nothing else.
+    // From an empty cell and a full one.
     void ruedaConLaCeldaAbierta_data()
     {
         QTest::addColumn<bool>("boletin");
+        QTest::addColumn<int>("columnaGrilla");
+        QTest::addColumn<QString>("dato");
         QTest::addColumn<QString>("lleno");
         QTest::addColumn<bool>("borrar");
-        QTest::addColumn<int>("muescas");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QStringList>("vias");
+        QTest::addColumn<QString>("despues");
+        QTest::addColumn<bool>("fueraDeVista");
 
-        QTest::newRow("3° Trim., empty cell, one notch") << false << "" << false << 1;
-        QTest::newRow("3° Trim., full cell, out of sight") << false << "8" << true << 3;
-        QTest::newRow("Inasist.1T, empty cell, out of sight") << true << "" << false << 3;
-        QTest::newRow("Inasist.1T, full cell, one notch") << true << "8" << true << 1;
+        const QStringList muesca{"rueda"};
+        const QStringList tresMuescas{"rueda", "rueda", "rueda"};
+        QTest::newRow("3° Trim., empty cell, one notch") << false << 4 << "nota3" << "" << false << "6" << muesca
+                                                         << ",5" << false;
+        QTest::newRow("3° Trim., full cell, out of sight") << false << 4 << "nota3" << "8" << true << "6"
+                                                           << tresMuescas << ",5" << true;
+        QTest::newRow("Inasist.1T, empty cell, out of sight") << true << 2 << "Inas1TR" << "" << false << "6"
+                                                              << tresMuescas << ",5" << true;
+        QTest::newRow("Inasist.1T, full cell, one notch") << true << 2 << "Inas1TR" << "8" << true << "6" << muesca
+                                                          << ",5" << false;
+        QTest::newRow("Dic., arrow") << false << 6 << "nota8" << "" << false << "7" << QStringList{"flecha"} << ",5"
+                                     << false;
+        QTest::newRow("Dic., bar below the slider") << false << 6 << "nota8" << "" << false << "7"
+                                                    << QStringList{"canal"} << ",5" << true;
+        QTest::newRow("Dic., slider dragged") << false << 6 << "nota8" << "" << false << "7"
+                                              << QStringList{"arrastre"} << ",5" << true;
+        QTest::newRow("Dic., full cell, slider dragged") << false << 6 << "nota8" << "4" << true << "7"
+                                                         << QStringList{"arrastre"} << ",5" << true;
+        QTest::newRow("Dic., title border clicked") << false << 6 << "nota8" << "" << false << "7"
+                                                    << QStringList{"borde"} << ",5" << false;
+        QTest::newRow("Dic., column widened") << false << 6 << "nota8" << "" << false << "7" << QStringList{"ancho"}
+                                              << ",5" << false;
+        QTest::newRow("Inasist.1T, slider dragged") << true << 2 << "Inas1TR" << "" << false << "2"
+                                                    << QStringList{"arrastre"} << "5" << true;
+        QTest::newRow("Inasist.1T, title border clicked") << true << 2 << "Inas1TR" << "" << false << "2"
+                                                          << QStringList{"borde"} << "5" << false;
     }
 
     void ruedaConLaCeldaAbierta()
     {
         QFETCH(bool, boletin);
+        QFETCH(int, columnaGrilla);
+        QFETCH(QString, dato);
         QFETCH(QString, lleno);
         QFETCH(bool, borrar);
-        QFETCH(int, muescas);
+        QFETCH(QString, antes);
+        QFETCH(QStringList, vias);
+        QFETCH(QString, despues);
         AppTemporal app;
         quintoC();
         Notas* w = mostrarEnOficina(abrir());
         const QString tabla = boletin ? QStringLiteral("DatosBoletin") : QStringLiteral("califanual");
-        const QString dato = boletin ? QStringLiteral("Inas1TR") : QStringLiteral("nota3");
-        const int columnaGrilla = boletin ? 2 : 4;
         const auto cargar = [&] {
             if (boletin)
                 elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(0));
@@ -1359,28 +1390,27 @@ private slots:
         QCOMPARE(editor->text(), lleno);
         if (borrar)
             Real::teclas(QStringLiteral("BackSpace"));
-        Real::escribir(QStringLiteral("6"));
-        QCOMPARE(editor->text(), QStringLiteral("6"));
+        Real::escribir(antes);
+        QTRY_COMPARE(editor->text(), antes);
 
         const QModelIndex celda = g->model()->index(fila, columnaGrilla);
-        // Where the double click left the pointer, over the box.
-        Real::rueda(editor, -muescas);
-        QCOMPARE(g->verticalScrollBar()->value(), muescas * QApplication::wheelScrollLines());
+        for (const QString& via : vias)
+            Real::desplazar(g, via);
         QVERIFY2(QApplication::focusWidget() == editor, qPrintable(nombreDelFoco()));
         QVERIFY(editor->isVisible());
-        QCOMPARE(editor->text(), QStringLiteral("6"));
-        QCOMPARE(editor->geometry(), g->visualRect(celda));
-        QCOMPARE(g->viewport()->rect().intersects(editor->geometry()), muescas == 1);
+        QCOMPARE(editor->text(), antes);
+        QTRY_COMPARE(editor->geometry(), g->visualRect(celda));
+        QTEST(!g->viewport()->rect().intersects(editor->geometry()), "fueraDeVista");
         if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
             w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/%1.png").arg(QTest::currentDataTag()));
 
-        Real::escribir(QStringLiteral(",5"));
-        const QString esperado = QStringLiteral("6,5");
-        QCOMPARE(editor->text(), esperado);
+        Real::escribir(despues);
+        const QString esperado = antes + despues;
+        QTRY_COMPARE(editor->text(), esperado);
         QVERIFY(g->viewport()->rect().contains(editor->geometry()));
         QCOMPARE(editor->geometry(), g->visualRect(celda));
         Real::teclas(QStringLiteral("Return"));
-        QCOMPARE(Grillas::texto(g, fila, columnaGrilla), esperado);
+        QTRY_COMPARE(Grillas::texto(g, fila, columnaGrilla), esperado);
         QCOMPARE(QApplication::focusWidget(), g);
         QCOMPARE(g->currentRow(), fila);
         QCOMPARE(g->currentColumn(), columnaGrilla);

@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -219,6 +222,66 @@ private slots:
         ::boton(w, panel);
         clic(w, boton);
         QVERIFY(w.isNull() || w->cerrada());
+    }
+
+    // The exam permits' dates of a course of sixteen subjects, the window
+    // made as short as it goes, so that the grid scrolls: a time typed into
+    // "Hora Dic" in part, the grid scrolled by the X server's own mouse, the
+    // rest typed. The box keeps its text and the keyboard through the
+    // scroll; Enter and "Actualizar" store the whole time in that slot only.
+    void permisoConLaCeldaAbierta_data()
+    {
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<bool>("fueraDeVista");
+        QTest::newRow("slider dragged") << "arrastre" << true;
+        QTest::newRow("arrow") << "flecha" << true;
+        QTest::newRow("title border clicked") << "borde" << false;
+        QTest::newRow("column widened") << "ancho" << false;
+    }
+
+    void permisoConLaCeldaAbierta()
+    {
+        QFETCH(QString, via);
+        for (int orden = 1; orden <= 16; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        w = new OtrosForm;
+        activar(w);
+        boton(w, 5);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(g->rowCount(), 16);
+        w->resize(w->width(), w->minimumSizeHint().height());
+        QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0);
+
+        const QModelIndex celda = g->model()->index(0, 2);
+        Real::clic(g->viewport(), g->visualRect(celda).center());
+        QTRY_COMPARE(g->currentIndex(), celda);
+        Real::escribir(QStringLiteral("08:"));
+        auto* caja = control<QLineEdit>(w, "Text1");
+        QTRY_COMPARE(caja->text(), QStringLiteral("08:"));
+
+        Real::desplazar(g, via);
+        QVERIFY2(QApplication::focusWidget() == caja, qPrintable(nombreDelFoco()));
+        QVERIFY(caja->isVisible());
+        QCOMPARE(caja->text(), QStringLiteral("08:"));
+        QTRY_COMPARE(caja->geometry(), g->visualRect(celda));
+        QTEST(!g->viewport()->rect().intersects(caja->geometry()), "fueraDeVista");
+        QCOMPARE(g->item(0, 2)->text(), QString());
+        if (!qEnvironmentVariableIsEmpty("KOLMO_PDF"))
+            w->grab().save(qEnvironmentVariable("KOLMO_PDF") + QStringLiteral("/permiso %1.png").arg(via));
+
+        Real::escribir(QStringLiteral("30"));
+        QTRY_COMPARE(caja->text(), QStringLiteral("08:30"));
+        QVERIFY(g->viewport()->rect().contains(caja->geometry()));
+        Real::teclas(QStringLiteral("Return"));
+        QTRY_COMPARE(g->item(0, 2)->text(), QStringLiteral("08:30"));
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Las fechas se han actualizado"});
+        QCOMPARE(filasConsulta(QStringLiteral("select ordenmat, horadic from asignamat where IdCurso = ? and "
+                                              "coalesce(fechadic, horadic, fechamar, horamar) is not null"),
+                               {ids.at(0)}, {"ordenmat", "horadic"}),
+                 (QList<QStringList>{{"1", "08:30"}}));
     }
 
     void elMenuAbreOtrosFormularios()

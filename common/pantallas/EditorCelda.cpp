@@ -4,7 +4,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -88,7 +93,17 @@ EditorCelda::EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>
     connect(grilla_, &QTableWidget::cellDoubleClicked, this, [this] { editar(32); });
     connect(grilla_, &QTableWidget::currentCellChanged, this, &EditorCelda::confirmar);
     // A scroll commits nothing: the box, a child of the viewport, scrolls
-    // with its cell, and keeps its text and the keyboard out of sight.
+    // with its cell, and keeps its text and the keyboard out of sight. The
+    // scroll bars and the titles take no focus, so a click on them hands it
+    // to the grid, which hears it before the part clicked does: the part
+    // gives it back to the box (see alPulsar).
+    for (QWidget* parte : grilla_->findChildren<QWidget*>())
+        parte->installEventFilter(this);
+    // A column or a row resized moves the cell without scrolling the box. A
+    // title tells of a section stretched to fill the rest before it has
+    // moved the ones after it: the box follows once the title is done.
+    for (QHeaderView* titulos : {grilla_->horizontalHeader(), grilla_->verticalHeader()})
+        connect(titulos, &QHeaderView::sectionResized, this, &EditorCelda::recolocar, Qt::QueuedConnection);
 }
 
 void EditorCelda::preparar()
@@ -133,12 +148,20 @@ void EditorCelda::abrir(const QString& texto)
     fila_ = fila;
     columna_ = columna;
     const QTableWidgetItem* celda = grilla_->item(fila, columna);
+    // A key on a cell scrolled out of sight opens it in view.
+    grilla_->scrollTo(grilla_->model()->index(fila, columna));
     caja_->setGeometry(grilla_->visualRect(grilla_->model()->index(fila, columna)));
     caja_->setText(sinControles(texto.isEmpty() ? (celda ? celda->text() : QString()) : texto));
     caja_->setCursorPosition(caja_->text().size());
     caja_->show();
     caja_->raise();
     caja_->setFocus();
+}
+
+void EditorCelda::recolocar()
+{
+    if (abierta())
+        caja_->setGeometry(grilla_->visualRect(grilla_->model()->index(fila_, columna_)));
 }
 
 void EditorCelda::confirmar()
@@ -245,6 +268,7 @@ void EditorCelda::dejar(bool adelante)
 // press, which moves the grid's current cell.
 void EditorCelda::ocultar()
 {
+    tomadaPorClic_ = false;
     if (caja_->hasFocus())
         caja_->clearFocus();
     caja_->hide();
@@ -261,22 +285,61 @@ void EditorCelda::moverFila(int paso)
 
 bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
 {
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick)
+        alPulsar(objeto);
     if (objeto == grilla_) {
-        if (evento->type() == QEvent::FocusIn)
+        if (tipo == QEvent::FocusIn)
             alEntrar(static_cast<QFocusEvent*>(evento)->reason());
-        else if (evento->type() == QEvent::KeyPress)
+        else if (tipo == QEvent::KeyPress)
             return teclaDeGrilla(evento);
-    } else if (objeto == caja_ && evento->type() == QEvent::KeyPress) {
-        return teclaDeCaja(evento);
+    } else if (objeto == caja_) {
+        if (tipo == QEvent::KeyPress)
+            return teclaDeCaja(evento);
+        // Heard before the box, which drops its selection when a click
+        // takes the keyboard.
+        if (tipo == QEvent::FocusOut)
+            seleccion_ = {caja_->selectionStart(), caja_->selectionLength()};
     }
     return false;
 }
 
+bool EditorCelda::desplaza(QObject* parte) const
+{
+    const auto* w = qobject_cast<QWidget*>(parte);
+    const QWidget* partes[] = {grilla_->verticalScrollBar(), grilla_->horizontalScrollBar(),
+                               grilla_->horizontalHeader(), grilla_->verticalHeader()};
+    return std::any_of(std::begin(partes), std::end(partes),
+                       [w](const QWidget* p) { return w == p || p->isAncestorOf(w); });
+}
+
 void EditorCelda::alEntrar(Qt::FocusReason razon)
 {
+    // A click with the box open: the part of the grid clicked, which hears
+    // the click next, decides.
+    if (razon == Qt::MouseFocusReason && abierta()) {
+        tomadaPorClic_ = true;
+        return;
+    }
     confirmar();
     if (razon == Qt::TabFocusReason || razon == Qt::BacktabFocusReason)
         entrar(razon == Qt::TabFocusReason);
+}
+
+// A click on a cell, or anywhere else on the grid, commits the edit, as the
+// grid taking the focus does; one on a scroll bar or a title scrolls, and the
+// box takes the keyboard back as the click found it.
+void EditorCelda::alPulsar(QObject* parte)
+{
+    if (!std::exchange(tomadaPorClic_, false))
+        return;
+    if (!desplaza(parte)) {
+        confirmar();
+        return;
+    }
+    caja_->setFocus(Qt::OtherFocusReason);
+    if (seleccion_.first >= 0)
+        caja_->setSelection(seleccion_.first, seleccion_.second);
 }
 
 // Only keys that type a character open the box; the arrows keep moving

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QObject>
 
 class QKeyEvent;
@@ -28,13 +29,16 @@ class QWidget;
 // - A character typed on a refused cell before the row's editable cells (a
 //   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
-//   then move one row, never past the data rows). Moving to another cell or
-//   giving the grid the focus commits it too, always into the edited cell.
-//   A cell never takes a control character.
-// - Scrolling the grid (the wheel, its bars) leaves the edit open: the box
-//   moves with its cell, out of sight while the cell is scrolled out, and
-//   keeps its text and the keyboard; the next key in it brings the cell back
-//   into view and goes on with the text.
+//   then move one row, never past the data rows). Moving to another cell,
+//   a click on the grid's cells or giving the grid the focus commits it too,
+//   always into the edited cell. A cell never takes a control character.
+// - Scrolling the grid by any way (the wheel, a scroll bar's arrows, its bar
+//   or its slider, a click or a drag on a title's border) commits nothing and
+//   leaves the edit open: the box moves with its cell, out of sight while the
+//   cell is scrolled out, also when a column or a row is resized, and keeps
+//   its text and the keyboard; the next key in it brings the cell back into
+//   view and goes on with the text. A key that opens the box on a cell out
+//   of sight brings the cell into view first.
 // - The refused columns never open the box; a disabled grid, or one only to
 //   read, opens nothing.
 //
@@ -88,6 +92,7 @@ protected:
 private:
     void abrir(const QString& texto);
     void ocultar();
+    void recolocar();
     void escribir(int fila, int columna, const QString& texto);
     bool editable(int fila, int columna) const;
     bool saltar(bool adelante);
@@ -96,6 +101,9 @@ private:
     bool aCeldaEditable();
     void dejar(bool adelante);
     void alEntrar(Qt::FocusReason razon);
+    // A scroll bar or a title of the grid, or a part of one.
+    bool desplaza(QObject* parte) const;
+    void alPulsar(QObject* parte);
     bool teclaDeGrilla(QEvent* evento);
     bool teclaDeCaja(QEvent* evento);
     void moverFila(int paso);
@@ -108,4 +116,9 @@ private:
     bool soloLectura_ = false;
     // The Tab that dejar() hands the grid leaves it: it walks no cell.
     bool dejando_ = false;
+    // The grid took the keyboard from the open box with a click whose part
+    // has not heard it yet (see alPulsar).
+    bool tomadaPorClic_ = false;
+    // Where the box's selection was as it lost the keyboard: start, length.
+    QPair<int, int> seleccion_{-1, 0};
 };

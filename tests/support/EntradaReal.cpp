@@ -3,7 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTableView>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -43,6 +47,25 @@ QStringList irA(QWidget* control, QPoint donde)
     return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
 }
 
+// Where the style draws a part of the scroll bar, in the bar's own coordinates.
+QRect parteDe(const QScrollBar* barra, QStyle::SubControl parte)
+{
+    QStyleOptionSlider opcion;
+    opcion.initFrom(barra);
+    opcion.subControls = QStyle::SC_All;
+    opcion.orientation = barra->orientation();
+    if (barra->orientation() == Qt::Horizontal)
+        opcion.state |= QStyle::State_Horizontal;
+    opcion.minimum = barra->minimum();
+    opcion.maximum = barra->maximum();
+    opcion.sliderPosition = barra->sliderPosition();
+    opcion.sliderValue = barra->value();
+    opcion.singleStep = barra->singleStep();
+    opcion.pageStep = barra->pageStep();
+    opcion.upsideDown = barra->invertedAppearance();
+    return barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, parte, barra);
+}
+
 }
 
 namespace Real {
@@ -64,6 +87,44 @@ void rueda(QWidget* control, int muescas)
     xdotool(irA(control, QPoint(-1, -1)) << QStringLiteral("click") << QStringLiteral("--repeat")
                                          << QString::number(qAbs(muescas))
                                          << QLatin1String(muescas < 0 ? "5" : "4"));
+}
+
+void arrastrar(QWidget* control, QPoint desde, QPoint hasta)
+{
+    const QPoint destino = control->mapToGlobal(hasta);
+    xdotool(irA(control, desde) << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("mousemove")
+                                << QString::number(destino.x()) << QString::number(destino.y())
+                                << QStringLiteral("mouseup") << QStringLiteral("1"));
+}
+
+void desplazar(QTableView* grilla, const QString& via)
+{
+    QScrollBar* barra = grilla->verticalScrollBar();
+    QHeaderView* titulos = grilla->horizontalHeader();
+    const int columna = grilla->currentIndex().column();
+    const QPoint borde(titulos->sectionViewportPosition(columna) + titulos->sectionSize(columna) - 1,
+                       titulos->viewport()->height() / 2);
+    const int valor = barra->value();
+    const int ancho = titulos->sectionSize(columna);
+    if (via == QLatin1String("rueda"))
+        rueda(grilla->viewport(), -1);
+    else if (via == QLatin1String("flecha"))
+        clic(barra, parteDe(barra, QStyle::SC_ScrollBarAddLine).center());
+    else if (via == QLatin1String("canal"))
+        clic(barra, parteDe(barra, QStyle::SC_ScrollBarAddPage).center());
+    else if (via == QLatin1String("arrastre"))
+        arrastrar(barra, parteDe(barra, QStyle::SC_ScrollBarSlider).center(),
+                  QPoint(barra->width() / 2, barra->height() - 1));
+    else if (via == QLatin1String("borde"))
+        clic(titulos->viewport(), borde);
+    else if (via == QLatin1String("ancho"))
+        arrastrar(titulos->viewport(), borde, borde + QPoint(40, 0));
+    else
+        QFAIL(qPrintable(via));
+    // On a busy machine the toolkit may hear the input after the round trip:
+    // done once it shows. A click on a border shows nothing.
+    if (via != QLatin1String("borde"))
+        QTRY_VERIFY2(barra->value() != valor || titulos->sectionSize(columna) != ancho, qPrintable(via));
 }
 
 void teclas(const QString& nombres)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QComboBox;
+class QTableView;
 class QWidget;
 
 // The user's own mouse and keys: input the X server makes (the XTest
@@ -20,6 +21,15 @@ void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
 void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
 // The wheel turned over the control, one notch at a time; down when negative.
 void rueda(QWidget* control, int muescas);
+// The left button pressed at one point of the control, the pointer moved to
+// another and the button released there.
+void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
+// The grid scrolled by one of the ways a person scrolls it: "rueda" (a notch
+// of the wheel over the cells), "flecha" (a click on the down arrow of its
+// scroll bar), "canal" (a click on the bar below the slider), "arrastre" (the
+// slider dragged to the bar's end), "borde" (a click on the right border of
+// the current column's title), "ancho" (that border dragged to widen it).
+void desplazar(QTableView* grilla, const QString& via);
 // Keys by their X names, "Escape", "ctrl+Tab", "Down", one after the other.
 void teclas(const QString& nombres);
 // Text typed as on the keyboard.
