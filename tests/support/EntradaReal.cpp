@@ -89,14 +89,6 @@ void rueda(QWidget* control, int muescas)
                                          << QLatin1String(muescas < 0 ? "5" : "4"));
 }
 
-void arrastrar(QWidget* control, QPoint desde, QPoint hasta)
-{
-    const QPoint destino = control->mapToGlobal(hasta);
-    xdotool(irA(control, desde) << QStringLiteral("mousedown") << QStringLiteral("1") << QStringLiteral("mousemove")
-                                << QString::number(destino.x()) << QString::number(destino.y())
-                                << QStringLiteral("mouseup") << QStringLiteral("1"));
-}
-
 void desplazar(QTableView* grilla, const QString& via)
 {
     QScrollBar* barra = grilla->verticalScrollBar();

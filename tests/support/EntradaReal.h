@@ -21,9 +21,6 @@ void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
 void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
 // The wheel turned over the control, one notch at a time; down when negative.
 void rueda(QWidget* control, int muescas);
-// The left button pressed at one point of the control, the pointer moved to
-// another and the button released there.
-void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
 // The grid scrolled by one of the ways a person scrolls it: "rueda" (a notch
 // of the wheel over the cells), "flecha" (a click on the down arrow of its
 // scroll bar), "canal" (a click on the bar below the slider), "arrastre" (the
