@@ -46,6 +46,20 @@ void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate
                       {codCurso, dia});
 }
 
+QString AlumnosVigentesDelCurso()
+{
+    return QStringLiteral("select legajo, apellido, nombres from alumnos where curso = ? and ")
+           + CondicionAlumnoVigente();
+}
+
+QString LegajoVigentePorNombre(const QString& curso, const QString& apellido, const QString& nombres)
+{
+    return QStringLiteral("(select min(v.legajo) from alumnos v where v.curso = %1 and v.apellido = %2 "
+                          "and v.nombres = %3 and ")
+               .arg(curso, apellido, nombres)
+           + CondicionAlumnoVigente() + QLatin1Char(')');
+}
+
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados)
 {
     alumnos.openQuery(QStringLiteral("select * from alumnos where curso = ?%1 and activo <> 0 order by rowid")

@@ -25,6 +25,14 @@ QString MotivoNoVigente(Recordset& alumno, const QDate& dia);
 // The course's current students on that day, by name: those the day's
 // attendance sheet offers to be marked absent or late.
 void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate& dia);
+// The same students as a query to build on: their legajo, apellido and
+// nombres. Bound: the course, the day.
+QString AlumnosVigentesDelCurso();
+// The legajo of the current student of the day in course curso named
+// apellido and nombres, as the database compares names (the lowest when two
+// share the name; null when none): a scalar subquery on the columns of
+// another table's row. Bound: the day.
+QString LegajoVigentePorNombre(const QString& curso, const QString& apellido, const QString& nombres);
 // The course's active students in the order they were written; with
 // sinEgresados only those who have not left.
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);

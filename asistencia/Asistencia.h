@@ -48,8 +48,9 @@ private:
     // sheet's name as typed.
     int numeroParte() const;
     QString nombreParte() const;
-    // The courses of sheet num with the day's figures, the name left as it is.
-    void RefrescarCursosParte(int num);
+    // The courses of sheet num with the day's figures, the name left as it
+    // is; false, the error told, when they could not be read.
+    bool RefrescarCursosParte(int num);
 
     void construir();
     QWidget* construirDiario();

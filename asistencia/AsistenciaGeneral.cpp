@@ -2,6 +2,7 @@
 // listed with the day's head-count of each.
 #include "asistencia/Asistencia.h"
 
+#include "asistencia/Ausencias.h"
 #include "asistencia/BuscarCurso.h"
 #include "common/Module1.h"
 #include "common/datos/Cambios.h"
@@ -233,12 +234,22 @@ void Asistencia::CargarCursosParte()
     RefrescarCursosParte(NumParteActual);
 }
 
-void Asistencia::RefrescarCursosParte(int num)
+// The day's rows of the sheet's courses are counted again first: one written
+// before a student moved would count him twice with his new course's.
+bool Asistencia::RefrescarCursosParte(int num)
 {
     vaciarCursosParte();
-    const QVariantList valores{FechaParte->date(), num};
+    const QDate dia = FechaParte->date();
+    const QVariantList valores{dia, num};
     try {
         Recordset rs(base());
+        rs.openQuery(QStringLiteral("select p.codcurso ") + CursosDelDia + QStringLiteral(" and p.id is not null"),
+                     valores);
+        QStringList cursos;
+        for (; !rs.eof(); rs.moveNext())
+            cursos << rs.field(0).toText();
+        for (const QString& curso : cursos)
+            Ausencias::recontarParte(base(), {dia, curso});
         rs.openQuery(QStringLiteral("select n.idCurso as id, row_number() over (order by n.orden, n.id) as n, "
                                     "case when p.id is null then n.codcurso else p.codcurso end as codcurso, "
                                     "case when p.id is null then n.DescCurso else p.DescCurso end as DescCurso, "
@@ -258,7 +269,9 @@ void Asistencia::RefrescarCursosParte(int num)
         LBAusent->setText(QString::number(sumas.field(2).toLong()));
     } catch (const DbError& e) {
         MostrarErrorBase(e);
+        return false;
     }
+    return true;
 }
 
 bool Asistencia::nombrePendiente() const

@@ -82,8 +82,9 @@ bool Asistencia::elegidoTrasLaFecha(QComboBox* caja, const std::function<void()>
     return false;
 }
 
-// The names come from the lists themselves, never from the count box, which
-// is printed as it reads.
+// The lists and counts are read again first, so another workstation's
+// entries of the day are printed too; the names come from the lists
+// themselves, the counts from their boxes.
 void Asistencia::imprimirDiario()
 {
     if (!elegidoTrasLaFecha(Combo1, [] { MsgBox(QStringLiteral("Debe Seleccionar un Curso")); }))
@@ -91,6 +92,7 @@ void Asistencia::imprimirDiario()
     if (!Controles::Cumple({tipoLeido(), Frame3->materiasLeidas()}, Atencion))
         return;
     try {
+        CargarAusentes();
         CargarTardes();
     } catch (const DbError& e) {
         MostrarErrorBase(e);
@@ -123,11 +125,14 @@ void Asistencia::imprimirDiario()
     MostrarReporte(clave, [&d](Database& db) { ImprParte::escribirDiario(db, d); }, {btonImprimir, true, true});
 }
 
-// A sheet of more than 20 courses prints its first 20 with their own totals,
+// The sheet is listed again first, from the day's data as it is then. A
+// sheet of more than 20 courses prints its first 20 with their own totals,
 // so the printed totals always add up.
 void Asistencia::imprimirGeneral()
 {
     if (!elegidoTrasLaFecha(Combo2, [] { informar(QStringLiteral("Debe Seleccionar un Parte para Imprimir")); }))
+        return;
+    if (!RefrescarCursosParte(NumParteActual))
         return;
     if (CursosPG->vacia()) {
         informar(QStringLiteral("No hay Cursos Asignados a este parte para imprimir"));

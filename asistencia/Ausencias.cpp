@@ -4,12 +4,14 @@
 #include "asistencia/TablasAsistencia.h"
 #include "common/datos/Database.h"
 #include "common/datos/Fila.h"
-#include "common/NombreCompleto.h"
 #include "common/datos/Recordset.h"
 #include "institucion/ConsultasCursos.h"
 
-#include <QHash>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <optional>
 
 namespace Ausencias {
 
@@ -33,12 +35,13 @@ struct DatosCurso {
     int num = 0;
 };
 
-DatosCurso leerCurso(Database& db, const QString& codCurso)
+// None when no course has the code any more.
+std::optional<DatosCurso> leerCurso(Database& db, const QString& codCurso)
 {
     Recordset rs(db);
     AbrirCursoCodigo(rs, codCurso);
     if (rs.eof())
-        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
+        return std::nullopt;
     DatosCurso datos;
     datos.descrip = rs.field(QStringLiteral("descrip")).toText();
     datos.nombreseccion = rs.field(QStringLiteral("nombreseccion")).toText();
@@ -65,15 +68,62 @@ void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& 
     t.commit();
 }
 
-// The course's current students of the day, less those an entry of that day
-// places in another course: moved since, they were that course's then.
-// Bound: the course, the day (twice), the course.
-QString alumnosDelDia()
+// An entry written without a legajo (older data): its student is known by name only.
+QString sinLegajo(const QString& entrada)
 {
-    return QStringLiteral("select legajo, apellido, nombres from alumnos a where curso = ? and ")
-           + CondicionAlumnoVigente()
-           + QStringLiteral(" and not exists (select 1 from asistencia o where o.legajo = a.legajo and o.fecha = ? "
-                            "and o.curso <> ?)");
+    return QStringLiteral("(%1.legajo is null or %1.legajo = 0)").arg(entrada);
+}
+
+// The student an entry names: by legajo or, without one, by name among its
+// course's current students of the day. Bound: the day.
+QString alumnoDeEntrada(const QString& entrada)
+{
+    return LegajoVigentePorNombre(entrada + QStringLiteral(".curso"), entrada + QStringLiteral(".apellido"),
+                                  entrada + QStringLiteral(".nombres"));
+}
+
+// The rows of a statement run often, kept prepared on the connection;
+// finished by the caller once read.
+QSqlQuery& leer(Database& db, const QString& sql, const QVariantList& valores)
+{
+    db.checkNotReplaced();
+    QSqlQuery& q = db.prepared(sql);
+    for (const QVariant& valor : valores)
+        q.addBindValue(Database::toStorage(valor));
+    if (!q.exec())
+        throw Database::errorFrom(q.lastError(), db.path());
+    return q;
+}
+
+// The day's roll of a course, one row per member and one more per entry of
+// the course that day, each with whether it is of the type: the course's
+// current students of the day whom no entry of another course places there
+// that day (moved since), by legajo or, for an entry without one that names
+// none of its own course's students, by name; and the student each entry
+// names, else the entry's name itself. Names are matched as the database
+// compares them. Bound: the course, the day; the day, the course; twice the
+// day, the course, the day; the day, the type, the day, the course.
+QString grupoDelDia()
+{
+    // Two branches, so each seeks the index of a student's entries of a day.
+    const auto otrasSinLegajo = [](const char* legajo) {
+        return QStringLiteral("select o.apellido, o.nombres from asistencia o where o.legajo %1 and o.fecha = ? "
+                              "and o.curso <> ? and o.apellido is not null and o.nombres is not null and ")
+                   .arg(QLatin1String(legajo))
+               + alumnoDeEntrada(QStringLiteral("o")) + QStringLiteral(" is null");
+    };
+    return QStringLiteral("with vigentes as (") + AlumnosVigentesDelCurso()
+           + QStringLiteral(") select a.legajo as alumno, 0 as deltipo from vigentes a where not exists "
+                            "(select 1 from asistencia o where o.legajo = a.legajo and o.fecha = ? and o.curso <> ?) "
+                            "and (a.apellido, a.nombres) not in (")
+           + otrasSinLegajo("is null") + QStringLiteral(" union all ") + otrasSinLegajo("= 0")
+           + QStringLiteral(") union all select case when ") + sinLegajo(QStringLiteral("e"))
+           + QStringLiteral(" then coalesce(") + alumnoDeEntrada(QStringLiteral("e"))
+           + QStringLiteral(", '|' || ifnull((select min(x.id) from asistencia x where x.fecha = e.fecha "
+                            "and x.curso = e.curso and ")
+           + sinLegajo(QStringLiteral("x"))
+           + QStringLiteral(" and x.apellido = e.apellido and x.nombres = e.nombres), e.id)) else e.legajo end, "
+                            "e.tipo = ? from asistencia e where e.fecha = ? and e.curso = ?");
 }
 
 // Extra types carry their own code; class absences and lates 1 and 2.
@@ -154,50 +204,41 @@ QString yaNoFigura()
     return QStringLiteral("El alumno ya no figuraba en los Ausentes/Tardes de la fecha; se ha actualizado la lista.");
 }
 
-// Each student of the group once, by his legajo; an entry written without
-// one is its student's by the name it carries. The present are counted as
-// students and the absent as entries, so a student entered twice under one
-// type (older data) can never make the present negative.
+// The present are counted as students and the absent as entries, so a
+// student entered twice under one type (older data) can never make the
+// present negative. The statement is kept prepared: a general sheet counts
+// each of its courses.
 Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
 {
-    QSet<QString> grupo;
-    QHash<QString, QString> porNombre;
-    Recordset rs(db);
-    rs.openQuery(alumnosDelDia(), {dia.codCurso, dia.fecha, dia.fecha, dia.codCurso});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString legajo = QString::number(rs.field(QStringLiteral("legajo")).toLong());
-        grupo.insert(legajo);
-        porNombre.insert(nombreCompleto(rs), legajo);
-    }
+    static const QString grupo = grupoDelDia();
+    const QVariant d = dia.fecha;
+    const QVariant c = dia.codCurso;
+    QSqlQuery& q = leer(db, grupo, {c, d, d, c, d, c, d, d, c, d, d, tipo, d, c});
     Cuenta cuenta;
+    QSet<QString> miembros;
     QSet<QString> conEntradaDelTipo;
-    rs.openQuery(QStringLiteral("select legajo, apellido, nombres, tipo = ? as deltipo from asistencia "
-                                "where fecha = ? and curso = ?"),
-                 {tipo, dia.fecha, dia.codCurso});
-    for (; !rs.eof(); rs.moveNext()) {
-        const QString nombre = nombreCompleto(rs);
-        const qint64 legajo = rs.field(QStringLiteral("legajo")).toLong();
-        const QString alumno =
-            legajo != 0 ? QString::number(legajo) : porNombre.value(nombre, QLatin1Char('|') + nombre);
-        grupo.insert(alumno);
-        if (rs.field(QStringLiteral("deltipo")).toBool()) {
+    while (q.next()) {
+        const QString alumno = q.value(0).toString();
+        miembros.insert(alumno);
+        if (q.value(1).toBool()) {
             ++cuenta.ausentes;
             conEntradaDelTipo.insert(alumno);
         }
     }
-    cuenta.presentes = int(grupo.size() - conEntradaDelTipo.size());
+    q.finish();
+    cuenta.presentes = int(miembros.size() - conEntradaDelTipo.size());
     cuenta.total = cuenta.presentes + cuenta.ausentes;
     return cuenta;
 }
 
+namespace {
+
 // One row per day and course even when two workstations write it at once. A
 // row that already holds these figures is left alone: picking a course must
 // not cost a commit and its disk syncs, nor wait for another workstation's.
-void GrabarParteGeneral(Database& db, const Dia& dia)
+void grabarParte(Database& db, const Dia& dia, const DatosCurso& curso)
 {
-    const DatosCurso curso = leerCurso(db, dia.codCurso);
     const Cuenta cuenta = contar(db, dia, Clase);
-    Recordset rs(db);
     const QVariantList valores{dia.fecha,
                                dia.codCurso,
                                curso.descrip,
@@ -210,13 +251,16 @@ void GrabarParteGeneral(Database& db, const Dia& dia)
                                curso.num,
                                curso.tituloparte,
                                curso.orden};
-    rs.openQuery(QStringLiteral("select count(*) from partegeneral where fecha = ? and codcurso = ? "
-                                "and DescCurso is ? collate binary and idcur is ? and total is ? and ausentes is ? "
-                                "and presentes is ? and nombreseccion is ? collate binary "
-                                "and codseccion is ? collate binary and num is ? "
-                                "and tituloparte is ? collate binary and orden is ? collate binary"),
-                 valores);
-    if (rs.field(0).toInt() > 0)
+    QSqlQuery& q = leer(db,
+                        QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ? "
+                                       "and DescCurso is ? collate binary and idcur is ? and total is ? "
+                                       "and ausentes is ? and presentes is ? and nombreseccion is ? collate binary "
+                                       "and codseccion is ? collate binary and num is ? "
+                                       "and tituloparte is ? collate binary and orden is ? collate binary)"),
+                        valores);
+    const bool escrita = q.next() && q.value(0).toBool();
+    q.finish();
+    if (escrita)
         return;
     db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
                            "nombreseccion, codseccion, num, tituloparte, orden) "
@@ -227,6 +271,22 @@ void GrabarParteGeneral(Database& db, const Dia& dia)
                            "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
                            "orden = excluded.orden"),
             valores);
+}
+
+}
+
+void GrabarParteGeneral(Database& db, const Dia& dia)
+{
+    const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso);
+    if (!curso)
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
+    grabarParte(db, dia, *curso);
+}
+
+void recontarParte(Database& db, const Dia& dia)
+{
+    if (const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso))
+        grabarParte(db, dia, *curso);
 }
 
 void fijarTrasEntrada(std::function<void()> paso)

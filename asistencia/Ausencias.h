@@ -41,9 +41,11 @@ QString yaNoFigura();
 // students that day (CondicionAlumnoVigente) whom no entry of the day places
 // in another course, and every student the course's entries of the day name,
 // since a student absent or late then was on that roll even if he has since
-// been made inactive, left or moved. ausentes are the type's entries, as
-// listed; presentes the students of the group with none of them, so
-// presentes = total - ausentes and is never negative.
+// been made inactive, left or moved. An entry without a legajo (older data)
+// names its student by name, compared as the database compares names.
+// ausentes are the type's entries, as listed; presentes the students of the
+// group with none of them, so presentes = total - ausentes and is never
+// negative.
 struct Cuenta {
     int total = 0;
     int ausentes = 0;
@@ -54,6 +56,11 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
 // The day's head-count row of the course, with its general sheet: the class
 // absences whatever type is on screen.
 void GrabarParteGeneral(Database& db, const Dia& dia);
+// The same row written again from the data as it is now, for a general
+// sheet: a student moved since another course's row was written counts in
+// that row no more, so the sheet counts him once. Nothing is written for a
+// course gone since.
+void recontarParte(Database& db, const Dia& dia);
 
 // For the stop tests: runs after an entry is written, before its head-count.
 void fijarTrasEntrada(std::function<void()> paso);

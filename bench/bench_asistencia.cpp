@@ -102,8 +102,12 @@ void BM_ListarParteGeneral(benchmark::State& state)
     pantalla.findChild<QToolButton*>(QStringLiteral("MenuAsistencia(2)"))->click();
     auto* hojas = pantalla.findChild<QComboBox*>(QStringLiteral("Combo2"));
     hojas->setCurrentIndex(0);
+    emit hojas->activated(0);
+    sqlite3* base = Module1::BaseDatos.handle();
+    const int escritasAntes = sqlite3_total_changes(base);
     for (auto _ : state)
         emit hojas->activated(0);
+    state.counters["filas_escritas"] = sqlite3_total_changes(base) - escritasAntes;
 }
 
 }

@@ -807,7 +807,7 @@ private slots:
     // also absent from "Computación"; 4CS: FARIAS and GIMENEZ.
     void cuentasDelGrupo_data()
     {
-        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QStringList>("cambios");
         QTest::addColumn<QStringList>("tercero");      // TOTAL, Ausentes, Presentes of 3CS
         QTest::addColumn<QStringList>("computacion");  // of 3CS under "Computación"
         QTest::addColumn<QStringList>("cuarto");       // of 4CS
@@ -815,34 +815,53 @@ private slots:
         const QStringList comp{"5", "1", "4"};
         const QStringList cuarto{"2", "0", "2"};
         const QString alumnos = QStringLiteral("update alumnos set %1 where legajo %2");
-        QTest::newRow("nobody left") << "" << dia << comp << cuarto;
-        QTest::newRow("an absent made inactive") << alumnos.arg("activo = 0", "= 301") << dia << comp << cuarto;
+        QTest::newRow("nobody left") << QStringList{} << dia << comp << cuarto;
+        QTest::newRow("an absent made inactive") << QStringList{alumnos.arg("activo = 0", "= 301")} << dia << comp
+                                                 << cuarto;
         QTest::newRow("an absent gone that day")
-            << alumnos.arg("fegreso = '2026-11-02'", "= 302") << dia << comp << cuarto;
+            << QStringList{alumnos.arg("fegreso = '2026-11-02'", "= 302")} << dia << comp << cuarto;
         QTest::newRow("an absent gone before it")
-            << alumnos.arg("fegreso = '2026-10-30'", "= 302") << dia << comp << cuarto;
+            << QStringList{alumnos.arg("fegreso = '2026-10-30'", "= 302")} << dia << comp << cuarto;
         // His entry places him in 3CS that day, so 4CS does not count him then.
-        QTest::newRow("an absent moved") << alumnos.arg("curso = '4CS'", "= 303") << dia << comp << cuarto;
+        QTest::newRow("an absent moved") << QStringList{alumnos.arg("curso = '4CS'", "= 303")} << dia << comp
+                                         << cuarto;
         QTest::newRow("every absent made inactive")
-            << alumnos.arg("activo = 0", "in (301, 302, 303)") << dia << comp << cuarto;
-        QTest::newRow("the late made inactive") << alumnos.arg("activo = 0", "= 304") << dia << comp << cuarto;
+            << QStringList{alumnos.arg("activo = 0", "in (301, 302, 303)")} << dia << comp << cuarto;
+        QTest::newRow("the late made inactive") << QStringList{alumnos.arg("activo = 0", "= 304")} << dia << comp
+                                                << cuarto;
         // Nothing tells he was on the roll that day.
-        QTest::newRow("the present made inactive") << alumnos.arg("activo = 0", "= 305") << QStringList{"4", "3", "1"}
-                                                   << QStringList{"4", "1", "3"} << cuarto;
-        QTest::newRow("the present moved") << alumnos.arg("curso = '4CS'", "= 305") << QStringList{"4", "3", "1"}
-                                           << QStringList{"4", "1", "3"} << QStringList{"3", "0", "3"};
-        // Older entries carry no legajo: each is its student's by name.
+        QTest::newRow("the present made inactive")
+            << QStringList{alumnos.arg("activo = 0", "= 305")} << QStringList{"4", "3", "1"}
+            << QStringList{"4", "1", "3"} << cuarto;
+        QTest::newRow("the present moved") << QStringList{alumnos.arg("curso = '4CS'", "= 305")}
+                                           << QStringList{"4", "3", "1"} << QStringList{"4", "1", "3"}
+                                           << QStringList{"3", "0", "3"};
+        // Older entries carry no legajo: each is its student's by name, as
+        // the database compares names: letter case aside, accents not.
         const QString sinLegajo = QStringLiteral("insert into asistencia (fecha, apellido, nombres, curso, tipo) "
-                                                 "values ('2026-11-02', '%1', 'Eva', '3CS', 'Clase')");
-        QTest::newRow("an older entry of one gone") << sinLegajo.arg("VIEJO") << QStringList{"6", "4", "2"}
-                                                    << QStringList{"6", "1", "5"} << cuarto;
-        QTest::newRow("an older entry of the present") << sinLegajo.arg("ESPINOSA") << QStringList{"5", "4", "1"}
-                                                       << comp << cuarto;
+                                                 "values ('2026-11-02', '%1', '%2', '3CS', 'Clase')");
+        QTest::newRow("an older entry of one gone") << QStringList{sinLegajo.arg("VIEJO", "Eva")}
+                                                    << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"}
+                                                    << cuarto;
+        QTest::newRow("an older entry of the present") << QStringList{sinLegajo.arg("ESPINOSA", "Eva")}
+                                                       << QStringList{"5", "4", "1"} << comp << cuarto;
+        QTest::newRow("an older entry of the present, in other letters")
+            << QStringList{alumnos.arg("apellido = 'DEL VALLE', nombres = 'Lautaro'", "= 305"),
+                           sinLegajo.arg("del valle", "LAUTARO ")}
+            << QStringList{"5", "4", "1"} << comp << cuarto;
+        QTest::newRow("an older entry of another name, by an accent")
+            << QStringList{alumnos.arg("apellido = 'ÁLVAREZ'", "= 305"), sinLegajo.arg("ALVAREZ", "Eva")}
+            << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"} << cuarto;
+        // It places him in 3CS that day, as his legajo would.
+        QTest::newRow("an older entry of one moved since")
+            << QStringList{"update asistencia set legajo = null where legajo = 303",
+                           alumnos.arg("curso = '4CS'", "= 303")}
+            << dia << comp << cuarto;
     }
 
     void cuentasDelGrupo()
     {
-        QFETCH(QString, cambio);
+        QFETCH(QStringList, cambios);
         QFETCH(QStringList, tercero);
         QFETCH(QStringList, computacion);
         QFETCH(QStringList, cuarto);
@@ -869,7 +888,7 @@ private slots:
                 ausente(legajo, QLatin1String(apellido), QLatin1String(tipo));
         }
         ausente(301, QStringLiteral("ALBA"), QStringLiteral("Computación"));
-        if (!cambio.isEmpty())
+        for (const QString& cambio : cambios)
             Module1::BaseDatos.exec(cambio);
         QWidget* w = abrir(dia);
         elegirCurso(w, QStringLiteral("3CS"));

@@ -1,5 +1,6 @@
 #include "support/Anfitriones.h"
 #include "support/Fixture.h"
+#include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
 
 #include "asistencia/Asistencia.h"
@@ -52,8 +53,19 @@ void enHoja(int num, qint64 idCurso, const QString& cod, int orden, const QStrin
                  QStringLiteral("Curso ") + cod, orden, nombre});
 }
 
+// A course's Monday as its pick leaves it: total students, the first
+// ausentes of them absent, and the head-count stored.
 void cuentaDelDia(qint64 idCurso, const QString& cod, int total, int ausentes)
 {
+    Module1::BaseDatos.exec(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
+                                           "where i < ?) insert into alumnos (legajo, apellido, nombres, curso, activo) "
+                                           "select ? * 1000 + i, 'ALUMNO ' || i, 'Ana', ?, 1 from n"),
+                            {total, idCurso, cod});
+    Module1::BaseDatos.exec(QStringLiteral("insert into asistencia (fecha, legajo, apellido, nombres, curso, tipo, "
+                                           "claveunica) select ?, legajo, apellido, nombres, curso, 'Clase', "
+                                           "legajo || '|Clase|2012-03-05' from alumnos "
+                                           "where curso = ? and legajo <= ? * 1000 + ?"),
+                            {Lunes, cod, idCurso, ausentes});
     agregarFila(QStringLiteral("partegeneral"), {"fecha", "codcurso", "DescCurso", "idcur", "total", "ausentes",
                                                  "presentes", "codseccion"},
                 {Lunes, cod, QStringLiteral("Curso ") + cod, idCurso, total, ausentes, total - ausentes,
@@ -416,20 +428,30 @@ private slots:
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("clave");
         QTest::addColumn<QString>("impreso");
-        QTest::newRow("clase y tarde") << "Clase y Tarde" << "ParteD" << "Clase y Tarde";
-        QTest::newRow("tipo extra") << "Computación" << "ParteD2" << "Computación";
+        QTest::addColumn<QStringList>("cuentas");  // Presentes, Ausentes, TOTAL
+        QTest::addColumn<QStringList>("ausentes");
+        const QStringList clase{"1", "2", "3"};
+        const QStringList ausentesClase{"ACOSTA Ana", "PEREZ Ana"};
+        const QStringList computacion{"2", "1", "3"};
+        QTest::newRow("clase y tarde") << "Clase y Tarde" << "ParteD" << "Clase y Tarde" << clase << ausentesClase;
+        QTest::newRow("tipo extra") << "Computación" << "ParteD2" << "Computación" << computacion
+                                    << QStringList{"PEREZ Ana"};
         // Typed, it is read as the entry it names.
-        QTest::newRow("escrito") << "clase y tarde" << "ParteD" << "Clase y Tarde";
-        QTest::newRow("tipo extra escrito") << "COMPUTACION" << "ParteD2" << "Computación";
+        QTest::newRow("escrito") << "clase y tarde" << "ParteD" << "Clase y Tarde" << clase << ausentesClase;
+        QTest::newRow("tipo extra escrito") << "COMPUTACION" << "ParteD2" << "Computación" << computacion
+                                            << QStringList{"PEREZ Ana"};
     }
 
-    // The daily row: timetable, date, course, counts, the attendance type,
-    // the names of both lists, and nothing left from the general layout.
+    // The daily row: timetable, date, course, the counts and absent names of
+    // the type printed, the attendance type, the late names, and nothing left
+    // from the general layout.
     void claveDiaria()
     {
         QFETCH(QString, tipo);
         QFETCH(QString, clave);
         QFETCH(QString, impreso);
+        QFETCH(QStringList, cuentas);
+        QFETCH(QStringList, ausentes);
         AppTemporal app;
         curso(QStringLiteral("1AS"), QStringLiteral("Primero A"));
         int legajo = 100;
@@ -465,12 +487,11 @@ private slots:
         esperado[16] = QStringLiteral("Ríos");
         esperado[17] = QStringLiteral("Lunes 5 de Marzo de 2012");
         esperado[18] = QStringLiteral("1AS - Primero A");
-        esperado[19] = QStringLiteral("1");
-        esperado[20] = QStringLiteral("2");
-        esperado[21] = QStringLiteral("3");
+        for (int i = 0; i < 3; ++i)
+            esperado[19 + i] = cuentas.at(i);
         esperado[22] = impreso;
-        esperado[25] = QStringLiteral("ACOSTA Ana");
-        esperado[26] = QStringLiteral("PEREZ Ana");
+        for (int i = 0; i < ausentes.size(); ++i)
+            esperado[25 + i] = ausentes.at(i);
         esperado[65] = QStringLiteral("GOMEZ Ana");
         QCOMPARE(fila, esperado);
         cerrarReporte();
@@ -639,25 +660,58 @@ private slots:
     void cuentasImpresas_data()
     {
         QTest::addColumn<QStringList>("cambios");
+        // What another PC writes while this one shows 3CS, its head-count
+        // stored; and while it shows the general sheet, before its print.
+        QTest::addColumn<QStringList>("conElCurso");
+        QTest::addColumn<QStringList>("conLaHoja");
         QTest::addColumn<QStringList>("tercero");  // Presentes, Ausentes, TOTAL of 3CS
         QTest::addColumn<QStringList>("cuarto");
         QTest::addColumn<QStringList>("sumas");  // Alumnos, Presentes, Ausentes of the sheet
         const QStringList tercero{"12", "21", "33"};
         const QStringList cuarto{"20", "0", "20"};
         const QStringList totales{"53", "32", "21"};
+        const QStringList nada;
         // His absence places the moved student in 3CS that day, not in 4CS.
         QTest::newRow("an absent made inactive, another moved")
             << QStringList{"update alumnos set activo = 0 where legajo = 3001",
                            "update alumnos set curso = '4CS' where legajo = 3002"}
-            << tercero << cuarto << totales;
+            << nada << nada << tercero << cuarto << totales;
         QTest::newRow("every absent made inactive")
-            << QStringList{"update alumnos set activo = 0 where legajo <= 3021"} << tercero << cuarto << totales;
-        QTest::newRow("an absent gone that day")
-            << QStringList{"update alumnos set fegreso = '2026-11-02' where legajo = 3005"} << tercero << cuarto
+            << QStringList{"update alumnos set activo = 0 where legajo <= 3021"} << nada << nada << tercero << cuarto
             << totales;
+        QTest::newRow("an absent gone that day")
+            << QStringList{"update alumnos set fegreso = '2026-11-02' where legajo = 3005"} << nada << nada << tercero
+            << cuarto << totales;
         QTest::newRow("a present gone before the day")
-            << QStringList{"update alumnos set fegreso = '2026-10-30' where legajo = 3033"}
+            << QStringList{"update alumnos set fegreso = '2026-10-30' where legajo = 3033"} << nada << nada
             << QStringList{"11", "21", "32"} << cuarto << QStringList{"52", "31", "21"};
+        // Older absences carry no legajo: each is its student's by name, in
+        // whatever letter case it was written.
+        QTest::newRow("an older absence in other letters")
+            << QStringList{"update asistencia set legajo = null, apellido = lower(apellido), "
+                           "nombres = upper(nombres) where legajo = 3003"}
+            << nada << nada << tercero << cuarto << totales;
+        QTest::newRow("an older absence of one moved since")
+            << QStringList{"update asistencia set legajo = null where legajo = 3002",
+                           "update alumnos set curso = '4CS' where legajo = 3002"}
+            << nada << nada << tercero << cuarto << totales;
+        // 3CS's head-count was stored with him; the sheet counts him once, in 4CS.
+        QTest::newRow("a present moved after his course's head-count")
+            << QStringList{"insert into alumnos (legajo, apellido, nombres, curso, activo) "
+                           "values (3100, 'ÁLVAREZ', 'Tomás', '3CS', 1)"}
+            << QStringList{"update alumnos set curso = '4CS' where legajo = 3100"} << nada << tercero
+            << QStringList{"21", "0", "21"} << QStringList{"54", "33", "21"};
+        const QString ausente = QStringLiteral(
+            "insert into asistencia (fecha, legajo, apellido, nombres, curso, tipo, claveunica) "
+            "select '2026-11-02', legajo, apellido, nombres, curso, 'Clase', legajo || '|Clase|2026-11-02' "
+            "from alumnos where legajo = %1");
+        // Each print reads the day's entries as they are stored then.
+        QTest::newRow("another PC adds an absence to the course shown")
+            << nada << QStringList{ausente.arg(3030)} << nada << QStringList{"11", "22", "33"} << cuarto
+            << QStringList{"53", "31", "22"};
+        QTest::newRow("another PC adds an absence to the sheet shown")
+            << nada << nada << QStringList{ausente.arg(4005)} << tercero << QStringList{"19", "1", "20"}
+            << QStringList{"53", "31", "22"};
     }
 
     // 3CS has 33 students, 21 of them absent and 2 late on 02/11/2026, some
@@ -667,6 +721,8 @@ private slots:
     void cuentasImpresas()
     {
         QFETCH(QStringList, cambios);
+        QFETCH(QStringList, conElCurso);
+        QFETCH(QStringList, conLaHoja);
         QFETCH(QStringList, tercero);
         QFETCH(QStringList, cuarto);
         QFETCH(QStringList, sumas);
@@ -704,27 +760,28 @@ private slots:
         alumnosDe(QStringLiteral("4CS"), 4001, 20, 0);
         for (const QString& cambio : cambios)
             Module1::BaseDatos.exec(cambio);
+        OtraTerminal otra;
+        const auto escribeLaOtra = [&otra](const QStringList& sql) {
+            for (const QString& s : sql)
+                otra.exec(s);
+        };
 
         QWidget* w = abrir(1, dia);
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("3CS"));
+        escribeLaOtra(conElCurso);
         clic(w, QStringLiteral("btonImprimir"));
         QVERIFY(ventanaReporte());
         guardarSiSePide(ventanaReporte(), QStringLiteral("diario ") + QString::fromLatin1(QTest::currentDataTag()));
         QStringList fila = imprparte();
         QCOMPARE(campos(fila, 20, 22), tercero);
-        QCOMPARE(campos(fila, 26, 65).indexOf(QString()), 21);
+        QCOMPARE(campos(fila, 26, 65).indexOf(QString()), tercero.at(1).toInt());
         QCOMPARE(campos(fila, 66, 67).indexOf(QString()), -1);
         cerrarReporte();
         elegir(w, QStringLiteral("Combo1"), QStringLiteral("4CS"));
-        for (const auto& [cod, cuentas] : {std::pair{"3CS", tercero}, std::pair{"4CS", cuarto}})
-            QCOMPARE(filasConsulta(QStringLiteral("select presentes, ausentes, total from partegeneral "
-                                                  "where codcurso = ?"),
-                                   {QLatin1String(cod)}, {"presentes", "ausentes", "total"}),
-                     QList<QStringList>{cuentas});
 
         clic(w, QStringLiteral("MenuAsistencia(2)"));
         elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
-        QCOMPARE(totales(w), sumas);
+        escribeLaOtra(conLaHoja);
         clic(w, QStringLiteral("btonImprimir"));
         QVERIFY(ventanaReporte());
         guardarSiSePide(ventanaReporte(), QStringLiteral("general ") + QString::fromLatin1(QTest::currentDataTag()));
@@ -735,6 +792,12 @@ private slots:
         QCOMPARE(campos(fila, 81, 83), (QStringList{tercero.at(1), cuarto.at(1), "Imprimir"}));
         QCOMPARE(campos(fila, 103, 105), sumas);
         cerrarReporte();
+        QCOMPARE(totales(w), sumas);
+        for (const auto& [cod, cuentas] : {std::pair{"3CS", tercero}, std::pair{"4CS", cuarto}})
+            QCOMPARE(filasConsulta(QStringLiteral("select presentes, ausentes, total from partegeneral "
+                                                  "where codcurso = ?"),
+                                   {QLatin1String(cod)}, {"presentes", "ausentes", "total"}),
+                     QList<QStringList>{cuentas});
         QCOMPARE(app.textosMensajes(), QStringList());
     }
 
