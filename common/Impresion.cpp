@@ -122,14 +122,14 @@ void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton
 
 bool GuardarAntesDeImprimir(const QString& cambios, const std::function<bool()>& guardar)
 {
-    switch (PreguntarGuardar(cambios, QStringLiteral("IMPRIMIR"))) {
-    case QMessageBox::Yes:
+    const Guardia::Lugar tecleo = Guardia::Lugar::deLaTecleada();
+    const QMessageBox::StandardButton respuesta = PreguntarGuardar(cambios, QStringLiteral("IMPRIMIR"));
+    if (respuesta == QMessageBox::Yes)
         return guardar();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    // The edit goes on: the typing is where it was, after Cancel and once the
+    // preview No opens is closed, as the window gives back its own focus.
+    tecleo.devolver(respuesta != QMessageBox::No);
+    return respuesta == QMessageBox::No;
 }
 
 void HabilitarImpresion()

@@ -61,8 +61,9 @@ void RegistrarBotonesDeImpresion(Pantalla* pantalla, const QList<QAbstractButton
 // The question of a print over changes not saved (cambios names them, as
 // PreguntarGuardar does): Yes saves them through guardar and prints once the
 // save holds; No prints without saving and keeps them on the screen, still to
-// be saved, so the next print asks again; Cancel prints nothing. Whether the
-// print goes on.
+// be saved, so the next print asks again; Cancel prints nothing. After No
+// and Cancel the typing is given back where it was, as after the guard's
+// question. Whether the print goes on.
 bool GuardarAntesDeImprimir(const QString& cambios, const std::function<bool()>& guardar);
 
 // The printing screen's side of a print, after it has validated its choices:

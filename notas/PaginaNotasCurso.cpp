@@ -283,8 +283,8 @@ void PaginaNotasCurso::alPromediar()
 }
 
 // The sheet prints the grid as it shows, typed grades included (one still in
-// its box too); over grades not saved it asks first, and No leaves them
-// typed, to be saved or not.
+// its box too, which stays open for the typing to go on); over grades not
+// saved it asks first, and No leaves them typed, to be saved or not.
 void PaginaNotasCurso::alImprimirPlanilla()
 {
     if (conCambios() && !GuardarAntesDeImprimir(QStringLiteral("las calificaciones"), [this] {
@@ -292,7 +292,7 @@ void PaginaNotasCurso::alImprimirPlanilla()
             return !CambiosSinGuardar;
         }))
         return;
-    editor1->confirmar();
+    editor1->volcar();
     if (e.Combo1->currentText().isEmpty()) {
         MsgBox(QStringLiteral("Debe Seleccionar un Curso para imprimir"), QMessageBox::Information, QMessageBox::Ok,
                Atencion);

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -233,6 +234,77 @@ private slots:
             QCOMPARE(textoDe(control(w, QStringLiteral("DTPickerFirmas(1)"))), hasta);
         app.respuestas = {QMessageBox::No};
         w->close();
+    }
+
+    // A grid's cell typed into and its screen's print pressed with the
+    // mouse: the print asks its own question. After Cancel, or once the
+    // preview "No" opens is closed, the next keys go on in the cell's box,
+    // and what is saved is what was typed there, whole.
+    void impresionTrasPregunta_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QString>("imprimir");
+        QTest::addColumn<QStringList>("tecleado");
+        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<QString>("consulta");
+        const QString notas = QStringLiteral("Notas, calificaciones");
+        const QString permisos = QStringLiteral("OtrosForm, fechas de examen");
+        for (const QString& respuesta : {Cierre::Cancelar, Cierre::Esc, Cierre::No}) {
+            QTest::addRow("notas, %s", qPrintable(respuesta))
+                << notas << 3 << QStringLiteral("PrintPlanilla") << QStringList{"6", ",5"} << respuesta
+                << QStringLiteral("select coalesce(max(nota2), '') as v from califanual where legajo = 701");
+            QTest::addRow("permisos, %s", qPrintable(respuesta))
+                << permisos << 2 << QStringLiteral("PrintFicha") << QStringList{"08:", "30"} << respuesta
+                << QStringLiteral("select coalesce(horadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1");
+        }
+    }
+
+    void impresionTrasPregunta()
+    {
+        QFETCH(QString, escena);
+        QFETCH(int, columna);
+        QFETCH(QString, imprimir);
+        QFETCH(QStringList, tecleado);
+        QFETCH(QString, respuesta);
+        QFETCH(QString, consulta);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        auto* grilla = control<QTableWidget>(w, e.caja);
+        Real::dobleClic(grilla->viewport(), grilla->visualRect(grilla->model()->index(0, columna)).center());
+        auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(caja && grilla->isAncestorOf(caja), qPrintable(nombreDelFoco()));
+        Real::escribir(tecleado.first());
+        QCOMPARE(caja->text(), tecleado.first());
+        {
+            ContestadorReal contestador(respuesta, true);
+            Real::clic(control(w, imprimir));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(preguntas(contestador.textos()), 1);
+            QVERIFY2(contestador.textos().first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?")),
+                     qPrintable(contestador.textos().first()));
+            if (respuesta == Cierre::No) {
+                QTRY_VERIFY(pantalla(QStringLiteral("frmReporte")));
+                QWidget* vista = pantalla(QStringLiteral("frmReporte"));
+                QVERIFY(tomarElTeclado(vista));
+                Real::teclas(QStringLiteral("Escape"));
+                QTRY_VERIFY(!pantalla(QStringLiteral("frmReporte")));
+            }
+            QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
+            Real::escribir(tecleado.last());
+            const QString entero = tecleado.join(QString());
+            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }, 2000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + caja->text()));
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(grilla->item(0, columna)->text(), entero);
+        }
+        app.atenderMensajes();
+        app.respuestas = {QMessageBox::Yes};
+        w->close();
+        QTRY_VERIFY(!w);
+        QCOMPARE(filasConsulta(consulta, {}, {"v"}), QList<QStringList>{{tecleado.join(QString())}});
     }
 
     // An edit open and typed into, the wheel turned over a box, a date box

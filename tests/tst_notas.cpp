@@ -177,17 +177,10 @@ void quintoC()
     Module1::AnioActivoSistema = 2024;
 }
 
-// A double click of the X server's own mouse on a cell in view: two clicks,
-// the double click's time stretched meanwhile so that a busy machine cannot
-// part them.
+// A double click of the X server's own mouse on a cell in view.
 void dobleClic(QTableWidget* g, int fila, int columna)
 {
-    const int intervalo = QApplication::doubleClickInterval();
-    QApplication::setDoubleClickInterval(60000);
-    const QPoint centro = g->visualRect(g->model()->index(fila, columna)).center();
-    Real::clic(g->viewport(), centro);
-    Real::clic(g->viewport(), centro);
-    QApplication::setDoubleClickInterval(intervalo);
+    Real::dobleClic(g->viewport(), g->visualRect(g->model()->index(fila, columna)).center());
 }
 
 QStringList notasDe(int legajo, const QString& columnas)

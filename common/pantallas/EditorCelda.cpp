@@ -118,9 +118,15 @@ bool EditorCelda::abierta() const
     return caja_->isVisibleTo(grilla_->viewport());
 }
 
+bool EditorCelda::enSuCelda() const
+{
+    return abierta() && fila_ >= 0 && fila_ < grilla_->rowCount() && columna_ >= 0
+        && columna_ < grilla_->columnCount();
+}
+
 bool EditorCelda::pendiente() const
 {
-    if (!abierta() || fila_ < 0 || fila_ >= grilla_->rowCount() || columna_ < 0 || columna_ >= grilla_->columnCount())
+    if (!enSuCelda())
         return false;
     const QTableWidgetItem* celda = grilla_->item(fila_, columna_);
     return sinControles(caja_->text()) != (celda ? celda->text() : QString());
@@ -168,10 +174,16 @@ void EditorCelda::confirmar()
 {
     if (!abierta())
         return;
+    const bool escribe = enSuCelda();
     ocultar();
-    if (fila_ < 0 || fila_ >= grilla_->rowCount() || columna_ < 0 || columna_ >= grilla_->columnCount())
-        return;
-    escribir(fila_, columna_, caja_->text());
+    if (escribe)
+        escribir(fila_, columna_, caja_->text());
+}
+
+void EditorCelda::volcar()
+{
+    if (enSuCelda())
+        escribir(fila_, columna_, caja_->text());
 }
 
 void EditorCelda::escribir(int fila, int columna, const QString& texto)

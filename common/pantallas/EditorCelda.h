@@ -72,6 +72,9 @@ public:
     void corregir(int inicio, int largo);
     // Writes an open edit back into its cell; nothing when no edit is open.
     void confirmar();
+    // The same, the box left open with its caret: what reads the grid (a
+    // print) sees what is typed while the typing goes on.
+    void volcar();
     bool abierta() const;
     // An edit open whose text is not its cell's yet: a change not written,
     // which only reading leaves open (the guard's check asks this).
@@ -90,6 +93,8 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // Open on a cell the grid still has.
+    bool enSuCelda() const;
     void abrir(const QString& texto);
     void ocultar();
     void recolocar();

@@ -19,6 +19,8 @@
 
 namespace {
 
+using Guardia::Lugar;
+
 const char* const Libre = "accionSinGuardia";
 const char* const Vigilado = "accionConGuardia";
 const char* const Nombre = "nombreDeAccion";
@@ -65,41 +67,6 @@ QLineEdit* lineaDe(QWidget* w)
         return w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
     return nullptr;
 }
-
-// A control with the focus, and where the typing was in its text: the
-// caret, and the part selected to be typed over.
-struct Lugar {
-    QPointer<QWidget> control;
-    int inicio = -1;
-    int largo = 0;
-
-    static Lugar de(QWidget* w)
-    {
-        Lugar lugar{w};
-        if (QLineEdit* linea = w ? lineaDe(w) : nullptr) {
-            lugar.largo = int(linea->selectedText().size());
-            lugar.inicio = lugar.largo > 0 ? linea->selectionStart() : linea->cursorPosition();
-        }
-        return lugar;
-    }
-
-    // The focus on the control again, its text as the typing left it.
-    void volver() const
-    {
-        if (!control || !control->isVisible() || !control->isEnabled())
-            return;
-        if (control != control->window()->focusWidget())
-            control->setFocus(Qt::OtherFocusReason);
-        QLineEdit* linea = inicio >= 0 ? lineaDe(control) : nullptr;
-        if (!linea || inicio > linea->text().size())
-            return;
-        const QSignalBlocker quieta(linea);
-        if (largo > 0)
-            linea->setSelection(inicio, largo);
-        else
-            linea->setCursorPosition(inicio);
-    }
-};
 
 // Where the typing is: before the user's click or key in course, where that
 // action found it (a wheel turn never asks, nor moves the keyboard); between actions, where it is now, after every
@@ -259,44 +226,68 @@ private:
     quint64 acciones_ = 0;
 };
 
-// Where the typing is, for the focus given back after Cancel.
-Lugar lugarDeLaTecleada(const QWidget* control)
-{
-    Guardian* guardian = Guardian::instancia();
-    return guardian ? guardian->lugarDeLaTecleada(control) : Lugar{};
-}
-
 bool& devolviendoFoco()
 {
     static bool devolviendo = false;
     return devolviendo;
 }
 
-// The focus back where the typing was. The control whose signal asked goes
-// on after the answer with the toolkit's own handling (a list closing gives
-// the focus to its box, a tab strip takes it when the window has none while
-// the question's box closes): after Cancel, or while a list is still open,
-// it is given back once more when the event loop comes back, unless the user
-// clicked or typed meanwhile. An action let go moves the focus as its own.
-void devolverFoco(const Lugar& volver, bool cancelada)
+}
+
+namespace Guardia {
+
+Lugar Lugar::de(QWidget* w)
 {
-    const auto dar = [volver] {
+    Lugar lugar{w};
+    if (QLineEdit* linea = w ? lineaDe(w) : nullptr) {
+        lugar.largo = int(linea->selectedText().size());
+        lugar.inicio = lugar.largo > 0 ? linea->selectionStart() : linea->cursorPosition();
+    }
+    return lugar;
+}
+
+Lugar Lugar::deLaTecleada(const QWidget* control)
+{
+    Guardian* guardian = Guardian::instancia();
+    return guardian ? guardian->lugarDeLaTecleada(control) : Lugar{};
+}
+
+void Lugar::volver() const
+{
+    if (!control || !control->isVisible() || !control->isEnabled())
+        return;
+    if (control != control->window()->focusWidget())
+        control->setFocus(Qt::OtherFocusReason);
+    QLineEdit* linea = inicio >= 0 ? lineaDe(control) : nullptr;
+    if (!linea || inicio > linea->text().size())
+        return;
+    const QSignalBlocker quieta(linea);
+    if (largo > 0)
+        linea->setSelection(inicio, largo);
+    else
+        linea->setCursorPosition(inicio);
+}
+
+// The control whose signal asked goes on after the answer with the toolkit's
+// own handling (a list closing gives the focus to its box, a tab strip takes
+// it when the window has none while the question's box closes): after
+// Cancel, or while a list is still open, the focus is given back once more
+// when the event loop comes back, unless the user clicked or typed meanwhile.
+void Lugar::devolver(bool cancelada) const
+{
+    const auto dar = [lugar = *this] {
         const QScopedValueRollback<bool> devolviendo(devolviendoFoco(), true);
-        volver.volver();
+        lugar.volver();
     };
     dar();
     Guardian* guardian = Guardian::instancia();
-    if (!volver.control || !guardian || (!cancelada && !QApplication::activePopupWidget()))
+    if (!control || !guardian || (!cancelada && !QApplication::activePopupWidget()))
         return;
-    QTimer::singleShot(0, volver.control, [dar, guardian, acciones = guardian->acciones()] {
+    QTimer::singleShot(0, control, [dar, guardian, acciones = guardian->acciones()] {
         if (guardian->acciones() == acciones)
             dar();
     });
 }
-
-}
-
-namespace Guardia {
 
 QObject* instalar(QApplication& app)
 {
@@ -321,13 +312,13 @@ bool dejarActuar(QWidget* control, const QString& antesDe)
 {
     if (!preguntaria(control))
         return true;
-    const Lugar antes = lugarDeLaTecleada(control);
+    const Lugar antes = Lugar::deLaTecleada(control);
     // Where the user's click or key put it: a save's own move of the focus
     // is undone, so the action finds the focus as with no question.
     const Lugar despues = Lugar::de(QApplication::focusWidget());
     const QString accion = antesDe.isEmpty() ? nombreDeAccion(control) : antesDe;
     const bool dejada = pantallaDe(control)->dejarActuar(control, accion);
-    devolverFoco(dejada ? despues : antes, !dejada);
+    (dejada ? despues : antes).devolver(!dejada);
     return dejada;
 }
 
@@ -370,9 +361,9 @@ void alCerrar(QAbstractButton* boton, QWidget* ventana)
     // its question answered Cancel, the focus goes back where the user was,
     // as with Esc or the title bar.
     QObject::connect(boton, &QAbstractButton::clicked, ventana, [ventana] {
-        const Lugar antes = lugarDeLaTecleada(ventana);
+        const Lugar antes = Lugar::deLaTecleada(ventana);
         if (!ventana->close())
-            devolverFoco(antes, true);
+            antes.devolver(true);
     });
 }
 

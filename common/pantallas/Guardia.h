@@ -38,6 +38,24 @@ class QWidget;
 // to put back; one action asks once.
 namespace Guardia {
 
+// Where the typing is: the control with the focus, and its caret or the
+// part selected to be typed over. Before the user's click or key in course,
+// where that action found it; between actions, where it is now.
+struct Lugar {
+    QPointer<QWidget> control;
+    int inicio = -1;
+    int largo = 0;
+
+    static Lugar de(QWidget* w);
+    static Lugar deLaTecleada(const QWidget* control = nullptr);
+    // The focus on the control again, its text as the typing left it.
+    void volver() const;
+    // The same after a question: after Cancel (cancelada) once more when the
+    // event loop comes back, past what the toolkit does after the answer,
+    // unless the user clicked or typed meanwhile.
+    void devolver(bool cancelada) const;
+};
+
 // Installed once on the application: it notes where the typing is, to give
 // it back after Cancel (before the user's click or key in course, where that
 // action found it; else where it is when the question opens); and

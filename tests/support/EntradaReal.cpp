@@ -75,6 +75,15 @@ void clic(QWidget* control, QPoint donde)
     xdotool(irA(control, donde) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
+void dobleClic(QWidget* control, QPoint donde)
+{
+    const int intervalo = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(60000);
+    clic(control, donde);
+    clic(control, donde);
+    QApplication::setDoubleClickInterval(intervalo);
+}
+
 void arrastrar(QWidget* control, QPoint desde, QPoint hasta)
 {
     xdotool(irA(control, desde) << QStringLiteral("mousedown") << QStringLiteral("1"));

@@ -16,6 +16,9 @@ namespace Real {
 
 // A left click at a point of the control, its middle when none is given.
 void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
+// Two clicks there, the double click's time stretched meanwhile so that a
+// busy machine cannot part them.
+void dobleClic(QWidget* control, QPoint donde = QPoint(-1, -1));
 // The left button pressed at one point of the control, the mouse moved to
 // the other and the button released there.
 void arrastrar(QWidget* control, QPoint desde, QPoint hasta);
