@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -305,6 +306,76 @@ private slots:
         w->close();
         QTRY_VERIFY(!w);
         QCOMPARE(filasConsulta(consulta, {}, {"v"}), QList<QStringList>{{tecleado.join(QString())}});
+    }
+
+    // An entry's text typed over a box's own and the box left by Tab, while
+    // an edit outside it holds changes: one question. After Cancel the box
+    // keeps what was typed and the keyboard; leaving it again asks again,
+    // however often, since it shows an entry it has not taken. Yes or No
+    // takes the entry, as from the list.
+    void tecleadaTrasCancelar_data()
+    {
+        QTest::addColumn<QString>("escena");
+        QTest::addColumn<QString>("caja");
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<QStringList>("respuestas");
+        const QString linea = QStringLiteral("FrmFirmas, línea");
+        const QString listados = QStringLiteral("Listados, documentación");
+        for (const QStringList& respuestas : {QStringList{Cierre::Esc, Cierre::Cancelar, Cierre::Esc, Cierre::No},
+                                              QStringList{Cierre::Cancelar, QStringLiteral("Enter")}}) {
+            const QString camino = respuestas.join(QStringLiteral(" y "));
+            QTest::addRow("feriado, %s", qPrintable(camino))
+                << linea << QStringLiteral("Combo2(0)") << QStringLiteral("Receso") << respuestas;
+            QTest::addRow("tipo de listado, %s", qPrintable(camino))
+                << listados << QStringLiteral("TipodeListados") << QStringLiteral("Planilla de Notas") << respuestas;
+        }
+    }
+
+    void tecleadaTrasCancelar()
+    {
+        QFETCH(QString, escena);
+        QFETCH(QString, caja);
+        QFETCH(QString, entrada);
+        QFETCH(QStringList, respuestas);
+        const Escena e = escenaDeEdicion(escena);
+        AppTemporal app;
+        QPointer<QWidget> w = abrirEscena(e);
+        QVERIFY(w);
+        if (caja == QLatin1String("Combo2(0)"))
+            Real::clic(control(w, QStringLiteral("Check1(0)")));
+        auto* combo = control<QComboBox>(w, caja);
+        QVERIFY(combo->isEnabled());
+        const int antes = combo->currentIndex();
+        const int elegida = combo->findText(entrada);
+        QVERIFY(elegida >= 0 && elegida != antes);
+        clicAlFinal(combo);
+        Real::teclas(QStringLiteral("ctrl+a"));
+        Real::escribir(entrada);
+        const QStringList pantalla = estadoDe(w, true, {combo});
+        for (const QString& respuesta : respuestas) {
+            ContestadorReal contestador(respuesta, true);
+            Real::teclas(QStringLiteral("Tab"));
+            QVERIFY2(QTest::qWaitFor([&] { return !contestador.textos().isEmpty(); }, 5000),
+                     qPrintable(nombreDelFoco() + QStringLiteral(": ") + combo->currentText()));
+            QVERIFY(contestado(contestador));
+            asentar();
+            QVERIFY2(preguntas(contestador.textos()) == 1, qPrintable(contestador.textos().join(QStringLiteral(" | "))));
+            if (respuesta == Cierre::Esc || respuesta == Cierre::Cancelar) {
+                QCOMPARE(combo->currentText(), entrada);
+                QCOMPARE(combo->currentIndex(), antes);
+                QVERIFY2(deVueltaEn(combo), qPrintable(nombreDelFoco()));
+                QVERIFY2(estadoDe(w, true, {combo}) == pantalla,
+                         qPrintable(diferencia(pantalla, estadoDe(w, true, {combo}))));
+            }
+        }
+        app.atenderMensajes();
+        QCOMPARE(combo->currentIndex(), elegida);
+        QCOMPARE(combo->currentText(), entrada);
+        QCOMPARE(almacenado(e), respuestas.last() == Cierre::No ? e.almacenado : e.guardado);
+        if (caja == QLatin1String("TipodeListados"))
+            QCOMPARE(control<QLabel>(w, QStringLiteral("LbelTitulo"))->text(), entrada);
+        app.respuestas = {QMessageBox::No};
+        w->close();
     }
 
     // An edit open and typed into, the wheel turned over a box, a date box

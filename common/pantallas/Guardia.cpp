@@ -413,8 +413,10 @@ Vigia* Vigia::de(QComboBox* caja)
         });
     }
     connect(caja, &QComboBox::editTextChanged, vigia, [vigia, caja] {
+        vigia->porLeer_ = false;
         QTimer::singleShot(0, vigia, [vigia, caja] { vigia->actual_.texto = caja->currentText(); });
     });
+    caja->installEventFilter(vigia);
     return vigia;
 }
 
@@ -515,8 +517,34 @@ void Vigia::alActivar(int indice)
     actual_ = {caja->currentIndex(), caja->currentText()};
     // After Cancel the text typed is still the user's, not a choice yet.
     tecleada_ = !dejada && tecleada_;
+    porLeer_ = tecleada_;
     if (dejada)
         emit elegido(actual_.indice);
+}
+
+bool Vigia::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (porLeer_ && evento->type() == QEvent::FocusOut)
+        releer(static_cast<QFocusEvent*>(evento)->reason());
+    return QObject::eventFilter(objeto, evento);
+}
+
+// The toolkit reads the box's text as it is left only when the text changed
+// since it last did, so a text kept after Cancel, put back while it read,
+// would stay shown over an entry not taken: it counts as changed again, to
+// be read as the box is left for another control of its window.
+void Vigia::releer(Qt::FocusReason motivo)
+{
+    auto* caja = static_cast<QComboBox*>(control_.data());
+    QLineEdit* linea = caja->lineEdit();
+    if (!linea || motivo == Qt::PopupFocusReason || motivo == Qt::ActiveWindowFocusReason)
+        return;
+    const QString texto = linea->text();
+    if (texto.isEmpty() || texto == caja->itemText(caja->currentIndex()))
+        return;
+    const QSignalBlocker quieta(linea);
+    linea->clear();
+    linea->setText(texto);
 }
 
 void Vigia::alCambiarPagina(int indice)

@@ -127,6 +127,12 @@ private:
     void alCambiarPagina(int indice);
     // The box's entry changed, by a pick about to be told or by the program.
     void alCambiarEntrada(int indice);
+    void releer(Qt::FocusReason motivo);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
 
     struct Mostrado {
         int indice = -1;
@@ -141,6 +147,8 @@ private:
     bool recienCambiada_ = false;
     // Typed into since its last choice.
     bool tecleada_ = false;
+    // Typed, and kept after Cancel: to be read again as the box is left.
+    bool porLeer_ = false;
 };
 
 template <typename... Resto>
