@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTreeView>
 
@@ -107,23 +106,6 @@ class PruebasConexion : public QObject {
         return fila.isValid() && fila.top() >= 0 && fila.bottom() < arbol->viewport()->height();
     }
 
-    // Where the scroll bar's handle is drawn.
-    static QRect asa(const QScrollBar* barra)
-    {
-        QStyleOptionSlider opcion;
-        opcion.initFrom(barra);
-        opcion.orientation = barra->orientation();
-        if (barra->orientation() == Qt::Horizontal)
-            opcion.state |= QStyle::State_Horizontal;
-        opcion.minimum = barra->minimum();
-        opcion.maximum = barra->maximum();
-        opcion.sliderPosition = barra->sliderPosition();
-        opcion.sliderValue = barra->value();
-        opcion.singleStep = barra->singleStep();
-        opcion.pageStep = barra->pageStep();
-        return barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, QStyle::SC_ScrollBarSlider, barra);
-    }
-
 private slots:
     void abreEnLaCarpetaActual()
     {
@@ -169,7 +151,7 @@ private slots:
         Real::rueda(arbol->viewport(), -2);
         QVERIFY2(barra->value() > centrada, qPrintable(QString::number(barra->value())));
         const int trasLaRueda = barra->value();
-        const QPoint medio = asa(barra).center();
+        const QPoint medio = Real::parteDe(barra, QStyle::SC_ScrollBarSlider).center();
         Real::arrastrar(barra, medio, medio + QPoint(0, 30));
         QVERIFY2(barra->value() > trasLaRueda, qPrintable(QString::number(barra->value())));
         const int dejada = barra->value();

@@ -47,6 +47,10 @@ QStringList irA(QWidget* control, QPoint donde)
     return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
 }
 
+}
+
+namespace Real {
+
 // Where the style draws a part of the scroll bar, in the bar's own coordinates.
 QRect parteDe(const QScrollBar* barra, QStyle::SubControl parte)
 {
@@ -65,10 +69,6 @@ QRect parteDe(const QScrollBar* barra, QStyle::SubControl parte)
     opcion.upsideDown = barra->invertedAppearance();
     return barra->style()->subControlRect(QStyle::CC_ScrollBar, &opcion, parte, barra);
 }
-
-}
-
-namespace Real {
 
 void clic(QWidget* control, QPoint donde)
 {

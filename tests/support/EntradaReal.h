@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
+#include <QStyle>
 
 class QComboBox;
+class QScrollBar;
 class QTableView;
 class QWidget;
 
@@ -14,6 +17,8 @@ class QWidget;
 // once the program has taken in what the server sent it.
 namespace Real {
 
+// Where the style draws a part of the scroll bar, in the bar's own coordinates.
+QRect parteDe(const QScrollBar* barra, QStyle::SubControl parte);
 // A left click at a point of the control, its middle when none is given.
 void clic(QWidget* control, QPoint donde = QPoint(-1, -1));
 // Two clicks there, the double click's time stretched meanwhile so that a
