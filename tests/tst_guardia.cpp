@@ -147,6 +147,9 @@ struct Ruta {
     // Once there, whether an action is left to make (a box that refuses
     // what is typed into it as it is typed leaves none).
     std::function<bool(QWidget*)> vigente = {};
+    // What the user does after Cancel to have the control as before the
+    // route: a text typed and kept would be asked about as the box is left.
+    std::function<void(QWidget*)> deshacer = {};
 };
 
 // Another entry than the current one, the first that differs.
@@ -202,10 +205,12 @@ QList<Ruta> rutasDeCaja(QComboBox* combo)
                       {QStringLiteral("flecha"), llegarA, [](QWidget* c) {
                            pulsar(static_cast<QComboBox*>(c)->currentIndex() <= 0 ? Qt::Key_Down : Qt::Key_Up);
                        }}};
-    if (combo->isEditable())
+    if (combo->isEditable()) {
+        const auto previo = std::make_shared<QString>();
         rutas << Ruta{QStringLiteral("texto y Tab"),
-                      [](QWidget* c) {
+                      [previo](QWidget* c) {
                           auto* caja = static_cast<QComboBox*>(c);
+                          *previo = caja->currentText();
                           enfocar(caja);
                           pulsar(Qt::Key_A, Qt::ControlModifier);
                           teclear(caja->itemText(otraEntrada(caja)));
@@ -215,7 +220,14 @@ QList<Ruta> rutasDeCaja(QComboBox* combo)
                           auto* caja = static_cast<QComboBox*>(c);
                           return caja->findText(caja->currentText()) >= 0
                               && caja->currentText() != caja->itemText(caja->currentIndex());
+                      },
+                      [previo](QWidget* c) {
+                          enfocar(c);
+                          pulsar(Qt::Key_A, Qt::ControlModifier);
+                          pulsar(Qt::Key_Delete);
+                          teclear(*previo);
                       }};
+    }
     return rutas;
 }
 
@@ -826,6 +838,8 @@ private slots:
                              qPrintable(dicho + QStringLiteral(", cambió ") + diferencia(pantalla, despues)));
                     // A list or calendar closed gives the window back its keyboard some time after.
                     QVERIFY2(foco && deVueltaEn(foco), qPrintable(dicho + QStringLiteral(", el foco en ") + nombreDelFoco()));
+                    if (r.deshacer)
+                        r.deshacer(a.control);
                 } else {
                     // What acts on the screen asks first: with no question, nothing
                     // else shows another text, choice, row or date.
