@@ -311,7 +311,7 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
         // Heard before the box, which drops its selection when a click
         // takes the keyboard.
         if (tipo == QEvent::FocusOut)
-            seleccion_ = {caja_->selectionStart(), caja_->selectionLength()};
+            lugar_ = Guardia::Lugar::de(caja_);
     }
     return false;
 }
@@ -349,9 +349,7 @@ void EditorCelda::alPulsar(QObject* parte)
         confirmar();
         return;
     }
-    caja_->setFocus(Qt::OtherFocusReason);
-    if (seleccion_.first >= 0)
-        caja_->setSelection(seleccion_.first, seleccion_.second);
+    lugar_.volver();
 }
 
 // Only keys that type a character open the box; the arrows keep moving

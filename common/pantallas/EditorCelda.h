@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/pantallas/Guardia.h"
+
 #include <QList>
-#include <QPair>
 #include <QObject>
 
 class QKeyEvent;
@@ -124,6 +125,6 @@ private:
     // The grid took the keyboard from the open box with a click whose part
     // has not heard it yet (see alPulsar).
     bool tomadaPorClic_ = false;
-    // Where the box's selection was as it lost the keyboard: start, length.
-    QPair<int, int> seleccion_{-1, 0};
+    // Where the typing was in the box as it lost the keyboard.
+    Guardia::Lugar lugar_;
 };

@@ -115,6 +115,10 @@ signals:
     // Another page in front: the former one is while asked, and stays after Cancel.
     void paginaCambiada(int indice);
 
+protected:
+    // A box left with a text typed and kept after Cancel (releer).
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     explicit Vigia(QWidget* control);
 
@@ -128,11 +132,6 @@ private:
     // The box's entry changed, by a pick about to be told or by the program.
     void alCambiarEntrada(int indice);
     void releer(Qt::FocusReason motivo);
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
-private:
 
     struct Mostrado {
         int indice = -1;
