@@ -1,6 +1,9 @@
 #include "shell/ArbolCarpetas.h"
 
 #include <QFileSystemModel>
+#include <QScrollBar>
+
+#include <utility>
 
 namespace {
 
@@ -19,11 +22,19 @@ bool dentroDe(QModelIndex fila, const QModelIndex& padre, int desde, int hasta)
 ArbolCarpetas::ArbolCarpetas(QFileSystemModel* modelo, QWidget* parent)
     : QTreeView(parent)
 {
-    // Ahead of the view's own handler, which moves the current row to a
-    // neighbour of one removed.
+    // The scroll counts whole rows of one height, so keeping the rows in view
+    // is a matter of rows added or taken above them.
+    setUniformRowHeights(true);
+    setVerticalScrollMode(ScrollPerItem);
+    // Ahead of the view's own handlers, which move the current row to a
+    // neighbour of one removed and lay the rows out again.
+    connect(modelo, &QAbstractItemModel::rowsAboutToBeInserted, this, &ArbolCarpetas::anclar);
     connect(modelo, &QAbstractItemModel::rowsAboutToBeRemoved, this, &ArbolCarpetas::antesDeQuitar);
+    connect(modelo, &QAbstractItemModel::layoutAboutToBeChanged, this, &ArbolCarpetas::anclar);
     setModel(modelo);
+    connect(modelo, &QAbstractItemModel::rowsInserted, this, &ArbolCarpetas::volverAlAncla);
     connect(modelo, &QAbstractItemModel::rowsRemoved, this, &ArbolCarpetas::trasQuitar);
+    connect(modelo, &QAbstractItemModel::layoutChanged, this, &ArbolCarpetas::volverAlAncla);
 }
 
 void ArbolCarpetas::currentChanged(const QModelIndex& actual, const QModelIndex& anterior)
@@ -36,6 +47,7 @@ void ArbolCarpetas::currentChanged(const QModelIndex& actual, const QModelIndex&
 
 void ArbolCarpetas::antesDeQuitar(const QModelIndex& padre, int desde, int hasta)
 {
+    anclar();
     quitando_ = true;
     eleccionPerdida_ = dentroDe(currentIndex(), padre, desde, hasta);
 }
@@ -43,6 +55,7 @@ void ArbolCarpetas::antesDeQuitar(const QModelIndex& padre, int desde, int hasta
 void ArbolCarpetas::trasQuitar()
 {
     quitando_ = false;
+    volverAlAncla();
     if (!eleccionPerdida_)
         return;
     // No row current: the next key starts from the top, as in a tree never
@@ -51,4 +64,25 @@ void ArbolCarpetas::trasQuitar()
     selectionModel()->clear();
     if (!conFila)
         emit elegida(QModelIndex());
+}
+
+void ArbolCarpetas::anclar()
+{
+    ancla_ = indexAt(QPoint(0, 0));
+    alturaAncla_ = visualRect(ancla_).top();
+}
+
+void ArbolCarpetas::volverAlAncla()
+{
+    const QPersistentModelIndex ancla = std::exchange(ancla_, QPersistentModelIndex());
+    if (!ancla.isValid())
+        return;
+    // Laid out at once, so that the row's new place is known and no paint
+    // shows the rows pushed.
+    executeDelayedItemsLayout();
+    const QRect fila = visualRect(ancla);
+    if (!fila.isValid())
+        return;
+    QScrollBar* barra = verticalScrollBar();
+    barra->setValue(barra->value() + (fila.top() - alturaAncla_) / rowHeight(ancla));
 }

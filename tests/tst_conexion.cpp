@@ -118,6 +118,14 @@ class PruebasConexion : public QObject {
         return lista;
     }
 
+    // The first row shown: its folder and where it is drawn.
+    static QPair<QString, int> primeraEnVista(const QTreeView* arbol)
+    {
+        const QModelIndex fila = arbol->indexAt(QPoint(0, 0));
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        return {modelo->filePath(fila), arbol->visualRect(fila).top()};
+    }
+
     // Waits until the tree lists the folders made by abrirEnDatos, sorted,
     // and shows the data folder.
     static void esperarLeido(const QTreeView* arbol, const QDir& base, const QStringList& despues)
@@ -193,9 +201,9 @@ private slots:
     }
 
     // The tree opened at the data folder among many others, scrolled by the
-    // user with the real wheel and by dragging its scroll bar: it stays where
-    // the user left it while another workstation adds a folder beside the
-    // data folder and writes a file there.
+    // user with the real wheel and by dragging its scroll bar: the rows shown
+    // stay where the user left them while another workstation adds a folder
+    // beside the data folder and writes a file there.
     void arbolDesplazable()
     {
         AppTemporal app;
@@ -218,7 +226,7 @@ private slots:
         const QPoint medio = Real::parteDe(barra, QStyle::SC_ScrollBarSlider).center();
         Real::arrastrar(barra, medio, medio + QPoint(0, 30));
         QVERIFY2(barra->value() > trasLaRueda, qPrintable(QString::number(barra->value())));
-        const int dejada = barra->value();
+        const auto dejada = primeraEnVista(arbol);
 
         QSignalSpy leidas(modelo, &QFileSystemModel::directoryLoaded);
         QSignalSpy ordenadas(modelo, &QAbstractItemModel::layoutChanged);
@@ -233,7 +241,8 @@ private slots:
         QTRY_COMPARE(modelo->rowCount(actual.parent()), 62);
         QTRY_VERIFY(leida() && !ordenadas.isEmpty());
         asentar();
-        QCOMPARE(barra->value(), dejada);
+        QCOMPARE(primeraEnVista(arbol), dejada);
+        const int conLaNueva = barra->value();
 
         leidas.clear();
         QFile nota(base.filePath(QStringLiteral("nota.txt")));
@@ -242,7 +251,8 @@ private slots:
         nota.close();
         QTRY_VERIFY(leida());
         asentar();
-        QCOMPARE(barra->value(), dejada);
+        QCOMPARE(barra->value(), conLaNueva);
+        QCOMPARE(primeraEnVista(arbol), dejada);
         QCOMPARE(arbol->currentIndex(), QModelIndex(actual));
         conexion->close();
     }
@@ -349,6 +359,63 @@ private slots:
         if (!sigue)
             QCOMPARE(pantalla(QStringLiteral("Conexion")), conexion);
         conexion->close();
+    }
+
+    void filasEnVista_data()
+    {
+        QTest::addColumn<QStringList>("agregadas");
+        QTest::addColumn<QStringList>("quitadas");
+
+        QTest::newRow("una agregada arriba") << QStringList{"a00b"} << QStringList{};
+        QTest::newRow("varias agregadas arriba") << QStringList{"a00b", "a00c", "a05b"} << QStringList{};
+        QTest::newRow("una quitada arriba") << QStringList{} << QStringList{"a01"};
+        QTest::newRow("una quitada y otra agregada arriba") << QStringList{"a00b"} << QStringList{"a01"};
+        QTest::newRow("arriba y debajo") << QStringList{"a00b", "zz"} << QStringList{"z29"};
+        QTest::newRow("solo debajo") << QStringList{"zz", "zzz"} << QStringList{};
+    }
+
+    // The tree scrolled down with the real wheel; another workstation adds
+    // and removes folders above the rows shown, below them or both: the
+    // rows shown stay where they are, and the pick with them.
+    void filasEnVista()
+    {
+        QFETCH(QStringList, agregadas);
+        QFETCH(QStringList, quitadas);
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        const QStringList despues = numeradas(QStringLiteral("z"), 30);
+        QTreeView* arbol = abrirEnDatos(base, despues);
+        activar(arbol->window());
+        esperarLeido(arbol, base, despues);
+        Real::rueda(arbol->viewport(), -2);
+        asentar();
+        const auto primera = primeraEnVista(arbol);
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const QString arriba = modelo->fileName(arbol->indexAt(QPoint(0, 0)));
+        const QString abajo = modelo->fileName(arbol->indexAt(QPoint(0, arbol->viewport()->height() - 1)));
+        // Every folder changed lies wholly above or below the rows shown.
+        for (const QString& cambiada : agregadas + quitadas)
+            QVERIFY2(cambiada < arriba || cambiada > abajo,
+                     qPrintable(cambiada + QStringLiteral(": ") + arriba + QStringLiteral("..") + abajo));
+
+        QStringList quedan = nombres(arbol, base.path());
+        for (const QString& carpeta : quitadas) {
+            QVERIFY(base.rmdir(carpeta));
+            quedan.removeOne(carpeta);
+        }
+        for (const QString& carpeta : agregadas)
+            QVERIFY(base.mkdir(carpeta));
+        quedan += agregadas;
+        quedan.sort();
+        QTRY_COMPARE(nombres(arbol, base.path()), quedan);
+        asentar();
+
+        QCOMPARE(primeraEnVista(arbol), primera);
+        QCOMPARE(modelo->filePath(arbol->currentIndex()), base.filePath(QStringLiteral("datos")));
+        auto* ruta = control<QLabel>(arbol->window(), QStringLiteral("Ruta"));
+        QCOMPARE(ruta->text(), QDir::toNativeSeparators(base.filePath(QStringLiteral("datos"))));
+        arbol->window()->close();
     }
 
     void carpetaDelPrograma_data()
