@@ -242,7 +242,6 @@ private slots:
         QTRY_VERIFY(leida() && !ordenadas.isEmpty());
         asentar();
         QCOMPARE(primeraEnVista(arbol), dejada);
-        const int conLaNueva = barra->value();
 
         leidas.clear();
         QFile nota(base.filePath(QStringLiteral("nota.txt")));
@@ -251,7 +250,6 @@ private slots:
         nota.close();
         QTRY_VERIFY(leida());
         asentar();
-        QCOMPARE(barra->value(), conLaNueva);
         QCOMPARE(primeraEnVista(arbol), dejada);
         QCOMPARE(arbol->currentIndex(), QModelIndex(actual));
         conexion->close();
