@@ -8,6 +8,7 @@
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/Guardia.h"
 #include "common/pantallas/MsgBox.h"
+#include "shell/ArbolCarpetas.h"
 #include "shell/Inicio.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,7 +39,7 @@ QString rutaBase(const QString& carpeta)
 // folder it shows.
 class CarpetaEnVista : public QObject {
 public:
-    CarpetaEnVista(QTreeView* arbol, QFileSystemModel* modelo, const QModelIndex& carpeta)
+    CarpetaEnVista(ArbolCarpetas* arbol, QFileSystemModel* modelo, const QModelIndex& carpeta)
         : QObject(arbol), arbol_(arbol), carpeta_(carpeta)
     {
         for (QModelIndex p = carpeta.parent(); p.isValid(); p = p.parent())
@@ -56,7 +56,7 @@ public:
         // Only the user's scrolling triggers a scroll bar's action.
         for (QScrollBar* barra : {arbol->verticalScrollBar(), arbol->horizontalScrollBar()})
             connect(barra, &QAbstractSlider::actionTriggered, this, &CarpetaEnVista::terminar);
-        connect(arbol->selectionModel(), &QItemSelectionModel::currentChanged, this, &CarpetaEnVista::terminar);
+        connect(arbol, &ArbolCarpetas::elegida, this, &CarpetaEnVista::terminar);
         arbol->installEventFilter(this);
         mostrar();
     }
@@ -130,9 +130,8 @@ void Conexion::construir()
     modelo = new QFileSystemModel(this);
     modelo->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
     modelo->setRootPath(QString());
-    Dir1 = new QTreeView(this);
+    Dir1 = new ArbolCarpetas(modelo, this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
-    Dir1->setModel(modelo);
     for (int c = 1; c < modelo->columnCount(); ++c)
         Dir1->hideColumn(c);
     Dir1->header()->hide();
@@ -150,7 +149,7 @@ void Conexion::construir()
     arbol->addWidget(Dir1, 1);
     arbol->addLayout(columnaBotones);
     raiz->addLayout(arbol);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this, &Conexion::alCambiarCarpeta);
+    connect(Dir1, &ArbolCarpetas::elegida, this, &Conexion::alCambiarCarpeta);
     Guardia::alPulsar(programa, this, &Conexion::elegirCarpetaPrograma);
 
     Ruta = etiqueta(this, QStringLiteral("Ruta"));
@@ -184,9 +183,9 @@ void Conexion::showEvent(QShowEvent* event)
     }
 }
 
-void Conexion::alCambiarCarpeta()
+void Conexion::alCambiarCarpeta(const QModelIndex& fila)
 {
-    elegirCarpeta(modelo->filePath(Dir1->currentIndex()));
+    elegirCarpeta(modelo->filePath(fila));
 }
 
 void Conexion::elegirCarpetaPrograma()

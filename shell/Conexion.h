@@ -2,9 +2,10 @@
 
 #include "common/pantallas/Pantalla.h"
 
+class ArbolCarpetas;
 class QFileSystemModel;
 class QLabel;
-class QTreeView;
+class QModelIndex;
 
 // Points this workstation at the folder that holds the main database. The
 // choice is kept in the application folder's own database and takes effect at
@@ -21,7 +22,7 @@ private:
     void construir();
     // Opens the tree at the data folder, selected and in view.
     void mostrarCarpetaActual();
-    void alCambiarCarpeta();
+    void alCambiarCarpeta(const QModelIndex& fila);
     void elegirCarpetaPrograma();
     void elegirCarpeta(const QString& carpeta);
     bool yaConectado() const;
@@ -32,7 +33,7 @@ private:
     bool guardarCarpeta();
 
     QFileSystemModel* modelo = nullptr;
-    QTreeView* Dir1 = nullptr;
+    ArbolCarpetas* Dir1 = nullptr;
     QLabel* Ruta = nullptr;
     QLabel* ConecActual = nullptr;
     QString CarpetaElegida;

@@ -10,6 +10,7 @@
 #include "shell/Inicio.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QScrollBar>
@@ -106,6 +107,77 @@ class PruebasConexion : public QObject {
         return fila.isValid() && fila.top() >= 0 && fila.bottom() < arbol->viewport()->height();
     }
 
+    // The folders the tree lists in a folder, in its order.
+    static QStringList nombres(const QTreeView* arbol, const QString& carpeta)
+    {
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const QModelIndex padre = modelo->index(carpeta);
+        QStringList lista;
+        for (int i = 0; i < modelo->rowCount(padre); ++i)
+            lista << modelo->fileName(modelo->index(i, 0, padre));
+        return lista;
+    }
+
+    // The first row shown: its folder and where it is drawn.
+    static QPair<QString, int> primeraEnVista(const QTreeView* arbol)
+    {
+        const QModelIndex fila = arbol->indexAt(QPoint(0, 0));
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        return {modelo->filePath(fila), arbol->visualRect(fila).top()};
+    }
+
+    // Waits until the tree lists the folders made by abrirEnDatos, sorted,
+    // and shows the data folder.
+    static void esperarLeido(const QTreeView* arbol, const QDir& base, const QStringList& despues)
+    {
+        QStringList todas = numeradas(QStringLiteral("a"), 30) + QStringList{QStringLiteral("datos")} + despues;
+        todas.sort();
+        QTRY_COMPARE(nombres(arbol, base.path()), todas);
+        QTRY_VERIFY(enVista(arbol));
+    }
+
+    // Picks the folder as the user does: a click on its row, or a click on
+    // the row above it (its folder, opened by the right arrow) and the down
+    // arrow.
+    static void elegirReal(QTreeView* arbol, const QString& carpeta, const QString& via)
+    {
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const auto clicEn = [arbol](const QModelIndex& fila) {
+            arbol->scrollTo(fila);
+            Real::clic(arbol->viewport(), arbol->visualRect(fila).center());
+        };
+        if (via == QLatin1String("clic")) {
+            clicEn(modelo->index(carpeta));
+            return;
+        }
+        const QModelIndex padre = modelo->index(QFileInfo(carpeta).path());
+        const QModelIndex fila = modelo->index(carpeta);
+        if (fila.isValid() && fila.row() > 0) {
+            clicEn(fila.siblingAtRow(fila.row() - 1));
+        } else {
+            clicEn(padre);
+            Real::teclas(QStringLiteral("Right"));
+            QTRY_VERIFY(arbol->isExpanded(padre) && modelo->rowCount(padre) > 0);
+            asentar();
+        }
+        Real::teclas(QStringLiteral("Down"));
+    }
+
+    // A folder holding the program's database.
+    static void crearConBase(const QDir& base, const QString& carpeta)
+    {
+        QVERIFY(base.mkpath(carpeta));
+        Inicio::crearBasePrincipal(base.filePath(carpeta + QStringLiteral("/Db.mdb")));
+    }
+
+    // The keyboard taken to the button by real Tab keys.
+    static void tabularReal(QWidget* boton)
+    {
+        for (int i = 0; i < 6 && QApplication::focusWidget() != boton; ++i)
+            Real::teclas(QStringLiteral("Tab"));
+        QCOMPARE(QApplication::focusWidget(), boton);
+    }
+
 private slots:
     void abreEnLaCarpetaActual()
     {
@@ -129,9 +201,9 @@ private slots:
     }
 
     // The tree opened at the data folder among many others, scrolled by the
-    // user with the real wheel and by dragging its scroll bar: it stays where
-    // the user left it while another workstation adds a folder beside the
-    // data folder and writes a file there.
+    // user with the real wheel and by dragging its scroll bar: the rows shown
+    // stay where the user left them while another workstation adds a folder
+    // beside the data folder and writes a file there.
     void arbolDesplazable()
     {
         AppTemporal app;
@@ -154,7 +226,7 @@ private slots:
         const QPoint medio = Real::parteDe(barra, QStyle::SC_ScrollBarSlider).center();
         Real::arrastrar(barra, medio, medio + QPoint(0, 30));
         QVERIFY2(barra->value() > trasLaRueda, qPrintable(QString::number(barra->value())));
-        const int dejada = barra->value();
+        const auto dejada = primeraEnVista(arbol);
 
         QSignalSpy leidas(modelo, &QFileSystemModel::directoryLoaded);
         QSignalSpy ordenadas(modelo, &QAbstractItemModel::layoutChanged);
@@ -169,7 +241,7 @@ private slots:
         QTRY_COMPARE(modelo->rowCount(actual.parent()), 62);
         QTRY_VERIFY(leida() && !ordenadas.isEmpty());
         asentar();
-        QCOMPARE(barra->value(), dejada);
+        QCOMPARE(primeraEnVista(arbol), dejada);
 
         leidas.clear();
         QFile nota(base.filePath(QStringLiteral("nota.txt")));
@@ -178,9 +250,170 @@ private slots:
         nota.close();
         QTRY_VERIFY(leida());
         asentar();
-        QCOMPARE(barra->value(), dejada);
+        QCOMPARE(primeraEnVista(arbol), dejada);
         QCOMPARE(arbol->currentIndex(), QModelIndex(actual));
         conexion->close();
+    }
+
+    void eleccionQuitada_data()
+    {
+        QTest::addColumn<QString>("elegida");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("foco");
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("quitada");
+        QTest::addColumn<QString>("nueva");
+        QTest::addColumn<bool>("sigue");
+
+        QTest::newRow("clic, teclado en el arbol") << "otra" << "clic" << "arbol" << "quitar" << "otra" << "" << false;
+        QTest::newRow("clic, teclado en Conectar") << "otra" << "clic" << "boton" << "quitar" << "otra" << "" << false;
+        QTest::newRow("flecha, teclado en el arbol") << "otra" << "teclas" << "arbol" << "quitar" << "otra" << "" << false;
+        QTest::newRow("la carpeta en uso, elegida al abrir") << "datos" << "" << "boton" << "quitar" << "datos" << ""
+                                                            << false;
+        QTest::newRow("quitada y otra agregada") << "otra" << "clic" << "arbol" << "quitar" << "otra" << "nueva"
+                                                 << false;
+        QTest::newRow("renombrada") << "otra" << "clic" << "arbol" << "renombrar" << "otra" << "otra2" << false;
+        QTest::newRow("quitada y creada otra vez") << "otra" << "clic" << "boton" << "recrear" << "otra" << "otra"
+                                                   << false;
+        QTest::newRow("quitada la carpeta que la contiene") << "otra/sub" << "teclas" << "arbol" << "quitar" << "otra"
+                                                            << "" << false;
+        QTest::newRow("quitada la de al lado: la elegida sigue") << "otra" << "clic" << "arbol" << "quitar" << "sigue"
+                                                                 << "" << true;
+        QTest::newRow("agregada otra: la elegida sigue") << "otra" << "teclas" << "boton" << "" << "" << "otro"
+                                                         << true;
+    }
+
+    // Another workstation removes, renames or re-creates the folder the user
+    // picked (with the real mouse or keys) while the tree or "Conectar" has
+    // the keyboard: nothing stays picked, and Enter on "Conectar" asks for a
+    // folder and stores nothing. The folders beside it hold the program's
+    // database, so a pick moved to one of them would be stored.
+    void eleccionQuitada()
+    {
+        QFETCH(QString, elegida);
+        QFETCH(QString, via);
+        QFETCH(QString, foco);
+        QFETCH(QString, cambio);
+        QFETCH(QString, quitada);
+        QFETCH(QString, nueva);
+        QFETCH(bool, sigue);
+
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        const QStringList despues{QStringLiteral("otra"), QStringLiteral("sigue")};
+        for (const char* carpeta : {"datos", "otra", "otra/sub", "sigue"})
+            crearConBase(base, QString::fromLatin1(carpeta));
+        const QString antes = rutabase(RutaBaseAplicacion());
+        QTreeView* arbol = abrirEnDatos(base, despues);
+        QWidget* conexion = arbol->window();
+        activar(conexion);
+        esperarLeido(arbol, base, despues);
+        auto* ruta = control<QLabel>(conexion, QStringLiteral("Ruta"));
+        const QString carpeta = base.filePath(elegida);
+        if (!via.isEmpty())
+            elegirReal(arbol, carpeta, via);
+        QTRY_COMPARE(ruta->text(), QDir::toNativeSeparators(carpeta));
+        QWidget* conectar = control(conexion, QStringLiteral("Command2"));
+        if (foco == QLatin1String("boton"))
+            tabularReal(conectar);
+        QWidget* conTeclado = QApplication::focusWidget();
+        QCOMPARE(conTeclado, foco == QLatin1String("boton") ? conectar : arbol);
+
+        QStringList quedan = nombres(arbol, base.path());
+        quedan.removeOne(quitada);
+        if (cambio == QLatin1String("renombrar")) {
+            QVERIFY(QDir(base).rename(quitada, nueva));
+        } else {
+            if (!quitada.isEmpty())
+                QVERIFY(QDir(base.filePath(quitada)).removeRecursively());
+            // Gone for the tree before it is made again.
+            if (cambio == QLatin1String("recrear"))
+                QTRY_COMPARE(nombres(arbol, base.path()), quedan);
+            if (!nueva.isEmpty())
+                crearConBase(base, nueva);
+        }
+        if (!nueva.isEmpty())
+            quedan << nueva;
+        quedan.sort();
+        QTRY_COMPARE(nombres(arbol, base.path()), quedan);
+        asentar();
+
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        QCOMPARE(ruta->text(), sigue ? QDir::toNativeSeparators(carpeta) : QString());
+        QCOMPARE(modelo->filePath(arbol->currentIndex()), sigue ? carpeta : QString());
+        QCOMPARE(arbol->selectionModel()->selectedRows().size(), sigue ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), conTeclado);
+
+        Real::teclas(QStringLiteral("Return"));
+        QTRY_COMPARE(app.mensajes.size(), 1);
+        const QString esperado = sigue
+            ? QStringLiteral("Se ha conectado la base de datos a ") + QDir::toNativeSeparators(carpeta)
+                + QStringLiteral(". El sistema se cerrará debe volver a ingresar para quelos cambios tengan efecto")
+            : QStringLiteral("Debe seleccionar un directorio diferente para conectar la base de datos");
+        QCOMPARE(app.mensajes[0].texto, esperado);
+        QCOMPARE(rutabase(RutaBaseAplicacion()), sigue ? QDir::toNativeSeparators(carpeta) : antes);
+        QCOMPARE(app.terminaciones, sigue ? 1 : 0);
+        if (!sigue)
+            QCOMPARE(pantalla(QStringLiteral("Conexion")), conexion);
+        conexion->close();
+    }
+
+    void filasEnVista_data()
+    {
+        QTest::addColumn<QStringList>("agregadas");
+        QTest::addColumn<QStringList>("quitadas");
+
+        QTest::newRow("una agregada arriba") << QStringList{"a00b"} << QStringList{};
+        QTest::newRow("varias agregadas arriba") << QStringList{"a00b", "a00c", "a05b"} << QStringList{};
+        QTest::newRow("una quitada arriba") << QStringList{} << QStringList{"a01"};
+        QTest::newRow("una quitada y otra agregada arriba") << QStringList{"a00b"} << QStringList{"a01"};
+        QTest::newRow("arriba y debajo") << QStringList{"a00b", "zz"} << QStringList{"z29"};
+        QTest::newRow("solo debajo") << QStringList{"zz", "zzz"} << QStringList{};
+    }
+
+    // The tree scrolled down with the real wheel; another workstation adds
+    // and removes folders above the rows shown, below them or both: the
+    // rows shown stay where they are, and the pick with them.
+    void filasEnVista()
+    {
+        QFETCH(QStringList, agregadas);
+        QFETCH(QStringList, quitadas);
+        AppTemporal app;
+        QTemporaryDir raiz;
+        const QDir base(raiz.path());
+        const QStringList despues = numeradas(QStringLiteral("z"), 30);
+        QTreeView* arbol = abrirEnDatos(base, despues);
+        activar(arbol->window());
+        esperarLeido(arbol, base, despues);
+        Real::rueda(arbol->viewport(), -2);
+        asentar();
+        const auto primera = primeraEnVista(arbol);
+        auto* modelo = qobject_cast<QFileSystemModel*>(arbol->model());
+        const QString arriba = modelo->fileName(arbol->indexAt(QPoint(0, 0)));
+        const QString abajo = modelo->fileName(arbol->indexAt(QPoint(0, arbol->viewport()->height() - 1)));
+        // Every folder changed lies wholly above or below the rows shown.
+        for (const QString& cambiada : agregadas + quitadas)
+            QVERIFY2(cambiada < arriba || cambiada > abajo,
+                     qPrintable(cambiada + QStringLiteral(": ") + arriba + QStringLiteral("..") + abajo));
+
+        QStringList quedan = nombres(arbol, base.path());
+        for (const QString& carpeta : quitadas) {
+            QVERIFY(base.rmdir(carpeta));
+            quedan.removeOne(carpeta);
+        }
+        for (const QString& carpeta : agregadas)
+            QVERIFY(base.mkdir(carpeta));
+        quedan += agregadas;
+        quedan.sort();
+        QTRY_COMPARE(nombres(arbol, base.path()), quedan);
+        asentar();
+
+        QCOMPARE(primeraEnVista(arbol), primera);
+        QCOMPARE(modelo->filePath(arbol->currentIndex()), base.filePath(QStringLiteral("datos")));
+        auto* ruta = control<QLabel>(arbol->window(), QStringLiteral("Ruta"));
+        QCOMPARE(ruta->text(), QDir::toNativeSeparators(base.filePath(QStringLiteral("datos"))));
+        arbol->window()->close();
     }
 
     void carpetaDelPrograma_data()
