@@ -42,7 +42,9 @@ QString yaNoFigura();
 // in another course, and every student the course's entries of the day name,
 // since a student absent or late then was on that roll even if he has since
 // been made inactive, left or moved. An entry without a legajo (older data)
-// names its student by name, compared as the database compares names.
+// names by name a student of its own course, current or not, each such entry
+// of a name another student of it; only one whose name nobody of its course
+// carries can be of a student moved since.
 // ausentes are the type's entries, as listed; presentes the students of the
 // group with none of them, so presentes = total - ausentes and is never
 // negative.

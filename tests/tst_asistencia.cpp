@@ -857,6 +857,32 @@ private slots:
             << QStringList{"update asistencia set legajo = null where legajo = 303",
                            alumnos.arg("curso = '4CS'", "= 303")}
             << dia << comp << cuarto;
+        // Two students of one name, both absent by older entries: each entry
+        // is another of them.
+        const QString otro = QStringLiteral("insert into alumnos (legajo, apellido, nombres, curso, activo) "
+                                            "values (%1, '%2', 'Eva', '%3', 1)");
+        QTest::newRow("two of one name, both absent by older entries")
+            << QStringList{"update asistencia set legajo = null where legajo = 303", otro.arg(306).arg("CASAS", "3CS"),
+                           sinLegajo.arg("CASAS", "Eva")}
+            << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"} << cuarto;
+        // With one student of the name the second is another, gone since:
+        // the roll is one group whatever type is shown.
+        QTest::newRow("two older entries of one name, one student of it")
+            << QStringList{"update asistencia set legajo = null where legajo = 303", sinLegajo.arg("CASAS", "Eva")}
+            << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"} << cuarto;
+        // Absent and late, they are two students, the second made inactive
+        // since; absent from class and from "Computación", one.
+        QTest::newRow("two of one name, one absent and one late by older entries")
+            << QStringList{"update asistencia set apellido = 'CASAS' where legajo = 304",
+                           "update asistencia set legajo = null where legajo in (303, 304)",
+                           alumnos.arg("apellido = 'CASAS', activo = 0", "= 304")}
+            << dia << comp << cuarto;
+        // Still a student of its course, he is no student moved since, so a
+        // namesake elsewhere stays on his own course's roll.
+        QTest::newRow("an older entry of one made inactive, a namesake in another course")
+            << QStringList{"update asistencia set legajo = null where legajo = 301", alumnos.arg("activo = 0", "= 301"),
+                           otro.arg(403).arg("ALBA", "4CS")}
+            << dia << comp << QStringList{"3", "0", "3"};
     }
 
     void cuentasDelGrupo()
