@@ -58,16 +58,6 @@ std::optional<DatosCurso> leerCurso(Database& db, const QString& codCurso)
     return datos;
 }
 
-void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
-{
-    Transaction t(db);
-    escribir();
-    if (trasEntrada())
-        trasEntrada()();
-    GrabarParteGeneral(db, dia);
-    t.commit();
-}
-
 // An entry written without a legajo (older data): its student is known by name only.
 QString sinLegajo(const QString& entrada)
 {
@@ -152,6 +142,80 @@ int codigoTipo(Database& db, const QString& tipo)
     Recordset t(db);
     t.openQuery(QStringLiteral("select cod from tipoasistencia where nombre = ?"), {tipo});
     return t.eof() ? 0 : t.field(0).toInt();
+}
+
+// The head-count row of the day and course as written now, by column; none
+// when no course has the code any more.
+std::optional<QVariantList> parteDelDia(Database& db, const Dia& dia)
+{
+    const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso);
+    if (!curso)
+        return std::nullopt;
+    const Cuenta cuenta = contar(db, dia, Clase);
+    return QVariantList{dia.fecha,
+                        dia.codCurso,
+                        curso->descrip,
+                        curso->id,
+                        cuenta.total,
+                        cuenta.ausentes,
+                        cuenta.presentes,
+                        curso->nombreseccion,
+                        curso->codseccion,
+                        curso->num,
+                        curso->tituloparte,
+                        curso->orden};
+}
+
+// Whether the row of the day and course holds those columns already.
+bool yaGuardada(Database& db, const QVariantList& fila)
+{
+    QSqlQuery& q = leer(db,
+                        QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ? "
+                                       "and DescCurso is ? collate binary and idcur is ? and total is ? "
+                                       "and ausentes is ? and presentes is ? and nombreseccion is ? collate binary "
+                                       "and codseccion is ? collate binary and num is ? "
+                                       "and tituloparte is ? collate binary and orden is ? collate binary)"),
+                        fila);
+    const bool igual = q.next() && q.value(0).toBool();
+    q.finish();
+    return igual;
+}
+
+// One row per day and course even when two workstations write it at once; a
+// row that already holds the figures is left alone.
+void escribirParte(Database& db, const QVariantList& fila)
+{
+    if (yaGuardada(db, fila))
+        return;
+    db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
+                           "nombreseccion, codseccion, num, tituloparte, orden) "
+                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                           "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
+                           "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
+                           "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
+                           "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
+                           "orden = excluded.orden"),
+            fila);
+}
+
+// Counted and written inside the caller's write transaction, so no other
+// workstation's entry can fall between the count and the row.
+void grabar(Database& db, const Dia& dia)
+{
+    const std::optional<QVariantList> fila = parteDelDia(db, dia);
+    if (!fila)
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
+    escribirParte(db, *fila);
+}
+
+void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
+{
+    Transaction t(db);
+    escribir();
+    if (trasEntrada())
+        trasEntrada()();
+    grabar(db, dia);
+    t.commit();
 }
 
 }
@@ -249,62 +313,24 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
     return cuenta;
 }
 
-namespace {
-
-// One row per day and course even when two workstations write it at once. A
-// row that already holds these figures is left alone: picking a course must
-// not cost a commit and its disk syncs, nor wait for another workstation's.
-void grabarParte(Database& db, const Dia& dia, const DatosCurso& curso)
-{
-    const Cuenta cuenta = contar(db, dia, Clase);
-    const QVariantList valores{dia.fecha,
-                               dia.codCurso,
-                               curso.descrip,
-                               curso.id,
-                               cuenta.total,
-                               cuenta.ausentes,
-                               cuenta.presentes,
-                               curso.nombreseccion,
-                               curso.codseccion,
-                               curso.num,
-                               curso.tituloparte,
-                               curso.orden};
-    QSqlQuery& q = leer(db,
-                        QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ? "
-                                       "and DescCurso is ? collate binary and idcur is ? and total is ? "
-                                       "and ausentes is ? and presentes is ? and nombreseccion is ? collate binary "
-                                       "and codseccion is ? collate binary and num is ? "
-                                       "and tituloparte is ? collate binary and orden is ? collate binary)"),
-                        valores);
-    const bool escrita = q.next() && q.value(0).toBool();
-    q.finish();
-    if (escrita)
-        return;
-    db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
-                           "nombreseccion, codseccion, num, tituloparte, orden) "
-                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                           "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
-                           "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
-                           "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
-                           "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
-                           "orden = excluded.orden"),
-            valores);
-}
-
-}
-
+// A row that already holds the figures costs no write: picking a course
+// must not cost a commit and its disk syncs, nor wait for another
+// workstation's. Otherwise the count is taken again under the write lock:
+// another workstation's entry may have been committed since.
 void GrabarParteGeneral(Database& db, const Dia& dia)
 {
-    const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso);
-    if (!curso)
-        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
-    grabarParte(db, dia, *curso);
+    const std::optional<QVariantList> fila = parteDelDia(db, dia);
+    if (fila && yaGuardada(db, *fila))
+        return;
+    Transaction t(db);
+    grabar(db, dia);
+    t.commit();
 }
 
 void recontarParte(Database& db, const Dia& dia)
 {
-    if (const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso))
-        grabarParte(db, dia, *curso);
+    if (const std::optional<QVariantList> fila = parteDelDia(db, dia))
+        escribirParte(db, *fila);
 }
 
 void fijarTrasEntrada(std::function<void()> paso)

@@ -56,7 +56,8 @@ struct Cuenta {
 Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
 
 // The day's head-count row of the course, with its general sheet: the class
-// absences whatever type is on screen.
+// absences whatever type is on screen, counted and written in one write
+// transaction.
 void GrabarParteGeneral(Database& db, const Dia& dia);
 // The same row written again from the data as it is now, for a general
 // sheet: a student moved since another course's row was written counts in

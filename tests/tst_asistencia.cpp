@@ -1,8 +1,10 @@
+#include "support/EscrituraEnOtra.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Asistencia.h"
+#include "asistencia/Ausencias.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
 #include "common/pantallas/ComboAutocompletar.h"
@@ -12,15 +14,18 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <tuple>
 
 namespace {
@@ -82,6 +87,59 @@ QStringList nombres(QWidget* w, const QString& lista)
         textos << l->topLevelItem(i)->text(2) + ':' + l->topLevelItem(i)->text(3);
     return textos;
 }
+
+// A course's day as stored: TOTAL, Ausentes, Presentes.
+QStringList parteGuardado(const QDate& dia, const QString& cod)
+{
+    return filasConsulta(QStringLiteral("select total, ausentes, presentes from partegeneral where fecha = ? and "
+                                        "codcurso = ?"),
+                         {dia, cod}, {"total", "ausentes", "presentes"})
+        .value(0);
+}
+
+// The same counted now from the day's data.
+QStringList parteContado(const QDate& dia, const QString& cod)
+{
+    const Ausencias::Cuenta c = Ausencias::contar(Module1::BaseDatos, {dia, cod}, QStringLiteral("Clase"));
+    return {QString::number(c.total), QString::number(c.ausentes), QString::number(c.presentes)};
+}
+
+// Another PC's write, begun now, that commits once this PC starts a write of
+// its own (a transaction or a head-count row), or once this PC is done.
+class EscrituraHastaLaNuestra {
+public:
+    explicit EscrituraHastaLaNuestra(const QByteArray& sql)
+        : otra_(Module1::BaseDatos.path(), sql)
+    {
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), SQLITE_TRACE_STMT, &EscrituraHastaLaNuestra::alEmpezar, this);
+        otra_.confirmarEn(0, [this] {
+            const QDeadlineTimer limite(10000);
+            while (!nuestra_ && !limite.hasExpired())
+                QThread::msleep(1);
+        });
+    }
+    ~EscrituraHastaLaNuestra() { terminar(); }
+    bool escribiendo() const { return otra_.escribiendo(); }
+    // Whether the other PC's write held.
+    bool terminar()
+    {
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), 0, nullptr, nullptr);
+        nuestra_ = true;
+        return otra_.confirmada();
+    }
+
+private:
+    static int alEmpezar(unsigned, void* contexto, void*, void* sql)
+    {
+        const QByteArray texto = QByteArray(static_cast<const char*>(sql)).toLower();
+        if (texto.startsWith("begin immediate") || texto.contains("into partegeneral"))
+            static_cast<EscrituraHastaLaNuestra*>(contexto)->nuestra_ = true;
+        return 0;
+    }
+
+    EscrituraEnOtra otra_;
+    std::atomic<bool> nuestra_{false};
+};
 
 QStringList cuentas(QWidget* w)
 {
@@ -929,6 +987,49 @@ private slots:
         QCOMPARE(filas[0].mid(1, 1) + filas[0].mid(3, 3), QStringList{"3CS"} + tercero);
         QCOMPARE(filas[1].mid(1, 1) + filas[1].mid(3, 3), QStringList{"4CS"} + cuarto);
         QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    // Another PC's absence, written with its course's head-count, is held
+    // open until this PC starts its own write: the row this PC stores is
+    // counted after that absence, never before it.
+    void parteConOtraEscribiendo_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QStringList>("parte");  // TOTAL, Ausentes, Presentes stored
+        QTest::newRow("elegir el curso") << "curso" << QStringList{"3", "1", "2"};
+        QTest::newRow("agregar un ausente") << "agregar" << QStringList{"3", "2", "1"};
+    }
+
+    void parteConOtraEscribiendo()
+    {
+        QFETCH(QString, accion);
+        QFETCH(QStringList, parte);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        QWidget* d = nullptr;
+        if (accion == QLatin1String("agregar")) {
+            elegirCurso(w, QStringLiteral("1AS"));
+            clic(w, QStringLiteral("Limpiar"));
+            d = dialogo(w);
+            escribir(d, QStringLiteral("Ausente"), nomcomp("ACOSTA", "Luis"));
+        }
+        EscrituraHastaLaNuestra otra(
+            "insert into asistencia (fecha, nomcomp, legajo, apellido, nombres, curso, tipo, claveunica) values "
+            "('2012-03-05', 'PEREZ Ana   |   1AS', 101, 'PEREZ', 'Ana', '1AS', 'Clase', '101|Clase|2012-03-05');"
+            "insert into partegeneral (fecha, codcurso, total, ausentes, presentes) values "
+            "('2012-03-05', '1AS', 3, 1, 2) on conflict (fecha, codcurso) do update set total = excluded.total, "
+            "ausentes = excluded.ausentes, presentes = excluded.presentes;");
+        QVERIFY(otra.escribiendo());
+        if (d)
+            clic(d, QStringLiteral("Agregar"));
+        else
+            elegirCurso(w, QStringLiteral("1AS"));
+        QVERIFY(otra.terminar());
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(partes().size(), 1);
+        QCOMPARE(parteGuardado(Lunes, QStringLiteral("1AS")), parte);
+        QCOMPARE(parteContado(Lunes, QStringLiteral("1AS")), parte);
     }
 
     // Back at "Partes Diarios" (Ctrl+1) from another page, the course box
