@@ -327,12 +327,6 @@ void GrabarParteGeneral(Database& db, const Dia& dia)
     t.commit();
 }
 
-void recontarParte(Database& db, const Dia& dia)
-{
-    if (const std::optional<QVariantList> fila = parteDelDia(db, dia))
-        escribirParte(db, *fila);
-}
-
 void fijarTrasEntrada(std::function<void()> paso)
 {
     trasEntrada() = std::move(paso);

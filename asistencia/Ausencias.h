@@ -59,12 +59,6 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
 // absences whatever type is on screen, counted and written in one write
 // transaction.
 void GrabarParteGeneral(Database& db, const Dia& dia);
-// The same row written again from the data as it is now, for a general
-// sheet: a student moved since another course's row was written counts in
-// that row no more, so the sheet counts him once. Nothing is written for a
-// course gone since.
-void recontarParte(Database& db, const Dia& dia);
-
 // For the stop tests: runs after an entry is written, before its head-count.
 void fijarTrasEntrada(std::function<void()> paso);
 
