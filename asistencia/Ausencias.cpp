@@ -208,6 +208,15 @@ void grabar(Database& db, const Dia& dia)
     escribirParte(db, *fila);
 }
 
+bool hayParte(Database& db, const Dia& dia)
+{
+    QSqlQuery& q = leer(db, QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ?)"),
+                        {dia.fecha, dia.codCurso});
+    const bool hay = q.next() && q.value(0).toBool();
+    q.finish();
+    return hay;
+}
+
 void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
 {
     Transaction t(db);
@@ -325,6 +334,17 @@ void GrabarParteGeneral(Database& db, const Dia& dia)
     Transaction t(db);
     grabar(db, dia);
     t.commit();
+}
+
+void recontarHoy(Database& db, const CursosAlterados& cursos)
+{
+    for (const QString& codCurso : {cursos.antes, cursos.despues}) {
+        const Dia hoy{QDate::currentDate(), codCurso};
+        if (codCurso.isEmpty() || !hayParte(db, hoy))
+            continue;
+        if (const std::optional<QVariantList> fila = parteDelDia(db, hoy))
+            escribirParte(db, *fila);
+    }
 }
 
 void fijarTrasEntrada(std::function<void()> paso)

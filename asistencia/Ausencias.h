@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alumnos/CopiaAlumno.h"
+
 #include <QDate>
 #include <QString>
 
@@ -59,6 +61,12 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
 // absences whatever type is on screen, counted and written in one write
 // transaction.
 void GrabarParteGeneral(Database& db, const Dia& dia);
+// Today's head-count rows of the courses a change of the students' file may
+// have altered, counted again where they exist, inside the change's own
+// transaction, so a student moved during the day is counted once. No row is
+// added, and the row of a course gone since is left as it is.
+void recontarHoy(Database& db, const CursosAlterados& cursos);
+
 // For the stop tests: runs after an entry is written, before its head-count.
 void fijarTrasEntrada(std::function<void()> paso);
 

@@ -2,16 +2,21 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "alumnos/Alumnos.h"
+#include "alumnos/ClavesAlumno.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Asistencia.h"
 #include "asistencia/Ausencias.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/datos/Fila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
+#include "mantenimiento/CicloLectivo.h"
 #include "shell/Configuracion.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDeadlineTimer>
@@ -140,6 +145,24 @@ private:
     EscrituraEnOtra otra_;
     std::atomic<bool> nuestra_{false};
 };
+
+// A student of the file, with his family, as the student screen stores one.
+void alumnoDelLegajo(qint64 familia, const QString& apellido, const QString& cod)
+{
+    const QString individuo = QStringLiteral("01");
+    Fila::agregar(Module1::BaseDatos, QStringLiteral("alumnos"),
+                  {{QStringLiteral("familia"), familia},
+                   {QStringLiteral("individuo"), 1},
+                   {QStringLiteral("legajo"), ClavesAlumno::legajo(QString::number(familia), individuo)},
+                   {QStringLiteral("apellido"), apellido},
+                   {QStringLiteral("nombres"), QStringLiteral("Eva")},
+                   {QStringLiteral("sexo"), QStringLiteral("Femenino")},
+                   {QStringLiteral("activo"), true},
+                   {QStringLiteral("curso"), cod},
+                   {QStringLiteral("DescripCurso"), QStringLiteral("Curso ") + cod},
+                   {QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, QStringLiteral("Eva"), cod)}});
+    Fila::agregar(Module1::BaseDatos, QStringLiteral("familia"), {{QStringLiteral("familia"), familia}});
+}
 
 QStringList cuentas(QWidget* w)
 {
@@ -1030,6 +1053,123 @@ private slots:
         QCOMPARE(partes().size(), 1);
         QCOMPARE(parteGuardado(Lunes, QStringLiteral("1AS")), parte);
         QCOMPARE(parteContado(Lunes, QStringLiteral("1AS")), parte);
+    }
+
+    // A change of the students' file that alters today's roll keeps today's
+    // head-counts true in its own save: the rows of the courses it touches
+    // are counted again, so a student moved during the day counts once. A
+    // course without a row of today gets none; another day's row stays as
+    // counted then. 3CS: ALBA absent today, BRAVO and CASAS; 4CS: FARIAS and
+    // GIMENEZ.
+    void parteDeHoyTrasCambiarAlumno_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("alumno");
+        QTest::addColumn<QStringList>("tercero");  // TOTAL, Ausentes, Presentes of 3CS today
+        QTest::addColumn<QStringList>("cuarto");
+        QTest::addColumn<QStringList>("mensajes");
+        const QStringList tercero{"3", "1", "2"};
+        const QStringList cuarto{"2", "0", "2"};
+        const QStringList sinUno{"2", "1", "1"};
+        const QStringList modificado{
+            "Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"};
+        QTest::newRow("nothing of the roll") << "telefono" << "BRAVO" << tercero << cuarto << modificado;
+        QTest::newRow("a present moved") << "curso" << "BRAVO" << sinUno << QStringList{"3", "0", "3"} << modificado;
+        // His absence keeps him in 3CS today.
+        QTest::newRow("the absent moved") << "curso" << "ALBA" << tercero << cuarto << modificado;
+        QTest::newRow("a present moved to a course without a row") << "5CS" << "BRAVO" << sinUno << cuarto
+                                                                    << modificado;
+        QTest::newRow("a present made inactive") << "activo" << "BRAVO" << sinUno << cuarto << modificado;
+        QTest::newRow("a present leaving today") << "egreso hoy" << "CASAS" << sinUno << cuarto << modificado;
+        QTest::newRow("a present leaving tomorrow") << "egreso mañana" << "CASAS" << tercero << cuarto << modificado;
+        QTest::newRow("a new student") << "alta" << "" << tercero << QStringList{"3", "0", "3"}
+                                       << QStringList{"Se ha agregado un nuevo alumno con éxito"};
+        QTest::newRow("a present removed")
+            << "eliminar" << "CASAS" << sinUno << cuarto
+            << QStringList{"¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\nCASAS Eva   |   3CS\nSe eliminarán el legajo del "
+                           "alumno y los datos de su familia.",
+                           "El alumno se eliminó con exito"};
+        QTest::newRow("a promotion of 3CS into 4CS") << "pasaje" << "" << QStringList{"1", "1", "0"}
+                                                      << QStringList{"4", "0", "4"} << QStringList{};
+    }
+
+    void parteDeHoyTrasCambiarAlumno()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, alumno);
+        QFETCH(QStringList, tercero);
+        QFETCH(QStringList, cuarto);
+        QFETCH(QStringList, mensajes);
+        AppTemporal app;
+        const QDate hoy = QDate::currentDate();
+        const QDate ayer = hoy.addDays(-1);
+        for (const char* cod : {"3CS", "4CS", "5CS"})
+            curso(QLatin1String(cod), QStringLiteral("Curso ") + QLatin1String(cod));
+        qint64 familia = 500;
+        for (const auto& [apellido, cod] : {std::pair{"ALBA", "3CS"}, std::pair{"BRAVO", "3CS"},
+                                            std::pair{"CASAS", "3CS"}, std::pair{"FARIAS", "4CS"},
+                                            std::pair{"GIMENEZ", "4CS"}})
+            alumnoDelLegajo(++familia, QLatin1String(apellido), QLatin1String(cod));
+        QWidget* w = abrir(ayer);
+        elegirCurso(w, QStringLiteral("3CS"));
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(hoy);
+        elegirCurso(w, QStringLiteral("3CS"));
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("ALBA", "Eva", "3CS")) == nullptr);
+        elegirCurso(w, QStringLiteral("4CS"));
+        w->close();
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("3CS")), (QStringList{"3", "1", "2"}));
+        QCOMPARE(parteGuardado(ayer, QStringLiteral("3CS")), (QStringList{"3", "0", "3"}));
+        app.mensajes.clear();
+
+        if (cambio == QLatin1String("pasaje")) {
+            CicloLectivo::Rechazo rechazo;
+            QCOMPARE(CicloLectivo::pasar(Module1::BaseDatos,
+                                         {{QStringLiteral("3CS"), QStringLiteral("4CS"), QStringLiteral("Curso 4CS")}},
+                                         rechazo),
+                     QList<int>{3});
+        } else {
+            auto* ficha = mostrarEnOficina(new Alumnos);
+            if (cambio == QLatin1String("alta")) {
+                clic(ficha, QStringLiteral("Nuevo"));
+                escribir(ficha, QStringLiteral("LegF"), QStringLiteral("600"));
+                escribir(ficha, QStringLiteral("LegI"), QStringLiteral("01"));
+                escribir(ficha, QStringLiteral("Apellido"), QStringLiteral("HERRERA"));
+                escribir(ficha, QStringLiteral("Nombres"), QStringLiteral("Eva"));
+                elegir(ficha, QStringLiteral("ComboCurso"), QStringLiteral("Curso 4CS"));
+                clic(ficha, QStringLiteral("Guardar"));
+            } else {
+                elegirEnLista(ficha, QStringLiteral("ComboAlumnos"), nomcomp(alumno, QStringLiteral("Eva"), "3CS"));
+                if (cambio == QLatin1String("eliminar")) {
+                    app.respuestas << QMessageBox::Yes;
+                    clic(ficha, QStringLiteral("Eliminar"));
+                } else {
+                    clic(ficha, QStringLiteral("Modificar"));
+                    if (cambio == QLatin1String("telefono")) {
+                        escribir(ficha, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+                    } else if (cambio == QLatin1String("curso") || cambio == QLatin1String("5CS")) {
+                        elegir(ficha, QStringLiteral("ComboCurso"),
+                               cambio == QLatin1String("5CS") ? QStringLiteral("Curso 5CS") : QStringLiteral("Curso 4CS"));
+                    } else if (cambio == QLatin1String("activo")) {
+                        QTest::mouseClick(control<QCheckBox>(ficha, QStringLiteral("Check1")), Qt::LeftButton);
+                    } else {
+                        auto* egreso = control<QWidget>(ficha, QStringLiteral("FEgreso"));
+                        QTest::mouseClick(control<QCheckBox>(egreso, QStringLiteral("Marcada")), Qt::LeftButton);
+                        enfocar(control(egreso, QStringLiteral("Fecha")));
+                        const QDate dia = cambio == QLatin1String("egreso hoy") ? hoy : hoy.addDays(1);
+                        teclear(dia.toString(QStringLiteral("ddMMyyyy")));
+                    }
+                    clic(ficha, QStringLiteral("Guardar"));
+                }
+            }
+            ficha->close();
+        }
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("3CS")), tercero);
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("4CS")), cuarto);
+        QCOMPARE(parteContado(hoy, QStringLiteral("3CS")), tercero);
+        QCOMPARE(parteContado(hoy, QStringLiteral("4CS")), cuarto);
+        QCOMPARE(partes().size(), 3);
+        QCOMPARE(parteGuardado(ayer, QStringLiteral("3CS")), (QStringList{"3", "0", "3"}));
     }
 
     // Back at "Partes Diarios" (Ctrl+1) from another page, the course box
