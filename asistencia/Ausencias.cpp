@@ -70,7 +70,8 @@ QString tocayas(const QString& otra, const QString& entrada)
 {
     return QStringLiteral("from asistencia %1 where %1.fecha = %2.fecha and %1.curso = %2.curso and ")
                .arg(otra, entrada)
-           + sinLegajo(otra) + QStringLiteral(" and %1.apellido = %2.apellido and %1.nombres = %2.nombres").arg(otra, entrada);
+           + sinLegajo(otra)
+           + QStringLiteral(" and %1.apellido = %2.apellido and %1.nombres = %2.nombres").arg(otra, entrada);
 }
 
 // The place of an entry without a legajo among those of its name under its
@@ -210,8 +211,9 @@ void grabar(Database& db, const Dia& dia)
 
 bool hayParte(Database& db, const Dia& dia)
 {
-    QSqlQuery& q = leer(db, QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ?)"),
-                        {dia.fecha, dia.codCurso});
+    QSqlQuery& q =
+        leer(db, QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ?)"),
+             {dia.fecha, dia.codCurso});
     const bool hay = q.next() && q.value(0).toBool();
     q.finish();
     return hay;
