@@ -369,6 +369,7 @@ void Alumnos::mostrar(Recordset& rs)
     Legajo->setText(ClavesAlumno::legajoMostrado(familia, individuo));
     Apellido->setText(rs.field(QStringLiteral("apellido")).toText());
     Nombres->setText(rs.field(QStringLiteral("nombres")).toText());
+    cursoCargado_ = rs.field(QStringLiteral("curso")).toText();
     mostrarAmonestacionesGuardadas(rs);
 }
 
@@ -543,11 +544,15 @@ QString Alumnos::preguntaEliminar()
 
 void Alumnos::borrar()
 {
+    Recordset rs(base());
+    AbrirAlumnoLegajo(rs, LegajoCargado);
+    const QString curso = rs.eof() ? QString() : rs.field(QStringLiteral("curso")).toText();
     base().exec(QStringLiteral("delete from alumnos where legajo = ?"), {LegajoCargado});
     if (hermanos(familiaEliminada_) == 0)
         base().exec(QStringLiteral("delete from familia where rowid = (select rowid from familia "
                                    "where familia = ? order by rowid limit 1)"),
                     {familiaEliminada_});
+    Seguimiento<CursosAlterados>::seguir(base(), {curso, QString()});
 }
 
 void Alumnos::eliminado()
@@ -633,6 +638,10 @@ void Alumnos::derivados(qint64 legajo)
     Fila::modificarPor(base(), QStringLiteral("alumnos"), QStringLiteral("legajo"), legajo,
                        {{QStringLiteral("nomcomp"), nomcomp}});
     Seguimiento<CopiaAlumno>::seguir(base(), copia);
+    // A course changed here was the loaded one until this save; one changed
+    // on another PC meanwhile was followed up by that PC's save.
+    Seguimiento<CursosAlterados>::seguir(base(), {cursoCargado_, copia.curso});
+    base().afterCommit(alGuardar_.guard([this, curso = copia.curso] { cursoCargado_ = curso; }));
 }
 
 QString Alumnos::quien() const
@@ -650,6 +659,8 @@ void Alumnos::agregar(const Valores& valores)
                   Valores(valores) << qMakePair(QStringLiteral("nomcomp"), QVariant(nomcomp)));
     Fila::agregar(base(), QStringLiteral("familia"),
                   {{QStringLiteral("familia"), valorDe(valores, QStringLiteral("familia"))}});
+    Seguimiento<CursosAlterados>::seguir(base(), {QString(), Curso->text()});
+    base().afterCommit(alGuardar_.guard([this, curso = Curso->text()] { cursoCargado_ = curso; }));
 }
 
 void Alumnos::claveRepetida()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/datos/Database.h"
 #include "common/pantallas/Controles.h"
 #include "common/pantallas/FichaRegistro.h"
 
@@ -40,7 +41,8 @@ protected:
     bool prepararModificacion() override;
     bool validar() override;
     void agregar(const Valores& valores) override;
-    // The lookup text and the copies other rows carry of the student.
+    // The lookup text, the copies other rows carry of the student and what
+    // follows a change of his course's roll (CursosAlterados).
     void derivados(qint64 legajo) override;
     void claveRepetida() override;
     void guardado(bool alta) override;
@@ -100,6 +102,9 @@ private:
     QList<QLineEdit*> textos_;  // the plain text boxes, in the order they are laid
     // The columns written as the boxes show them.
     QList<Enlace> enlaces_;
+    // The course of the student shown, as stored when loaded or saved here.
+    QString cursoCargado_;
+    CommitGuard alGuardar_;
     // The student "Eliminar" asks about: its family, and the siblings left.
     qint64 familiaEliminada_ = 0;
     int hermanosQuedan_ = 0;

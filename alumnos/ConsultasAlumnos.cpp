@@ -52,12 +52,32 @@ QString AlumnosVigentesDelCurso()
            + CondicionAlumnoVigente();
 }
 
-QString LegajoVigentePorNombre(const QString& curso, const QString& apellido, const QString& nombres)
+namespace {
+
+// The course's students of that name.
+QString delCursoPorNombre(const QString& alumno, const QString& curso, const QString& apellido,
+                          const QString& nombres)
 {
-    return QStringLiteral("(select min(v.legajo) from alumnos v where v.curso = %1 and v.apellido = %2 "
-                          "and v.nombres = %3 and ")
-               .arg(curso, apellido, nombres)
-           + CondicionAlumnoVigente() + QLatin1Char(')');
+    return QStringLiteral("from alumnos %1 where %1.curso = %2 and %1.apellido = %3 and %1.nombres = %4")
+        .arg(alumno, curso, apellido, nombres);
+}
+
+}
+
+QString LegajoDelCursoPorNombre(const QString& curso, const QString& apellido, const QString& nombres,
+                                const QString& lugar)
+{
+    return QStringLiteral("(select v.legajo ") + delCursoPorNombre(QStringLiteral("v"), curso, apellido, nombres)
+           + QStringLiteral(" and (select count(*) ")
+           + delCursoPorNombre(QStringLiteral("w"), QStringLiteral("v.curso"), QStringLiteral("v.apellido"),
+                               QStringLiteral("v.nombres"))
+           + QStringLiteral(" and w.legajo < v.legajo) = (") + lugar + QStringLiteral(") - 1)");
+}
+
+QString NadieDelCursoSeLlama(const QString& curso, const QString& apellido, const QString& nombres)
+{
+    return QStringLiteral("not exists (select 1 ") + delCursoPorNombre(QStringLiteral("v"), curso, apellido, nombres)
+           + QLatin1Char(')');
 }
 
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados)

@@ -28,11 +28,14 @@ void AbrirAlumnosDelDia(Recordset& alumnos, const QString& codCurso, const QDate
 // The same students as a query to build on: their legajo, apellido and
 // nombres. Bound: the course, the day.
 QString AlumnosVigentesDelCurso();
-// The legajo of the current student of the day in course curso named
-// apellido and nombres, as the database compares names (the lowest when two
-// share the name; null when none): a scalar subquery on the columns of
-// another table's row. Bound: the day.
-QString LegajoVigentePorNombre(const QString& curso, const QString& apellido, const QString& nombres);
+// Of the students of course curso named apellido and nombres, current or
+// not, as the database compares names: the legajo of the one at place lugar
+// (1 for the lowest legajo), null past the last; and whether the course has
+// none of that name. Both on the columns of another table's row, with
+// nothing bound.
+QString LegajoDelCursoPorNombre(const QString& curso, const QString& apellido, const QString& nombres,
+                                const QString& lugar);
+QString NadieDelCursoSeLlama(const QString& curso, const QString& apellido, const QString& nombres);
 // The course's active students in the order they were written; with
 // sinEgresados only those who have not left.
 void AbrirAlumnosActivosPorAlta(Recordset& alumnos, const QString& codCurso, bool sinEgresados);

@@ -16,3 +16,12 @@ struct CopiaAlumno {
     QVariant sexo;
     QVariant egreso;
 };
+
+// The courses whose roll of current students a change of the students' file
+// may have altered: the course a student had and the one he has now (none
+// before for a student added, none after for one removed). The change runs
+// Seguimiento<CursosAlterados> with it, inside its transaction.
+struct CursosAlterados {
+    QString antes;
+    QString despues;
+};

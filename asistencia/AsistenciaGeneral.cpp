@@ -2,7 +2,6 @@
 // listed with the day's head-count of each.
 #include "asistencia/Asistencia.h"
 
-#include "asistencia/Ausencias.h"
 #include "asistencia/BuscarCurso.h"
 #include "common/Module1.h"
 #include "common/datos/Cambios.h"
@@ -234,22 +233,15 @@ void Asistencia::CargarCursosParte()
     RefrescarCursosParte(NumParteActual);
 }
 
-// The day's rows of the sheet's courses are counted again first: one written
-// before a student moved would count him twice with his new course's.
+// The day's rows as stored, written by the course pick and the entry dialog:
+// a sheet of any day shows, and prints, what was counted then, and listing
+// it writes nothing.
 bool Asistencia::RefrescarCursosParte(int num)
 {
     vaciarCursosParte();
-    const QDate dia = FechaParte->date();
-    const QVariantList valores{dia, num};
+    const QVariantList valores{FechaParte->date(), num};
     try {
         Recordset rs(base());
-        rs.openQuery(QStringLiteral("select p.codcurso ") + CursosDelDia + QStringLiteral(" and p.id is not null"),
-                     valores);
-        QStringList cursos;
-        for (; !rs.eof(); rs.moveNext())
-            cursos << rs.field(0).toText();
-        for (const QString& curso : cursos)
-            Ausencias::recontarParte(base(), {dia, curso});
         rs.openQuery(QStringLiteral("select n.idCurso as id, row_number() over (order by n.orden, n.id) as n, "
                                     "case when p.id is null then n.codcurso else p.codcurso end as codcurso, "
                                     "case when p.id is null then n.DescCurso else p.DescCurso end as DescCurso, "

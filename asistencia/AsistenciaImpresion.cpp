@@ -125,7 +125,7 @@ void Asistencia::imprimirDiario()
     MostrarReporte(clave, [&d](Database& db) { ImprParte::escribirDiario(db, d); }, {btonImprimir, true, true});
 }
 
-// The sheet is listed again first, from the day's data as it is then. A
+// The sheet is listed again first, from the day's rows as stored then. A
 // sheet of more than 20 courses prints its first 20 with their own totals,
 // so the printed totals always add up.
 void Asistencia::imprimirGeneral()

@@ -58,28 +58,31 @@ std::optional<DatosCurso> leerCurso(Database& db, const QString& codCurso)
     return datos;
 }
 
-void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
-{
-    Transaction t(db);
-    escribir();
-    if (trasEntrada())
-        trasEntrada()();
-    GrabarParteGeneral(db, dia);
-    t.commit();
-}
-
 // An entry written without a legajo (older data): its student is known by name only.
 QString sinLegajo(const QString& entrada)
 {
     return QStringLiteral("(%1.legajo is null or %1.legajo = 0)").arg(entrada);
 }
 
-// The student an entry names: by legajo or, without one, by name among its
-// course's current students of the day. Bound: the day.
-QString alumnoDeEntrada(const QString& entrada)
+// The entries without a legajo of the day and course of entrada that carry
+// its name, as the database compares names.
+QString tocayas(const QString& otra, const QString& entrada)
 {
-    return LegajoVigentePorNombre(entrada + QStringLiteral(".curso"), entrada + QStringLiteral(".apellido"),
-                                  entrada + QStringLiteral(".nombres"));
+    return QStringLiteral("from asistencia %1 where %1.fecha = %2.fecha and %1.curso = %2.curso and ")
+               .arg(otra, entrada)
+           + sinLegajo(otra)
+           + QStringLiteral(" and %1.apellido = %2.apellido and %1.nombres = %2.nombres").arg(otra, entrada);
+}
+
+// The place of an entry without a legajo among those of its name under its
+// key word, by id: the second absence of a name is the second student of it,
+// while an absence and an extra type's entry of a name are one student's.
+QString lugarDeEntrada(const QString& entrada)
+{
+    return QStringLiteral("(select count(*) ") + tocayas(QStringLiteral("y"), entrada)
+           + QStringLiteral(" and y.id <= %1.id and (y.tipo = %1.tipo or (y.tipo in ('Clase', 'Tarde') and "
+                            "%1.tipo in ('Clase', 'Tarde'))))")
+                 .arg(entrada);
 }
 
 // The rows of a statement run often, kept prepared on the connection;
@@ -96,13 +99,16 @@ QSqlQuery& leer(Database& db, const QString& sql, const QVariantList& valores)
 }
 
 // The day's roll of a course, one row per member and one more per entry of
-// the course that day, each with whether it is of the type: the course's
-// current students of the day whom no entry of another course places there
-// that day (moved since), by legajo or, for an entry without one that names
-// none of its own course's students, by name; and the student each entry
-// names, else the entry's name itself. Names are matched as the database
-// compares them. Bound: the course, the day; the day, the course; twice the
-// day, the course, the day; the day, the type, the day, the course.
+// the course that day, each with whether it is of the type. The members: the
+// course's current students of the day whom no entry of another course
+// places there that day (moved since), by legajo or, for an entry without
+// one whose name nobody of its course carries, by name; and the student each
+// entry names. An entry without a legajo is a student of its course of its
+// name, current or not, each such entry of one key word another one, in the
+// order of their legajos; past the last of them, or with none, it stands for
+// a student of its own. Names are matched as the database compares them.
+// Bound: the course, the day; three times the day and the course; the type,
+// the day, the course.
 QString grupoDelDia()
 {
     // Two branches, so each seeks the index of a student's entries of a day.
@@ -110,20 +116,23 @@ QString grupoDelDia()
         return QStringLiteral("select o.apellido, o.nombres from asistencia o where o.legajo %1 and o.fecha = ? "
                               "and o.curso <> ? and o.apellido is not null and o.nombres is not null and ")
                    .arg(QLatin1String(legajo))
-               + alumnoDeEntrada(QStringLiteral("o")) + QStringLiteral(" is null");
+               + NadieDelCursoSeLlama(QStringLiteral("o.curso"), QStringLiteral("o.apellido"),
+                                      QStringLiteral("o.nombres"));
     };
+    const QString lugar = lugarDeEntrada(QStringLiteral("e"));
     return QStringLiteral("with vigentes as (") + AlumnosVigentesDelCurso()
            + QStringLiteral(") select a.legajo as alumno, 0 as deltipo from vigentes a where not exists "
                             "(select 1 from asistencia o where o.legajo = a.legajo and o.fecha = ? and o.curso <> ?) "
                             "and (a.apellido, a.nombres) not in (")
            + otrasSinLegajo("is null") + QStringLiteral(" union all ") + otrasSinLegajo("= 0")
            + QStringLiteral(") union all select case when ") + sinLegajo(QStringLiteral("e"))
-           + QStringLiteral(" then coalesce(") + alumnoDeEntrada(QStringLiteral("e"))
-           + QStringLiteral(", '|' || ifnull((select min(x.id) from asistencia x where x.fecha = e.fecha "
-                            "and x.curso = e.curso and ")
-           + sinLegajo(QStringLiteral("x"))
-           + QStringLiteral(" and x.apellido = e.apellido and x.nombres = e.nombres), e.id)) else e.legajo end, "
-                            "e.tipo = ? from asistencia e where e.fecha = ? and e.curso = ?");
+           + QStringLiteral(" then coalesce(")
+           + LegajoDelCursoPorNombre(QStringLiteral("e.curso"), QStringLiteral("e.apellido"),
+                                     QStringLiteral("e.nombres"), lugar)
+           + QStringLiteral(", '|' || ") + lugar + QStringLiteral(" || '|' || ifnull((select min(x.id) ")
+           + tocayas(QStringLiteral("x"), QStringLiteral("e"))
+           + QStringLiteral("), e.id)) else e.legajo end, e.tipo = ? from asistencia e where e.fecha = ? "
+                            "and e.curso = ?");
 }
 
 // Extra types carry their own code; class absences and lates 1 and 2.
@@ -134,6 +143,90 @@ int codigoTipo(Database& db, const QString& tipo)
     Recordset t(db);
     t.openQuery(QStringLiteral("select cod from tipoasistencia where nombre = ?"), {tipo});
     return t.eof() ? 0 : t.field(0).toInt();
+}
+
+// The head-count row of the day and course as written now, by column; none
+// when no course has the code any more.
+std::optional<QVariantList> parteDelDia(Database& db, const Dia& dia)
+{
+    const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso);
+    if (!curso)
+        return std::nullopt;
+    const Cuenta cuenta = contar(db, dia, Clase);
+    return QVariantList{dia.fecha,
+                        dia.codCurso,
+                        curso->descrip,
+                        curso->id,
+                        cuenta.total,
+                        cuenta.ausentes,
+                        cuenta.presentes,
+                        curso->nombreseccion,
+                        curso->codseccion,
+                        curso->num,
+                        curso->tituloparte,
+                        curso->orden};
+}
+
+// Whether the row of the day and course holds those columns already.
+bool yaGuardada(Database& db, const QVariantList& fila)
+{
+    QSqlQuery& q = leer(db,
+                        QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ? "
+                                       "and DescCurso is ? collate binary and idcur is ? and total is ? "
+                                       "and ausentes is ? and presentes is ? and nombreseccion is ? collate binary "
+                                       "and codseccion is ? collate binary and num is ? "
+                                       "and tituloparte is ? collate binary and orden is ? collate binary)"),
+                        fila);
+    const bool igual = q.next() && q.value(0).toBool();
+    q.finish();
+    return igual;
+}
+
+// One row per day and course even when two workstations write it at once; a
+// row that already holds the figures is left alone.
+void escribirParte(Database& db, const QVariantList& fila)
+{
+    if (yaGuardada(db, fila))
+        return;
+    db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
+                           "nombreseccion, codseccion, num, tituloparte, orden) "
+                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
+                           "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
+                           "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
+                           "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
+                           "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
+                           "orden = excluded.orden"),
+            fila);
+}
+
+// Counted and written inside the caller's write transaction, so no other
+// workstation's entry can fall between the count and the row.
+void grabar(Database& db, const Dia& dia)
+{
+    const std::optional<QVariantList> fila = parteDelDia(db, dia);
+    if (!fila)
+        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
+    escribirParte(db, *fila);
+}
+
+bool hayParte(Database& db, const Dia& dia)
+{
+    QSqlQuery& q =
+        leer(db, QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ?)"),
+             {dia.fecha, dia.codCurso});
+    const bool hay = q.next() && q.value(0).toBool();
+    q.finish();
+    return hay;
+}
+
+void guardarConParte(Database& db, const Dia& dia, const std::function<void()>& escribir)
+{
+    Transaction t(db);
+    escribir();
+    if (trasEntrada())
+        trasEntrada()();
+    grabar(db, dia);
+    t.commit();
 }
 
 }
@@ -213,7 +306,7 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
     static const QString grupo = grupoDelDia();
     const QVariant d = dia.fecha;
     const QVariant c = dia.codCurso;
-    QSqlQuery& q = leer(db, grupo, {c, d, d, c, d, c, d, d, c, d, d, tipo, d, c});
+    QSqlQuery& q = leer(db, grupo, {c, d, d, c, d, c, d, c, tipo, d, c});
     Cuenta cuenta;
     QSet<QString> miembros;
     QSet<QString> conEntradaDelTipo;
@@ -231,62 +324,29 @@ Cuenta contar(Database& db, const Dia& dia, const QString& tipo)
     return cuenta;
 }
 
-namespace {
-
-// One row per day and course even when two workstations write it at once. A
-// row that already holds these figures is left alone: picking a course must
-// not cost a commit and its disk syncs, nor wait for another workstation's.
-void grabarParte(Database& db, const Dia& dia, const DatosCurso& curso)
-{
-    const Cuenta cuenta = contar(db, dia, Clase);
-    const QVariantList valores{dia.fecha,
-                               dia.codCurso,
-                               curso.descrip,
-                               curso.id,
-                               cuenta.total,
-                               cuenta.ausentes,
-                               cuenta.presentes,
-                               curso.nombreseccion,
-                               curso.codseccion,
-                               curso.num,
-                               curso.tituloparte,
-                               curso.orden};
-    QSqlQuery& q = leer(db,
-                        QStringLiteral("select exists (select 1 from partegeneral where fecha = ? and codcurso = ? "
-                                       "and DescCurso is ? collate binary and idcur is ? and total is ? "
-                                       "and ausentes is ? and presentes is ? and nombreseccion is ? collate binary "
-                                       "and codseccion is ? collate binary and num is ? "
-                                       "and tituloparte is ? collate binary and orden is ? collate binary)"),
-                        valores);
-    const bool escrita = q.next() && q.value(0).toBool();
-    q.finish();
-    if (escrita)
-        return;
-    db.exec(QStringLiteral("insert into partegeneral (fecha, codcurso, DescCurso, idcur, total, ausentes, presentes, "
-                           "nombreseccion, codseccion, num, tituloparte, orden) "
-                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                           "on conflict (fecha, codcurso) do update set DescCurso = excluded.DescCurso, "
-                           "idcur = excluded.idcur, total = excluded.total, ausentes = excluded.ausentes, "
-                           "presentes = excluded.presentes, nombreseccion = excluded.nombreseccion, "
-                           "codseccion = excluded.codseccion, num = excluded.num, tituloparte = excluded.tituloparte, "
-                           "orden = excluded.orden"),
-            valores);
-}
-
-}
-
+// A row that already holds the figures costs no write: picking a course
+// must not cost a commit and its disk syncs, nor wait for another
+// workstation's. Otherwise the count is taken again under the write lock:
+// another workstation's entry may have been committed since.
 void GrabarParteGeneral(Database& db, const Dia& dia)
 {
-    const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso);
-    if (!curso)
-        throw DbError::delPrograma(QStringLiteral("El curso elegido ya no existe."));
-    grabarParte(db, dia, *curso);
+    const std::optional<QVariantList> fila = parteDelDia(db, dia);
+    if (fila && yaGuardada(db, *fila))
+        return;
+    Transaction t(db);
+    grabar(db, dia);
+    t.commit();
 }
 
-void recontarParte(Database& db, const Dia& dia)
+void recontarHoy(Database& db, const CursosAlterados& cursos)
 {
-    if (const std::optional<DatosCurso> curso = leerCurso(db, dia.codCurso))
-        grabarParte(db, dia, *curso);
+    for (const QString& codCurso : {cursos.antes, cursos.despues}) {
+        const Dia hoy{QDate::currentDate(), codCurso};
+        if (codCurso.isEmpty() || !hayParte(db, hoy))
+            continue;
+        if (const std::optional<QVariantList> fila = parteDelDia(db, hoy))
+            escribirParte(db, *fila);
+    }
 }
 
 void fijarTrasEntrada(std::function<void()> paso)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alumnos/CopiaAlumno.h"
+
 #include <QDate>
 #include <QString>
 
@@ -42,7 +44,9 @@ QString yaNoFigura();
 // in another course, and every student the course's entries of the day name,
 // since a student absent or late then was on that roll even if he has since
 // been made inactive, left or moved. An entry without a legajo (older data)
-// names its student by name, compared as the database compares names.
+// names by name a student of its own course, current or not, each such entry
+// of a name another student of it; only one whose name nobody of its course
+// carries can be of a student moved since.
 // ausentes are the type's entries, as listed; presentes the students of the
 // group with none of them, so presentes = total - ausentes and is never
 // negative.
@@ -54,13 +58,14 @@ struct Cuenta {
 Cuenta contar(Database& db, const Dia& dia, const QString& tipo);
 
 // The day's head-count row of the course, with its general sheet: the class
-// absences whatever type is on screen.
+// absences whatever type is on screen, counted and written in one write
+// transaction.
 void GrabarParteGeneral(Database& db, const Dia& dia);
-// The same row written again from the data as it is now, for a general
-// sheet: a student moved since another course's row was written counts in
-// that row no more, so the sheet counts him once. Nothing is written for a
-// course gone since.
-void recontarParte(Database& db, const Dia& dia);
+// Today's head-count rows of the courses a change of the students' file may
+// have altered, counted again where they exist, inside the change's own
+// transaction, so a student moved during the day is counted once. No row is
+// added, and the row of a course gone since is left as it is.
+void recontarHoy(Database& db, const CursosAlterados& cursos);
 
 // For the stop tests: runs after an entry is written, before its head-count.
 void fijarTrasEntrada(std::function<void()> paso);

@@ -1,7 +1,7 @@
 // The attendance screen on a school with a whole year of entries: a course
 // pick (count, lists, timetable, head-count) side by side with reading the
 // same day's entries with plain SQL, and a general sheet of 20 courses listed
-// with the day's head-counts.
+// with the day's head-counts as stored.
 #include "EscuelaGenerada.h"
 #include "LadoALado.h"
 
@@ -87,7 +87,9 @@ void BM_ElegirCurso(benchmark::State& state)
     state.counters["filas_escritas"] = sqlite3_total_changes(base) - escritasAntes;
 }
 
-// The first 20 courses make sheet 1; choosing it lists them with the day's figures.
+// The first 20 courses make sheet 1; choosing it lists them with the day's
+// figures as stored. The rows the listings write are counted, the first
+// listing's included: a listing writes none.
 void BM_ListarParteGeneral(benchmark::State& state)
 {
     escuela();
@@ -102,9 +104,9 @@ void BM_ListarParteGeneral(benchmark::State& state)
     pantalla.findChild<QToolButton*>(QStringLiteral("MenuAsistencia(2)"))->click();
     auto* hojas = pantalla.findChild<QComboBox*>(QStringLiteral("Combo2"));
     hojas->setCurrentIndex(0);
-    emit hojas->activated(0);
     sqlite3* base = Module1::BaseDatos.handle();
     const int escritasAntes = sqlite3_total_changes(base);
+    emit hojas->activated(0);
     for (auto _ : state)
         emit hojas->activated(0);
     state.counters["filas_escritas"] = sqlite3_total_changes(base) - escritasAntes;

@@ -2,6 +2,8 @@
 
 #include "alumnos/ClavesAlumno.h"
 #include "alumnos/ConsultasAlumnos.h"
+#include "alumnos/CopiaAlumno.h"
+#include "common/Seguimiento.h"
 #include "common/datos/Database.h"
 #include "common/datos/Recordset.h"
 #include "institucion/ConsultasCursos.h"
@@ -151,6 +153,7 @@ QList<int> pasar(Database& db, const QList<Pasaje>& pares, Rechazo& rechazo)
             rechazo = {i, QStringLiteral("El curso %1 no tiene alumnos activos para pasar.").arg(par.origen)};
             return {};
         }
+        Seguimiento<CursosAlterados>::seguir(db, {par.origen, par.destino});
         movidos << n;
     }
     pasarPor(Paso::AntesDeConfirmar);

@@ -1,26 +1,36 @@
+#include "support/EscrituraEnOtra.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 
+#include "alumnos/Alumnos.h"
+#include "alumnos/ClavesAlumno.h"
 #include "asistencia/AlumAusent.h"
 #include "asistencia/Asistencia.h"
+#include "asistencia/Ausencias.h"
 #include "common/Module1.h"
 #include "common/datos/Database.h"
+#include "common/datos/Fila.h"
 #include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/ListaReporte.h"
 #include "common/pantallas/Pantalla.h"
+#include "mantenimiento/CicloLectivo.h"
 #include "shell/Configuracion.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 
 #include <sqlite3.h>
 
+#include <atomic>
 #include <tuple>
 
 namespace {
@@ -81,6 +91,77 @@ QStringList nombres(QWidget* w, const QString& lista)
     for (int i = 0; i < l->topLevelItemCount(); ++i)
         textos << l->topLevelItem(i)->text(2) + ':' + l->topLevelItem(i)->text(3);
     return textos;
+}
+
+// A course's day as stored: TOTAL, Ausentes, Presentes.
+QStringList parteGuardado(const QDate& dia, const QString& cod)
+{
+    return filasConsulta(QStringLiteral("select total, ausentes, presentes from partegeneral where fecha = ? and "
+                                        "codcurso = ?"),
+                         {dia, cod}, {"total", "ausentes", "presentes"})
+        .value(0);
+}
+
+// The same counted now from the day's data.
+QStringList parteContado(const QDate& dia, const QString& cod)
+{
+    const Ausencias::Cuenta c = Ausencias::contar(Module1::BaseDatos, {dia, cod}, QStringLiteral("Clase"));
+    return {QString::number(c.total), QString::number(c.ausentes), QString::number(c.presentes)};
+}
+
+// Another PC's write, begun now, that commits once this PC starts a write of
+// its own (a transaction or a head-count row), or once this PC is done.
+class EscrituraHastaLaNuestra {
+public:
+    explicit EscrituraHastaLaNuestra(const QByteArray& sql)
+        : otra_(Module1::BaseDatos.path(), sql)
+    {
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), SQLITE_TRACE_STMT, &EscrituraHastaLaNuestra::alEmpezar, this);
+        otra_.confirmarEn(0, [this] {
+            const QDeadlineTimer limite(10000);
+            while (!nuestra_ && !limite.hasExpired())
+                QThread::msleep(1);
+        });
+    }
+    ~EscrituraHastaLaNuestra() { terminar(); }
+    bool escribiendo() const { return otra_.escribiendo(); }
+    // Whether the other PC's write held.
+    bool terminar()
+    {
+        sqlite3_trace_v2(Module1::BaseDatos.handle(), 0, nullptr, nullptr);
+        nuestra_ = true;
+        return otra_.confirmada();
+    }
+
+private:
+    static int alEmpezar(unsigned, void* contexto, void*, void* sql)
+    {
+        const QByteArray texto = QByteArray(static_cast<const char*>(sql)).toLower();
+        if (texto.startsWith("begin immediate") || texto.contains("into partegeneral"))
+            static_cast<EscrituraHastaLaNuestra*>(contexto)->nuestra_ = true;
+        return 0;
+    }
+
+    EscrituraEnOtra otra_;
+    std::atomic<bool> nuestra_{false};
+};
+
+// A student of the file, with his family, as the student screen stores one.
+void alumnoDelLegajo(qint64 familia, const QString& apellido, const QString& cod)
+{
+    const QString individuo = QStringLiteral("01");
+    Fila::agregar(Module1::BaseDatos, QStringLiteral("alumnos"),
+                  {{QStringLiteral("familia"), familia},
+                   {QStringLiteral("individuo"), 1},
+                   {QStringLiteral("legajo"), ClavesAlumno::legajo(QString::number(familia), individuo)},
+                   {QStringLiteral("apellido"), apellido},
+                   {QStringLiteral("nombres"), QStringLiteral("Eva")},
+                   {QStringLiteral("sexo"), QStringLiteral("Femenino")},
+                   {QStringLiteral("activo"), true},
+                   {QStringLiteral("curso"), cod},
+                   {QStringLiteral("DescripCurso"), QStringLiteral("Curso ") + cod},
+                   {QStringLiteral("nomcomp"), ClavesAlumno::nomcomp(apellido, QStringLiteral("Eva"), cod)}});
+    Fila::agregar(Module1::BaseDatos, QStringLiteral("familia"), {{QStringLiteral("familia"), familia}});
 }
 
 QStringList cuentas(QWidget* w)
@@ -857,6 +938,32 @@ private slots:
             << QStringList{"update asistencia set legajo = null where legajo = 303",
                            alumnos.arg("curso = '4CS'", "= 303")}
             << dia << comp << cuarto;
+        // Two students of one name, both absent by older entries: each entry
+        // is another of them.
+        const QString otro = QStringLiteral("insert into alumnos (legajo, apellido, nombres, curso, activo) "
+                                            "values (%1, '%2', 'Eva', '%3', 1)");
+        QTest::newRow("two of one name, both absent by older entries")
+            << QStringList{"update asistencia set legajo = null where legajo = 303", otro.arg(306).arg("CASAS", "3CS"),
+                           sinLegajo.arg("CASAS", "Eva")}
+            << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"} << cuarto;
+        // With one student of the name the second is another, gone since:
+        // the roll is one group whatever type is shown.
+        QTest::newRow("two older entries of one name, one student of it")
+            << QStringList{"update asistencia set legajo = null where legajo = 303", sinLegajo.arg("CASAS", "Eva")}
+            << QStringList{"6", "4", "2"} << QStringList{"6", "1", "5"} << cuarto;
+        // Absent and late, they are two students, the second made inactive
+        // since; absent from class and from "Computación", one.
+        QTest::newRow("two of one name, one absent and one late by older entries")
+            << QStringList{"update asistencia set apellido = 'CASAS' where legajo = 304",
+                           "update asistencia set legajo = null where legajo in (303, 304)",
+                           alumnos.arg("apellido = 'CASAS', activo = 0", "= 304")}
+            << dia << comp << cuarto;
+        // Still a student of its course, he is no student moved since, so a
+        // namesake elsewhere stays on his own course's roll.
+        QTest::newRow("an older entry of one made inactive, a namesake in another course")
+            << QStringList{"update asistencia set legajo = null where legajo = 301", alumnos.arg("activo = 0", "= 301"),
+                           otro.arg(403).arg("ALBA", "4CS")}
+            << dia << comp << QStringList{"3", "0", "3"};
     }
 
     void cuentasDelGrupo()
@@ -903,6 +1010,166 @@ private slots:
         QCOMPARE(filas[0].mid(1, 1) + filas[0].mid(3, 3), QStringList{"3CS"} + tercero);
         QCOMPARE(filas[1].mid(1, 1) + filas[1].mid(3, 3), QStringList{"4CS"} + cuarto);
         QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    // Another PC's absence, written with its course's head-count, is held
+    // open until this PC starts its own write: the row this PC stores is
+    // counted after that absence, never before it.
+    void parteConOtraEscribiendo_data()
+    {
+        QTest::addColumn<QString>("accion");
+        QTest::addColumn<QStringList>("parte");  // TOTAL, Ausentes, Presentes stored
+        QTest::newRow("elegir el curso") << "curso" << QStringList{"3", "1", "2"};
+        QTest::newRow("agregar un ausente") << "agregar" << QStringList{"3", "2", "1"};
+    }
+
+    void parteConOtraEscribiendo()
+    {
+        QFETCH(QString, accion);
+        QFETCH(QStringList, parte);
+        AppTemporal app;
+        escuela();
+        QWidget* w = abrir();
+        QWidget* d = nullptr;
+        if (accion == QLatin1String("agregar")) {
+            elegirCurso(w, QStringLiteral("1AS"));
+            clic(w, QStringLiteral("Limpiar"));
+            d = dialogo(w);
+            escribir(d, QStringLiteral("Ausente"), nomcomp("ACOSTA", "Luis"));
+        }
+        EscrituraHastaLaNuestra otra(
+            "insert into asistencia (fecha, nomcomp, legajo, apellido, nombres, curso, tipo, claveunica) values "
+            "('2012-03-05', 'PEREZ Ana   |   1AS', 101, 'PEREZ', 'Ana', '1AS', 'Clase', '101|Clase|2012-03-05');"
+            "insert into partegeneral (fecha, codcurso, total, ausentes, presentes) values "
+            "('2012-03-05', '1AS', 3, 1, 2) on conflict (fecha, codcurso) do update set total = excluded.total, "
+            "ausentes = excluded.ausentes, presentes = excluded.presentes;");
+        QVERIFY(otra.escribiendo());
+        if (d)
+            clic(d, QStringLiteral("Agregar"));
+        else
+            elegirCurso(w, QStringLiteral("1AS"));
+        QVERIFY(otra.terminar());
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(partes().size(), 1);
+        QCOMPARE(parteGuardado(Lunes, QStringLiteral("1AS")), parte);
+        QCOMPARE(parteContado(Lunes, QStringLiteral("1AS")), parte);
+    }
+
+    // A change of the students' file that alters today's roll keeps today's
+    // head-counts true in its own save: the rows of the courses it touches
+    // are counted again, so a student moved during the day counts once. A
+    // course without a row of today gets none; another day's row stays as
+    // counted then. 3CS: ALBA absent today, BRAVO and CASAS; 4CS: FARIAS and
+    // GIMENEZ.
+    void parteDeHoyTrasCambiarAlumno_data()
+    {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("alumno");
+        QTest::addColumn<QStringList>("tercero");  // TOTAL, Ausentes, Presentes of 3CS today
+        QTest::addColumn<QStringList>("cuarto");
+        QTest::addColumn<QStringList>("mensajes");
+        const QStringList tercero{"3", "1", "2"};
+        const QStringList cuarto{"2", "0", "2"};
+        const QStringList sinUno{"2", "1", "1"};
+        const QStringList modificado{
+            "Se ha modificado el alumno con éxito, volver a seleccionar el nombre para ver los cambios"};
+        QTest::newRow("nothing of the roll") << "telefono" << "BRAVO" << tercero << cuarto << modificado;
+        QTest::newRow("a present moved") << "curso" << "BRAVO" << sinUno << QStringList{"3", "0", "3"} << modificado;
+        // His absence keeps him in 3CS today.
+        QTest::newRow("the absent moved") << "curso" << "ALBA" << tercero << cuarto << modificado;
+        QTest::newRow("a present moved to a course without a row") << "5CS" << "BRAVO" << sinUno << cuarto
+                                                                    << modificado;
+        QTest::newRow("a present made inactive") << "activo" << "BRAVO" << sinUno << cuarto << modificado;
+        QTest::newRow("a present leaving today") << "egreso hoy" << "CASAS" << sinUno << cuarto << modificado;
+        QTest::newRow("a present leaving tomorrow") << "egreso mañana" << "CASAS" << tercero << cuarto << modificado;
+        QTest::newRow("a new student") << "alta" << "" << tercero << QStringList{"3", "0", "3"}
+                                       << QStringList{"Se ha agregado un nuevo alumno con éxito"};
+        QTest::newRow("a present removed")
+            << "eliminar" << "CASAS" << sinUno << cuarto
+            << QStringList{"¿ESTA SEGURO DE ELIMINAR EL ALUMNO?\n\nCASAS Eva   |   3CS\nSe eliminarán el legajo del "
+                           "alumno y los datos de su familia.",
+                           "El alumno se eliminó con exito"};
+        QTest::newRow("a promotion of 3CS into 4CS") << "pasaje" << "" << QStringList{"1", "1", "0"}
+                                                      << QStringList{"4", "0", "4"} << QStringList{};
+    }
+
+    void parteDeHoyTrasCambiarAlumno()
+    {
+        QFETCH(QString, cambio);
+        QFETCH(QString, alumno);
+        QFETCH(QStringList, tercero);
+        QFETCH(QStringList, cuarto);
+        QFETCH(QStringList, mensajes);
+        AppTemporal app;
+        const QDate hoy = QDate::currentDate();
+        const QDate ayer = hoy.addDays(-1);
+        for (const char* cod : {"3CS", "4CS", "5CS"})
+            curso(QLatin1String(cod), QStringLiteral("Curso ") + QLatin1String(cod));
+        qint64 familia = 500;
+        for (const auto& [apellido, cod] : {std::pair{"ALBA", "3CS"}, std::pair{"BRAVO", "3CS"},
+                                            std::pair{"CASAS", "3CS"}, std::pair{"FARIAS", "4CS"},
+                                            std::pair{"GIMENEZ", "4CS"}})
+            alumnoDelLegajo(++familia, QLatin1String(apellido), QLatin1String(cod));
+        QWidget* w = abrir(ayer);
+        elegirCurso(w, QStringLiteral("3CS"));
+        control<QDateEdit>(w, QStringLiteral("FechaParte"))->setDate(hoy);
+        elegirCurso(w, QStringLiteral("3CS"));
+        QVERIFY(cargar(w, QStringLiteral("Limpiar"), nomcomp("ALBA", "Eva", "3CS")) == nullptr);
+        elegirCurso(w, QStringLiteral("4CS"));
+        w->close();
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("3CS")), (QStringList{"3", "1", "2"}));
+        QCOMPARE(parteGuardado(ayer, QStringLiteral("3CS")), (QStringList{"3", "0", "3"}));
+        app.mensajes.clear();
+
+        if (cambio == QLatin1String("pasaje")) {
+            CicloLectivo::Rechazo rechazo;
+            QCOMPARE(CicloLectivo::pasar(Module1::BaseDatos,
+                                         {{QStringLiteral("3CS"), QStringLiteral("4CS"), QStringLiteral("Curso 4CS")}},
+                                         rechazo),
+                     QList<int>{3});
+        } else {
+            auto* ficha = mostrarEnOficina(new Alumnos);
+            if (cambio == QLatin1String("alta")) {
+                clic(ficha, QStringLiteral("Nuevo"));
+                escribir(ficha, QStringLiteral("LegF"), QStringLiteral("600"));
+                escribir(ficha, QStringLiteral("LegI"), QStringLiteral("01"));
+                escribir(ficha, QStringLiteral("Apellido"), QStringLiteral("HERRERA"));
+                escribir(ficha, QStringLiteral("Nombres"), QStringLiteral("Eva"));
+                elegir(ficha, QStringLiteral("ComboCurso"), QStringLiteral("Curso 4CS"));
+                clic(ficha, QStringLiteral("Guardar"));
+            } else {
+                elegirEnLista(ficha, QStringLiteral("ComboAlumnos"), nomcomp(alumno, QStringLiteral("Eva"), "3CS"));
+                if (cambio == QLatin1String("eliminar")) {
+                    app.respuestas << QMessageBox::Yes;
+                    clic(ficha, QStringLiteral("Eliminar"));
+                } else {
+                    clic(ficha, QStringLiteral("Modificar"));
+                    if (cambio == QLatin1String("telefono")) {
+                        escribir(ficha, QStringLiteral("Telef"), QStringLiteral("4555-1234"));
+                    } else if (cambio == QLatin1String("curso") || cambio == QLatin1String("5CS")) {
+                        elegir(ficha, QStringLiteral("ComboCurso"),
+                               cambio == QLatin1String("5CS") ? QStringLiteral("Curso 5CS") : QStringLiteral("Curso 4CS"));
+                    } else if (cambio == QLatin1String("activo")) {
+                        QTest::mouseClick(control<QCheckBox>(ficha, QStringLiteral("Check1")), Qt::LeftButton);
+                    } else {
+                        auto* egreso = control<QWidget>(ficha, QStringLiteral("FEgreso"));
+                        QTest::mouseClick(control<QCheckBox>(egreso, QStringLiteral("Marcada")), Qt::LeftButton);
+                        enfocar(control(egreso, QStringLiteral("Fecha")));
+                        const QDate dia = cambio == QLatin1String("egreso hoy") ? hoy : hoy.addDays(1);
+                        teclear(dia.toString(QStringLiteral("ddMMyyyy")));
+                    }
+                    clic(ficha, QStringLiteral("Guardar"));
+                }
+            }
+            ficha->close();
+        }
+        QCOMPARE(app.textosMensajes(), mensajes);
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("3CS")), tercero);
+        QCOMPARE(parteGuardado(hoy, QStringLiteral("4CS")), cuarto);
+        QCOMPARE(parteContado(hoy, QStringLiteral("3CS")), tercero);
+        QCOMPARE(parteContado(hoy, QStringLiteral("4CS")), cuarto);
+        QCOMPARE(partes().size(), 3);
+        QCOMPARE(parteGuardado(ayer, QStringLiteral("3CS")), (QStringList{"3", "0", "3"}));
     }
 
     // Back at "Partes Diarios" (Ctrl+1) from another page, the course box

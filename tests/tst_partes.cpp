@@ -1,4 +1,5 @@
 #include "support/Anfitriones.h"
+#include "support/EscrituraEnOtra.h"
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <tuple>
 
@@ -664,7 +667,8 @@ private slots:
         // stored; and while it shows the general sheet, before its print.
         QTest::addColumn<QStringList>("conElCurso");
         QTest::addColumn<QStringList>("conLaHoja");
-        QTest::addColumn<QStringList>("tercero");  // Presentes, Ausentes, TOTAL of 3CS
+        QTest::addColumn<QStringList>("tercero");  // Presentes, Ausentes, TOTAL of 3CS, printed on its sheet
+        QTest::addColumn<QStringList>("terceroGuardado");  // the same, stored and on the general sheet
         QTest::addColumn<QStringList>("cuarto");
         QTest::addColumn<QStringList>("sumas");  // Alumnos, Presentes, Ausentes of the sheet
         const QStringList tercero{"12", "21", "33"};
@@ -675,43 +679,64 @@ private slots:
         QTest::newRow("an absent made inactive, another moved")
             << QStringList{"update alumnos set activo = 0 where legajo = 3001",
                            "update alumnos set curso = '4CS' where legajo = 3002"}
-            << nada << nada << tercero << cuarto << totales;
+            << nada << nada << tercero << tercero << cuarto << totales;
         QTest::newRow("every absent made inactive")
-            << QStringList{"update alumnos set activo = 0 where legajo <= 3021"} << nada << nada << tercero << cuarto
-            << totales;
+            << QStringList{"update alumnos set activo = 0 where legajo <= 3021"} << nada << nada << tercero << tercero
+            << cuarto << totales;
         QTest::newRow("an absent gone that day")
             << QStringList{"update alumnos set fegreso = '2026-11-02' where legajo = 3005"} << nada << nada << tercero
-            << cuarto << totales;
+            << tercero << cuarto << totales;
+        const QStringList sinUno{"11", "21", "32"};
         QTest::newRow("a present gone before the day")
-            << QStringList{"update alumnos set fegreso = '2026-10-30' where legajo = 3033"} << nada << nada
-            << QStringList{"11", "21", "32"} << cuarto << QStringList{"52", "31", "21"};
+            << QStringList{"update alumnos set fegreso = '2026-10-30' where legajo = 3033"} << nada << nada << sinUno
+            << sinUno << cuarto << QStringList{"52", "31", "21"};
         // Older absences carry no legajo: each is its student's by name, in
         // whatever letter case it was written.
         QTest::newRow("an older absence in other letters")
             << QStringList{"update asistencia set legajo = null, apellido = lower(apellido), "
                            "nombres = upper(nombres) where legajo = 3003"}
-            << nada << nada << tercero << cuarto << totales;
+            << nada << nada << tercero << tercero << cuarto << totales;
         QTest::newRow("an older absence of one moved since")
             << QStringList{"update asistencia set legajo = null where legajo = 3002",
                            "update alumnos set curso = '4CS' where legajo = 3002"}
-            << nada << nada << tercero << cuarto << totales;
-        // 3CS's head-count was stored with him; the sheet counts him once, in 4CS.
+            << nada << nada << tercero << tercero << cuarto << totales;
+        // Two students of one name absent by older entries are two; one made
+        // inactive since is still his course's, not a student moved to 4CS.
+        const QString suNombre = QStringLiteral("apellido = (select apellido from alumnos where legajo = 3001), "
+                                                "nombres = (select nombres from alumnos where legajo = 3001)");
+        QTest::newRow("two of one name absent by older entries")
+            << QStringList{"update asistencia set legajo = null, " + suNombre + " where legajo in (3001, 3002)",
+                           "update alumnos set " + suNombre + " where legajo = 3002"}
+            << nada << nada << tercero << tercero << cuarto << totales;
+        QTest::newRow("an older absence of one made inactive, his namesake in 4CS")
+            << QStringList{"update asistencia set legajo = null where legajo = 3001",
+                           "update alumnos set activo = 0 where legajo = 3001",
+                           "insert into alumnos (legajo, apellido, nombres, curso, activo) select 4100, apellido, "
+                           "nombres, '4CS', 1 from alumnos where legajo = 3001"}
+            << nada << nada << tercero << tercero << QStringList{"21", "0", "21"} << QStringList{"54", "33", "21"};
+        // Moved after 3CS's head-count of that day was stored with him: its
+        // sheet, printed later, counts the roll as it is then, while the
+        // general sheet shows each course as it was counted.
         QTest::newRow("a present moved after his course's head-count")
             << QStringList{"insert into alumnos (legajo, apellido, nombres, curso, activo) "
                            "values (3100, 'ÁLVAREZ', 'Tomás', '3CS', 1)"}
             << QStringList{"update alumnos set curso = '4CS' where legajo = 3100"} << nada << tercero
-            << QStringList{"21", "0", "21"} << QStringList{"54", "33", "21"};
+            << QStringList{"13", "21", "34"} << QStringList{"21", "0", "21"} << QStringList{"55", "34", "21"};
+        // What the other PC's entry dialog writes: the absence and its course's head-count.
         const QString ausente = QStringLiteral(
             "insert into asistencia (fecha, legajo, apellido, nombres, curso, tipo, claveunica) "
             "select '2026-11-02', legajo, apellido, nombres, curso, 'Clase', legajo || '|Clase|2026-11-02' "
             "from alumnos where legajo = %1");
+        const QString suParte = QStringLiteral("update partegeneral set ausentes = ausentes + 1, "
+                                               "presentes = presentes - 1 where codcurso = '%1'");
+        const QStringList conUnoMas{"11", "22", "33"};
         // Each print reads the day's entries as they are stored then.
         QTest::newRow("another PC adds an absence to the course shown")
-            << nada << QStringList{ausente.arg(3030)} << nada << QStringList{"11", "22", "33"} << cuarto
+            << nada << QStringList{ausente.arg(3030), suParte.arg("3CS")} << nada << conUnoMas << conUnoMas << cuarto
             << QStringList{"53", "31", "22"};
         QTest::newRow("another PC adds an absence to the sheet shown")
-            << nada << nada << QStringList{ausente.arg(4005)} << tercero << QStringList{"19", "1", "20"}
-            << QStringList{"53", "31", "22"};
+            << nada << nada << QStringList{ausente.arg(4005), suParte.arg("4CS")} << tercero << tercero
+            << QStringList{"19", "1", "20"} << QStringList{"53", "31", "22"};
     }
 
     // 3CS has 33 students, 21 of them absent and 2 late on 02/11/2026, some
@@ -724,6 +749,7 @@ private slots:
         QFETCH(QStringList, conElCurso);
         QFETCH(QStringList, conLaHoja);
         QFETCH(QStringList, tercero);
+        QFETCH(QStringList, terceroGuardado);
         QFETCH(QStringList, cuarto);
         QFETCH(QStringList, sumas);
         AppTemporal app;
@@ -787,18 +813,107 @@ private slots:
         guardarSiSePide(ventanaReporte(), QStringLiteral("general ") + QString::fromLatin1(QTest::currentDataTag()));
         fila = imprparte();
         QCOMPARE(campos(fila, 1, 3), (QStringList{"3CS", "4CS", "5CS"}));
-        QCOMPARE(campos(fila, 41, 43), (QStringList{tercero.at(2), cuarto.at(2), "Parte"}));
-        QCOMPARE(campos(fila, 61, 63), (QStringList{tercero.at(0), cuarto.at(0), "Sin"}));
-        QCOMPARE(campos(fila, 81, 83), (QStringList{tercero.at(1), cuarto.at(1), "Imprimir"}));
+        QCOMPARE(campos(fila, 41, 43), (QStringList{terceroGuardado.at(2), cuarto.at(2), "Parte"}));
+        QCOMPARE(campos(fila, 61, 63), (QStringList{terceroGuardado.at(0), cuarto.at(0), "Sin"}));
+        QCOMPARE(campos(fila, 81, 83), (QStringList{terceroGuardado.at(1), cuarto.at(1), "Imprimir"}));
         QCOMPARE(campos(fila, 103, 105), sumas);
         cerrarReporte();
         QCOMPARE(totales(w), sumas);
-        for (const auto& [cod, cuentas] : {std::pair{"3CS", tercero}, std::pair{"4CS", cuarto}})
+        for (const auto& [cod, cuentas] : {std::pair{"3CS", terceroGuardado}, std::pair{"4CS", cuarto}})
             QCOMPARE(filasConsulta(QStringLiteral("select presentes, ausentes, total from partegeneral "
                                                   "where codcurso = ?"),
                                    {QLatin1String(cod)}, {"presentes", "ausentes", "total"}),
                      QList<QStringList>{cuentas});
         QCOMPARE(app.textosMensajes(), QStringList());
+    }
+
+    void hojaComoSeGuardo_data()
+    {
+        QTest::addColumn<QStringList>("cambios");
+        QTest::newRow("nothing changed since") << QStringList{};
+        QTest::newRow("a present of 3CS moved to 4CS since")
+            << QStringList{"update alumnos set curso = '4CS' where legajo = 3005"};
+        QTest::newRow("an absent of 3CS moved to 4CS since")
+            << QStringList{"update alumnos set curso = '4CS' where legajo = 3001"};
+        QTest::newRow("a student who joined 4CS since")
+            << QStringList{"insert into alumnos (legajo, apellido, nombres, curso, activo) "
+                           "values (4100, 'ÁLVAREZ', 'Tomás', '4CS', 1)"};
+        // Its row is the only record left of that day's roll.
+        QTest::newRow("every student of 5CS gone since")
+            << QStringList{"update alumnos set activo = 0, fegreso = '2012-12-20' where curso = '5CS'",
+                           "update alumnos set curso = '4CS' where legajo = 5001"};
+        QTest::newRow("an absence written since with no head-count")
+            << QStringList{"insert into asistencia (fecha, legajo, apellido, nombres, curso, tipo, claveunica) "
+                           "select '2012-03-05', legajo, apellido, nombres, curso, 'Clase', "
+                           "legajo || '|Clase|2012-03-05' from alumnos where legajo = 4001"};
+    }
+
+    // A sheet of a past day lists and prints each course's head-count as it
+    // was counted and stored that day, whatever became of its students
+    // since, and looking at it writes nothing: it neither rewrites a row nor
+    // waits on another PC writing meanwhile. 3CS: 5 students, 2 absent; 4CS:
+    // 3, none absent; 5CS: 2, 1 absent; each picked that day.
+    void hojaComoSeGuardo()
+    {
+        QFETCH(QStringList, cambios);
+        Database::setBusyTimeout(50);
+        AppTemporal app;
+        Database::setBusyTimeout(10000);
+        hoja(1);
+        int orden = 0;
+        for (const auto& [cod, alumnos, ausentes] : {std::tuple{"3CS", 5, 2}, std::tuple{"4CS", 3, 0},
+                                                      std::tuple{"5CS", 2, 1}}) {
+            const QString c = QLatin1String(cod);
+            const qint64 id = curso(c);
+            enHoja(1, id, c, ++orden, QStringLiteral("Turno Tarde"));
+            const qint64 primero = c.left(1).toLongLong() * 1000 + 1;
+            for (int i = 0; i < alumnos; ++i) {
+                const QString apellido = QStringLiteral("ALUMNO %1").arg(primero + i);
+                agregarFila(QStringLiteral("alumnos"), {"legajo", "apellido", "nombres", "curso", "activo"},
+                            {primero + i, apellido, QStringLiteral("Ana"), c, true});
+                if (i < ausentes)
+                    agregarFila(QStringLiteral("asistencia"),
+                                {"fecha", "legajo", "apellido", "nombres", "curso", "tipo", "claveunica"},
+                                {Lunes, primero + i, apellido, QStringLiteral("Ana"), c, QStringLiteral("Clase"),
+                                 QStringLiteral("%1|Clase|2012-03-05").arg(primero + i)});
+            }
+        }
+        QWidget* w = abrir(1);
+        for (const char* cod : {"3CS", "4CS", "5CS"})
+            elegir(w, QStringLiteral("Combo1"), QLatin1String(cod));
+        const QStringList columnas{"fecha", "codcurso", "DescCurso", "idcur", "total", "ausentes", "presentes"};
+        const QString guardadas = QStringLiteral("select * from partegeneral order by id");
+        const QList<QStringList> antes = filasConsulta(guardadas, {}, columnas);
+        QCOMPARE(antes.size(), 3);
+        for (const QString& cambio : cambios)
+            Module1::BaseDatos.exec(cambio);
+
+        EscrituraEnOtra otra(Module1::BaseDatos.path());
+        QVERIFY(otra.escribiendo());
+        sqlite3* base = Module1::BaseDatos.handle();
+        const int escritas = sqlite3_total_changes(base);
+        clic(w, QStringLiteral("MenuAsistencia(2)"));
+        elegir(w, QStringLiteral("Combo2"), QStringLiteral("1"));
+        const QStringList lista{"1|3CS|Curso 3CS|S|5|3|2", "2|4CS|Curso 4CS|S|3|3|0", "3|5CS|Curso 5CS|S|2|1|1"};
+        const QStringList sumas{"10", "7", "3"};
+        QCOMPARE(filas(w), lista);
+        QCOMPARE(totales(w), sumas);
+        clic(w, QStringLiteral("btonImprimir"));
+        QVERIFY(ventanaReporte());
+        const QStringList fila = imprparte();
+        cerrarReporte();
+        QCOMPARE(sqlite3_total_changes(base), escritas);
+        otra.confirmarEn(0);
+        QVERIFY(otra.confirmada());
+
+        QCOMPARE(app.textosMensajes(), QStringList());
+        QCOMPARE(campos(fila, 1, 3), (QStringList{"3CS", "4CS", "5CS"}));
+        QCOMPARE(campos(fila, 41, 43), (QStringList{"5", "3", "2"}));
+        QCOMPARE(campos(fila, 61, 63), (QStringList{"3", "3", "1"}));
+        QCOMPARE(campos(fila, 81, 83), (QStringList{"2", "0", "1"}));
+        QCOMPARE(campos(fila, 103, 105), sumas);
+        QCOMPARE(filasConsulta(guardadas, {}, columnas), antes);
+        w->close();
     }
 
     void documentos_data()
