@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -627,12 +628,22 @@ void Asistencia::leerCurso()
     Frame3->llenarMaterias(CodCurso);
 }
 
+// The head-count row first, so the lists read after it show what it stored
+// or another workstation's entry written since, never less; a refused write
+// is told once the day is on screen.
 void Asistencia::leerDiaDelCurso()
 {
+    std::optional<DbError> rechazo;
+    try {
+        Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso});
+    } catch (const DbError& e) {
+        rechazo = e;
+    }
     CargarAusentes();
     CargarTardes();
     Frame3->CargarHorario(diaDelHorario(), CodCurso);
-    Ausencias::GrabarParteGeneral(base(), {FechaParte->date(), CodCurso});
+    if (rechazo)
+        throw *rechazo;
 }
 
 void Asistencia::tipoElegido()

@@ -1053,6 +1053,7 @@ private slots:
         QCOMPARE(partes().size(), 1);
         QCOMPARE(parteGuardado(Lunes, QStringLiteral("1AS")), parte);
         QCOMPARE(parteContado(Lunes, QStringLiteral("1AS")), parte);
+        QCOMPARE(cuentas(w), parte);
     }
 
     // A change of the students' file that alters today's roll keeps today's
