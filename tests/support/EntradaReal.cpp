@@ -128,6 +128,16 @@ void desplazar(QTableView* grilla, const QString& via)
         QTRY_VERIFY2(barra->value() != valor || titulos->sectionSize(columna) != ancho, qPrintable(via));
 }
 
+void esquina(QAbstractScrollArea* area)
+{
+    const QScrollBar* vertical = area->verticalScrollBar();
+    const QScrollBar* horizontal = area->horizontalScrollBar();
+    QVERIFY(vertical->isVisible() && horizontal->isVisible());
+    const int x = vertical->mapTo(area, QPoint(vertical->width() / 2, 0)).x();
+    const int y = horizontal->mapTo(area, QPoint(0, horizontal->height() / 2)).y();
+    clic(area, QPoint(x, y));
+}
+
 void teclas(const QString& nombres)
 {
     xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + nombres.split(QLatin1Char(' ')));
