@@ -294,7 +294,8 @@ private slots:
     // The grid scrolled, by the X server's own mouse and keys, by each way a
     // person scrolls it (the wheel, the scroll bar's arrow, its bar, its
     // slider dragged, a column's title border clicked or dragged) with a
-    // cell being edited: the box stays open on its cell and moves with it,
+    // cell being edited, or the square where the two bars meet clicked: the
+    // box stays open on its cell and moves with it,
     // out of sight when the cell scrolls out, its text uncommitted and the
     // keyboard still in it; the next figures go on with its text, bringing
     // the cell back into view, and Enter writes it into that cell. A figure
@@ -323,6 +324,8 @@ private slots:
         QTest::newRow("title border clicked") << QStringList{"8", "borde", "5", "Return"} << false << ochentaYCinco
                                               << "5,2";
         QTest::newRow("column widened") << QStringList{"8", "ancho", "5", "Return"} << false << ochentaYCinco << "5,2";
+        QTest::newRow("corner between the bars") << QStringList{"8", "esquina", "5", "Return"} << false
+                                                 << ochentaYCinco << "5,2";
         QTest::newRow("slider dragged, Esc drops") << QStringList{"8", "arrastre", "Escape"} << true << QStringList{}
                                                    << "5,2";
         QTest::newRow("slider dragged, Tab commits and moves") << QStringList{"8", "arrastre", "Tab"} << true
@@ -356,7 +359,7 @@ private slots:
                 Real::teclas(paso);
                 continue;
             } else {
-                Real::desplazar(g, paso);
+                paso == QLatin1String("esquina") ? Real::esquina(g) : Real::desplazar(g, paso);
                 fueraDeVista = !g->viewport()->rect().intersects(g->visualRect(celda));
                 QCOMPARE(a.editor.abierta(), abierta);
                 QCOMPARE(a.caja->text(), texto);
@@ -368,6 +371,58 @@ private slots:
             }
         }
         QTEST(fueraDeVista, "fueraDeVista");
+        QTRY_VERIFY(!a.editor.abierta());
+        QTEST(a.cambiadas(), "cambiadas");
+        QTEST(a.dondeEsta(), "final");
+    }
+
+    // A figure half typed into cell 5,2, a key of the grid's navigation set
+    // pressed by the X server's own keyboard, the rest typed and Enter. A key
+    // either stays in the box (it moves the caret or selects, or does
+    // nothing there) or commits and moves the current cell with the keyboard
+    // on the grid, where the rest opens the new cell's box: never one that
+    // commits and leaves the keyboard nowhere, so the rest is never lost.
+    void navegacion_data()
+    {
+        QTest::addColumn<QString>("tecla");
+        QTest::addColumn<QStringList>("cambiadas");
+        QTest::addColumn<QString>("final");
+
+        const QStringList delante{"5,2=,57"};
+        const QStringList detras{"5,2=7,5"};
+        const QStringList encima{"5,2=,5"};
+        for (const char* tecla : {"Left", "Home", "ctrl+Left"})
+            QTest::newRow(tecla) << tecla << delante << "5,2";
+        for (const char* tecla : {"Right", "End", "ctrl+Right", "shift+Right", "shift+End", "Prior", "Next",
+                                  "shift+Prior", "shift+Next", "ctrl+Prior", "ctrl+Next", "ctrl+Home", "ctrl+End",
+                                  "F2"})
+            QTest::newRow(tecla) << tecla << detras << "5,2";
+        for (const char* tecla : {"shift+Left", "shift+Home", "ctrl+shift+Left"})
+            QTest::newRow(tecla) << tecla << encima << "5,2";
+        for (const char* tecla : {"Up", "shift+Up", "ctrl+Up"})
+            QTest::newRow(tecla) << tecla << QStringList{"4,2=,5", "5,2=7"} << "4,2";
+        for (const char* tecla : {"Down", "shift+Down", "ctrl+Down"})
+            QTest::newRow(tecla) << tecla << QStringList{"5,2=7", "6,2=,5"} << "6,2";
+        QTest::newRow("Tab") << "Tab" << QStringList{"5,2=7", "5,3=,5"} << "5,3";
+        QTest::newRow("shift+Tab") << "shift+Tab" << QStringList{"4,3=,5", "5,2=7"} << "4,3";
+        // The rest opens the cell again, in place of what it holds.
+        QTest::newRow("Return") << "Return" << encima << "5,2";
+        QTest::newRow("Escape") << "Escape" << encima << "5,2";
+    }
+
+    void navegacion()
+    {
+        QFETCH(QString, tecla);
+        AppTemporal app(false);
+        Anfitrion a;
+        QTableWidget* g = a.grilla;
+        Real::clic(g->viewport(), g->visualRect(g->model()->index(5, 2)).center());
+        QTRY_COMPARE(a.dondeEsta(), QStringLiteral("5,2"));
+        Real::escribir(QStringLiteral("7"));
+        QTRY_COMPARE(a.caja->text(), QStringLiteral("7"));
+        Real::teclas(tecla);
+        Real::escribir(QStringLiteral(",5"));
+        Real::teclas(QStringLiteral("Return"));
         QTRY_VERIFY(!a.editor.abierta());
         QTEST(a.cambiadas(), "cambiadas");
         QTEST(a.dondeEsta(), "final");

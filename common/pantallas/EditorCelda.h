@@ -30,11 +30,17 @@ class QWidget;
 // - A character typed on a refused cell before the row's editable cells (a
 //   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
-//   then move one row, never past the data rows). Moving to another cell,
+//   then move one row, never past the data rows), each with or without Ctrl
+//   or Shift, the keyboard left on the grid. Moving to another cell,
 //   a click on the grid's cells or giving the grid the focus commits it too,
 //   always into the edited cell. A cell never takes a control character.
+// - Every other key in the box is its own: Left, Right, Home and End move the
+//   caret or select, and one it has no use for (PageUp, PageDown, Ctrl+Home,
+//   Ctrl+End, F2) does nothing, never moving the grid's current cell under
+//   the typing.
 // - Scrolling the grid by any way (the wheel, a scroll bar's arrows, its bar
-//   or its slider, a click or a drag on a title's border) commits nothing and
+//   or its slider, a click or a drag on a title's border), or a click on the
+//   square where the two bars meet, commits nothing and
 //   leaves the edit open: the box moves with its cell, out of sight while the
 //   cell is scrolled out, also when a column or a row is resized, and keeps
 //   its text and the keyboard; the next key in it brings the cell back into
@@ -107,7 +113,8 @@ private:
     bool aCeldaEditable();
     void dejar(bool adelante);
     void alEntrar(Qt::FocusReason razon);
-    // A scroll bar or a title of the grid, or a part of one.
+    // A scroll bar or a title of the grid, a part of one, or the square
+    // where the bars meet.
     bool desplaza(QObject* parte) const;
     void alPulsar(QObject* parte);
     bool teclaDeGrilla(QEvent* evento);
