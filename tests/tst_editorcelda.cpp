@@ -1,5 +1,6 @@
 #include "support/EntradaReal.h"
 #include "support/Fixture.h"
+#include "support/TeclasEnCelda.h"
 
 #include "common/pantallas/EditorCelda.h"
 
@@ -382,50 +383,21 @@ private slots:
     // nothing there) or commits and moves the current cell with the keyboard
     // on the grid, where the rest opens the new cell's box: never one that
     // commits and leaves the keyboard nowhere, so the rest is never lost.
-    void navegacion_data()
-    {
-        QTest::addColumn<QString>("tecla");
-        QTest::addColumn<QStringList>("cambiadas");
-        QTest::addColumn<QString>("final");
-
-        const QStringList delante{"5,2=,57"};
-        const QStringList detras{"5,2=7,5"};
-        const QStringList encima{"5,2=,5"};
-        for (const char* tecla : {"Left", "Home", "ctrl+Left"})
-            QTest::newRow(tecla) << tecla << delante << "5,2";
-        for (const char* tecla : {"Right", "End", "ctrl+Right", "shift+Right", "shift+End", "Prior", "Next",
-                                  "shift+Prior", "shift+Next", "ctrl+Prior", "ctrl+Next", "ctrl+Home", "ctrl+End",
-                                  "F2"})
-            QTest::newRow(tecla) << tecla << detras << "5,2";
-        for (const char* tecla : {"shift+Left", "shift+Home", "ctrl+shift+Left"})
-            QTest::newRow(tecla) << tecla << encima << "5,2";
-        for (const char* tecla : {"Up", "shift+Up", "ctrl+Up"})
-            QTest::newRow(tecla) << tecla << QStringList{"4,2=,5", "5,2=7"} << "4,2";
-        for (const char* tecla : {"Down", "shift+Down", "ctrl+Down"})
-            QTest::newRow(tecla) << tecla << QStringList{"5,2=7", "6,2=,5"} << "6,2";
-        QTest::newRow("Tab") << "Tab" << QStringList{"5,2=7", "5,3=,5"} << "5,3";
-        QTest::newRow("shift+Tab") << "shift+Tab" << QStringList{"4,3=,5", "5,2=7"} << "4,3";
-        // The rest opens the cell again, in place of what it holds.
-        QTest::newRow("Return") << "Return" << encima << "5,2";
-        QTest::newRow("Escape") << "Escape" << encima << "5,2";
-    }
+    void navegacion_data() { TeclasEnCelda::filas(); }
 
     void navegacion()
     {
-        QFETCH(QString, tecla);
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        const TeclasEnCelda::Celda celda{5, 2, {2, 3}};
         AppTemporal app(false);
         Anfitrion a;
-        QTableWidget* g = a.grilla;
-        Real::clic(g->viewport(), g->visualRect(g->model()->index(5, 2)).center());
-        QTRY_COMPARE(a.dondeEsta(), QStringLiteral("5,2"));
-        Real::escribir(QStringLiteral("7"));
-        QTRY_COMPARE(a.caja->text(), QStringLiteral("7"));
-        Real::teclas(tecla);
-        Real::escribir(QStringLiteral(",5"));
-        Real::teclas(QStringLiteral("Return"));
-        QTRY_VERIFY(!a.editor.abierta());
-        QTEST(a.cambiadas(), "cambiadas");
-        QTEST(a.dondeEsta(), "final");
+        TeclasEnCelda::teclear(a.grilla, t, celda, QStringLiteral("7"), QStringLiteral(",5"));
+        if (QTest::currentTestFailed())
+            return;
+        const TeclasEnCelda::Celda final = TeclasEnCelda::destino(t, celda, a.grilla->rowCount());
+        QCOMPARE(a.cambiadas(), TeclasEnCelda::esperadas(t, celda, a.grilla->rowCount(), "7", ",5"));
+        QCOMPARE(a.dondeEsta(), QStringLiteral("%1,%2").arg(final.fila).arg(final.columna));
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

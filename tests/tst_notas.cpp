@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 #include "support/Ventanas.h"
 #include "support/PantallaLista.h"
+#include "support/TeclasEnCelda.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -1412,6 +1413,72 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{boletin ? "La planilla ha sido actualizada con éxito" : Actualizada});
         QCOMPARE(filasConsulta(guardado, {clave}, {"v"}), QList<QStringList>{{esperado}});
         QCOMPARE(filasConsulta(otros, {clave}, {"v"}), QList<QStringList>{{"0"}});
+        w->close();
+    }
+
+    // 5CS's grades ("Dic." of a student) and report-card figures ("AusInfo.2T"
+    // of "2° Trimestre"): a figure half typed into the cell, a key of the
+    // grid's navigation set pressed by the X server's own keyboard, the rest
+    // typed, Enter and "Guardar". The key stays in the box or commits and
+    // moves the current cell with the keyboard on the grid, so the rest is
+    // stored in the box's cell or in the new one, and nothing else.
+    void teclasConLaCeldaAbierta_data() { TeclasEnCelda::filas({"Notas por Curso", "Datos Boletín"}); }
+
+    void teclasConLaCeldaAbierta()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        const bool boletin = grilla == QLatin1String("Datos Boletín");
+        AppTemporal app;
+        quintoC();
+        Notas* w = mostrarEnOficina(abrir());
+        if (boletin)
+            clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("5CS - Quinto C"));
+        if (boletin)
+            elegir(w, QStringLiteral("Combo4"), QStringLiteral("2° Trimestre"));
+        else
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
+        auto* g = control<QTableWidget>(w, boletin ? QStringLiteral("MSFlexGrid2") : QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 68);
+        const QStringList columnas = boletin
+            ? QStringList{"Inas2TR", "In-Comp2TR", "Sancio2TR", "Conduc2TR", "Pend1", "Cur1", "Pend2", "Cur2"}
+            : Grillas::NotasTrimestre;
+        QList<int> editables;
+        for (int c = 0; c < columnas.size(); ++c)
+            editables << c + 2;
+        // Each grid cell as stored, through the row its grid row was read from.
+        const auto guardadas = [&] {
+            QHash<qint64, QStringList> filas;
+            Recordset rs(db());
+            QStringList leidas;
+            for (const QString& c : columnas)
+                leidas << QStringLiteral("coalesce(\"%1\", '')").arg(c);
+            rs.openQuery(QStringLiteral("select rowid, %1 from %2")
+                             .arg(leidas.join(QStringLiteral(", ")), boletin ? "DatosBoletin" : "califanual"));
+            for (; !rs.eof(); rs.moveNext()) {
+                QStringList valores;
+                for (int i = 1; i < rs.fieldCount(); ++i)
+                    valores << rs.field(i).toText();
+                filas.insert(rs.field(0).toLong(), valores);
+            }
+            return TeclasEnCelda::guardadas(g, editables, [&](int fila, int columna) {
+                return filas.value(g->item(fila, 0)->data(Grillas::RolClave).toLongLong()).value(columna - 2);
+            });
+        };
+        const QStringList antes = guardadas();
+        const TeclasEnCelda::Celda celda{6, boletin ? 3 : 6, editables};
+        const QString mitad = boletin ? QStringLiteral("2") : QStringLiteral("7");
+        const QString resto = boletin ? QStringLiteral("5") : QStringLiteral(",5");
+        TeclasEnCelda::teclear(g, t, celda, mitad, resto);
+        if (QTest::currentTestFailed())
+            return;
+
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{boletin ? "La planilla ha sido actualizada con éxito" : Actualizada});
+        QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
+                 TeclasEnCelda::esperadas(t, celda, g->rowCount(), mitad, resto));
         w->close();
     }
 
