@@ -337,6 +337,36 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
     return false;
 }
 
+EditorCelda::Retorno::Retorno(EditorCelda* editor)
+    : editor_(editor)
+    , lugar_(Guardia::Lugar::deLaTecleada(editor->grilla_))
+    , fila_(editor->abierta() ? editor->fila_ : editor->grilla_->currentRow())
+    , columna_(editor->abierta() ? editor->columna_ : editor->grilla_->currentColumn())
+{
+}
+
+EditorCelda::Retorno::~Retorno()
+{
+    if (editor_)
+        editor_->retomar(lugar_, fila_, columna_);
+}
+
+// The window's own focus, which it takes back as a window over it closes (a
+// preview still open).
+void EditorCelda::retomar(const Guardia::Lugar& lugar, int fila, int columna)
+{
+    QWidget* foco = grilla_->window()->focusWidget();
+    if ((lugar.control != caja_ && lugar.control != grilla_) || (foco == caja_ && abierta()))
+        return;
+    if (lugar.control == caja_ && !abierta()) {
+        if (!editable(fila, columna))
+            return;
+        grilla_->setCurrentCell(fila, columna);
+        abrir(QString());
+    }
+    lugar.volver();
+}
+
 bool EditorCelda::desplaza(QObject* parte) const
 {
     // The grid itself outside its cells: the square where the two bars meet.

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QLineEdit;
@@ -56,10 +57,32 @@ class QWidget;
 // included), and count pendiente() with them where the host only asks
 // whether it holds changes, which must leave the box open;
 // call confirmar() before anything reads the grid (a save, a print, a
-// computation), so an edit still open in the box is not left out.
+// computation), so an edit still open in the box is not left out. A print
+// from the screen holds a Retorno while it runs.
 class EditorCelda : public QObject {
     Q_OBJECT
 public:
+    // Where the typing is in the grid as the user asks for a print: in the
+    // box with its caret, or on the grid. Once the print is over, by any
+    // route (its question answered, a save, the preview closed, a refusal),
+    // the keyboard is given back there, the box opened again on its cell
+    // with the cell's text where a save closed it, so the next key goes on
+    // with the typing; unless the keyboard is in the box already (a refused
+    // cell opened it to be put right). Nothing when the typing was elsewhere.
+    class Retorno {
+    public:
+        explicit Retorno(EditorCelda* editor);
+        ~Retorno();
+        Retorno(const Retorno&) = delete;
+        Retorno& operator=(const Retorno&) = delete;
+
+    private:
+        QPointer<EditorCelda> editor_;
+        Guardia::Lugar lugar_;
+        int fila_;
+        int columna_;
+    };
+
     EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas);
 
     // The editable grids' look: pale yellow cells, also when the grid is
@@ -113,6 +136,8 @@ private:
     bool aCeldaEditable();
     void dejar(bool adelante);
     void alEntrar(Qt::FocusReason razon);
+    // The keyboard back where a Retorno found the typing.
+    void retomar(const Guardia::Lugar& lugar, int fila, int columna);
     // A scroll bar or a title of the grid, a part of one, or the square
     // where the bars meet.
     bool desplaza(QObject* parte) const;
