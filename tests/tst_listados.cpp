@@ -1,3 +1,4 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
 #include "support/TeclasEnCelda.h"
@@ -640,6 +641,56 @@ private slots:
         QVERIFY(!reporte());
         QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
                  TeclasEnCelda::esperadas(t, inicio, g->rowCount(), QStringLiteral("D"), QStringLiteral("NI")));
+    }
+
+    // A document's name typed into the checklist, its box left open or the
+    // name committed to the grid, and "Imprimir" pressed with the mouse: the
+    // print refuses a checklist not saved, and the keyboard is back where the
+    // typing was, in the box with its text (open again) or on the grid. The
+    // next letters go on there, and "Guardar Modificaciones" stores them.
+    void impresionConLaPlanillaTecleada_data()
+    {
+        QTest::addColumn<bool>("abierta");
+        QTest::newRow("en la caja") << true;
+        QTest::newRow("en la grilla") << false;
+    }
+
+    void impresionConLaPlanillaTecleada()
+    {
+        QFETCH(bool, abierta);
+        abrir();
+        activar(w);
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        QTableWidget* g = grilla(w);
+        auto* caja = control<QLineEdit>(w, "Text1");
+        Real::clic(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+        Real::escribir(QStringLiteral("FOTO"));
+        QTRY_COMPARE(caja->text(), QStringLiteral("FOTO"));
+        if (!abierta)
+            Real::teclas(QStringLiteral("Return"));
+        QWidget* tecleada = abierta ? static_cast<QWidget*>(caja) : g;
+        QCOMPARE(QApplication::focusWidget(), tecleada);
+        const QString entero = abierta ? QStringLiteral("FOTOCOPIA") : QStringLiteral("COPIA");
+        {
+            ContestadorReal contestador(QStringLiteral("Enter"), true);
+            Real::clic(control(w, "btonImprimir"));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(contestador.textos(), QStringList{"Debe guardar los cambios hecho a la planilla para imprimir"});
+            QVERIFY(!reporte());
+            QVERIFY2(deVueltaEn(tecleada), qPrintable(nombreDelFoco()));
+            QCOMPARE(caja->isVisible(), abierta);
+            Real::escribir(QStringLiteral("COPIA"));
+            QTRY_COMPARE(caja->text(), entero);
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(celda(w, 1, 2), entero);
+        }
+        app->atenderMensajes();
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
+        QCOMPARE(filasConsulta(QStringLiteral("select docum1 from alumnos where apellido || ' ' || nombres = ?"),
+                               {celda(w, 1, 0)}, {"docum1"}),
+                 (QList<QStringList>{{entero}}));
     }
 
     // Mass fill and save wait for a course and reach only the rows on show.

@@ -5,6 +5,7 @@
 #include "support/Ventanas.h"
 
 #include "certificados/OtrosForm.h"
+#include "common/Fechas.h"
 #include "common/Module1.h"
 #include "shell/MenuPrinc.h"
 
@@ -332,6 +333,48 @@ private slots:
         QCOMPARE(app->textosMensajes(), QStringList{"Las fechas se han actualizado"});
         QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
                  TeclasEnCelda::esperadas(t, celda, g->rowCount(), QStringLiteral("9"), resto));
+    }
+
+    // A date that names no day typed into "Fecha Dic." and "Imprimir"
+    // pressed with the mouse, its question answered Yes: the save refuses
+    // the date, prints nothing and opens the cell's box on the faulty part,
+    // selected, which the print leaves so: the next figures replace it.
+    void fechaRechazadaAlImprimir()
+    {
+        for (int orden = 1; orden <= 2; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        w = new OtrosForm;
+        activar(w);
+        boton(w, 5);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        auto* caja = control<QLineEdit>(w, "Text1");
+        Real::clic(g->viewport(), g->visualRect(g->model()->index(0, 1)).center());
+        Real::escribir(QStringLiteral("31/02/2024"));
+        QTRY_COMPARE(caja->text(), QStringLiteral("31/02/2024"));
+        const FechaEnTexto revision = RevisarFechaEnTexto(caja->text());
+        QVERIFY(revision.rechazada);
+        {
+            ContestadorReal contestador(QStringLiteral("Enter"), true);
+            Real::clic(control(w, "PrintFicha"));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(contestador.textos().size(), 2);
+            QCOMPARE(contestador.textos().last(), revision.aviso);
+            QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+            QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
+            QCOMPARE(caja->selectionStart(), revision.inicio);
+            QCOMPARE(caja->selectedText().size(), revision.largo);
+            Real::escribir(QStringLiteral("28"));
+            QTRY_COMPARE(caja->text(), QStringLiteral("28/02/2024"));
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("28/02/2024"));
+        }
+        app->atenderMensajes();
+        clic(w, "Command2");
+        QCOMPARE(filasConsulta(QStringLiteral("select fechadic from asignamat where IdCurso = ? and ordenmat = 1"),
+                               {ids.at(0)}, {"fechadic"}),
+                 (QList<QStringList>{{"28/02/2024"}}));
     }
 
     void elMenuAbreOtrosFormularios()
