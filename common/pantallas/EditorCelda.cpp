@@ -351,8 +351,9 @@ EditorCelda::Retorno::~Retorno()
         editor_->retomar(lugar_, fila_, columna_);
 }
 
-// The window's own focus, which it takes back as a window over it closes (a
-// preview still open).
+// The window's own focus is read, not the application's: under a preview
+// still open the window is not the active one, and takes that focus back as
+// the preview closes.
 void EditorCelda::retomar(const Guardia::Lugar& lugar, int fila, int columna)
 {
     QWidget* foco = grilla_->window()->focusWidget();
