@@ -291,23 +291,31 @@ private slots:
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
         auto* grilla = control<QTableWidget>(w, e.caja);
-        const QPoint enLaCelda = grilla->visualRect(grilla->model()->index(0, columna)).center();
-        Real::dobleClic(grilla->viewport(), enLaCelda);
-        auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY2(caja && grilla->isAncestorOf(caja), qPrintable(nombreDelFoco()));
+        auto* caja = grilla->findChild<QLineEdit*>();
+        const QModelIndex celda = grilla->model()->index(0, columna);
+        const QPoint enLaCelda = grilla->visualRect(celda).center();
+        Real::clic(grilla->viewport(), enLaCelda);
+        QTRY_COMPARE(grilla->currentIndex(), celda);
         Real::escribir(tecleado.first());
-        QCOMPARE(caja->text(), tecleado.first());
+        QTRY_COMPARE(caja->text(), tecleado.first());
+        QTRY_COMPARE(QApplication::focusWidget(), caja);
         const bool pregunta = !respuesta.isEmpty();
-        if (!pregunta || !abierta)
+        if (!pregunta || !abierta) {
             Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(grilla->item(0, columna)->text(), tecleado.first());
+        }
         if (!pregunta) {
             clic(w, guardar);
             QCOMPARE(almacenado(e), e.guardado);
-            // The box opened again on the cell's own text, or the cell clicked.
-            abierta ? Real::dobleClic(grilla->viewport(), enLaCelda) : Real::clic(grilla->viewport(), enLaCelda);
+            // The box opened again on the cell's own text by the blank.
+            QTRY_COMPARE(QApplication::focusWidget(), grilla);
+            if (abierta)
+                Real::teclas(QStringLiteral("space"));
         }
         QWidget* tecleada = abierta ? static_cast<QWidget*>(caja) : grilla;
-        QVERIFY2(QApplication::focusWidget() == tecleada, qPrintable(nombreDelFoco()));
+        QTRY_COMPARE(QApplication::focusWidget(), tecleada);
+        if (abierta)
+            QCOMPARE(caja->text(), tecleado.first());
         const QString entero = abierta ? tecleado.join(QString()) : tecleado.last();
         {
             ContestadorReal contestador(pregunta ? respuesta : Cierre::Esc, true);
@@ -330,7 +338,7 @@ private slots:
             if (abierta)
                 QCOMPARE(caja->text(), tecleado.first());
             Real::escribir(tecleado.last());
-            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }, 2000),
+            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + caja->text()));
             Real::teclas(QStringLiteral("Return"));
             QTRY_COMPARE(grilla->item(0, columna)->text(), entero);

@@ -670,7 +670,7 @@ private slots:
         if (!abierta)
             Real::teclas(QStringLiteral("Return"));
         QWidget* tecleada = abierta ? static_cast<QWidget*>(caja) : g;
-        QCOMPARE(QApplication::focusWidget(), tecleada);
+        QTRY_COMPARE(QApplication::focusWidget(), tecleada);
         const QString entero = abierta ? QStringLiteral("FOTOCOPIA") : QStringLiteral("COPIA");
         {
             ContestadorReal contestador(QStringLiteral("Enter"), true);

@@ -95,19 +95,33 @@ QStringList esperadas(const Tecla& tecla, const Celda& celda, int filasDeLaGrill
 
 void teclear(QTableWidget* grilla, const Tecla& tecla, const Celda& celda, const QString& antes, const QString& resto)
 {
+    auto* caja = grilla->findChild<QLineEdit*>();
+    QVERIFY(caja);
     const QModelIndex indice = grilla->model()->index(celda.fila, celda.columna);
     grilla->scrollTo(indice);
     Real::clic(grilla->viewport(), grilla->visualRect(indice).center());
     QTRY_COMPARE(grilla->currentIndex(), indice);
     Real::escribir(antes);
-    auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    QVERIFY(caja && grilla->isAncestorOf(caja));
     QTRY_COMPARE(caja->text(), antes);
+    QTRY_COMPARE(QApplication::focusWidget(), caja);
     Real::teclas(tecla.nombre);
     QWidget* foco = QApplication::focusWidget();
     QVERIFY2(foco == grilla || foco == caja, foco ? qPrintable(foco->objectName()) : "(nadie)");
     Real::escribir(resto);
     Real::teclas(QStringLiteral("Return"));
+    // On a busy machine the toolkit may hear the keys after the round trip:
+    // done once the cells show what they were typed.
+    const QStringList lineas = esperadas(tecla, celda, grilla->rowCount(), antes, resto);
+    const auto escritas = [grilla, &lineas] {
+        QStringList vistas;
+        for (const QString& linea : lineas) {
+            const QStringList lugar = linea.section(QLatin1Char('='), 0, 0).split(QLatin1Char(','));
+            const QTableWidgetItem* item = grilla->item(lugar.at(0).toInt(), lugar.at(1).toInt());
+            vistas << linea.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') + (item ? item->text() : QString());
+        }
+        return vistas;
+    };
+    QTRY_COMPARE(escritas(), lineas);
     QTRY_VERIFY(!caja->isVisible());
     QCOMPARE(QApplication::focusWidget(), grilla);
 }
