@@ -412,6 +412,7 @@ bool OtrosForm::GuardarFechasExamen()
 
 void OtrosForm::PrintFichaClick()
 {
+    const EditorCelda::Retorno retorno(editorFechas);
     if (!Controles::Cumple({{Combo7->currentText().isEmpty(), Combo7,
                              QStringLiteral("Debe seleccionar un curso para imprimir las fichas")}},
                            QStringLiteral("Atención")))

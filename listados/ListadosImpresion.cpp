@@ -81,6 +81,7 @@ QList<Valores> Listados::lineasImpresion() const
 
 void Listados::imprimir()
 {
+    const EditorCelda::Retorno retorno(editorDocu);
     // A kind typed and not yet confirmed is the kind printed, or refused.
     if (!CajaDeLista::confirmar(TipodeListados))
         return;

@@ -287,6 +287,7 @@ void PaginaNotasCurso::alPromediar()
 // saved it asks first, and No leaves them typed, to be saved or not.
 void PaginaNotasCurso::alImprimirPlanilla()
 {
+    const EditorCelda::Retorno retorno(editor1);
     if (conCambios() && !GuardarAntesDeImprimir(QStringLiteral("las calificaciones"), [this] {
             GuardarNotas();
             return !CambiosSinGuardar;

@@ -1,5 +1,6 @@
 #include "support/EntradaReal.h"
 #include "support/Fixture.h"
+#include "support/TeclasEnCelda.h"
 
 #include "common/pantallas/EditorCelda.h"
 
@@ -294,7 +295,8 @@ private slots:
     // The grid scrolled, by the X server's own mouse and keys, by each way a
     // person scrolls it (the wheel, the scroll bar's arrow, its bar, its
     // slider dragged, a column's title border clicked or dragged) with a
-    // cell being edited: the box stays open on its cell and moves with it,
+    // cell being edited, or the square where the two bars meet clicked: the
+    // box stays open on its cell and moves with it,
     // out of sight when the cell scrolls out, its text uncommitted and the
     // keyboard still in it; the next figures go on with its text, bringing
     // the cell back into view, and Enter writes it into that cell. A figure
@@ -323,6 +325,8 @@ private slots:
         QTest::newRow("title border clicked") << QStringList{"8", "borde", "5", "Return"} << false << ochentaYCinco
                                               << "5,2";
         QTest::newRow("column widened") << QStringList{"8", "ancho", "5", "Return"} << false << ochentaYCinco << "5,2";
+        QTest::newRow("corner between the bars") << QStringList{"8", "esquina", "5", "Return"} << false
+                                                 << ochentaYCinco << "5,2";
         QTest::newRow("slider dragged, Esc drops") << QStringList{"8", "arrastre", "Escape"} << true << QStringList{}
                                                    << "5,2";
         QTest::newRow("slider dragged, Tab commits and moves") << QStringList{"8", "arrastre", "Tab"} << true
@@ -356,7 +360,7 @@ private slots:
                 Real::teclas(paso);
                 continue;
             } else {
-                Real::desplazar(g, paso);
+                paso == QLatin1String("esquina") ? Real::esquina(g) : Real::desplazar(g, paso);
                 fueraDeVista = !g->viewport()->rect().intersects(g->visualRect(celda));
                 QCOMPARE(a.editor.abierta(), abierta);
                 QCOMPARE(a.caja->text(), texto);
@@ -371,6 +375,29 @@ private slots:
         QTRY_VERIFY(!a.editor.abierta());
         QTEST(a.cambiadas(), "cambiadas");
         QTEST(a.dondeEsta(), "final");
+    }
+
+    // A figure half typed into cell 5,2, a key of the grid's navigation set
+    // pressed by the X server's own keyboard, the rest typed and Enter. A key
+    // either stays in the box (it moves the caret or selects, or does
+    // nothing there) or commits and moves the current cell with the keyboard
+    // on the grid, where the rest opens the new cell's box: never one that
+    // commits and leaves the keyboard nowhere, so the rest is never lost.
+    void navegacion_data() { TeclasEnCelda::filas(); }
+
+    void navegacion()
+    {
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        const TeclasEnCelda::Celda celda{5, 2, {2, 3}};
+        AppTemporal app(false);
+        Anfitrion a;
+        TeclasEnCelda::teclear(a.grilla, t, celda, QStringLiteral("7"), QStringLiteral(",5"));
+        if (QTest::currentTestFailed())
+            return;
+        const TeclasEnCelda::Celda final = TeclasEnCelda::destino(t, celda, a.grilla->rowCount());
+        QCOMPARE(a.cambiadas(), TeclasEnCelda::esperadas(t, celda, a.grilla->rowCount(), "7", ",5"));
+        QCOMPARE(a.dondeEsta(), QStringLiteral("%1,%2").arg(final.fila).arg(final.columna));
     }
 
     // Every key in the box is reported, Esc included; keys on the grid are not.

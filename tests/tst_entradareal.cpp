@@ -237,27 +237,42 @@ private slots:
         w->close();
     }
 
-    // A grid's cell typed into and its screen's print pressed with the
-    // mouse: the print asks its own question. After Cancel, or once the
-    // preview "No" opens is closed, the next keys go on in the cell's box,
-    // and what is saved is what was typed there, whole.
+    // A grid's cell typed into, its box left open or its typing committed to
+    // the grid, and its screen's print pressed with the mouse. Over changes
+    // not saved the print asks its own question. After every answer (Cancel,
+    // Esc, No once the preview it opens is closed, Yes once the save and the
+    // preview are done) and after a print with nothing to ask, the keyboard
+    // is back where the typing was: in the box with its text, open again
+    // where the save closed it, or on the grid. The next keys go on there,
+    // and what is saved is what was typed, whole.
     void impresionTrasPregunta_data()
     {
         QTest::addColumn<QString>("escena");
         QTest::addColumn<int>("columna");
         QTest::addColumn<QString>("imprimir");
+        QTest::addColumn<QString>("guardar");
         QTest::addColumn<QStringList>("tecleado");
-        QTest::addColumn<QString>("respuesta");
+        QTest::addColumn<bool>("abierta");
+        QTest::addColumn<QString>("respuesta");  // none: nothing left to ask, saved first
         QTest::addColumn<QString>("consulta");
         const QString notas = QStringLiteral("Notas, calificaciones");
         const QString permisos = QStringLiteral("OtrosForm, fechas de examen");
-        for (const QString& respuesta : {Cierre::Cancelar, Cierre::Esc, Cierre::No}) {
-            QTest::addRow("notas, %s", qPrintable(respuesta))
-                << notas << 3 << QStringLiteral("PrintPlanilla") << QStringList{"6", ",5"} << respuesta
-                << QStringLiteral("select coalesce(max(nota2), '') as v from califanual where legajo = 701");
-            QTest::addRow("permisos, %s", qPrintable(respuesta))
-                << permisos << 2 << QStringLiteral("PrintFicha") << QStringList{"08:", "30"} << respuesta
-                << QStringLiteral("select coalesce(horadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1");
+        for (const bool abierta : {true, false}) {
+            for (const QString& respuesta :
+                 {Cierre::Cancelar, Cierre::Esc, Cierre::No, QStringLiteral("Enter"), QString()}) {
+                const QString caso = (abierta ? QString() : QStringLiteral("en la grilla, "))
+                    + (respuesta.isEmpty()                 ? QStringLiteral("sin pregunta")
+                           : respuesta == QLatin1String("Enter") ? QStringLiteral("Sí (Enter)")
+                                                                 : respuesta);
+                QTest::addRow("notas, %s", qPrintable(caso))
+                    << notas << 3 << QStringLiteral("PrintPlanilla") << QStringLiteral("BtonGuardar")
+                    << QStringList{"6", ",5"} << abierta << respuesta
+                    << QStringLiteral("select coalesce(max(nota2), '') as v from califanual where legajo = 701");
+                QTest::addRow("permisos, %s", qPrintable(caso))
+                    << permisos << 2 << QStringLiteral("PrintFicha") << QStringLiteral("Command2")
+                    << QStringList{"08:", "30"} << abierta << respuesta
+                    << QStringLiteral("select coalesce(horadic, '') as v from asignamat where cod = '1AS' and ordenmat = 1");
+            }
         }
     }
 
@@ -266,7 +281,9 @@ private slots:
         QFETCH(QString, escena);
         QFETCH(int, columna);
         QFETCH(QString, imprimir);
+        QFETCH(QString, guardar);
         QFETCH(QStringList, tecleado);
+        QFETCH(bool, abierta);
         QFETCH(QString, respuesta);
         QFETCH(QString, consulta);
         const Escena e = escenaDeEdicion(escena);
@@ -274,38 +291,64 @@ private slots:
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
         auto* grilla = control<QTableWidget>(w, e.caja);
-        Real::dobleClic(grilla->viewport(), grilla->visualRect(grilla->model()->index(0, columna)).center());
-        auto* caja = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QVERIFY2(caja && grilla->isAncestorOf(caja), qPrintable(nombreDelFoco()));
+        auto* caja = grilla->findChild<QLineEdit*>();
+        const QModelIndex celda = grilla->model()->index(0, columna);
+        const QPoint enLaCelda = grilla->visualRect(celda).center();
+        Real::clic(grilla->viewport(), enLaCelda);
+        QTRY_COMPARE(grilla->currentIndex(), celda);
         Real::escribir(tecleado.first());
-        QCOMPARE(caja->text(), tecleado.first());
+        QTRY_COMPARE(caja->text(), tecleado.first());
+        QTRY_COMPARE(QApplication::focusWidget(), caja);
+        const bool pregunta = !respuesta.isEmpty();
+        if (!pregunta || !abierta) {
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(grilla->item(0, columna)->text(), tecleado.first());
+        }
+        if (!pregunta) {
+            clic(w, guardar);
+            QCOMPARE(almacenado(e), e.guardado);
+            // The box opened again on the cell's own text by the blank.
+            QTRY_COMPARE(QApplication::focusWidget(), grilla);
+            if (abierta)
+                Real::teclas(QStringLiteral("space"));
+        }
+        QWidget* tecleada = abierta ? static_cast<QWidget*>(caja) : grilla;
+        QTRY_COMPARE(QApplication::focusWidget(), tecleada);
+        if (abierta)
+            QCOMPARE(caja->text(), tecleado.first());
+        const QString entero = abierta ? tecleado.join(QString()) : tecleado.last();
         {
-            ContestadorReal contestador(respuesta, true);
+            ContestadorReal contestador(pregunta ? respuesta : Cierre::Esc, true);
             Real::clic(control(w, imprimir));
-            QVERIFY(contestado(contestador));
-            QCOMPARE(preguntas(contestador.textos()), 1);
-            QVERIFY2(contestador.textos().first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?")),
-                     qPrintable(contestador.textos().first()));
-            if (respuesta == Cierre::No) {
+            if (pregunta) {
+                QVERIFY(contestado(contestador));
+                QCOMPARE(preguntas(contestador.textos()), 1);
+                QVERIFY2(contestador.textos().first().endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE IMPRIMIR?")),
+                         qPrintable(contestador.textos().first()));
+            }
+            if (respuesta != Cierre::Cancelar && respuesta != Cierre::Esc) {
                 QTRY_VERIFY(pantalla(QStringLiteral("frmReporte")));
                 QWidget* vista = pantalla(QStringLiteral("frmReporte"));
                 QVERIFY(tomarElTeclado(vista));
                 Real::teclas(QStringLiteral("Escape"));
                 QTRY_VERIFY(!pantalla(QStringLiteral("frmReporte")));
             }
-            QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
+            QVERIFY2(deVueltaEn(tecleada), qPrintable(nombreDelFoco()));
+            QCOMPARE(caja->isVisible(), abierta);
+            if (abierta)
+                QCOMPARE(caja->text(), tecleado.first());
             Real::escribir(tecleado.last());
-            const QString entero = tecleado.join(QString());
-            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }, 2000),
+            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + caja->text()));
             Real::teclas(QStringLiteral("Return"));
             QTRY_COMPARE(grilla->item(0, columna)->text(), entero);
+            QCOMPARE(preguntas(contestador.textos()), pregunta ? 1 : 0);
         }
         app.atenderMensajes();
         app.respuestas = {QMessageBox::Yes};
         w->close();
         QTRY_VERIFY(!w);
-        QCOMPARE(filasConsulta(consulta, {}, {"v"}), QList<QStringList>{{tecleado.join(QString())}});
+        QCOMPARE(filasConsulta(consulta, {}, {"v"}), QList<QStringList>{{entero}});
     }
 
     // An entry's text typed over a box's own and the box left by Tab, while

@@ -1,5 +1,8 @@
+#include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/TeclasEnCelda.h"
+#include "support/Ventanas.h"
 
 #include "listados/Listados.h"
 
@@ -595,6 +598,99 @@ private slots:
         QTest::keyClick(control(w, "Text1"), Qt::Key_Escape);
         QCOMPARE(celda(w, 2, 6), QString());
         QVERIFY(listados(w)->PlanillaModificada);
+    }
+
+    // The documentation checklist of 1A: a document's name half typed, a key
+    // of the grid's navigation set pressed by the X server's own keyboard,
+    // the rest typed, Enter and "Guardar Modificaciones". The key stays in
+    // the box or commits and moves the current cell with the keyboard on the
+    // grid (never leaving Enter to the print button), so the rest is stored
+    // in the box's document or in the new cell's, and nothing else.
+    void teclasConLaCeldaAbierta_data() { TeclasEnCelda::filas(); }
+
+    void teclasConLaCeldaAbierta()
+    {
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        abrir();
+        activar(w);
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        QTableWidget* g = grilla(w);
+        QCOMPARE(g->rowCount(), 4);
+        const QList<int> editables{2, 4, 6, 8, 10};
+        // Each grid cell as stored, through the student its grid row names.
+        const auto guardadas = [&] {
+            QHash<QString, QStringList> alumnos;
+            for (const QStringList& f :
+                 filasConsulta(QStringLiteral("select apellido || ' ' || nombres as nombre, * from alumnos"), {},
+                               {"nombre", "docum1", "docum2", "docum3", "docum4", "docum5"}))
+                alumnos.insert(f.first(), f.mid(1));
+            return TeclasEnCelda::guardadas(g, editables, [&](int fila, int columna) {
+                return alumnos.value(celda(w, fila, 0)).value(columna / 2 - 1);
+            });
+        };
+        const QStringList antes = guardadas();
+        const TeclasEnCelda::Celda inicio{1, 2, editables};
+        TeclasEnCelda::teclear(g, t, inicio, QStringLiteral("D"), QStringLiteral("NI"));
+        if (QTest::currentTestFailed())
+            return;
+
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
+        QVERIFY(!reporte());
+        QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
+                 TeclasEnCelda::esperadas(t, inicio, g->rowCount(), QStringLiteral("D"), QStringLiteral("NI")));
+    }
+
+    // A document's name typed into the checklist, its box left open or the
+    // name committed to the grid, and "Imprimir" pressed with the mouse: the
+    // print refuses a checklist not saved, and the keyboard is back where the
+    // typing was, in the box with its text (open again) or on the grid. The
+    // next letters go on there, and "Guardar Modificaciones" stores them.
+    void impresionConLaPlanillaTecleada_data()
+    {
+        QTest::addColumn<bool>("abierta");
+        QTest::newRow("en la caja") << true;
+        QTest::newRow("en la grilla") << false;
+    }
+
+    void impresionConLaPlanillaTecleada()
+    {
+        QFETCH(bool, abierta);
+        abrir();
+        activar(w);
+        elegirTipo(w, 2);
+        elegir(w, "Combo1", PrimeroA);
+        QTableWidget* g = grilla(w);
+        auto* caja = control<QLineEdit>(w, "Text1");
+        Real::clic(g->viewport(), g->visualRect(g->model()->index(1, 2)).center());
+        Real::escribir(QStringLiteral("FOTO"));
+        QTRY_COMPARE(caja->text(), QStringLiteral("FOTO"));
+        if (!abierta)
+            Real::teclas(QStringLiteral("Return"));
+        QWidget* tecleada = abierta ? static_cast<QWidget*>(caja) : g;
+        QTRY_COMPARE(QApplication::focusWidget(), tecleada);
+        const QString entero = abierta ? QStringLiteral("FOTOCOPIA") : QStringLiteral("COPIA");
+        {
+            ContestadorReal contestador(QStringLiteral("Enter"), true);
+            Real::clic(control(w, "btonImprimir"));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(contestador.textos(), QStringList{"Debe guardar los cambios hecho a la planilla para imprimir"});
+            QVERIFY(!reporte());
+            QVERIFY2(deVueltaEn(tecleada), qPrintable(nombreDelFoco()));
+            QCOMPARE(caja->isVisible(), abierta);
+            Real::escribir(QStringLiteral("COPIA"));
+            QTRY_COMPARE(caja->text(), entero);
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(celda(w, 1, 2), entero);
+        }
+        app->atenderMensajes();
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Se han guardado los Cambios"});
+        QCOMPARE(filasConsulta(QStringLiteral("select docum1 from alumnos where apellido || ' ' || nombres = ?"),
+                               {celda(w, 1, 0)}, {"docum1"}),
+                 (QList<QStringList>{{entero}}));
     }
 
     // Mass fill and save wait for a course and reach only the rows on show.

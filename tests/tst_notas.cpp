@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 #include "support/Ventanas.h"
 #include "support/PantallaLista.h"
+#include "support/TeclasEnCelda.h"
 
 #include "common/Impresion.h"
 #include "common/Module1.h"
@@ -1293,9 +1294,10 @@ private slots:
     // 5CS's grades and report-card figures: a cell double-clicked and a
     // figure typed, the grid scrolled by the X server's own mouse (the wheel
     // over the cells, the scroll bar's arrow, its bar, its slider dragged,
-    // the column's title border clicked or dragged), more figures
-    // typed. The box stays open on its cell, moving with the grid (out of
-    // sight when the cell scrolls out) with the keyboard in it; the figures
+    // the column's title border clicked or dragged) or the square where
+    // its two bars meet clicked, more figures typed. The box stays open on
+    // its cell, moving with the grid (out of sight when the cell scrolls
+    // out) with the keyboard in it; the figures
     // typed after the scroll go on with its text, the cell back in view;
     // Enter writes it into that cell and the save stores it, nothing else.
     // From an empty cell and a full one.
@@ -1310,33 +1312,36 @@ private slots:
         QTest::addColumn<QStringList>("vias");
         QTest::addColumn<QString>("despues");
         QTest::addColumn<bool>("fueraDeVista");
+        QTest::addColumn<QString>("periodo");
 
         const QStringList muesca{"rueda"};
         const QStringList tresMuescas{"rueda", "rueda", "rueda"};
         QTest::newRow("3° Trim., empty cell, one notch") << false << 4 << "nota3" << "" << false << "6" << muesca
-                                                         << ",5" << false;
+                                                         << ",5" << false << "1° Trimestre";
         QTest::newRow("3° Trim., full cell, out of sight") << false << 4 << "nota3" << "8" << true << "6"
-                                                           << tresMuescas << ",5" << true;
+                                                           << tresMuescas << ",5" << true << "1° Trimestre";
         QTest::newRow("Inasist.1T, empty cell, out of sight") << true << 2 << "Inas1TR" << "" << false << "6"
-                                                              << tresMuescas << ",5" << true;
+                                                              << tresMuescas << ",5" << true << "1° Trimestre";
         QTest::newRow("Inasist.1T, full cell, one notch") << true << 2 << "Inas1TR" << "8" << true << "6" << muesca
-                                                          << ",5" << false;
+                                                          << ",5" << false << "1° Trimestre";
         QTest::newRow("Dic., arrow") << false << 6 << "nota8" << "" << false << "7" << QStringList{"flecha"} << ",5"
-                                     << false;
+                                     << false << "1° Trimestre";
         QTest::newRow("Dic., bar below the slider") << false << 6 << "nota8" << "" << false << "7"
-                                                    << QStringList{"canal"} << ",5" << true;
+                                                    << QStringList{"canal"} << ",5" << true << "1° Trimestre";
         QTest::newRow("Dic., slider dragged") << false << 6 << "nota8" << "" << false << "7"
-                                              << QStringList{"arrastre"} << ",5" << true;
+                                              << QStringList{"arrastre"} << ",5" << true << "1° Trimestre";
         QTest::newRow("Dic., full cell, slider dragged") << false << 6 << "nota8" << "4" << true << "7"
-                                                         << QStringList{"arrastre"} << ",5" << true;
+                                                         << QStringList{"arrastre"} << ",5" << true << "1° Trimestre";
         QTest::newRow("Dic., title border clicked") << false << 6 << "nota8" << "" << false << "7"
-                                                    << QStringList{"borde"} << ",5" << false;
+                                                    << QStringList{"borde"} << ",5" << false << "1° Trimestre";
         QTest::newRow("Dic., column widened") << false << 6 << "nota8" << "" << false << "7" << QStringList{"ancho"}
-                                              << ",5" << false;
+                                              << ",5" << false << "1° Trimestre";
         QTest::newRow("Inasist.1T, slider dragged") << true << 2 << "Inas1TR" << "" << false << "2"
-                                                    << QStringList{"arrastre"} << "5" << true;
+                                                    << QStringList{"arrastre"} << "5" << true << "1° Trimestre";
         QTest::newRow("Inasist.1T, title border clicked") << true << 2 << "Inas1TR" << "" << false << "2"
-                                                          << QStringList{"borde"} << "5" << false;
+                                                          << QStringList{"borde"} << "5" << false << "1° Trimestre";
+        QTest::newRow("Inasist.2T, corner between the bars") << true << 2 << "Inas2TR" << "" << false << "7"
+                                                             << QStringList{"esquina"} << ",5" << false << "2° Trimestre";
     }
 
     void ruedaConLaCeldaAbierta()
@@ -1349,13 +1354,16 @@ private slots:
         QFETCH(QString, antes);
         QFETCH(QStringList, vias);
         QFETCH(QString, despues);
+        QFETCH(QString, periodo);
         AppTemporal app;
         quintoC();
-        Notas* w = mostrarEnOficina(abrir());
+        // The square between the bars shows at the size the window opens at.
+        const bool esquina = vias.contains(QStringLiteral("esquina"));
+        Notas* w = esquina ? abrir() : mostrarEnOficina(abrir());
         const QString tabla = boletin ? QStringLiteral("DatosBoletin") : QStringLiteral("califanual");
         const auto cargar = [&] {
             if (boletin)
-                elegir(w, QStringLiteral("Combo4"), control<QComboBox>(w, QStringLiteral("Combo4"))->itemText(0));
+                elegir(w, QStringLiteral("Combo4"), periodo);
             else
                 elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
         };
@@ -1388,7 +1396,7 @@ private slots:
 
         const QModelIndex celda = g->model()->index(fila, columnaGrilla);
         for (const QString& via : vias)
-            Real::desplazar(g, via);
+            via == QLatin1String("esquina") ? Real::esquina(g) : Real::desplazar(g, via);
         QVERIFY2(QApplication::focusWidget() == editor, qPrintable(nombreDelFoco()));
         QVERIFY(editor->isVisible());
         QCOMPARE(editor->text(), antes);
@@ -1412,6 +1420,72 @@ private slots:
         QCOMPARE(app.textosMensajes(), QStringList{boletin ? "La planilla ha sido actualizada con éxito" : Actualizada});
         QCOMPARE(filasConsulta(guardado, {clave}, {"v"}), QList<QStringList>{{esperado}});
         QCOMPARE(filasConsulta(otros, {clave}, {"v"}), QList<QStringList>{{"0"}});
+        w->close();
+    }
+
+    // 5CS's grades ("Dic." of a student) and report-card figures ("AusInfo.2T"
+    // of "2° Trimestre"): a figure half typed into the cell, a key of the
+    // grid's navigation set pressed by the X server's own keyboard, the rest
+    // typed, Enter and "Guardar". The key stays in the box or commits and
+    // moves the current cell with the keyboard on the grid, so the rest is
+    // stored in the box's cell or in the new one, and nothing else.
+    void teclasConLaCeldaAbierta_data() { TeclasEnCelda::filas({"Notas por Curso", "Datos Boletín"}); }
+
+    void teclasConLaCeldaAbierta()
+    {
+        QFETCH(QString, grilla);
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        const bool boletin = grilla == QLatin1String("Datos Boletín");
+        AppTemporal app;
+        quintoC();
+        Notas* w = mostrarEnOficina(abrir());
+        if (boletin)
+            clic(w, QStringLiteral("MenuNotas(5)"));
+        elegir(w, QStringLiteral("Combo1"), QStringLiteral("5CS - Quinto C"));
+        if (boletin)
+            elegir(w, QStringLiteral("Combo4"), QStringLiteral("2° Trimestre"));
+        else
+            elegir(w, QStringLiteral("Combo3"), QStringLiteral("Matemática"));
+        auto* g = control<QTableWidget>(w, boletin ? QStringLiteral("MSFlexGrid2") : QStringLiteral("MSFlexGrid1"));
+        QCOMPARE(g->rowCount(), 68);
+        const QStringList columnas = boletin
+            ? QStringList{"Inas2TR", "In-Comp2TR", "Sancio2TR", "Conduc2TR", "Pend1", "Cur1", "Pend2", "Cur2"}
+            : Grillas::NotasTrimestre;
+        QList<int> editables;
+        for (int c = 0; c < columnas.size(); ++c)
+            editables << c + 2;
+        // Each grid cell as stored, through the row its grid row was read from.
+        const auto guardadas = [&] {
+            QHash<qint64, QStringList> filas;
+            Recordset rs(db());
+            QStringList leidas;
+            for (const QString& c : columnas)
+                leidas << QStringLiteral("coalesce(\"%1\", '')").arg(c);
+            rs.openQuery(QStringLiteral("select rowid, %1 from %2")
+                             .arg(leidas.join(QStringLiteral(", ")), boletin ? "DatosBoletin" : "califanual"));
+            for (; !rs.eof(); rs.moveNext()) {
+                QStringList valores;
+                for (int i = 1; i < rs.fieldCount(); ++i)
+                    valores << rs.field(i).toText();
+                filas.insert(rs.field(0).toLong(), valores);
+            }
+            return TeclasEnCelda::guardadas(g, editables, [&](int fila, int columna) {
+                return filas.value(g->item(fila, 0)->data(Grillas::RolClave).toLongLong()).value(columna - 2);
+            });
+        };
+        const QStringList antes = guardadas();
+        const TeclasEnCelda::Celda celda{6, boletin ? 3 : 6, editables};
+        const QString mitad = boletin ? QStringLiteral("2") : QStringLiteral("7");
+        const QString resto = boletin ? QStringLiteral("5") : QStringLiteral(",5");
+        TeclasEnCelda::teclear(g, t, celda, mitad, resto);
+        if (QTest::currentTestFailed())
+            return;
+
+        clic(w, QStringLiteral("BtonGuardar"));
+        QCOMPARE(app.textosMensajes(), QStringList{boletin ? "La planilla ha sido actualizada con éxito" : Actualizada});
+        QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
+                 TeclasEnCelda::esperadas(t, celda, g->rowCount(), mitad, resto));
         w->close();
     }
 

@@ -1,9 +1,11 @@
 #include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/TeclasEnCelda.h"
 #include "support/Ventanas.h"
 
 #include "certificados/OtrosForm.h"
+#include "common/Fechas.h"
 #include "common/Module1.h"
 #include "shell/MenuPrinc.h"
 
@@ -282,6 +284,97 @@ private slots:
                                               "coalesce(fechadic, horadic, fechamar, horamar) is not null"),
                                {ids.at(0)}, {"ordenmat", "horadic"}),
                  (QList<QStringList>{{"1", "08:30"}}));
+    }
+
+    // The exam permits' dates of a course of sixteen subjects: a time half
+    // typed into "Hora Dic", a key of the grid's navigation set pressed by
+    // the X server's own keyboard, the rest typed (a date where the key
+    // moves to a date's column), Enter and "Actualizar". The key stays in
+    // the box or commits and moves the current cell with the keyboard on the
+    // grid, so the rest is stored in the box's slot or in the new cell, and
+    // nothing else.
+    void teclasConLaCeldaAbierta_data() { TeclasEnCelda::filas(); }
+
+    void teclasConLaCeldaAbierta()
+    {
+        QFETCH(int, tecla);
+        const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
+        for (int orden = 1; orden <= 16; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        w = new OtrosForm;
+        activar(w);
+        boton(w, 5);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        QCOMPARE(g->rowCount(), 16);
+        const QStringList columnas{"fechadic", "horadic", "fechamar", "horamar"};
+        const QList<int> editables{1, 2, 3, 4};
+        // Each grid cell as stored, through the slot its grid row was read from.
+        const auto guardadas = [&] {
+            QHash<int, QStringList> ranuras;
+            for (const QStringList& f :
+                 filasConsulta(QStringLiteral("select * from asignamat where IdCurso = ?"), {ids.at(0)},
+                               QStringList{"ordenmat"} + columnas))
+                ranuras.insert(f.first().toInt(), f.mid(1));
+            return TeclasEnCelda::guardadas(g, editables, [&](int fila, int columna) {
+                return ranuras.value(g->item(fila, 0)->data(Qt::UserRole).toInt()).value(columna - 1);
+            });
+        };
+        const QStringList antes = guardadas();
+        const TeclasEnCelda::Celda celda{5, 2, editables};
+        const int llegada = TeclasEnCelda::destino(t, celda, g->rowCount()).columna;
+        const QString resto = llegada == 1 || llegada == 3 ? QStringLiteral("10/12/2024") : QStringLiteral(":30");
+        TeclasEnCelda::teclear(g, t, celda, QStringLiteral("9"), resto);
+        if (QTest::currentTestFailed())
+            return;
+
+        clic(w, "Command2");
+        QCOMPARE(app->textosMensajes(), QStringList{"Las fechas se han actualizado"});
+        QCOMPARE(TeclasEnCelda::nuevas(antes, guardadas()),
+                 TeclasEnCelda::esperadas(t, celda, g->rowCount(), QStringLiteral("9"), resto));
+    }
+
+    // A date that names no day typed into "Fecha Dic." and "Imprimir"
+    // pressed with the mouse, its question answered Yes: the save refuses
+    // the date, prints nothing and opens the cell's box on the faulty part,
+    // selected, which the print leaves so: the next figures replace it.
+    void fechaRechazadaAlImprimir()
+    {
+        for (int orden = 1; orden <= 2; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        w = new OtrosForm;
+        activar(w);
+        boton(w, 5);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        auto* caja = control<QLineEdit>(w, "Text1");
+        Real::clic(g->viewport(), g->visualRect(g->model()->index(0, 1)).center());
+        Real::escribir(QStringLiteral("31/02/2024"));
+        QTRY_COMPARE(caja->text(), QStringLiteral("31/02/2024"));
+        const FechaEnTexto revision = RevisarFechaEnTexto(caja->text());
+        QVERIFY(revision.rechazada);
+        {
+            ContestadorReal contestador(QStringLiteral("Enter"), true);
+            Real::clic(control(w, "PrintFicha"));
+            QVERIFY(contestado(contestador));
+            QCOMPARE(contestador.textos().size(), 2);
+            QCOMPARE(contestador.textos().last(), revision.aviso);
+            QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+            QVERIFY2(deVueltaEn(caja), qPrintable(nombreDelFoco()));
+            QCOMPARE(caja->selectionStart(), revision.inicio);
+            QCOMPARE(caja->selectedText().size(), revision.largo);
+            Real::escribir(QStringLiteral("28"));
+            QTRY_COMPARE(caja->text(), QStringLiteral("28/02/2024"));
+            Real::teclas(QStringLiteral("Return"));
+            QTRY_COMPARE(g->item(0, 1)->text(), QStringLiteral("28/02/2024"));
+        }
+        app->atenderMensajes();
+        clic(w, "Command2");
+        QCOMPARE(filasConsulta(QStringLiteral("select fechadic from asignamat where IdCurso = ? and ordenmat = 1"),
+                               {ids.at(0)}, {"fechadic"}),
+                 (QList<QStringList>{{"28/02/2024"}}));
     }
 
     void elMenuAbreOtrosFormularios()

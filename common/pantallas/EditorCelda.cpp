@@ -46,6 +46,27 @@ bool haciaAdelante(const QKeyEvent* tecla)
     return tecla->key() == Qt::Key_Tab && !(tecla->modifiers() & Qt::ShiftModifier);
 }
 
+// The keys a grid moves its current cell or its selection by, whatever the
+// modifiers.
+bool mueveLaGrilla(const QKeyEvent* tecla)
+{
+    switch (tecla->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }
 
 // Ctrl with Alt is AltGr on some keyboards, which types a character.
@@ -316,8 +337,42 @@ bool EditorCelda::eventFilter(QObject* objeto, QEvent* evento)
     return false;
 }
 
+EditorCelda::Retorno::Retorno(EditorCelda* editor)
+    : editor_(editor)
+    , lugar_(Guardia::Lugar::deLaTecleada(editor->grilla_))
+    , fila_(editor->abierta() ? editor->fila_ : editor->grilla_->currentRow())
+    , columna_(editor->abierta() ? editor->columna_ : editor->grilla_->currentColumn())
+{
+}
+
+EditorCelda::Retorno::~Retorno()
+{
+    if (editor_)
+        editor_->retomar(lugar_, fila_, columna_);
+}
+
+// The window's own focus is read, not the application's: under a preview
+// still open the window is not the active one, and takes that focus back as
+// the preview closes.
+void EditorCelda::retomar(const Guardia::Lugar& lugar, int fila, int columna)
+{
+    QWidget* foco = grilla_->window()->focusWidget();
+    if ((lugar.control != caja_ && lugar.control != grilla_) || (foco == caja_ && abierta()))
+        return;
+    if (lugar.control == caja_ && !abierta()) {
+        if (!editable(fila, columna))
+            return;
+        grilla_->setCurrentCell(fila, columna);
+        abrir(QString());
+    }
+    lugar.volver();
+}
+
 bool EditorCelda::desplaza(QObject* parte) const
 {
+    // The grid itself outside its cells: the square where the two bars meet.
+    if (parte == grilla_)
+        return true;
     const auto* w = qobject_cast<QWidget*>(parte);
     const QWidget* partes[] = {grilla_->verticalScrollBar(), grilla_->horizontalScrollBar(),
                                grilla_->horizontalHeader(), grilla_->verticalHeader()};
@@ -338,9 +393,9 @@ void EditorCelda::alEntrar(Qt::FocusReason razon)
         entrar(razon == Qt::TabFocusReason);
 }
 
-// A click on a cell, or anywhere else on the grid, commits the edit, as the
-// grid taking the focus does; one on a scroll bar or a title scrolls, and the
-// box takes the keyboard back as the click found it.
+// A click on a cell commits the edit, as the grid taking the focus does; one
+// on a scroll bar, a title or the square between the bars scrolls or does
+// nothing, and the box takes the keyboard back as the click found it.
 void EditorCelda::alPulsar(QObject* parte)
 {
     if (!std::exchange(tomadaPorClic_, false))
@@ -357,6 +412,11 @@ void EditorCelda::alPulsar(QObject* parte)
 bool EditorCelda::teclaDeGrilla(QEvent* evento)
 {
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // A key the box left to its parents (PageDown, Ctrl+Home) stays the
+    // box's: the grid moving by it would commit the typing and leave the
+    // keyboard nowhere.
+    if (caja_->hasFocus())
+        return mueveLaGrilla(tecla);
     if (esSalida(tecla)) {
         dejar(haciaAdelante(tecla));
         return true;

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 class QKeyEvent;
 class QLineEdit;
@@ -30,11 +31,17 @@ class QWidget;
 // - A character typed on a refused cell before the row's editable cells (a
 //   name only shown) opens the box on the first of them.
 // - In the box, Esc drops the edit; Enter, Up and Down commit it (Up and Down
-//   then move one row, never past the data rows). Moving to another cell,
+//   then move one row, never past the data rows), each with or without Ctrl
+//   or Shift, the keyboard left on the grid. Moving to another cell,
 //   a click on the grid's cells or giving the grid the focus commits it too,
 //   always into the edited cell. A cell never takes a control character.
+// - Every other key in the box is its own: Left, Right, Home and End move the
+//   caret or select, and one it has no use for (PageUp, PageDown, Ctrl+Home,
+//   Ctrl+End, F2) does nothing, never moving the grid's current cell under
+//   the typing.
 // - Scrolling the grid by any way (the wheel, a scroll bar's arrows, its bar
-//   or its slider, a click or a drag on a title's border) commits nothing and
+//   or its slider, a click or a drag on a title's border), or a click on the
+//   square where the two bars meet, commits nothing and
 //   leaves the edit open: the box moves with its cell, out of sight while the
 //   cell is scrolled out, also when a column or a row is resized, and keeps
 //   its text and the keyboard; the next key in it brings the cell back into
@@ -50,10 +57,32 @@ class QWidget;
 // included), and count pendiente() with them where the host only asks
 // whether it holds changes, which must leave the box open;
 // call confirmar() before anything reads the grid (a save, a print, a
-// computation), so an edit still open in the box is not left out.
+// computation), so an edit still open in the box is not left out. A print
+// from the screen holds a Retorno while it runs.
 class EditorCelda : public QObject {
     Q_OBJECT
 public:
+    // Where the typing is in the grid as the user asks for a print: in the
+    // box with its caret, or on the grid. Once the print is over, by any
+    // route (its question answered, a save, the preview closed, a refusal),
+    // the keyboard is given back there, the box opened again on its cell
+    // with the cell's text where a save closed it, so the next key goes on
+    // with the typing; unless the keyboard is in the box already (a refused
+    // cell opened it to be put right). Nothing when the typing was elsewhere.
+    class Retorno {
+    public:
+        explicit Retorno(EditorCelda* editor);
+        ~Retorno();
+        Retorno(const Retorno&) = delete;
+        Retorno& operator=(const Retorno&) = delete;
+
+    private:
+        QPointer<EditorCelda> editor_;
+        Guardia::Lugar lugar_;
+        int fila_;
+        int columna_;
+    };
+
     EditorCelda(QTableWidget* grilla, QLineEdit* caja, const QList<int>& columnasRechazadas);
 
     // The editable grids' look: pale yellow cells, also when the grid is
@@ -107,7 +136,10 @@ private:
     bool aCeldaEditable();
     void dejar(bool adelante);
     void alEntrar(Qt::FocusReason razon);
-    // A scroll bar or a title of the grid, or a part of one.
+    // The keyboard back where a Retorno found the typing.
+    void retomar(const Guardia::Lugar& lugar, int fila, int columna);
+    // A scroll bar or a title of the grid, a part of one, or the square
+    // where the bars meet.
     bool desplaza(QObject* parte) const;
     void alPulsar(QObject* parte);
     bool teclaDeGrilla(QEvent* evento);

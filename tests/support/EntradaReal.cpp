@@ -14,22 +14,43 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
+
+xcb_connection_t* conexionX()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
 
 // Once the server has made the input, a round trip on the program's own
 // connection: every event the input caused is read ahead of its answer.
 void alcanzarAlServidor()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (xcb_connection_t* x = x11 ? x11->connection() : nullptr)
+    if (xcb_connection_t* x = conexionX())
         free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
 
+// A busy machine may hold a key down between xdotool's press and release
+// longer than the server's repeat delay, which would type it again: the
+// tests' display never repeats a key. Done before the first input.
+void sinRepeticion()
+{
+    static bool hecho = false;
+    xcb_connection_t* x = conexionX();
+    if (!x || std::exchange(hecho, true))
+        return;
+    const uint32_t apagada = XCB_AUTO_REPEAT_MODE_OFF;
+    xcb_change_keyboard_control(x, XCB_KB_AUTO_REPEAT_MODE, &apagada);
+    free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+}
+
 void xdotool(const QStringList& argumentos)
 {
+    sinRepeticion();
     QProcess proceso;
     proceso.start(QStringLiteral("xdotool"), argumentos);
     const bool hecho = proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit
@@ -126,6 +147,16 @@ void desplazar(QTableView* grilla, const QString& via)
     // done once it shows. A click on a border shows nothing.
     if (via != QLatin1String("borde"))
         QTRY_VERIFY2(barra->value() != valor || titulos->sectionSize(columna) != ancho, qPrintable(via));
+}
+
+void esquina(QAbstractScrollArea* area)
+{
+    const QScrollBar* vertical = area->verticalScrollBar();
+    const QScrollBar* horizontal = area->horizontalScrollBar();
+    QVERIFY(vertical->isVisible() && horizontal->isVisible());
+    const int x = vertical->mapTo(area, QPoint(vertical->width() / 2, 0)).x();
+    const int y = horizontal->mapTo(area, QPoint(0, horizontal->height() / 2)).y();
+    clic(area, QPoint(x, y));
 }
 
 void teclas(const QString& nombres)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStyle>
 
+class QAbstractScrollArea;
 class QComboBox;
 class QScrollBar;
 class QTableView;
@@ -35,6 +36,8 @@ void rueda(QWidget* control, int muescas);
 // slider dragged to the bar's end), "borde" (a click on the right border of
 // the current column's title), "ancho" (that border dragged to widen it).
 void desplazar(QTableView* grilla, const QString& via);
+// A click on the square where the area's two scroll bars meet, both shown.
+void esquina(QAbstractScrollArea* area);
 // Keys by their X names, "Escape", "ctrl+Tab", "Down", one after the other.
 void teclas(const QString& nombres);
 // Text typed as on the keyboard.
