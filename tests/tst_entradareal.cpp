@@ -50,6 +50,10 @@ void clicAlFinal(QWidget* caja)
     Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
 }
 
+// The bound of a wait for what real keys and clicks cause, which ends as soon
+// as it comes: a machine kept busy may take long to read them.
+constexpr int EsperaOcupada = 30000;
+
 // A screen whose form shows the person its chooser took, and what each of
 // its actions does with that person: the chooser, what it shows once BRAVO
 // Ana or LÓPEZ Juan is loaded, and the same for the ROMERO that "ROM"
@@ -144,7 +148,7 @@ QStringList personas()
 // The texts of the report window's first page, once it shows.
 QStringList textosImpresos()
 {
-    if (!QTest::qWaitFor([] { return pantalla(QStringLiteral("frmReporte")) != nullptr; }, 5000))
+    if (!QTest::qWaitFor([] { return pantalla(QStringLiteral("frmReporte")) != nullptr; }, EsperaOcupada))
         return {};
     auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
     return ventana->documento().paginas.value(0).textosPlanos();
@@ -723,15 +727,15 @@ private slots:
         auto* nombres = control<QLineEdit>(w, e.nombres);
         clicAlFinal(combo);
         Real::escribir(e.cargado.left(1));
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), e.cargado, EsperaOcupada);
         Real::teclas(QStringLiteral("Return"));
-        QTRY_COMPARE(nombres->text(), e.deNombres);
-        QCOMPARE(combo->currentText(), e.cargado);
+        QTRY_COMPARE_WITH_TIMEOUT(nombres->text(), e.deNombres, EsperaOcupada);
 
         const bool rechazado = via == QLatin1String("Enter rechazado");
         clicAlFinal(combo);
         Real::teclas(QStringLiteral("ctrl+a"));
         Real::escribir(rechazado ? QStringLiteral("ROMX") : QStringLiteral("ROM"));
-        QTRY_COMPARE(combo->currentText(), rechazado ? QStringLiteral("ROMX") : e.otro);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), rechazado ? QStringLiteral("ROMX") : e.otro, EsperaOcupada);
         const QString tecleado = combo->currentText();
         const QStringList antes = personas();
         QWidget* boton = control(w, a.boton);
@@ -743,16 +747,23 @@ private slots:
             Real::clic(boton);
         else if (rechazado)
             Real::teclas(QStringLiteral("Return"));
-        asentar();
-        QCOMPARE(app.textosMensajes().size(), rechazado ? 1 : 0);
         if (via != QLatin1String("tecla")) {
-            QVERIFY(w && w->isVisible());
             const bool dejada = (via == QLatin1String("Esc") && e.escVuelve) || via == QLatin1String("Tab");
-            QCOMPARE(combo->currentText(), dejada ? e.cargado : tecleado);
-            QVERIFY(!combo->listaDesplegada());
+            const QString esperado = dejada ? e.cargado : tecleado;
+            const bool llegado = QTest::qWaitFor(
+                [&] {
+                    return !combo->listaDesplegada() && combo->currentText() == esperado
+                        && app.textosMensajes().size() == (rechazado ? 1 : 0);
+                },
+                EsperaOcupada);
+            QVERIFY2(llegado, qPrintable(combo->currentText() + QStringLiteral(" | ")
+                                         + app.textosMensajes().join(QStringLiteral(" | "))));
+            asentar();
+            QVERIFY(w && w->isVisible());
             QCOMPARE(nombres->text(), e.deNombres);
             QVERIFY(!pantalla(QStringLiteral("frmReporte")));
         }
+        QCOMPARE(app.textosMensajes().size(), rechazado ? 1 : 0);
 
         const auto actuar = [&] {
             if (via == QLatin1String("tecla"))
@@ -764,7 +775,7 @@ private slots:
         case AccionDeFicha::Cambio: {
             actuar();
             QWidget* caja = control(w, a.caja);
-            QTRY_VERIFY(caja->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(caja->isEnabled(), EsperaOcupada);
             QCOMPARE(combo->currentText(), e.cargado);
             clicAlFinal(caja);
             Real::teclas(QStringLiteral("ctrl+a"));
@@ -773,7 +784,7 @@ private slots:
             const auto guardado = [&a](qint64 legajo) {
                 return filasConsulta(a.consulta, {legajo}, {"v"}).value(0).value(0);
             };
-            QTRY_COMPARE(guardado(e.legajo), QStringLiteral("SALTA"));
+            QTRY_COMPARE_WITH_TIMEOUT(guardado(e.legajo), QStringLiteral("SALTA"), EsperaOcupada);
             QCOMPARE(guardado(e.otroLegajo), QString());
             break;
         }
@@ -803,7 +814,7 @@ private slots:
             QWidget* vista = pantalla(QStringLiteral("frmReporte"));
             QVERIFY(tomarElTeclado(vista));
             Real::teclas(QStringLiteral("Escape"));
-            QTRY_VERIFY(!pantalla(QStringLiteral("frmReporte")));
+            QTRY_VERIFY_WITH_TIMEOUT(!pantalla(QStringLiteral("frmReporte")), EsperaOcupada);
             break;
         }
         }
