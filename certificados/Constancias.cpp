@@ -151,6 +151,9 @@ void Constancias::construir()
     auto* rejilla = new QGridLayout;
     lbelSeleccionar = leyenda(this, QStringLiteral("lbelSeleccionar"), EtiquetaAlumnoF4);
     Ausente = new ComboAutocompletar(QStringLiteral("Ausente"), this);
+    // The print is of the person loaded, whom the box goes back to as it is
+    // left; here Esc only closes the list.
+    Ausente->volverAlSalir(ComboAutocompletar::Esc::CierraLaLista);
     LbeDescrip = leyenda(this, QStringLiteral("LbeDescrip"), QStringLiteral("Descripción"));
     LbeDescrip->setAlignment(Qt::AlignRight | Qt::AlignTop);
     TextDescr1 = new QPlainTextEdit(this);

@@ -222,9 +222,10 @@ private slots:
         QCOMPARE(w->LegajoCargado, 801);
     }
 
-    // The chooser at the keyboard: Esc closes the list and keeps the screen;
-    // the Down arrow loads the next student; Backspace stops the
-    // completion, and Enter on what is left looks it up.
+    // The chooser at the keyboard: Esc closes the list, takes back what was
+    // typed and keeps the screen; the Down arrow loads the first student,
+    // then the next; Backspace stops the completion, and Enter on what is
+    // left looks it up.
     void elegidorAlTeclado()
     {
         AppTemporal app;
@@ -238,6 +239,10 @@ private slots:
         pulsar(Qt::Key_Escape);
         QVERIFY(w->isVisible());
         QVERIFY(!chooser(w)->listaDesplegada());
+        QCOMPARE(chooser(w)->currentText(), QString());
+        QCOMPARE(w->LegajoCargado, 0);
+        pulsar(Qt::Key_Down);
+        QCOMPARE(w->LegajoCargado, 101);
         pulsar(Qt::Key_Down);
         QCOMPARE(w->LegajoCargado, 201);
         QCOMPARE(texto(w, QStringLiteral("Apellido")), QStringLiteral("RUIZ"));

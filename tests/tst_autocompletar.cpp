@@ -1,6 +1,7 @@
 #include "support/EntradaReal.h"
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "alumnos/Alumnos.h"
 #include "asistencia/AlumAusent.h"
@@ -16,6 +17,7 @@
 #include "legajosdocentes/FrmDocentes.h"
 #include "notas/BusarAl.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -29,6 +31,7 @@
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -280,6 +283,53 @@ class PruebasAutocompletar : public QObject {
             raiz->addWidget(new QPushButton(QStringLiteral("Aceptar"), &dialogo));
             cincuentaEntradas(combo);
             dialogo.resize(500, alto);
+            dialogo.show();
+            if (!QTest::qWaitForWindowActive(&dialogo))
+                qFatal("la ventana no se activa");
+        }
+    };
+
+    // A form's chooser as the files have it: what is typed and not taken
+    // goes back as it is left, and on Esc (volverAlSalir as modo says: "Esc
+    // solo cierra la lista", "no vuelve"), between a box and a button, under
+    // a toolbar's action with its key (Ctrl+K); the button and the action
+    // note what the box names when they act.
+    struct Ficha {
+        QDialog dialogo;
+        QLineEdit* antes;
+        ComboAutocompletar* combo;
+        QPushButton* boton;
+        QToolBar* barra;
+        QAction* accion;
+        QStringList actuaron;
+        explicit Ficha(const QString& modo)
+            : antes(new QLineEdit(&dialogo)),
+              combo(new ComboAutocompletar(QStringLiteral("Ausente"), &dialogo)),
+              boton(new QPushButton(QStringLiteral("Imprimir"), &dialogo)),
+              barra(new QToolBar(&dialogo)),
+              accion(barra->addAction(QStringLiteral("Modificar")))
+        {
+            dialogo.setObjectName(QStringLiteral("Ficha"));
+            accion->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+            auto* raiz = new QVBoxLayout(&dialogo);
+            raiz->addWidget(barra);
+            auto* fila = new QHBoxLayout;
+            fila->addWidget(antes);
+            fila->addWidget(combo);
+            fila->addWidget(boton);
+            raiz->addLayout(fila);
+            raiz->addStretch(1);
+            if (modo == QLatin1String("Esc solo cierra la lista"))
+                combo->volverAlSalir(ComboAutocompletar::Esc::CierraLaLista);
+            else if (modo != QLatin1String("no vuelve"))
+                combo->volverAlSalir();
+            combo->fijarLectura(QStringLiteral("Alumno"), QStringLiteral("Elija un alumno"), NoValido);
+            combo->llenar({QStringLiteral("PEREZ Juan   |   1AS"), QStringLiteral("PEREZ Ana   |   2AS"),
+                           QStringLiteral("ÑANDÚ María   |   1AS"), QStringLiteral("D'ANGELO Luis   |   3BS")},
+                          {101, 102, 201, 301});
+            QObject::connect(boton, &QPushButton::clicked, &dialogo, [this] { actuaron << combo->currentText(); });
+            QObject::connect(accion, &QAction::triggered, &dialogo, [this] { actuaron << combo->currentText(); });
+            dialogo.resize(700, 300);
             dialogo.show();
             if (!QTest::qWaitForWindowActive(&dialogo))
                 qFatal("la ventana no se activa");
@@ -633,6 +683,136 @@ private slots:
                              "lista la que corresponde."});
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(v.combo));
     }
+    void vueltaAlSalir_data()
+    {
+        QTest::addColumn<QString>("inicio");
+        QTest::addColumn<QString>("via");
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("queda");  // what the box shows in the end
+        QTest::addColumn<QString>("abajo");  // and after Down from there
+
+        const QString juan = QStringLiteral("PEREZ Juan   |   1AS");
+        const QString ana = QStringLiteral("PEREZ Ana   |   2AS");
+        const QString maria = QStringLiteral("ÑANDÚ María   |   1AS");
+        const QString luis = QStringLiteral("D'ANGELO Luis   |   3BS");
+        // What the box showed before the typing: taken by Enter, set by the
+        // program, or nothing; and the entry Down goes on to from it.
+        const QList<QStringList> inicios{{"tomada", juan, ana}, {"del programa", ana, maria}, {"vacía", "", juan}};
+        for (const QStringList& i : inicios) {
+            const QByteArray inicio = i[0].toUtf8();
+            for (const char* via : {"Esc", "Tab", "clic en el botón", "clic en la barra", "tecla de la barra",
+                                    "otra ventana, luego Tab", "Enter rechazado, luego clic en la barra"})
+                QTest::addRow("%s, %s", inicio.constData(), via)
+                    << i[0] << QString::fromUtf8(via) << QStringLiteral("vuelve") << i[1] << i[2];
+            // Where Esc only closes the list, leaving still puts back.
+            QTest::addRow("%s, Esc solo cierra la lista, luego Tab", inicio.constData())
+                << i[0] << QStringLiteral("Esc, luego Tab") << QStringLiteral("Esc solo cierra la lista") << i[1]
+                << i[2];
+            // Taken, what was typed stays: nothing to undo.
+            QTest::addRow("%s, Enter, luego Tab", inicio.constData())
+                << i[0] << QStringLiteral("Enter, luego Tab") << QStringLiteral("vuelve") << luis << luis;
+            // A chooser whose actions read the box keeps what is typed.
+            QTest::addRow("%s, sin volver, Tab", inicio.constData())
+                << i[0] << QStringLiteral("Tab") << QStringLiteral("no vuelve") << luis << luis;
+        }
+    }
+
+    // A text typed that completes to another entry, not taken, and the box
+    // left or Esc: the box shows again what it showed before the typing, the
+    // entry the next Down goes on from included, before a button or an
+    // action of the window acts; another window taking the keyboard leaves
+    // the typing as it was. A click while the list is open only closes it.
+    // Taken by Enter, or in a chooser whose actions read it, the text typed
+    // stays.
+    void vueltaAlSalir()
+    {
+        QFETCH(QString, inicio);
+        QFETCH(QString, via);
+        QFETCH(QString, modo);
+        QFETCH(QString, queda);
+        QFETCH(QString, abajo);
+        AppTemporal app;
+        Ficha f(modo);
+        QSignalSpy elegidas(f.combo, &ComboAutocompletar::elegida);
+        if (inicio == QLatin1String("del programa"))
+            f.combo->setCurrentIndex(1);
+        enfocar(f.combo);
+        if (inicio == QLatin1String("tomada"))
+            teclas(QStringLiteral("pe⏎"));
+        const int tomadas = int(elegidas.size());
+        teclas(via.startsWith(QLatin1String("Enter rechazado")) ? QStringLiteral("*d'ax") : QStringLiteral("*d'a"));
+        QVERIFY(f.combo->listaDesplegada());
+        const auto clicEn = [&f](const QString& donde) {
+            QWidget* w = donde.endsWith(QLatin1String("barra")) ? f.barra->widgetForAction(f.accion) : f.boton;
+            clicDeEscritorio(w, w->rect().center());
+        };
+        if (via == QLatin1String("Esc")) {
+            teclas(QStringLiteral("⎋"));
+            QVERIFY(f.dialogo.isVisible());
+        } else if (via == QLatin1String("Tab")) {
+            pulsar(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.boton));
+        } else if (via.startsWith(QLatin1String("clic"))) {
+            const QString tecleado = f.combo->currentText();
+            clicEn(via);
+            QCOMPARE(f.actuaron, QStringList());
+            QVERIFY(!f.combo->listaDesplegada());
+            QCOMPARE(f.combo->currentText(), tecleado);
+            clicEn(via);
+            QCOMPARE(f.actuaron, QStringList{queda});
+        } else if (via == QLatin1String("tecla de la barra")) {
+            pulsar(Qt::Key_K, Qt::ControlModifier);
+            QCOMPARE(f.actuaron, QStringList{queda});
+        } else if (via == QLatin1String("Esc, luego Tab")) {
+            const QString tecleado = f.combo->currentText();
+            teclas(QStringLiteral("⎋"));
+            QVERIFY(!f.combo->listaDesplegada());
+            QCOMPARE(f.combo->currentText(), tecleado);
+            QVERIFY(f.dialogo.isVisible());
+            pulsar(Qt::Key_Tab);
+        } else if (via.startsWith(QLatin1String("otra ventana"))) {
+            QWidget otra;
+            otra.resize(200, 100);
+            otra.show();
+            QVERIFY(tomarElTeclado(&otra));
+            const QString tecleado = QStringLiteral("D'ANGELO Luis   |   3BS");
+            QCOMPARE(f.combo->currentText(), tecleado);
+            QVERIFY(tomarElTeclado(&f.dialogo));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.combo));
+            QCOMPARE(f.combo->currentText(), tecleado);
+            pulsar(Qt::Key_Tab);
+        } else if (via.startsWith(QLatin1String("Enter rechazado"))) {
+            teclas(QStringLiteral("⏎"));
+            QCOMPARE(app.textosMensajes(), QStringList{NoValido});
+            QCOMPARE(f.combo->currentText(), QStringLiteral("D'Ax"));
+            clicEn(via);
+            QCOMPARE(f.actuaron, QStringList{queda});
+        } else {
+            teclas(QStringLiteral("⏎"));
+            pulsar(Qt::Key_Tab);
+        }
+        QCOMPARE(f.combo->currentText(), queda);
+        QVERIFY(!f.combo->listaDesplegada());
+        QCOMPARE(int(elegidas.size()), tomadas + (via.startsWith(QLatin1String("Enter,")) ? 1 : 0));
+        enfocar(f.combo);
+        QCOMPARE(f.combo->currentText(), queda);
+        pulsar(Qt::Key_Down);
+        QCOMPARE(f.combo->currentText(), abajo);
+    }
+
+    // After Esc put back what was typed, the next Esc is the window's.
+    void escTrasVolver()
+    {
+        Ficha f(QStringLiteral("vuelve"));
+        enfocar(f.combo);
+        teclas(QStringLiteral("pe⏎d'a"));
+        teclas(QStringLiteral("⎋"));
+        QCOMPARE(f.combo->currentText(), QStringLiteral("PEREZ Juan   |   1AS"));
+        QVERIFY(f.dialogo.isVisible());
+        teclas(QStringLiteral("⎋"));
+        QVERIFY(!f.dialogo.isVisible());
+    }
+
     void rueda_data()
     {
         QTest::addColumn<bool>("abierta");

@@ -293,6 +293,51 @@ private slots:
         QCOMPARE(filas(QStringLiteral("legajo = 6")).first().at(1), QStringLiteral("ROJAS"));
     }
 
+    void eleccionCancelada_data()
+    {
+        QTest::addColumn<Qt::Key>("tecla");
+        QTest::newRow("Tab") << Qt::Key_Tab;
+        QTest::newRow("Esc") << Qt::Key_Escape;
+    }
+
+    // While a change is typed, another teacher's name taken in the chooser
+    // asks first; after Cancel the name stays typed, not taken, and leaving
+    // the box or Esc puts back the teacher being changed, whom "Guardar"
+    // then stores.
+    void eleccionCancelada()
+    {
+        QFETCH(Qt::Key, tecla);
+        AppTemporal app;
+        docente(5, QStringLiteral("PAZ"), QStringLiteral("Luis"));
+        docente(6, QStringLiteral("ROJAS"), QStringLiteral("Ana"));
+        FrmDocentes* w = abrir();
+        const QString paz = completo(QStringLiteral("PAZ"), QStringLiteral("Luis"), 5);
+        enter(w, paz);
+        clic(w, QStringLiteral("Toolbar2(2)"));
+        escribir(w, QStringLiteral("LugarNac"), QStringLiteral("Salta"));
+        const QString rojas = completo(QStringLiteral("ROJAS"), QStringLiteral("Ana"), 6);
+        escribir(w, QStringLiteral("ComboDocentes"), rojas);
+        app.respuestas << QMessageBox::Cancel;
+        pulsar(Qt::Key_Return);
+        QCOMPARE(app.textosMensajes().size(), 1);
+        const QString pregunta = app.textosMensajes().first();
+        QVERIFY2(pregunta.endsWith(QStringLiteral("¿DESEA GUARDAR ANTES DE CAMBIAR LA ELECCIÓN?")), qPrintable(pregunta));
+        QCOMPARE(chooser(w)->currentText(), rojas);
+        QCOMPARE(texto(w, QStringLiteral("Nombres")), QStringLiteral("Luis"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(chooser(w)));
+
+        pulsar(tecla);
+        QVERIFY(w->isVisible());
+        QCOMPARE(chooser(w)->currentText(), paz);
+        QCOMPARE(app.textosMensajes().size(), 1);
+        clic(w, QStringLiteral("Toolbar1(1)"));
+        QCOMPARE(filasConsulta(QStringLiteral("select legajo, coalesce(lugarnacimiento, '') as l from docentes "
+                                              "order by legajo"),
+                               {}, {QStringLiteral("legajo"), QStringLiteral("l")}),
+                 (QList<QStringList>{{"5", "Salta"}, {"6", ""}}));
+        w->close();
+    }
+
     // Delete asks about, and removes, the loaded teacher only.
     void eliminarElCargado()
     {

@@ -90,12 +90,14 @@ void agregarAlumno(QWidget* w, const QString& apellido, const QString& nombres, 
     clic(w, QStringLiteral("Guardar"));
 }
 
-// "Modificar" on the student the boxes still show after a save: a text left
-// in the chooser lets the button act on the record loaded.
-void modificarElMostrado(QWidget* w)
+// "Modificar" on the student just saved, chosen again in the chooser, which
+// a save leaves empty.
+void modificarElMostrado(QWidget* w, const QString& apellido)
 {
-    escribir(w, QStringLiteral("ComboAlumnos"), QStringLiteral("zz"));
-    pulsar(Qt::Key_Escape);
+    auto* elegidor = control<QComboBox>(w, QStringLiteral("ComboAlumnos"));
+    const int fila = elegidor->findText(apellido, Qt::MatchStartsWith);
+    QVERIFY(fila >= 0);
+    elegirEnLista(w, QStringLiteral("ComboAlumnos"), elegidor->itemText(fila));
     clic(w, QStringLiteral("Modificar"));
 }
 
@@ -455,7 +457,7 @@ private slots:
         w->close();
     }
 
-    // A record saved by "Nuevo" and changed at once, with no other PC: the
+    // A record saved by "Nuevo", chosen again and changed, with no other PC: the
     // save writes the change, refusing nothing, and so does the next one.
     void modificarTrasAgregar_data()
     {
@@ -493,7 +495,7 @@ private slots:
         } else {
             w = mostrarEnOficina(new Alumnos);
             agregarAlumno(w, QStringLiteral("vega"), QStringLiteral("ana"), QStringLiteral("47000222"));
-            modificarElMostrado(w);
+            modificarElMostrado(w, QStringLiteral("VEGA"));
         }
         escribir(w, caja, tecleado);
         clic(w, guardar);
@@ -502,10 +504,10 @@ private slots:
         w->close();
     }
 
-    // A student this PC added, the other PC renamed meanwhile: a change of
-    // the surname alone keeps the other PC's name, refusing nothing; a change
-    // of the name too is refused naming that field alone, and saving again
-    // replaces it.
+    // A student this PC added and chose again to change, the other PC
+    // renamed meanwhile: a change of the surname alone keeps the other PC's
+    // name, refusing nothing; a change of the name too is refused naming that
+    // field alone, and saving again replaces it.
     void alumnoAgregadoCambiadoEnOtra_data()
     {
         QTest::addColumn<QString>("nombres");
@@ -534,9 +536,9 @@ private slots:
         agregarAlumno(w, QStringLiteral("diaz"), QStringLiteral("eva"), QStringLiteral("47000222"));
         app.mensajes.clear();
 
+        modificarElMostrado(w, QStringLiteral("DIAZ"));
         OtraTerminal otra;
         otra.exec(QStringLiteral("update alumnos set nombres = 'Eva Maria'"));
-        modificarElMostrado(w);
         escribir(w, QStringLiteral("Apellido"), QStringLiteral("diaz sosa"));
         if (!nombres.isEmpty())
             escribir(w, QStringLiteral("Nombres"), nombres);

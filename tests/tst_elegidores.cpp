@@ -854,6 +854,43 @@ private slots:
         }
     }
 
+    void otroTecleadoAlAceptar_data()
+    {
+        QTest::addColumn<QString>("ventana");
+        for (const Anfitrion& a : anfitriones()) {
+            if (!a.aceptado.isEmpty())
+                QTest::newRow(a.nombre) << QString::fromUtf8(a.nombre);
+        }
+    }
+
+    // A dialog whose accept reads the box: a name taken by Enter, another
+    // typed over it, the list closed and the accept button clicked. The one
+    // the box names is handed back or stored, the box still naming him: what
+    // is typed there is the dialog's answer, not an entry to put back.
+    void otroTecleadoAlAceptar()
+    {
+        QFETCH(QString, ventana);
+        AppTemporal app;
+        escuela();
+        Elegidor e = abrir(ventana);
+        QVERIFY(e.ventana);
+        auto* combo = control<ComboAutocompletar>(e.ventana, e.caja);
+        enfocar(combo);
+        teclas(combo, QStringLiteral("ab⏎"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), e.siguiente);
+        enfocar(combo);
+        pulsar(Qt::Key_A, Qt::ControlModifier);
+        teclas(combo, QStringLiteral("nuno⎋"));
+        const QString nombrado = combo->currentText();
+        QVERIFY2(nombrado.startsWith(QStringLiteral("NUÑO Pedro")), qPrintable(nombrado));
+        QPointer<ComboAutocompletar> caja = combo;
+        clicConMouse(e.ventana, e.siguiente);
+        QCOMPARE(e.hecho(), deLegajo(anfitrion(ventana).aceptado, 13));
+        QCOMPARE(app.textosMensajes(), QStringList());
+        if (caja)
+            QCOMPARE(caja->currentText(), nombrado);
+    }
+
     // A student loaded, the chooser's text then made the one both twins
     // share: "Eliminar" refuses it and deletes nobody.
     void eliminarConDosDeUnTexto()

@@ -5,7 +5,9 @@
 #include "support/PantallaLista.h"
 #include "support/Ventanas.h"
 
+#include "common/frmReporte.h"
 #include "common/pantallas/CajaFecha.h"
+#include "common/pantallas/ComboAutocompletar.h"
 #include "common/pantallas/FechaOpcional.h"
 #include "common/pantallas/Pantalla.h"
 
@@ -20,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -45,6 +49,111 @@ void clicAlFinal(QWidget* caja)
     QWidget* texto = textoTecleado(caja);
     Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
 }
+
+// The bound of a wait for what real keys and clicks cause, which ends as soon
+// as it comes: a machine kept busy may take long to read them.
+constexpr int EsperaOcupada = 30000;
+
+// A screen whose form shows the person its chooser took, and what each of
+// its actions does with that person: the chooser, what it shows once BRAVO
+// Ana or LÓPEZ Juan is loaded, and the same for the ROMERO that "ROM"
+// completes to.
+struct Elegidor {
+    QString pantalla;
+    QString caja;
+    QString cargado;
+    qint64 legajo;
+    QString otro;
+    qint64 otroLegajo;
+    QString apellido;  // the loaded one's, as stored and printed
+    QString nombres;   // the box that shows the loaded one's names, and them
+    QString deNombres;
+    bool escVuelve;    // Esc puts the box back, or only closes its list
+};
+
+const QList<Elegidor>& elegidores()
+{
+    static const QList<Elegidor> lista{
+        {"Alumnos", "ComboAlumnos", "BRAVO Ana   |   1AS", 701, "ROMERO Nicolás   |   1AS", 702, "BRAVO", "Nombres",
+         "Ana", true},
+        {"FrmDocentes", "ComboDocentes", "LÓPEZ Juan | Legajo: 5", 5, "ROMERO Sergio | Legajo: 6", 6, "LÓPEZ",
+         "Nombres", "Juan", true},
+        {"Constancias", "Ausente", "BRAVO Ana   |   1AS", 701, "ROMERO Nicolás   |   1AS", 702, "BRAVO", "Dato(2)",
+         "Ana", false},
+    };
+    return lista;
+}
+
+const Elegidor& elegidor(const QString& pantalla)
+{
+    for (const Elegidor& e : elegidores()) {
+        if (e.pantalla == pantalla)
+            return e;
+    }
+    qFatal("sin elegidor %s", qPrintable(pantalla));
+}
+
+// An action of the form: its button and its key ("" for none). A change
+// types into a box and saves, stored in a column (consulta, by legajo); a
+// print writes the surname into a print table (consulta); a deletion asks.
+struct AccionDeFicha {
+    enum Tipo { Cambio, Impresion, Baja };
+    QString nombre;
+    QString pantalla;
+    Tipo tipo;
+    QString boton;
+    QString tecla;
+    QString consulta = {};
+    QString caja = {};
+    QString guardar = {};
+};
+
+const QList<AccionDeFicha>& accionesDeFicha()
+{
+    static const QList<AccionDeFicha> lista{
+        {"Modificar", "Alumnos", AccionDeFicha::Cambio, "Modificar", "ctrl+m",
+         "select coalesce(telefono, '') as v from alumnos where legajo = ?", "Telef", "Guardar"},
+        {"Eliminar", "Alumnos", AccionDeFicha::Baja, "Eliminar", "ctrl+shift+Delete"},
+        {"Modificar", "FrmDocentes", AccionDeFicha::Cambio, "Toolbar2(2)", "ctrl+m",
+         "select coalesce(lugarnacimiento, '') as v from docentes where legajo = ?", "LugarNac", "Toolbar1(1)"},
+        {"Eliminar", "FrmDocentes", AccionDeFicha::Baja, "Toolbar2(3)", "ctrl+shift+Delete"},
+        {"Imprimir Legajo", "FrmDocentes", AccionDeFicha::Impresion, "Command2", "",
+         "select Nombre as v from ImprFicha"},
+        {"Imprimir", "Constancias", AccionDeFicha::Impresion, "btonImprimir", "ctrl+p",
+         "select Dato1 as v from reptit"},
+    };
+    return lista;
+}
+
+// ROMERO Nicolás (702), a student of 1AS, and ROMERO Sergio (6), a teacher,
+// beside the small school's BRAVO Ana and LÓPEZ Juan.
+void romeros()
+{
+    agregarFila(QStringLiteral("alumnos"),
+                {"familia", "individuo", "legajo", "apellido", "nombres", "sexo", "curso", "DescripCurso", "activo",
+                 "nomcomp"},
+                {8, 1, 702, "ROMERO", "Nicolás", "Masculino", "1AS", "Primero A", true, "ROMERO Nicolás   |   1AS"});
+    agregarFila(QStringLiteral("familia"), {"familia"}, {8});
+    agregarFila(QStringLiteral("docentes"), {"legajo", "apellido", "nombres", "nombrescompletos"},
+                {6, "ROMERO", "Sergio", "ROMERO Sergio | Legajo: 6"});
+}
+
+// Who is stored: the students and the teachers by legajo.
+QStringList personas()
+{
+    return filasUnidas(QStringLiteral("select legajo from alumnos order by legajo"))
+        + filasUnidas(QStringLiteral("select legajo from docentes order by legajo"));
+}
+
+// The texts of the report window's first page, once it shows.
+QStringList textosImpresos()
+{
+    if (!QTest::qWaitFor([] { return pantalla(QStringLiteral("frmReporte")) != nullptr; }, EsperaOcupada))
+        return {};
+    auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
+    return ventana->documento().paginas.value(0).textosPlanos();
+}
+
 
 }
 
@@ -614,6 +723,146 @@ private slots:
         QCOMPARE(filasConsulta(nombrados, {belen, ramon}, {"legajo", "nombres"}),
                  (QList<QStringList>{{QString::number(belen), QStringLiteral("Belén")},
                                      {QString::number(ramon), QStringLiteral("Ramón")}}));
+        w->close();
+    }
+
+    // A student's or a teacher's file, or a certificate, with BRAVO Ana or
+    // LÓPEZ Juan loaded from the chooser, and "ROM" typed into it, which
+    // completes to a ROMERO not taken. Esc (which on the certificate only
+    // closes the list) or Tab, a click on the action (after the one that only
+    // closes the list), the action's key, or Enter refusing a text that
+    // names nobody, and then the action: the box goes back to the one loaded
+    // before the action acts, and the action is about that one alone:
+    // "Modificar" stores the change under his row, "Eliminar" asks about him
+    // and deletes nobody on No, a print prints him.
+    void elegidorVuelveAlCargado_data()
+    {
+        QTest::addColumn<int>("accion");
+        QTest::addColumn<QString>("via");
+        const QList<AccionDeFicha>& acciones = accionesDeFicha();
+        for (int i = 0; i < acciones.size(); ++i) {
+            for (const QString& via : {"Esc", "Tab", "clic", "tecla", "Enter rechazado"}) {
+                if (via == QLatin1String("tecla") && acciones[i].tecla.isEmpty())
+                    continue;
+                QTest::addRow("%s, %s, %s", qPrintable(acciones[i].pantalla), qPrintable(acciones[i].nombre),
+                              qPrintable(via))
+                    << i << via;
+            }
+        }
+    }
+
+    void elegidorVuelveAlCargado()
+    {
+        QFETCH(int, accion);
+        QFETCH(QString, via);
+        const AccionDeFicha& a = accionesDeFicha().at(accion);
+        const Elegidor& e = elegidor(a.pantalla);
+        AppTemporal app;
+        escuelaChica();
+        romeros();
+        QPointer<QWidget> w = abrir(a.pantalla);
+        QVERIFY(w);
+        if (a.pantalla == QLatin1String("Constancias")) {
+            elegir(w, QStringLiteral("TipoCon"), QStringLiteral("Alumno Regular"));
+            elegir(w, QStringLiteral("ComboAutorid"), QStringLiteral("Marta Ruiz"));
+        }
+        auto* combo = control<ComboAutocompletar>(w, e.caja);
+        auto* nombres = control<QLineEdit>(w, e.nombres);
+        clicAlFinal(combo);
+        Real::escribir(e.cargado.left(1));
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), e.cargado, EsperaOcupada);
+        Real::teclas(QStringLiteral("Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(nombres->text(), e.deNombres, EsperaOcupada);
+
+        const bool rechazado = via == QLatin1String("Enter rechazado");
+        clicAlFinal(combo);
+        Real::teclas(QStringLiteral("ctrl+a"));
+        Real::escribir(rechazado ? QStringLiteral("ROMX") : QStringLiteral("ROM"));
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), rechazado ? QStringLiteral("ROMX") : e.otro, EsperaOcupada);
+        const QString tecleado = combo->currentText();
+        const QStringList antes = personas();
+        QWidget* boton = control(w, a.boton);
+        if (via == QLatin1String("Esc"))
+            Real::teclas(QStringLiteral("Escape"));
+        else if (via == QLatin1String("Tab"))
+            Real::teclas(QStringLiteral("Tab"));
+        else if (via == QLatin1String("clic"))
+            Real::clic(boton);
+        else if (rechazado)
+            Real::teclas(QStringLiteral("Return"));
+        if (via != QLatin1String("tecla")) {
+            const bool dejada = (via == QLatin1String("Esc") && e.escVuelve) || via == QLatin1String("Tab");
+            const QString esperado = dejada ? e.cargado : tecleado;
+            const bool llegado = QTest::qWaitFor(
+                [&] {
+                    return !combo->listaDesplegada() && combo->currentText() == esperado
+                        && app.textosMensajes().size() == (rechazado ? 1 : 0);
+                },
+                EsperaOcupada);
+            QVERIFY2(llegado, qPrintable(combo->currentText() + QStringLiteral(" | ")
+                                         + app.textosMensajes().join(QStringLiteral(" | "))));
+            asentar();
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(nombres->text(), e.deNombres);
+            QVERIFY(!pantalla(QStringLiteral("frmReporte")));
+        }
+        QCOMPARE(app.textosMensajes().size(), rechazado ? 1 : 0);
+
+        const auto actuar = [&] {
+            if (via == QLatin1String("tecla"))
+                Real::teclas(a.tecla);
+            else
+                Real::clic(boton);
+        };
+        switch (a.tipo) {
+        case AccionDeFicha::Cambio: {
+            actuar();
+            QWidget* caja = control(w, a.caja);
+            QTRY_VERIFY_WITH_TIMEOUT(caja->isEnabled(), EsperaOcupada);
+            QCOMPARE(combo->currentText(), e.cargado);
+            clicAlFinal(caja);
+            Real::teclas(QStringLiteral("ctrl+a"));
+            Real::escribir(QStringLiteral("SALTA"));
+            Real::clic(control(w, a.guardar));
+            const auto guardado = [&a](qint64 legajo) {
+                return filasConsulta(a.consulta, {legajo}, {"v"}).value(0).value(0);
+            };
+            QTRY_COMPARE_WITH_TIMEOUT(guardado(e.legajo), QStringLiteral("SALTA"), EsperaOcupada);
+            QCOMPARE(guardado(e.otroLegajo), QString());
+            break;
+        }
+        case AccionDeFicha::Baja: {
+            {
+                ContestadorReal contestador(Cierre::Esc, true);
+                actuar();
+                QVERIFY(contestado(contestador));
+                const QStringList textos = contestador.textos();
+                QCOMPARE(textos.size(), 1);
+                QVERIFY2(textos.first().startsWith(QStringLiteral("¿ESTA SEGURO DE ELIMINAR"))
+                             && textos.first().contains(e.cargado),
+                         qPrintable(textos.first()));
+                QCOMPARE(combo->currentText(), e.cargado);
+            }
+            app.atenderMensajes();
+            break;
+        }
+        case AccionDeFicha::Impresion: {
+            actuar();
+            const QStringList textos = textosImpresos();
+            QVERIFY(!textos.isEmpty());
+            QCOMPARE(combo->currentText(), e.cargado);
+            QCOMPARE(filasImpresion(a.consulta, {"v"}), QList<QStringList>{{e.apellido}});
+            QVERIFY2(!textos.filter(e.apellido).isEmpty(), qPrintable(textos.join(QLatin1Char('|'))));
+            QVERIFY2(textos.filter(QStringLiteral("ROMERO")).isEmpty(), qPrintable(textos.join(QLatin1Char('|'))));
+            QWidget* vista = pantalla(QStringLiteral("frmReporte"));
+            QVERIFY(tomarElTeclado(vista));
+            Real::teclas(QStringLiteral("Escape"));
+            QTRY_VERIFY_WITH_TIMEOUT(!pantalla(QStringLiteral("frmReporte")), EsperaOcupada);
+            break;
+        }
+        }
+        QCOMPARE(personas(), antes);
+        app.respuestas = {QMessageBox::No};
         w->close();
     }
 };

@@ -16,6 +16,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -54,59 +55,97 @@ private:
     QVariantList claves_;
 };
 
-namespace {
-
 // The list is no popup, which would take the keyboard from the box, so no
 // grab of the mouse closes it. While it is open, a press of the mouse on any
 // other window of the program only closes it: neither the press nor its
 // release reaches what lies under them, as with a combo's own list. Caught
 // at the window, before the press gives anything the focus.
-class ClicFuera : public QObject {
+//
+// While a text typed and not taken is to go back as the box is left
+// (volverAlSalir), a press anywhere else in the box's window that reaches
+// what lies under it, or a key that another control of the window answers,
+// puts it back before it acts: a toolbar's button takes no focus from the
+// box, and a key leaves it where it is.
+class FueraDeLaCaja : public QObject {
 public:
-    ClicFuera(QListView* lista, ComboAutocompletar* combo) : QObject(combo), lista_(lista), combo_(combo)
+    FueraDeLaCaja(QListView* lista, ComboAutocompletar* combo) : QObject(combo), lista_(lista), combo_(combo)
     {
         lista_->installEventFilter(this);
+    }
+
+    // Watching the program's clicks and keys only while there is something to watch for.
+    void revisar(bool tecleada)
+    {
+        tecleada_ = tecleada;
+        const bool vigilar = tecleada_ || lista_->isVisible() || tragando_;
+        if (vigilar == instalado_)
+            return;
+        instalado_ = vigilar;
+        if (vigilar)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
         if (objeto == lista_) {
-            if (evento->type() == QEvent::Show)
-                qApp->installEventFilter(this);
-            else if (evento->type() == QEvent::Hide && !tragando_)
-                qApp->removeEventFilter(this);
+            if (evento->type() == QEvent::Show || evento->type() == QEvent::Hide)
+                revisar(tecleada_);
             return false;
         }
-        if (!objeto->isWindowType() || objeto == lista_->windowHandle())
-            return false;
         switch (evento->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            if (!lista_->isVisible())
+            if (!objeto->isWindowType() || objeto == lista_->windowHandle())
                 return false;
-            tragando_ = true;
-            combo_->hidePopup();
-            return true;
+            if (lista_->isVisible()) {
+                tragando_ = true;
+                combo_->hidePopup();
+                return true;
+            }
+            if (tecleada_ && objeto == combo_->window()->windowHandle()
+                && !sobreLaCaja(static_cast<QMouseEvent*>(evento)))
+                combo_->volverALoTomado();
+            return false;
         case QEvent::MouseButtonRelease:
-            if (!tragando_)
+            if (!tragando_ || !objeto->isWindowType())
                 return false;
             tragando_ = false;
-            if (!lista_->isVisible())
-                qApp->removeEventFilter(this);
+            revisar(tecleada_);
             return true;
+        case QEvent::Shortcut:
+            if (tecleada_ && ventanaDe(objeto) == combo_->window())
+                combo_->volverALoTomado();
+            return false;
         default:
             return false;
         }
     }
 
 private:
+    bool sobreLaCaja(const QMouseEvent* clic) const
+    {
+        return combo_->rect().contains(combo_->mapFromGlobal(clic->globalPosition().toPoint()));
+    }
+
+    // The window of a button, a toolbar's action or a shortcut.
+    static QWidget* ventanaDe(QObject* objeto)
+    {
+        for (QObject* o = objeto; o; o = o->parent()) {
+            if (o->isWidgetType())
+                return static_cast<QWidget*>(o)->window();
+        }
+        return nullptr;
+    }
+
     QListView* lista_;
     ComboAutocompletar* combo_;
     bool tragando_ = false;
+    bool tecleada_ = false;
+    bool instalado_ = false;
 };
-
-}
 
 ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     : QComboBox(parent), entradas_(new EntradasCombo(this)), lista_(new QListView(this))
@@ -134,9 +173,21 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
         hidePopup();
         elegir(i.row());
     });
-    new ClicFuera(lista_, this);
+    fuera_ = new FueraDeLaCaja(lista_, this);
 
     lineEdit()->installEventFilter(this);
+    // What the box shows before the user types is what it took. The user's
+    // edit is told as typed before the box tells its text changed, so what
+    // the box told last is what it showed before.
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!tecleada_)
+            ultima_ = mostrada();
+    });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] {
+        if (!tecleada_)
+            ultima_ = mostrada();
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::alTeclear);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
 }
 
@@ -146,6 +197,7 @@ void ComboAutocompletar::llenar(const QStringList& textos, const QVariantList& c
     entradas_->reemplazar(textos, claves, distinciones);
     setCurrentIndex(-1);
     actual_ = -1;
+    asentar();
 }
 
 void ComboAutocompletar::llenarPersonas(Recordset& rs, const QString& texto)
@@ -259,6 +311,7 @@ void ComboAutocompletar::tomarTexto()
         return;
     actual_ = *entrada;
     emit elegida(*entrada);
+    asentar();
 }
 
 std::optional<int> ComboAutocompletar::dejarElegir(int indice)
@@ -279,6 +332,53 @@ std::optional<int> ComboAutocompletar::dejarElegir(int indice)
         setCurrentIndex(entrada);
     setEditText(texto);
     return entrada;
+}
+
+ComboAutocompletar::Mostrada ComboAutocompletar::mostrada() const
+{
+    return {currentIndex(), currentText(), actual_};
+}
+
+void ComboAutocompletar::alTeclear()
+{
+    if (tecleada_)
+        return;
+    tomada_ = ultima_;
+    tecleada_ = true;
+    fuera_->revisar(volverAlSalir_);
+}
+
+void ComboAutocompletar::asentar()
+{
+    tecleada_ = false;
+    ultima_ = mostrada();
+    fuera_->revisar(false);
+}
+
+void ComboAutocompletar::volverAlSalir(Esc esc)
+{
+    volverAlSalir_ = true;
+    escVuelve_ = esc == Esc::Vuelve;
+}
+
+bool ComboAutocompletar::tecleadaSinTomar() const
+{
+    return escVuelve_ && tecleada_ && currentText() != tomada_.texto;
+}
+
+void ComboAutocompletar::volverALoTomado()
+{
+    if (!volverAlSalir_ || !tecleada_)
+        return;
+    hidePopup();
+    {
+        const QSignalBlocker quieta(this);
+        setCurrentIndex(tomada_.indice);
+        setEditText(tomada_.texto);
+    }
+    actual_ = tomada_.actual;
+    borrando_ = false;
+    asentar();
 }
 
 void ComboAutocompletar::fijarAceptar(QAbstractButton* boton)
@@ -351,6 +451,7 @@ void ComboAutocompletar::elegir(int indice)
     actual_ = *entrada;
     marcar(*entrada);
     emit elegida(*entrada);
+    asentar();
 }
 
 void ComboAutocompletar::marcar(int indice)
@@ -371,6 +472,10 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
         tomarTexto();
         return true;
     case Qt::Key_Escape:
+        if (tecleadaSinTomar()) {
+            volverALoTomado();
+            return true;
+        }
         if (!listaDesplegada())
             return false;
         hidePopup();
@@ -405,14 +510,14 @@ bool ComboAutocompletar::teclaPulsada(int tecla, const QString& texto)
 
 // The keys the chooser answers itself, so that no shortcut of the window
 // (Esc closing it, Enter pressing its default button) takes them first; Esc
-// only while the list is open.
+// only while the list is open or there is typing to undo.
 bool ComboAutocompletar::teclaPropia(const QKeyEvent* tecla) const
 {
     if (tecla->modifiers() & ~Qt::KeypadModifier)
         return false;
     switch (tecla->key()) {
     case Qt::Key_Escape:
-        return listaDesplegada();
+        return listaDesplegada() || tecleadaSinTomar();
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Up:
@@ -451,6 +556,15 @@ void ComboAutocompletar::focusOutEvent(QFocusEvent* evento)
 {
     hidePopup();
     QComboBox::focusOutEvent(evento);
+    alSalir(evento->reason());
+}
+
+// Left for another control of its window; a question or another window
+// taking the keyboard leaves the typing to go on when it comes back.
+void ComboAutocompletar::alSalir(Qt::FocusReason motivo)
+{
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
+        volverALoTomado();
 }
 
 // A combo's own turn would change the entry behind the host's back, with no
@@ -469,8 +583,10 @@ bool ComboAutocompletar::eventFilter(QObject* objeto, QEvent* evento)
             auto* tecla = static_cast<QKeyEvent*>(evento);
             return teclaPulsada(tecla->key(), tecla->text());
         }
-        if (evento->type() == QEvent::FocusOut)
+        if (evento->type() == QEvent::FocusOut) {
             hidePopup();
+            alSalir(static_cast<QFocusEvent*>(evento)->reason());
+        }
     }
     return QComboBox::eventFilter(objeto, evento);
 }

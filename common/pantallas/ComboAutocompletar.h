@@ -12,6 +12,7 @@
 class QAbstractButton;
 class QListView;
 class EntradasCombo;
+class FueraDeLaCaja;
 class Recordset;
 
 // The type-ahead chooser of the student and teacher screens: an editable combo
@@ -36,6 +37,14 @@ class Recordset;
 // - Esc closes an open list; with none open it is the window's, which closes
 //   as from any other box;
 // - a click outside the open list only closes it;
+// - in a host whose form shows the person taken (volverAlSalir), a text
+//   typed and not taken goes back to what the box showed when it last took
+//   a row, or when the program last set it: on Esc where the host has it
+//   so (it closes the list too, and is the window's only with nothing to
+//   undo), and as the box is left:
+//   Tab, a click anywhere else in its window that reaches what lies there,
+//   a key another control of the window answers; so no action of the form
+//   meets the box naming another person than the one the form shows;
 // - the wheel over the box never changes its entry, so the box never names
 //   a row the host did not take: the turn goes to what lies under the box,
 //   as over a box the user is not in, and with the list open nowhere; over
@@ -65,6 +74,15 @@ public:
     void llenarPersonas(Recordset& rs, const QString& texto);
     void vaciar();
     QString entrada(int indice) const;
+
+    // The form shows the row last taken and acts on it: what is typed and
+    // not taken goes back as the box is left, and on Esc unless the host's
+    // Esc only closes the list.
+    enum class Esc { Vuelve, CierraLaLista };
+    void volverAlSalir(Esc esc = Esc::Vuelve);
+    // Back to what the box showed when it last took a row, or the program
+    // last set it, when something typed since was not taken.
+    void volverALoTomado();
 
     // The button the focus moves on to once a lookup found the name.
     void fijarAceptar(QAbstractButton* boton);
@@ -123,6 +141,21 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // What the box shows: its entry, its text and the entry the arrows go
+    // on from.
+    struct Mostrada {
+        int indice = -1;
+        QString texto;
+        int actual = -1;
+    };
+    Mostrada mostrada() const;
+    // The user typed into the box: what it showed before is what it took.
+    void alTeclear();
+    // A row taken, or the list filled: nothing typed is left to undo.
+    void asentar();
+    bool tecleadaSinTomar() const;
+    void alSalir(Qt::FocusReason motivo);
+
     void elegir(int indice);
     void marcar(int indice);
     // The highlighted entry, where the arrow keys go on from: the one last
@@ -147,4 +180,12 @@ private:
     QString siVacia_;
     QString siNinguna_;
     CajaDeFila::Filas filas_;
+    bool volverAlSalir_ = false;
+    bool escVuelve_ = false;
+    // Typed into since it last took a row or the program set it, and what
+    // it showed then; what it shows as the program sets it, meanwhile.
+    bool tecleada_ = false;
+    Mostrada tomada_;
+    Mostrada ultima_;
+    FueraDeLaCaja* fuera_;
 };

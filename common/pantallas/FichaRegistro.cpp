@@ -45,6 +45,8 @@ void FichaRegistro::conectarFicha(ComboAutocompletar* selector, const QString& l
     registro_ = registro;
     edicion_ = edicion;
     selector_->fijarLectura(leyenda, noValido(), noValido(), {tabla_, Clave, columnaNombre_});
+    // The boxes show the record loaded, which every button acts on.
+    selector_->volverAlSalir();
     Guardia::alElegir(selector_, this, conAviso([this](int) {
         antesDeBuscar();
         cargarElegido();

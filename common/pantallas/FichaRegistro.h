@@ -21,8 +21,9 @@ class Recordset;
 
 // A file screen: a type-ahead chooser over one table's records, the fields of
 // the one loaded, and new, modify, delete, save and cancel. Every write acts
-// on the record that was loaded (LegajoCargado), never on whatever the
-// chooser's text names by then. A modification writes only the fields changed
+// on the record that was loaded (LegajoCargado), which the chooser goes back
+// to when what was typed into it is not taken (volverAlSalir), so no button
+// meets it naming another. A modification writes only the fields changed
 // on this PC, in one transaction with what follows from them, and is refused,
 // writing nothing, when another PC changed one of them since the load; every
 // message comes after the transaction is over. Halfway through "Nuevo" or
