@@ -59,6 +59,20 @@ private:
     QPointer<OtrosForm> w;
     QList<qint64> ids;
 
+    // The exam permits' grid of a course of sixteen subjects, more than the
+    // grid shows at its smallest.
+    QTableWidget* permisosDeDieciseis()
+    {
+        for (int orden = 1; orden <= 16; ++orden)
+            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
+                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
+        w = new OtrosForm;
+        activar(w);
+        boton(w, 5);
+        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
+        return control<QTableWidget>(w, "MSFlexGrid1");
+    }
+
 private slots:
     void init()
     {
@@ -244,14 +258,7 @@ private slots:
     void permisoConLaCeldaAbierta()
     {
         QFETCH(QString, via);
-        for (int orden = 1; orden <= 16; ++orden)
-            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
-                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
-        w = new OtrosForm;
-        activar(w);
-        boton(w, 5);
-        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
-        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        auto* g = permisosDeDieciseis();
         QCOMPARE(g->rowCount(), 16);
         w->resize(w->width(), w->minimumSizeHint().height());
         QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0);
@@ -299,14 +306,7 @@ private slots:
     {
         QFETCH(int, tecla);
         const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
-        for (int orden = 1; orden <= 16; ++orden)
-            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
-                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
-        w = new OtrosForm;
-        activar(w);
-        boton(w, 5);
-        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
-        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        auto* g = permisosDeDieciseis();
         QCOMPARE(g->rowCount(), 16);
         const QStringList columnas{"fechadic", "horadic", "fechamar", "horamar"};
         const QList<int> editables{1, 2, 3, 4};
