@@ -1,5 +1,7 @@
 #include "EntradaReal.h"
 
+#include "Fixture.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -32,7 +34,7 @@ void xdotool(const QStringList& argumentos)
 {
     QProcess proceso;
     proceso.start(QStringLiteral("xdotool"), argumentos);
-    const bool hecho = proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit
+    const bool hecho = proceso.waitForFinished(qMax(1, tiempoRestante())) && proceso.exitStatus() == QProcess::NormalExit
         && proceso.exitCode() == 0;
     QVERIFY2(hecho, qPrintable(QStringLiteral("xdotool %1: %2").arg(argumentos.join(QLatin1Char(' ')),
                                                                        QString::fromLocal8Bit(proceso.readAllStandardError()))));
@@ -125,7 +127,8 @@ void desplazar(QTableView* grilla, const QString& via)
     // On a busy machine the toolkit may hear the input after the round trip:
     // done once it shows. A click on a border shows nothing.
     if (via != QLatin1String("borde"))
-        QTRY_VERIFY2(barra->value() != valor || titulos->sectionSize(columna) != ancho, qPrintable(via));
+        QVERIFY2(esperarHasta([&] { return barra->value() != valor || titulos->sectionSize(columna) != ancho; }),
+                 qPrintable(via));
 }
 
 void teclas(const QString& nombres)
@@ -142,7 +145,7 @@ void elegirConMouse(QComboBox* caja, int fila)
 {
     clic(caja, QPoint(caja->width() - 8, caja->height() / 2));
     QAbstractItemView* lista = caja->view();
-    QVERIFY2(QTest::qWaitFor([lista] { return lista->isVisible(); }), qPrintable(caja->objectName()));
+    QVERIFY2(esperarHasta([lista] { return lista->isVisible(); }), qPrintable(caja->objectName()));
     // The open list takes no release until a double click's time has passed
     // since it opened, so that the press that opened it picks nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 100);

@@ -28,9 +28,13 @@ inline const QString No = QStringLiteral("No");
 // test fails, naming the window, when the desktop does not give it the keyboard.
 void activar(QWidget* ventana);
 // Brings the shown window to the front, as a click on it would, and waits
-// until it has the keyboard; false when it does not get it (a window under
-// a modal one never does).
+// until it has the keyboard, however long a busy desktop takes (esperarHasta),
+// asking again while it waits; false when it does not get it. A window under
+// a modal one never does: false at once, as a click on it brings nothing.
 bool tomarElTeclado(QWidget* ventana);
+// Why the window has not the keyboard, for a failure to tell: the modal
+// window over it, or the window that has it.
+QString sinElTeclado(QWidget* ventana);
 // Sends a key to whatever widget holds the keyboard focus (the window itself
 // when none does).
 void teclear(QWidget* ventana, int tecla);
@@ -39,8 +43,9 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
 // The window has the keyboard for the program and, on a desktop, for the X
 // server too (the window manager has given it): a person's keys reach it.
 bool tieneElTeclado(QWidget* ventana);
-// The window of the control has the keyboard again, on that control, within
-// a few seconds: back from a message box or another window.
+// The window of the control has the keyboard again, on that control: back
+// from a message box or another window, however long a busy desktop takes
+// to give it back (esperarHasta). What a person sees before typing on.
 bool deVueltaEn(QWidget* control);
 // The name of the control with the focus, for a failure to tell.
 QString nombreDelFoco();
