@@ -62,6 +62,9 @@ if ! gestorListo; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The window manager's process, for a test that makes the desktop late
+# (EscritorioDemorado).
+export KOLMO_GESTOR=$gestor
 filas=()
 if [ -n "${KOLMO_PARTE:-}" ]; then
   parte=${KOLMO_PARTE%/*}

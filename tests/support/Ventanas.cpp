@@ -17,6 +17,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -170,10 +171,16 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
 
 bool tieneElTeclado(QWidget* ventana)
 {
-    if (QGuiApplication::focusWindow() != ventana->windowHandle())
+    return QGuiApplication::focusWindow() == ventana->windowHandle() && tecladoEnElPrograma();
+}
+
+bool tecladoEnElPrograma()
+{
+    QWindow* foco = QGuiApplication::focusWindow();
+    if (!foco)
         return false;
     xcb_connection_t* x = conexionX();
-    return !x || focoDelServidor(x) == xcb_window_t(ventana->winId());
+    return !x || focoDelServidor(x) == xcb_window_t(foco->winId());
 }
 
 bool deVueltaEn(QWidget* control)
@@ -254,8 +261,49 @@ void ContestadorReal::responder(QMessageBox* caja)
 
 bool contestado(const ContestadorReal& contestador)
 {
-    return esperarHasta([&contestador] { return !contestador.vistos.isEmpty(); })
-        && esperarHasta([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+    return esperarHasta([&contestador] {
+        return !contestador.vistos.isEmpty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+            && tecladoEnElPrograma();
+    });
+}
+
+EscritorioDemorado::EscritorioDemorado()
+{
+    demora_.setSingleShot(true);
+    demora_.setInterval(500);
+    connect(&demora_, &QTimer::timeout, this, &EscritorioDemorado::seguir);
+    qApp->installEventFilter(this);
+}
+
+EscritorioDemorado::~EscritorioDemorado()
+{
+    seguir();
+}
+
+bool EscritorioDemorado::presente()
+{
+    return qEnvironmentVariableIntValue("KOLMO_GESTOR") > 0;
+}
+
+bool EscritorioDemorado::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool respuesta = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress;
+    // The answer has reached the box once the window manager let the press
+    // through: stopped sooner, it would keep the click itself.
+    if (!usado_ && respuesta && evento->spontaneous() && objeto->isWidgetType()
+        && qobject_cast<QMessageBox*>(static_cast<QWidget*>(objeto)->window()) && presente()) {
+        usado_ = true;
+        parado_ = ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGSTOP) == 0;
+        demora_.start();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void EscritorioDemorado::seguir()
+{
+    if (parado_)
+        ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGCONT);
+    parado_ = false;
 }
 
 int anchoParaLaLeyenda(const QString& titulo)

@@ -43,6 +43,9 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton);
 // The window has the keyboard for the program and, on a desktop, for the X
 // server too (the window manager has given it): a person's keys reach it.
 bool tieneElTeclado(QWidget* ventana);
+// Some window of the program has the keyboard so: after a message box
+// closes, once the desktop has given it back.
+bool tecladoEnElPrograma();
 // The window of the control has the keyboard again, on that control: back
 // from a message box or another window, however long a busy desktop takes
 // to give it back (esperarHasta). What a person sees before typing on.
@@ -79,8 +82,34 @@ private:
     QTimer reloj_;
 };
 
-// A question came and was answered: no message box is open any more.
+// A question came and was answered: no message box is open any more, and
+// the desktop has given the keyboard back to a window of the program, as a
+// person sees before typing on (a key sent sooner is lost on the way).
 bool contestado(const ContestadorReal& contestador);
+
+// A busy desktop, late to give the keyboard back after a question: while it
+// lives, the window manager stops as the user's answer reaches a message
+// box, and goes on half a second later, once the event loop runs. Meanwhile
+// the box is closed and no window has the keyboard, so a key sent then is
+// lost, as on a loaded machine. The window manager is enPantalla.sh's
+// (KOLMO_GESTOR); without one there is none to stop (presente).
+class EscritorioDemorado : public QObject {
+public:
+    EscritorioDemorado();
+    ~EscritorioDemorado() override;
+
+    static bool presente();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void seguir();
+
+    QTimer demora_;
+    bool parado_ = false;
+    bool usado_ = false;
+};
 
 // The width a title bar takes to show a window's whole caption as the
 // program has the desktop write it: the title, " — " and the program's name
