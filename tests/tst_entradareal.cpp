@@ -59,7 +59,8 @@ private slots:
     // A course's form typed into, another page asked for by Ctrl+Tab or a
     // click on its tab, Esc on the question: the page stays and the next
     // letters go on where the typing was, once the desktop has given the
-    // window the keyboard back, also when a busy one is late to.
+    // window the keyboard back, also when a busy one is late to, and late to
+    // let the click into the box through.
     void paginaTrasCancelar_data()
     {
         QTest::addColumn<QString>("caja");
@@ -91,15 +92,20 @@ private slots:
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
         QWidget* tecleada = control(w, caja);
-        clicAlFinal(tecleada);
-        Real::escribir(QStringLiteral("X"));
+        const QString antes = textoDe(tecleada);
+        {
+            std::unique_ptr<EscritorioDemorado> demora(demorado ? new EscritorioDemorado(EscritorioDemorado::Ya) : nullptr);
+            clicAlFinal(tecleada);
+            Real::escribir(QStringLiteral("X"));
+        }
         const QString escrito = textoDe(tecleada);
-        QVERIFY2(escrito.endsWith(QLatin1Char('X')), qPrintable(escrito));
+        QCOMPARE(escrito, antes + QLatin1Char('X'));
         auto* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"));
         const int pagina = pestanias->currentIndex();
         {
             ContestadorReal contestador(respuesta, true);
-            std::unique_ptr<EscritorioDemorado> demora(demorado ? new EscritorioDemorado : nullptr);
+            std::unique_ptr<EscritorioDemorado> demora(demorado ? new EscritorioDemorado(EscritorioDemorado::AlContestar)
+                                                                : nullptr);
             if (ruta == QLatin1String("clic"))
                 Real::clic(pestanias->tabBar(), pestanias->tabBar()->tabRect(pagina == 0 ? 1 : 0).center());
             else

@@ -267,12 +267,15 @@ bool contestado(const ContestadorReal& contestador)
     });
 }
 
-EscritorioDemorado::EscritorioDemorado()
+EscritorioDemorado::EscritorioDemorado(Cuando cuando)
 {
     demora_.setSingleShot(true);
     demora_.setInterval(500);
     connect(&demora_, &QTimer::timeout, this, &EscritorioDemorado::seguir);
-    qApp->installEventFilter(this);
+    if (cuando == Ya)
+        parar();
+    else
+        qApp->installEventFilter(this);
 }
 
 EscritorioDemorado::~EscritorioDemorado()
@@ -291,12 +294,16 @@ bool EscritorioDemorado::eventFilter(QObject* objeto, QEvent* evento)
     // The answer has reached the box once the window manager let the press
     // through: stopped sooner, it would keep the click itself.
     if (!usado_ && respuesta && evento->spontaneous() && objeto->isWidgetType()
-        && qobject_cast<QMessageBox*>(static_cast<QWidget*>(objeto)->window()) && presente()) {
-        usado_ = true;
-        parado_ = ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGSTOP) == 0;
-        demora_.start();
-    }
+        && qobject_cast<QMessageBox*>(static_cast<QWidget*>(objeto)->window()))
+        parar();
     return QObject::eventFilter(objeto, evento);
+}
+
+void EscritorioDemorado::parar()
+{
+    usado_ = true;
+    parado_ = presente() && ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGSTOP) == 0;
+    demora_.start();
 }
 
 void EscritorioDemorado::seguir()

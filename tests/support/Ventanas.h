@@ -87,15 +87,18 @@ private:
 // person sees before typing on (a key sent sooner is lost on the way).
 bool contestado(const ContestadorReal& contestador);
 
-// A busy desktop, late to give the keyboard back after a question: while it
-// lives, the window manager stops as the user's answer reaches a message
-// box, and goes on half a second later, once the event loop runs. Meanwhile
-// the box is closed and no window has the keyboard, so a key sent then is
-// lost, as on a loaded machine. The window manager is enPantalla.sh's
+// A busy desktop, late to let a click through and to give the keyboard
+// back after a question: while it lives, the window manager stops, now (Ya)
+// or as the user's answer reaches a message box (AlContestar), and goes on
+// half a second later, once the event loop runs. Meanwhile a click waits on
+// it, and after the question no window has the keyboard, so a key sent then
+// is lost, as on a loaded machine. The window manager is enPantalla.sh's
 // (KOLMO_GESTOR); without one there is none to stop (presente).
 class EscritorioDemorado : public QObject {
 public:
-    EscritorioDemorado();
+    enum Cuando { Ya, AlContestar };
+
+    explicit EscritorioDemorado(Cuando cuando);
     ~EscritorioDemorado() override;
 
     static bool presente();
@@ -104,6 +107,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    void parar();
     void seguir();
 
     QTimer demora_;
