@@ -18,7 +18,9 @@ carpeta=$(mktemp -d)
 xvfb=""
 gestor=""
 terminar() {
-  [ -n "$gestor" ] && kill "$gestor" 2>/dev/null
+  # Woken first: a program that ended while it kept the window manager
+  # stopped (EscritorioDemorado) would leave it deaf to the kill.
+  [ -n "$gestor" ] && kill -CONT "$gestor" 2>/dev/null && kill "$gestor" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$carpeta"
