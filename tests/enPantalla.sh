@@ -18,7 +18,9 @@ carpeta=$(mktemp -d)
 xvfb=""
 gestor=""
 terminar() {
-  [ -n "$gestor" ] && kill "$gestor" 2>/dev/null
+  # Woken first: a program that ended while it kept the window manager
+  # stopped (EscritorioDemorado) would leave it deaf to the kill.
+  [ -n "$gestor" ] && kill -CONT "$gestor" 2>/dev/null && kill "$gestor" 2>/dev/null
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$carpeta"
@@ -62,6 +64,9 @@ if ! gestorListo; then
 fi
 
 export QT_QPA_PLATFORM=xcb
+# The window manager's process, for a test that makes the desktop late
+# (EscritorioDemorado).
+export KOLMO_GESTOR=$gestor
 filas=()
 if [ -n "${KOLMO_PARTE:-}" ]; then
   parte=${KOLMO_PARTE%/*}

@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "common/Module1.h"
 #include "common/datos/Recordset.h"
@@ -196,8 +197,7 @@ private slots:
         AppTemporal app;
         const PantallaLista p = abrir();
         QWidget* w = p.pantalla();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY2(tomarElTeclado(w), qPrintable(sinElTeclado(w)));
         clic(w, QStringLiteral("BtonNuevaSecc"));
         escribir(w, QStringLiteral("TextNomSecc"), QStringLiteral("Eva Sosa"));
         for (const auto& [nombre, texto] : {std::pair{"Combo1", "F"}, std::pair{"Combo2", "Preceptor"}}) {

@@ -1,4 +1,5 @@
 #include "support/Fixture.h"
+#include "support/Ventanas.h"
 
 #include "certificados/OtrosForm.h"
 #include "common/Module1.h"
@@ -79,11 +80,20 @@ private:
             control<QLabel>(w, QStringLiteral("Dat1(%1)").arg(i))->setText(QString::fromUtf8(datos[i]));
     }
 
-    void imprimir(const QString& boton)
+    void cerrarReporte()
     {
         if (frmReporte* r = reporte())
             r->close();
+    }
+
+    void imprimir(const QString& boton)
+    {
+        cerrarReporte();
         clic(w, boton);
+        // The preview comes to the front with the keyboard, the first thing
+        // the user sees: the form under it takes nothing until it is closed.
+        if (QPointer<frmReporte> r = reporte())
+            QVERIFY2(esperarHasta([r] { return !r || tieneElTeclado(r); }), "la vista previa no toma el teclado");
         if (frmReporte* r = reporte(); r && !qEnvironmentVariableIsEmpty("KOLMO_PDF"))
             r->guardarPdf(qEnvironmentVariable("KOLMO_PDF") + QLatin1Char('/') + r->plantilla().section('/', -1)
                           + QStringLiteral(".pdf"));
@@ -109,8 +119,7 @@ private slots:
 
     void cleanup()
     {
-        if (frmReporte* r = reporte())
-            r->close();
+        cerrarReporte();
         delete w.data();
         app.reset();
     }
@@ -166,6 +175,8 @@ private slots:
                               "Seiscientas Horas---------------", "Ceramista Industrial",
                               "5        de        Marzo        de    2012"}));
         QCOMPARE(control<QLabel>(w, "LugaryFecha")->text(), lugar);
+        // The back's boxes are typed into once the front's preview is closed.
+        cerrarReporte();
         escribir(w, "Rdip(0)", QStringLiteral("401"));
         escribir(w, "Rdip(1)", QStringLiteral("Rosario"));
         imprimir(QStringLiteral("Reverso"));

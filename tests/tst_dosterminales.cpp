@@ -3,6 +3,7 @@
 #include "support/Fixture.h"
 #include "support/OtraTerminal.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "common/Module1.h"
 #include "common/datos/Database.h"
@@ -63,8 +64,7 @@ int filaDe(QTableWidget* g, const QString& inicio)
 void tipearEn(QWidget* w, const QString& caja, const QString& texto)
 {
     auto* c = control<QLineEdit>(w, caja);
-    c->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(c->window()));
+    QVERIFY2(tomarElTeclado(c->window()), qPrintable(sinElTeclado(c->window())));
     QTest::mouseClick(c, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), c);
     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);

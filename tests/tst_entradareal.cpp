@@ -24,6 +24,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -165,17 +166,23 @@ private slots:
 
     // A course's form typed into, another page asked for by Ctrl+Tab or a
     // click on its tab, Esc on the question: the page stays and the next
-    // letters go on where the typing was.
+    // letters go on where the typing was, once the desktop has given the
+    // window the keyboard back, also when a busy one is late to, and late to
+    // let the click into the box through.
     void paginaTrasCancelar_data()
     {
         QTest::addColumn<QString>("caja");
         QTest::addColumn<QString>("ruta");
         QTest::addColumn<QString>("respuesta");
-        for (const char* caja : {"DescripCurso", "ComboTurno"}) {
-            for (const char* ruta : {"Ctrl+Tab", "clic"}) {
-                for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
-                    QTest::addRow("%s, %s, %s", caja, ruta, qPrintable(respuesta))
-                        << QString::fromLatin1(caja) << QString::fromLatin1(ruta) << respuesta;
+        QTest::addColumn<bool>("demorado");
+        for (const bool demorado : {false, true}) {
+            for (const char* caja : {"DescripCurso", "ComboTurno"}) {
+                for (const char* ruta : {"Ctrl+Tab", "clic"}) {
+                    for (const QString& respuesta : {Cierre::Esc, Cierre::Cancelar})
+                        QTest::addRow("%s, %s, %s%s", caja, ruta, qPrintable(respuesta),
+                                      demorado ? ", escritorio demorado" : "")
+                            << QString::fromLatin1(caja) << QString::fromLatin1(ruta) << respuesta << demorado;
+                }
             }
         }
     }
@@ -185,27 +192,37 @@ private slots:
         QFETCH(QString, caja);
         QFETCH(QString, ruta);
         QFETCH(QString, respuesta);
+        QFETCH(bool, demorado);
+        if (demorado && !EscritorioDemorado::presente())
+            QSKIP("sin gestor de ventanas que demorar");
         const Escena e = escenaDeEdicion(QStringLiteral("Cursos, curso"));
         AppTemporal app;
         QPointer<QWidget> w = abrirEscena(e);
         QVERIFY(w);
         QWidget* tecleada = control(w, caja);
-        clicAlFinal(tecleada);
-        Real::escribir(QStringLiteral("X"));
+        const QString antes = textoDe(tecleada);
+        {
+            std::unique_ptr<EscritorioDemorado> demora(demorado ? new EscritorioDemorado(EscritorioDemorado::Ya) : nullptr);
+            clicAlFinal(tecleada);
+            Real::escribir(QStringLiteral("X"));
+        }
         const QString escrito = textoDe(tecleada);
-        QVERIFY2(escrito.endsWith(QLatin1Char('X')), qPrintable(escrito));
+        QCOMPARE(escrito, antes + QLatin1Char('X'));
         auto* pestanias = control<QTabWidget>(w, QStringLiteral("TabStrip1"));
         const int pagina = pestanias->currentIndex();
         {
             ContestadorReal contestador(respuesta, true);
+            std::unique_ptr<EscritorioDemorado> demora(demorado ? new EscritorioDemorado(EscritorioDemorado::AlContestar)
+                                                                : nullptr);
             if (ruta == QLatin1String("clic"))
                 Real::clic(pestanias->tabBar(), pestanias->tabBar()->tabRect(pagina == 0 ? 1 : 0).center());
             else
                 Real::teclas(QStringLiteral("ctrl+Tab"));
             QVERIFY(contestado(contestador));
             QCOMPARE(pestanias->currentIndex(), pagina);
+            QVERIFY2(deVueltaEn(tecleada), qPrintable(nombreDelFoco()));
             Real::escribir(QStringLiteral("Z"));
-            QVERIFY2(QTest::qWaitFor([&] { return textoDe(tecleada) == escrito + QLatin1Char('Z'); }, 2000),
+            QVERIFY2(esperarHasta([&] { return textoDe(tecleada) == escrito + QLatin1Char('Z'); }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDe(tecleada)));
             asentar();
             QCOMPARE(preguntas(contestador.textos()), 1);

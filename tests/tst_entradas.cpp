@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 #include "support/PantallaLista.h"
+#include "support/Ventanas.h"
 
 #include "alumnos/Alumnos.h"
 #include "alumnos/ClavesAlumno.h"
@@ -188,9 +189,7 @@ private slots:
             w = new Sancion(100101);
             w->setAttribute(Qt::WA_DeleteOnClose);
             w->resize(1366, 768);
-            w->show();
-            w->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            activar(w);
             elegir(w, QStringLiteral("Combo1"), QStringLiteral("2"));
             guardar = QStringLiteral("Aplicar");
             box = control<QDateEdit>(w, QStringLiteral("DTPicker1"));

@@ -303,9 +303,9 @@ private:
         xcb_change_property(x, XCB_PROP_MODE_REPLACE, xcb_window_t(panel_.winId()), atomo("_NET_WM_STRUT"),
                             XCB_ATOM_CARDINAL, 32, 4, reserva);
         xcb_flush(x);
-        if (!QTest::qWaitFor([pantalla] {
+        if (!esperarHasta([pantalla] {
                 return QGuiApplication::primaryScreen()->availableGeometry().height() == pantalla.height() - Alto;
-            }, 5000))
+            }))
             QTest::qFail("el escritorio no reserva el lugar de la barra de tareas", __FILE__, __LINE__);
     }
 
@@ -817,10 +817,10 @@ private slots:
         QWidget* w = e.ventana;
         // The desktop frames the window once it shows it.
         QWindow* ventana = w->windowHandle();
-        QVERIFY(QTest::qWaitFor([ventana] { return ventana->frameGeometry() != ventana->geometry(); }, 3000));
+        QVERIFY(esperarHasta([ventana] { return ventana->frameGeometry() != ventana->geometry(); }));
         // and may place it anew before it settles.
         const QRect area = w->screen()->availableGeometry();
-        const bool dentro = QTest::qWaitFor([&] { return area.contains(ventana->frameGeometry()); }, 3000);
+        const bool dentro = esperarHasta([&] { return area.contains(ventana->frameGeometry()); });
         const QRect marco = ventana->frameGeometry();
         QVERIFY2(dentro, qPrintable(QStringLiteral("%1,%2 %3×%4 fuera de %5×%6")
                                                       .arg(marco.x())

@@ -102,7 +102,7 @@ private slots:
         });
         MsgBox(QStringLiteral("Listo"), QMessageBox::Information);
         QVERIFY(mostrada);
-        QVERIFY(QTest::qWaitFor([&] { return ventana.isActiveWindow(); }, 3000));
+        QVERIFY(esperarHasta([&] { return ventana.isActiveWindow(); }));
         QCOMPARE(QApplication::focusWidget(), segunda);
     }
 

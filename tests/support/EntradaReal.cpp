@@ -1,6 +1,9 @@
 #include "EntradaReal.h"
 
+#include "Fixture.h"
+
 #include <QAbstractItemView>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
@@ -14,6 +17,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -53,11 +57,87 @@ void xdotool(const QStringList& argumentos)
     sinRepeticion();
     QProcess proceso;
     proceso.start(QStringLiteral("xdotool"), argumentos);
-    const bool hecho = proceso.waitForFinished(10000) && proceso.exitStatus() == QProcess::NormalExit
+    const bool hecho = proceso.waitForFinished(qMax(1, tiempoRestante())) && proceso.exitStatus() == QProcess::NormalExit
         && proceso.exitCode() == 0;
     QVERIFY2(hecho, qPrintable(QStringLiteral("xdotool %1: %2").arg(argumentos.join(QLatin1Char(' ')),
                                                                        QString::fromLocal8Bit(proceso.readAllStandardError()))));
     alcanzarAlServidor();
+}
+
+// The mouse buttons released over the program's windows, as the X server
+// tells the program: in the core protocol, or in XInput 2's as the master
+// pointer's. XInput 2 also tells the XTEST device's own, at once, while the
+// window manager still holds the press.
+class Soltados : public QAbstractNativeEventFilter {
+public:
+    quint64 cuenta = 0;
+
+    bool nativeEventFilter(const QByteArray& tipo, void* mensaje, qintptr*) override
+    {
+        if (tipo == "xcb_generic_event_t" && soltado(static_cast<const xcb_generic_event_t*>(mensaje)))
+            ++cuenta;
+        return false;
+    }
+
+private:
+    // XInput 2's button release, and where its device and the device it
+    // came from are (after the full sequence number the library inserts).
+    static constexpr uint16_t XiSoltado = 5;
+    static constexpr int EnDispositivo = 10;
+    static constexpr int EnOrigen = 56;
+
+    static bool soltado(const xcb_generic_event_t* evento)
+    {
+        const uint8_t clase = evento->response_type & 0x7f;
+        if (clase == XCB_BUTTON_RELEASE)
+            return true;
+        const auto* generico = reinterpret_cast<const xcb_ge_generic_event_t*>(evento);
+        if (clase != XCB_GE_GENERIC || generico->extension != xinput() || generico->event_type != XiSoltado)
+            return false;
+        const auto* bytes = reinterpret_cast<const char*>(evento);
+        uint16_t dispositivo = 0;
+        uint16_t origen = 0;
+        std::memcpy(&dispositivo, bytes + EnDispositivo, sizeof dispositivo);
+        std::memcpy(&origen, bytes + EnOrigen, sizeof origen);
+        return dispositivo != origen;
+    }
+
+    static uint8_t xinput()
+    {
+        static const uint8_t codigo = [] {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+            const char nombre[] = "XInputExtension";
+            xcb_query_extension_reply_t* r =
+                x ? xcb_query_extension_reply(x, xcb_query_extension(x, sizeof nombre - 1, nombre), nullptr) : nullptr;
+            const uint8_t c = r && r->present ? r->major_opcode : 0;
+            free(r);
+            return c;
+        }();
+        return codigo;
+    }
+};
+
+quint64 botonesSoltados()
+{
+    static Soltados soltados;
+    static const bool oyendo = [] {
+        qApp->installNativeEventFilter(&soltados);
+        return true;
+    }();
+    Q_UNUSED(oyendo);
+    return soltados.cuenta;
+}
+
+// Input that ends by releasing a button is taken in once the release has
+// come: the window manager holds each press on a window until it has
+// focused it, however long a busy one takes, so a round trip is not enough.
+void hastaSoltar(const QStringList& argumentos)
+{
+    const quint64 antes = botonesSoltados();
+    xdotool(argumentos);
+    QVERIFY2(esperarHasta([antes] { return botonesSoltados() > antes; }),
+             qPrintable(QStringLiteral("xdotool %1: el programa no recibe el botón soltado").arg(argumentos.join(QLatin1Char(' ')))));
 }
 
 QStringList irA(QWidget* control, QPoint donde)
@@ -93,7 +173,7 @@ QRect parteDe(const QScrollBar* barra, QStyle::SubControl parte)
 
 void clic(QWidget* control, QPoint donde)
 {
-    xdotool(irA(control, donde) << QStringLiteral("click") << QStringLiteral("1"));
+    hastaSoltar(irA(control, donde) << QStringLiteral("click") << QStringLiteral("1"));
 }
 
 void dobleClic(QWidget* control, QPoint donde)
@@ -109,7 +189,7 @@ void arrastrar(QWidget* control, QPoint desde, QPoint hasta)
 {
     xdotool(irA(control, desde) << QStringLiteral("mousedown") << QStringLiteral("1"));
     xdotool(irA(control, hasta));
-    xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    hastaSoltar({QStringLiteral("mouseup"), QStringLiteral("1")});
 }
 
 void rueda(QWidget* control, int muescas)
@@ -146,7 +226,8 @@ void desplazar(QTableView* grilla, const QString& via)
     // On a busy machine the toolkit may hear the input after the round trip:
     // done once it shows. A click on a border shows nothing.
     if (via != QLatin1String("borde"))
-        QTRY_VERIFY2(barra->value() != valor || titulos->sectionSize(columna) != ancho, qPrintable(via));
+        QVERIFY2(esperarHasta([&] { return barra->value() != valor || titulos->sectionSize(columna) != ancho; }),
+                 qPrintable(via));
 }
 
 void esquina(QAbstractScrollArea* area)
@@ -173,7 +254,7 @@ void elegirConMouse(QComboBox* caja, int fila)
 {
     clic(caja, QPoint(caja->width() - 8, caja->height() / 2));
     QAbstractItemView* lista = caja->view();
-    QVERIFY2(QTest::qWaitFor([lista] { return lista->isVisible(); }), qPrintable(caja->objectName()));
+    QVERIFY2(esperarHasta([lista] { return lista->isVisible(); }), qPrintable(caja->objectName()));
     // The open list takes no release until a double click's time has passed
     // since it opened, so that the press that opened it picks nothing.
     QTest::qWait(QApplication::doubleClickInterval() + 100);

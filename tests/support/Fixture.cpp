@@ -8,6 +8,7 @@
 #include "shell/Inicio.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,30 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <limits>
+
+namespace {
+
+// Started as the program loads: its time counts from there.
+const QElapsedTimer inicioDelPrograma = [] {
+    QElapsedTimer reloj;
+    reloj.start();
+    return reloj;
+}();
+
+// The program's ctest TIMEOUT, and QtTest's time for one function (five
+// minutes unless told), in milliseconds: a wait ends before either.
+qint64 tiempoDelPrograma()
+{
+    bool dada = false;
+    const qint64 funcion = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT", &dada);
+    const qint64 porFuncion = dada && funcion > 0 ? funcion : 5 * 60 * 1000;
+    const qint64 segundos = qEnvironmentVariableIntValue("KOLMO_TIEMPO", &dada);
+    return dada && segundos > 0 ? qMin(segundos * 1000, porFuncion) : porFuncion;
+}
+
+}
 
 AppTemporal::AppTemporal(bool abrir)
 {
@@ -129,6 +154,11 @@ static bool activarVentana(QWidget* w)
     return tomarElTeclado(w->window());
 }
 
+static QString noSeActiva(QWidget* w)
+{
+    return QStringLiteral("%1 no se activa: %2").arg(w->window()->objectName(), sinElTeclado(w->window()));
+}
+
 QWidget* mostrarEnOficina(QWidget* w)
 {
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -139,7 +169,7 @@ QWidget* mostrarEnOficina(QWidget* w)
 
 void enfocar(QWidget* w)
 {
-    QVERIFY2(activarVentana(w), qPrintable(QStringLiteral("%1 no se activa").arg(w->window()->objectName())));
+    QVERIFY2(activarVentana(w), qPrintable(noSeActiva(w)));
     QWidget* ventana = w->window();
     const QPoint enVentana = w->mapTo(ventana, w->rect().center());
     QWidget* bajoElClic = ventana->childAt(enVentana);
@@ -151,7 +181,7 @@ void enfocar(QWidget* w)
 
 void clicEnCelda(QTableWidget* grilla, int fila, int columna)
 {
-    QVERIFY2(activarVentana(grilla), qPrintable(QStringLiteral("%1 no se activa").arg(grilla->window()->objectName())));
+    QVERIFY2(activarVentana(grilla), qPrintable(noSeActiva(grilla)));
     const QModelIndex celda = grilla->model()->index(fila, columna);
     grilla->scrollTo(celda);
     QTest::mouseClick(grilla->viewport(), Qt::LeftButton, Qt::NoModifier, grilla->visualRect(celda).center());
@@ -162,7 +192,7 @@ void clicEnCelda(QTableWidget* grilla, int fila, int columna)
 
 void tabularHasta(QWidget* w)
 {
-    QVERIFY2(activarVentana(w), qPrintable(QStringLiteral("%1 no se activa").arg(w->window()->objectName())));
+    QVERIFY2(activarVentana(w), qPrintable(noSeActiva(w)));
     const int controles = int(w->window()->findChildren<QWidget*>().size());
     for (int i = 0; i <= controles && !tieneElFoco(w); ++i)
         pulsar(Qt::Key_Tab);
@@ -218,6 +248,26 @@ void asentar()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+int tiempoRestante()
+{
+    const qint64 total = tiempoDelPrograma();
+    const qint64 restante = total - total / 10 - inicioDelPrograma.elapsed();
+    return int(qBound(qint64(0), restante, qint64(std::numeric_limits<int>::max())));
+}
+
+bool esperarHasta(const std::function<bool()>& condicion)
+{
+    if (QTest::qWaitFor(condicion, tiempoRestante()))
+        return true;
+    // Said once: a wait that follows has no time left, and fails for that.
+    static bool dicho = false;
+    if (!dicho && tiempoRestante() == 0) {
+        dicho = true;
+        qWarning("Se acabó el tiempo del programa esperando: lo que espere después falla por eso.");
+    }
+    return false;
 }
 
 void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto)
@@ -303,6 +353,10 @@ QWidget* pantalla(const QString& nombre)
 int ejecutarPruebas(int argc, char** argv, QObject* pruebas)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    // One function may take what the program may: a wait on a busy desktop
+    // ends with the program's time, not sooner by QtTest's.
+    if (qEnvironmentVariableIsSet("KOLMO_TIEMPO") && !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(qEnvironmentVariableIntValue("KOLMO_TIEMPO") * 1000));
     QApplication app(argc, argv);
     PrepararAplicacion(app);
     return QTest::qExec(pruebas, argc, argv);

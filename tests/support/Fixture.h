@@ -85,6 +85,17 @@ void elegirEnLista(QWidget* raiz, const QString& combo, const QString& texto);
 // between two actions of the user.
 void asentar();
 
+// Waits until the condition holds, the event loop running meanwhile, for as
+// long as the program's own time allows: a busy desktop may take any time to
+// map, activate or give back a window, so no wait on it guesses how fast it
+// is. False when the condition never held.
+bool esperarHasta(const std::function<bool()>& condicion);
+// What is left of that time, in milliseconds: the program's ctest TIMEOUT
+// (KOLMO_TIEMPO, in seconds; else QtTest's time for one function) since it
+// started, less a tenth kept for a failure to be told before the program is
+// stopped.
+int tiempoRestante();
+
 // Runs accion on the next modal window that opens (from a timer), so a test
 // can answer a dialog that the code under test opens and waits on.
 void alAbrirseModal(std::function<void(QWidget*)> accion);

@@ -6,6 +6,7 @@
 #include "common/pantallas/MsgBox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 
 #include <xcb/xcb.h>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -81,26 +83,72 @@ bool pedirAlGestor(QWidget* ventana)
     return true;
 }
 
+QString nombreDe(const QWidget* ventana)
+{
+    return ventana->objectName().isEmpty() ? QString::fromLatin1(ventana->metaObject()->className())
+                                           : ventana->objectName();
+}
+
+// The modal window that keeps this one from the keyboard: none when this
+// is that one or one of its own, or the modal stands on other windows only.
+QWidget* modalEncima(QWidget* ventana)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    for (QWidget* w = ventana; w && modal; w = w->parentWidget()) {
+        if (w == modal)
+            return nullptr;
+    }
+    if (!modal || modal->windowModality() != Qt::WindowModal)
+        return modal;
+    for (QWidget* w = modal->parentWidget(); w; w = w->parentWidget()) {
+        if (w->window() == ventana)
+            return modal;
+    }
+    return nullptr;
+}
+
 }
 
 void activar(QWidget* ventana)
 {
     ventana->show();
-    if (!tomarElTeclado(ventana)) {
-        const QString nombre =
-            ventana->objectName().isEmpty() ? QString::fromLatin1(ventana->metaObject()->className()) : ventana->objectName();
-        QTest::qFail(qPrintable(QStringLiteral("%1 no toma el teclado").arg(nombre)), __FILE__, __LINE__);
-    }
+    if (!tomarElTeclado(ventana))
+        QTest::qFail(qPrintable(QStringLiteral("%1 no toma el teclado: %2").arg(nombreDe(ventana), sinElTeclado(ventana))),
+                     __FILE__, __LINE__);
 }
 
 bool tomarElTeclado(QWidget* ventana)
 {
     if (tieneElTeclado(ventana))
         return true;
+    if (modalEncima(ventana))
+        return false;
+    // Until the desktop gives it the keyboard: a dialog over another one
+    // shares its activation, so the toolkit's own wait would end at once. A
+    // request the desktop drops (a window it maps meanwhile takes the
+    // keyboard) is made again each second, not waited on to the end.
     ventana->activateWindow();
-    // A dialog over another one shares its activation, so the wait for it
-    // returns at once: wait until the desktop gives it the keyboard.
-    return QTest::qWaitFor([ventana] { return tieneElTeclado(ventana); }, 5000);
+    QElapsedTimer pedido;
+    pedido.start();
+    esperarHasta([ventana, &pedido] {
+        if (tieneElTeclado(ventana) || modalEncima(ventana))
+            return true;
+        if (pedido.hasExpired(1000)) {
+            ventana->activateWindow();
+            pedido.restart();
+        }
+        return false;
+    });
+    return tieneElTeclado(ventana);
+}
+
+QString sinElTeclado(QWidget* ventana)
+{
+    if (QWidget* modal = modalEncima(ventana))
+        return QStringLiteral("%1, modal, está encima").arg(nombreDe(modal));
+    QWidget* activa = QApplication::activeWindow();
+    return activa && activa != ventana ? QStringLiteral("lo tiene %1").arg(nombreDe(activa))
+                                       : QStringLiteral("el escritorio no se lo da");
 }
 
 void teclear(QWidget* ventana, int tecla)
@@ -123,16 +171,21 @@ void cerrarPor(QWidget* ventana, const QString& camino, const QString& boton)
 
 bool tieneElTeclado(QWidget* ventana)
 {
-    if (QGuiApplication::focusWindow() != ventana->windowHandle())
+    return QGuiApplication::focusWindow() == ventana->windowHandle() && tecladoEnElPrograma();
+}
+
+bool tecladoEnElPrograma()
+{
+    QWindow* foco = QGuiApplication::focusWindow();
+    if (!foco)
         return false;
     xcb_connection_t* x = conexionX();
-    return !x || focoDelServidor(x) == xcb_window_t(ventana->winId());
+    return !x || focoDelServidor(x) == xcb_window_t(foco->winId());
 }
 
 bool deVueltaEn(QWidget* control)
 {
-    return QTest::qWaitFor(
-        [control] { return tieneElTeclado(control->window()) && QApplication::focusWidget() == control; }, 3000);
+    return esperarHasta([control] { return tieneElTeclado(control->window()) && QApplication::focusWidget() == control; });
 }
 
 QString nombreDelFoco()
@@ -148,7 +201,7 @@ void cerrarPorLaBarra(QWidget* ventana)
     ventana->installEventFilter(&oido);
     if (!pedirAlGestor(ventana))
         ventana->windowHandle()->close();
-    QVERIFY2(QTest::qWaitFor([&] { return oido.llego || vigilada.isNull(); }, 3000),
+    QVERIFY2(esperarHasta([&] { return oido.llego || vigilada.isNull(); }),
              qPrintable(QStringLiteral("%1 no recibe el cierre de la barra de título").arg(nombre)));
     if (vigilada)
         vigilada->removeEventFilter(&oido);
@@ -192,7 +245,7 @@ void ContestadorReal::responder(QMessageBox* caja)
 {
     // A person answers once the box has the keyboard, which the desktop
     // gives it some time after the program shows it.
-    QVERIFY2(QTest::qWaitFor([caja] { return tieneElTeclado(caja); }, 5000),
+    QVERIFY2(esperarHasta([caja] { return tieneElTeclado(caja); }),
              qPrintable(QStringLiteral("\"%1\" no toma el teclado").arg(caja->text())));
     if (camino_ == Cierre::Barra)
         cerrarPorLaBarra(caja);
@@ -208,8 +261,56 @@ void ContestadorReal::responder(QMessageBox* caja)
 
 bool contestado(const ContestadorReal& contestador)
 {
-    return QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); })
-        && QTest::qWaitFor([] { return !qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); });
+    return esperarHasta([&contestador] {
+        return !contestador.vistos.isEmpty() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget())
+            && tecladoEnElPrograma();
+    });
+}
+
+EscritorioDemorado::EscritorioDemorado(Cuando cuando)
+{
+    demora_.setSingleShot(true);
+    demora_.setInterval(500);
+    connect(&demora_, &QTimer::timeout, this, &EscritorioDemorado::seguir);
+    if (cuando == Ya)
+        parar();
+    else
+        qApp->installEventFilter(this);
+}
+
+EscritorioDemorado::~EscritorioDemorado()
+{
+    seguir();
+}
+
+bool EscritorioDemorado::presente()
+{
+    return qEnvironmentVariableIntValue("KOLMO_GESTOR") > 0;
+}
+
+bool EscritorioDemorado::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const bool respuesta = evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::KeyPress;
+    // The answer has reached the box once the window manager let the press
+    // through: stopped sooner, it would keep the click itself.
+    if (!usado_ && respuesta && evento->spontaneous() && objeto->isWidgetType()
+        && qobject_cast<QMessageBox*>(static_cast<QWidget*>(objeto)->window()))
+        parar();
+    return QObject::eventFilter(objeto, evento);
+}
+
+void EscritorioDemorado::parar()
+{
+    usado_ = true;
+    parado_ = presente() && ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGSTOP) == 0;
+    demora_.start();
+}
+
+void EscritorioDemorado::seguir()
+{
+    if (parado_)
+        ::kill(qEnvironmentVariableIntValue("KOLMO_GESTOR"), SIGCONT);
+    parado_ = false;
 }
 
 int anchoParaLaLeyenda(const QString& titulo)
