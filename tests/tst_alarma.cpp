@@ -437,7 +437,7 @@ private slots:
                 ponerReloj(QDateTime(d, t));
                 const QString esperada = t.toString(QStringLiteral("HH:mm:ss"));
                 // The answer still closes the window when the clock lags.
-                if (!QTest::qWaitFor([&] { return hora->text() == esperada; }, 3000))
+                if (!esperarHasta([&] { return hora->text() == esperada; }))
                     QTest::qFail(qPrintable(QStringLiteral("el reloj no muestra %1").arg(esperada)), __FILE__, __LINE__);
                 vistas << hora->text();
             }

@@ -263,7 +263,7 @@ class PruebasAutocompletar : public QObject {
                           {101, 102, 201, 301});
             dialogo.resize(700, 60);
             dialogo.show();
-            if (!QTest::qWaitForWindowActive(&dialogo))
+            if (!tomarElTeclado(&dialogo))
                 qFatal("la ventana no se activa");
         }
         QLineEdit* caja() const { return combo->lineEdit(); }
@@ -284,7 +284,7 @@ class PruebasAutocompletar : public QObject {
             cincuentaEntradas(combo);
             dialogo.resize(500, alto);
             dialogo.show();
-            if (!QTest::qWaitForWindowActive(&dialogo))
+            if (!tomarElTeclado(&dialogo))
                 qFatal("la ventana no se activa");
         }
     };
@@ -331,7 +331,7 @@ class PruebasAutocompletar : public QObject {
             QObject::connect(accion, &QAction::triggered, &dialogo, [this] { actuaron << combo->currentText(); });
             dialogo.resize(700, 300);
             dialogo.show();
-            if (!QTest::qWaitForWindowActive(&dialogo))
+            if (!tomarElTeclado(&dialogo))
                 qFatal("la ventana no se activa");
         }
     };
@@ -842,8 +842,7 @@ private slots:
         (new QVBoxLayout(&dialogo))->addWidget(area);
         cincuentaEntradas(combo);
         dialogo.resize(500, 400);
-        dialogo.show();
-        QVERIFY(QTest::qWaitForWindowActive(&dialogo));
+        activar(&dialogo);
         enfocar(combo);
         teclear(paz(2));
         pulsar(Qt::Key_Return);

@@ -1,5 +1,6 @@
 #include "support/EntradaReal.h"
 #include "support/Fixture.h"
+#include "support/Ventanas.h"
 #include "support/TeclasEnCelda.h"
 
 #include "common/pantallas/EditorCelda.h"
@@ -41,9 +42,7 @@ struct Anfitrion {
         editor.preparar();
         // Ten rows or so in view, thirty more below.
         ventana.resize(420, 420);
-        ventana.show();
-        ventana.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        activar(&ventana);
     }
 
     QString texto(int fila, int columna) const { return grilla->item(fila, columna)->text(); }

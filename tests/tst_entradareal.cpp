@@ -51,10 +51,6 @@ void clicAlFinal(QWidget* caja)
     Real::clic(texto, QPoint(texto->width() - 4, texto->height() / 2));
 }
 
-// The bound of a wait for what real keys and clicks cause, which ends as soon
-// as it comes: a machine kept busy may take long to read them.
-constexpr int EsperaOcupada = 30000;
-
 // A screen whose form shows the person its chooser took, and what each of
 // its actions does with that person: the chooser, what it shows once BRAVO
 // Ana or LÓPEZ Juan is loaded, and the same for the ROMERO that "ROM"
@@ -149,7 +145,7 @@ QStringList personas()
 // The texts of the report window's first page, once it shows.
 QStringList textosImpresos()
 {
-    if (!QTest::qWaitFor([] { return pantalla(QStringLiteral("frmReporte")) != nullptr; }, EsperaOcupada))
+    if (!esperarHasta([] { return pantalla(QStringLiteral("frmReporte")) != nullptr; }))
         return {};
     auto* ventana = Pantallas::abiertaComo<frmReporte>(QStringLiteral("frmReporte"));
     return ventana->documento().paginas.value(0).textosPlanos();
@@ -285,7 +281,7 @@ private slots:
             QCOMPARE(texto->selectionStart(), desde);
             const QString otroMes = mes == QLatin1String("07") ? QStringLiteral("08") : QStringLiteral("07");
             Real::escribir(otroMes);
-            QVERIFY2(QTest::qWaitFor([&] { return texto->text().startsWith(QStringLiteral("05/%1/").arg(otroMes)); }, 2000),
+            QVERIFY2(esperarHasta([&] { return texto->text().startsWith(QStringLiteral("05/%1/").arg(otroMes)); }),
                      qPrintable(texto->text()));
             QCOMPARE(preguntas(contestador.textos()), 1);
         }
@@ -464,7 +460,7 @@ private slots:
             if (abierta)
                 QCOMPARE(caja->text(), tecleado.first());
             Real::escribir(tecleado.last());
-            QVERIFY2(QTest::qWaitFor([&] { return caja->text() == entero; }),
+            QVERIFY2(esperarHasta([&] { return caja->text() == entero; }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + caja->text()));
             Real::teclas(QStringLiteral("Return"));
             QTRY_COMPARE(grilla->item(0, columna)->text(), entero);
@@ -524,7 +520,7 @@ private slots:
         for (const QString& respuesta : respuestas) {
             ContestadorReal contestador(respuesta, true);
             Real::teclas(QStringLiteral("Tab"));
-            QVERIFY2(QTest::qWaitFor([&] { return !contestador.textos().isEmpty(); }, 5000),
+            QVERIFY2(esperarHasta([&] { return !contestador.textos().isEmpty(); }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + combo->currentText()));
             QVERIFY(contestado(contestador));
             asentar();
@@ -622,7 +618,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), foco);
             QVERIFY2(estadoDe(w, true, tecleadas) == antes, qPrintable(diferencia(antes, estadoDe(w, true, tecleadas))));
             Real::escribir(letra);
-            QVERIFY2(QTest::qWaitFor([&] { return textoDe(destino) == esperado; }, 2000),
+            QVERIFY2(esperarHasta([&] { return textoDe(destino) == esperado; }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + textoDe(destino)));
         }
         app.atenderMensajes();
@@ -787,15 +783,15 @@ private slots:
         auto* nombres = control<QLineEdit>(w, e.nombres);
         clicAlFinal(combo);
         Real::escribir(e.cargado.left(1));
-        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), e.cargado, EsperaOcupada);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), e.cargado, tiempoRestante());
         Real::teclas(QStringLiteral("Return"));
-        QTRY_COMPARE_WITH_TIMEOUT(nombres->text(), e.deNombres, EsperaOcupada);
+        QTRY_COMPARE_WITH_TIMEOUT(nombres->text(), e.deNombres, tiempoRestante());
 
         const bool rechazado = via == QLatin1String("Enter rechazado");
         clicAlFinal(combo);
         Real::teclas(QStringLiteral("ctrl+a"));
         Real::escribir(rechazado ? QStringLiteral("ROMX") : QStringLiteral("ROM"));
-        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), rechazado ? QStringLiteral("ROMX") : e.otro, EsperaOcupada);
+        QTRY_COMPARE_WITH_TIMEOUT(combo->currentText(), rechazado ? QStringLiteral("ROMX") : e.otro, tiempoRestante());
         const QString tecleado = combo->currentText();
         const QStringList antes = personas();
         QWidget* boton = control(w, a.boton);
@@ -810,12 +806,11 @@ private slots:
         if (via != QLatin1String("tecla")) {
             const bool dejada = (via == QLatin1String("Esc") && e.escVuelve) || via == QLatin1String("Tab");
             const QString esperado = dejada ? e.cargado : tecleado;
-            const bool llegado = QTest::qWaitFor(
+            const bool llegado = esperarHasta(
                 [&] {
                     return !combo->listaDesplegada() && combo->currentText() == esperado
                         && app.textosMensajes().size() == (rechazado ? 1 : 0);
-                },
-                EsperaOcupada);
+                });
             QVERIFY2(llegado, qPrintable(combo->currentText() + QStringLiteral(" | ")
                                          + app.textosMensajes().join(QStringLiteral(" | "))));
             asentar();
@@ -835,7 +830,7 @@ private slots:
         case AccionDeFicha::Cambio: {
             actuar();
             QWidget* caja = control(w, a.caja);
-            QTRY_VERIFY_WITH_TIMEOUT(caja->isEnabled(), EsperaOcupada);
+            QTRY_VERIFY_WITH_TIMEOUT(caja->isEnabled(), tiempoRestante());
             QCOMPARE(combo->currentText(), e.cargado);
             clicAlFinal(caja);
             Real::teclas(QStringLiteral("ctrl+a"));
@@ -844,7 +839,7 @@ private slots:
             const auto guardado = [&a](qint64 legajo) {
                 return filasConsulta(a.consulta, {legajo}, {"v"}).value(0).value(0);
             };
-            QTRY_COMPARE_WITH_TIMEOUT(guardado(e.legajo), QStringLiteral("SALTA"), EsperaOcupada);
+            QTRY_COMPARE_WITH_TIMEOUT(guardado(e.legajo), QStringLiteral("SALTA"), tiempoRestante());
             QCOMPARE(guardado(e.otroLegajo), QString());
             break;
         }
@@ -874,7 +869,7 @@ private slots:
             QWidget* vista = pantalla(QStringLiteral("frmReporte"));
             QVERIFY(tomarElTeclado(vista));
             Real::teclas(QStringLiteral("Escape"));
-            QTRY_VERIFY_WITH_TIMEOUT(!pantalla(QStringLiteral("frmReporte")), EsperaOcupada);
+            QTRY_VERIFY_WITH_TIMEOUT(!pantalla(QStringLiteral("frmReporte")), tiempoRestante());
             break;
         }
         }

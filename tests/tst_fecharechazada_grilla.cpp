@@ -286,7 +286,7 @@ private slots:
         teclear(tecleado);
         dejarLaCelda();
         if (!mensaje.isEmpty()) {
-            QVERIFY(QTest::qWaitFor([&] { return !contestador.vistos.isEmpty(); }, 3000));
+            QVERIFY(esperarHasta([&] { return !contestador.vistos.isEmpty(); }));
             QCOMPARE(contestador.vistos.first().texto, mensaje);
             QCOMPARE(contestador.vistos.first().titulo, Atencion);
             QVERIFY2(deVueltaEn(editor), qPrintable(QStringLiteral("el foco está en %1").arg(nombreDelFoco())));
@@ -339,7 +339,7 @@ private slots:
         QVERIFY(deVueltaEn(editor));
         QCOMPARE(editor->text(), QStringLiteral("31-02-2024"));
         pulsar(Qt::Key_Return);
-        QVERIFY(QTest::qWaitFor([&] { return contestador.vistos.size() == 2; }, 5000));
+        QVERIFY(esperarHasta([&] { return contestador.vistos.size() == 2; }));
         QCOMPARE(contestador.vistos.at(1).texto, QStringLiteral("La fecha 31-02-2024 no existe."));
         QVERIFY(deVueltaEn(editor));
         QCOMPARE(grilla->currentRow(), 2);

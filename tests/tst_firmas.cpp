@@ -120,7 +120,7 @@ class PruebasFirmas : public QObject {
         QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(10, combo->height() / 2));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
         auto* lista = combo->view();
-        QVERIFY(QTest::qWaitFor([lista] { return lista->isVisible(); }));
+        QVERIFY(esperarHasta([lista] { return lista->isVisible(); }));
         const int fila = combo->findText(numero);
         QVERIFY(fila >= 0);
         while (lista->currentIndex().row() < fila)
@@ -1187,7 +1187,7 @@ private slots:
         auto* sabadoCaja = control<QComboBox>(w, QStringLiteral("Combo3"));
         QTest::mouseClick(sabadoCaja, Qt::LeftButton, {}, QPoint(sabadoCaja->width() - 8, sabadoCaja->height() / 2));
         auto* opciones = sabadoCaja->findChild<QListView*>();
-        QVERIFY(opciones && QTest::qWaitFor([opciones] { return opciones->isVisible(); }));
+        QVERIFY(opciones && esperarHasta([opciones] { return opciones->isVisible(); }));
         while (opciones->currentIndex().row() != 0)
             QTest::keyClick(opciones, opciones->currentIndex().row() > 0 ? Qt::Key_Up : Qt::Key_Down);
         QTest::keyClick(opciones, Qt::Key_Return);

@@ -665,7 +665,7 @@ private slots:
             {
                 Vigia vigia(e->ventana);
                 pulsar(Qt::Key_Return);
-                if (!QTest::qWaitFor([&vigia] { return vigia.despejada(); }, 5000))
+                if (!esperarHasta([&vigia] { return vigia.despejada(); }))
                     fallas << nombre + QStringLiteral(": lo que abre no se cierra");
                 asentar();
             }

@@ -956,7 +956,7 @@ private slots:
             } else {
                 QTest::mouseClick(actor, Qt::LeftButton);
             }
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(esperarHasta([&contestador] { return !contestador.vistos.isEmpty(); }));
             QVERIFY2(deVueltaEn(foco), qPrintable(nombreDelFoco()));
             QCOMPARE(preguntas({contestador.vistos.first().texto}), 1);
             QCOMPARE(estado(actor), antes);
@@ -1071,7 +1071,7 @@ private slots:
         app.mensajes.clear();
         cerrarPor(w, Cierre::Esc, QString());
         QCOMPARE(app.textosMensajes(), QStringList());
-        QVERIFY(QTest::qWaitFor([&w] { return !w; }));
+        QVERIFY(esperarHasta([&w] { return !w; }));
     }
 
     // "Sí" on leaving the screen stores what the edit's own save stores, and
@@ -1254,14 +1254,14 @@ private slots:
             } else {
                 QTest::mouseClick(actor, Qt::LeftButton);
             }
-            QVERIFY(QTest::qWaitFor([&contestador] { return !contestador.vistos.isEmpty(); }));
+            QVERIFY(esperarHasta([&contestador] { return !contestador.vistos.isEmpty(); }));
             QVERIFY2(deVueltaEn(editor), qPrintable(nombreDelFoco()));
             QVERIFY(editor->isVisible());
             QCOMPARE(editor->text(), QStringLiteral("9"));
             QCOMPARE(estado(actor), antes);
             if (real) {
                 Real::escribir(QStringLiteral("5"));
-                QVERIFY2(QTest::qWaitFor([editor] { return editor->text() == QLatin1String("95"); }, 2000),
+                QVERIFY2(esperarHasta([editor] { return editor->text() == QLatin1String("95"); }),
                          qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
             } else {
                 teclear(QStringLiteral("5"));
@@ -1330,7 +1330,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editor);
         if (real) {
             Real::escribir(QStringLiteral("5"));
-            QVERIFY2(QTest::qWaitFor([editor] { return editor->text() == QLatin1String("95"); }, 2000),
+            QVERIFY2(esperarHasta([editor] { return editor->text() == QLatin1String("95"); }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + editor->text()));
         }
         app.respuestas = {QMessageBox::No};
@@ -1407,7 +1407,7 @@ private slots:
             QTimer::singleShot(0, p, [p] { Guardia::dejarActuar(control(p, QStringLiteral("Control"))); });
             QVERIFY(contestado(contestador));
             Real::escribir(letra);
-            QVERIFY2(QTest::qWaitFor([&] { return cajaNombre->text() == nombre && cajaOtro->text() == otro; }, 2000),
+            QVERIFY2(esperarHasta([&] { return cajaNombre->text() == nombre && cajaOtro->text() == otro; }),
                      qPrintable(nombreDelFoco() + QStringLiteral(": ") + cajaNombre->text() + QStringLiteral(" / ")
                                 + cajaOtro->text()));
             QCOMPARE(preguntas(contestador.textos()), 1);
@@ -1461,7 +1461,7 @@ private slots:
         const QStringList antes = estadoDe(w, false);
         QScrollBar* barra = area->verticalScrollBar();
         Real::rueda(bajo, -1);
-        QVERIFY2(QTest::qWaitFor([barra] { return barra->value() > 0; }, 2000), "el formulario no se desplaza");
+        QVERIFY2(esperarHasta([barra] { return barra->value() > 0; }), "el formulario no se desplaza");
         QCOMPARE(estadoDe(w, false), antes);
         QCOMPARE(QApplication::focusWidget(), texto);
         Real::escribir(QStringLiteral("c"));
@@ -1482,7 +1482,7 @@ private slots:
         QTRY_VERIFY(enLaCaja());
         const QStringList tomada = estadoDe(w, false);
         Real::rueda(bajo, -1);
-        QVERIFY2(QTest::qWaitFor([&] { return estadoDe(w, false) != tomada; }, 2000), "la caja no toma la rueda");
+        QVERIFY2(esperarHasta([&] { return estadoDe(w, false) != tomada; }), "la caja no toma la rueda");
         QCOMPARE(barra->value(), 0);
         app.respuestas = {QMessageBox::No};
         w->close();

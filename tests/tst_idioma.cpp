@@ -148,7 +148,7 @@ private:
         auto* lista = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
         const QModelIndex raiz = lista->rootIndex();
         QModelIndex fila;
-        const bool listada = QTest::qWaitFor([&] {
+        const bool listada = esperarHasta([&] {
             for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
                 if (lista->model()->index(i, 0, raiz).data().toString() == archivo)
                     fila = lista->model()->index(i, 0, raiz);
@@ -157,7 +157,7 @@ private:
         });
         if (!listada)
             return {QStringLiteral("<no está %1>").arg(archivo)};
-        if (!QTest::qWaitFor([&] { return lista->visualRect(fila).isValid(); }))
+        if (!esperarHasta([&] { return lista->visualRect(fila).isValid(); }))
             return {QStringLiteral("<%1 no se dibuja>").arg(archivo)};
         QStringList cortadas;
         for (int c = 0; c < 4; ++c) {
@@ -178,7 +178,7 @@ private:
         if (lista->model()->headerData(3, Qt::Horizontal).toString() != QStringLiteral("Última modificación"))
             return QStringLiteral("<encabezado %1>").arg(lista->model()->headerData(3, Qt::Horizontal).toString());
         const QModelIndex raiz = lista->rootIndex();
-        if (!QTest::qWaitFor([&] { return lista->model()->rowCount(raiz) > 0; }))
+        if (!esperarHasta([&] { return lista->model()->rowCount(raiz) > 0; }))
             return QStringLiteral("<lista vacía>");
         for (int i = 0; i < lista->model()->rowCount(raiz); ++i) {
             if (lista->model()->index(i, 0, raiz).data().toString() == archivo)

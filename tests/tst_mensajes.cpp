@@ -89,7 +89,6 @@ private slots:
         fila->addWidget(primera);
         fila->addWidget(segunda);
         activar(&ventana);
-        QVERIFY(QTest::qWaitForWindowActive(&ventana));
         enfocar(segunda);
         bool mostrada = false;
         alAbrirseModal([&](QWidget* caja) {

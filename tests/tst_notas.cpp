@@ -1112,9 +1112,7 @@ private slots:
         ventana.resize(1366, 768);
         auto* elecciones = new EleccionesNotas(&ventana);
         PaginaDatosBoletin pagina(*elecciones, &ventana);
-        ventana.show();
-        ventana.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ventana));
+        activar(&ventana);
         elecciones->CodCurso = QStringLiteral("1AS");
         elecciones->Combo2->setEditText(QStringLiteral("Alfabético"));
         pagina.cursoElegido();

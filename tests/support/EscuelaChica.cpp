@@ -132,7 +132,7 @@ QWidget* verificada()
 {
     auto* w = static_cast<PantallaProgreso*>(abrir(QStringLiteral("VerificaTabla")));
     auto* barra = control<QProgressBar>(w, QStringLiteral("ProgressBar1"));
-    if (!QTest::qWaitFor([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); })) {
+    if (!esperarHasta([w, barra] { return barra->value() == barra->maximum() && !w->enCurso(); })) {
         QTest::qFail("la verificación de tablas no termina", __FILE__, __LINE__);
         return nullptr;
     }
