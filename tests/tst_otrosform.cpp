@@ -59,11 +59,11 @@ private:
     QPointer<OtrosForm> w;
     QList<qint64> ids;
 
-    // The exam permits' grid of a course of sixteen subjects, more than the
-    // grid shows at its smallest.
-    QTableWidget* permisosDeDieciseis()
+    // The exam permits' grid of a course of so many subjects; sixteen are
+    // more than the grid shows at its smallest.
+    QTableWidget* permisosDe(int materias)
     {
-        for (int orden = 1; orden <= 16; ++orden)
+        for (int orden = 1; orden <= materias; ++orden)
             agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
                         {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
         w = new OtrosForm;
@@ -258,7 +258,7 @@ private slots:
     void permisoConLaCeldaAbierta()
     {
         QFETCH(QString, via);
-        auto* g = permisosDeDieciseis();
+        auto* g = permisosDe(16);
         QCOMPARE(g->rowCount(), 16);
         w->resize(w->width(), w->minimumSizeHint().height());
         QTRY_VERIFY(g->verticalScrollBar()->maximum() > 0);
@@ -306,7 +306,7 @@ private slots:
     {
         QFETCH(int, tecla);
         const TeclasEnCelda::Tecla& t = TeclasEnCelda::navegacion().at(tecla);
-        auto* g = permisosDeDieciseis();
+        auto* g = permisosDe(16);
         QCOMPARE(g->rowCount(), 16);
         const QStringList columnas{"fechadic", "horadic", "fechamar", "horamar"};
         const QList<int> editables{1, 2, 3, 4};
@@ -341,14 +341,7 @@ private slots:
     // selected, which the print leaves so: the next figures replace it.
     void fechaRechazadaAlImprimir()
     {
-        for (int orden = 1; orden <= 2; ++orden)
-            agregarFila(QStringLiteral("asignamat"), {"IdCurso", "ordenmat", "asignacion", "idmateria"},
-                        {ids.at(0), orden, QStringLiteral("Materia %1").arg(orden), QString::number(orden)});
-        w = new OtrosForm;
-        activar(w);
-        boton(w, 5);
-        elegir(w, QStringLiteral("Combo7"), QStringLiteral("1° Año A"));
-        auto* g = control<QTableWidget>(w, "MSFlexGrid1");
+        auto* g = permisosDe(2);
         auto* caja = control<QLineEdit>(w, "Text1");
         Real::clic(g->viewport(), g->visualRect(g->model()->index(0, 1)).center());
         Real::escribir(QStringLiteral("31/02/2024"));
