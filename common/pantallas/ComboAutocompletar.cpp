@@ -179,14 +179,8 @@ ComboAutocompletar::ComboAutocompletar(const QString& nombre, QWidget* parent)
     // What the box shows before the user types is what it took. The user's
     // edit is told as typed before the box tells its text changed, so what
     // the box told last is what it showed before.
-    connect(this, &QComboBox::editTextChanged, this, [this] {
-        if (!tecleada_)
-            ultima_ = mostrada();
-    });
-    connect(this, &QComboBox::currentIndexChanged, this, [this] {
-        if (!tecleada_)
-            ultima_ = mostrada();
-    });
+    connect(this, &QComboBox::editTextChanged, this, &ComboAutocompletar::alMostrar);
+    connect(this, &QComboBox::currentIndexChanged, this, &ComboAutocompletar::alMostrar);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::alTeclear);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboAutocompletar::Autocompletar_Combo);
 }
@@ -337,6 +331,12 @@ std::optional<int> ComboAutocompletar::dejarElegir(int indice)
 ComboAutocompletar::Mostrada ComboAutocompletar::mostrada() const
 {
     return {currentIndex(), currentText(), actual_};
+}
+
+void ComboAutocompletar::alMostrar()
+{
+    if (!tecleada_)
+        ultima_ = mostrada();
 }
 
 void ComboAutocompletar::alTeclear()

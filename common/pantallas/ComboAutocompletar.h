@@ -149,6 +149,8 @@ private:
         int actual = -1;
     };
     Mostrada mostrada() const;
+    // The program set what the box shows.
+    void alMostrar();
     // The user typed into the box: what it showed before is what it took.
     void alTeclear();
     // A row taken, or the list filled: nothing typed is left to undo.
